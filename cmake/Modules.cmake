@@ -1,0 +1,48 @@
+# Our code builds with warnings as errors; third-party headers come in as system includes.
+function(pelio_warnings target)
+  get_target_property(_type ${target} TYPE)
+  if(_type STREQUAL "INTERFACE_LIBRARY")
+    return()
+  endif()
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-missing-field-initializers)
+  target_compile_definitions(${target} PRIVATE
+    PELIO_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    PELIO_ASSET_DIR="${CMAKE_BINARY_DIR}/assets"
+    PELIO_PLATFORM="${PELIO_PLATFORM}")
+endfunction()
+
+# pelio_module(NAME DIR LIBS ... [EXCLUDE paths...]): a static library of every .cpp under DIR.
+# A folder with no sources yet becomes an interface library, so dependants still link.
+function(pelio_module name dir)
+  cmake_parse_arguments(M "" "" "LIBS;EXCLUDE" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  foreach(ex ${M_EXCLUDE})
+    list(FILTER srcs EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${ex}(/|$)")
+  endforeach()
+  if(srcs)
+    add_library(${name} STATIC ${srcs})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${M_LIBS})
+    pelio_warnings(${name})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${M_LIBS})
+  endif()
+endfunction()
+
+# pelio_tests(NAME DIR LIBS ...): one GoogleTest executable of every .cpp under DIR.
+function(pelio_tests name dir)
+  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${name} ${srcs})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+  pelio_warnings(${name})
+  add_dependencies(${name} pelio_assets)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120
+    PROPERTIES ENVIRONMENT "PELIO_ASSET_DIR=${CMAKE_BINARY_DIR}/assets;SDL_AUDIODRIVER=dummy")
+endfunction()

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Geom.h"
+#include "engine/render/Texture.h"
+
+namespace engine::render {
+
+enum class BlendMode : uint8_t {
+    Auto,      // inherit the parent's mode (Normal at the root)
+    None,      // overwrite, alpha included
+    Normal,    // premultiplied source-over
+    Add,
+    Screen,
+    Multiply,
+    Erase,     // cut the source's alpha out of the target (render textures)
+};
+
+// 4x5 colour matrix, row-major, applied to straight (non-premultiplied) RGBA in 0..1;
+// the fifth column is an offset in 0..1.
+struct ColorMatrix {
+    std::array<float, 20> m{1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0};
+
+    static ColorMatrix identity() { return {}; }
+    // Adds `amount` (-1..1) to every colour channel.
+    static ColorMatrix brightness(float amount);
+    // Luminance greyscale.
+    static ColorMatrix greyscale();
+    // this after other.
+    ColorMatrix concat(const ColorMatrix& other) const;
+    bool isIdentity() const { return *this == ColorMatrix{}; }
+    bool operator==(const ColorMatrix&) const = default;
+};
+
+// One corner of a quad, in stage units after the object's transform.
+struct Vertex {
+    float x = 0, y = 0;  // position
+    float u = 0, v = 0;  // texture coordinates 0..1
+    uint32_t rgba = 0xFFFFFFFF;  // tint and alpha, straight (not premultiplied), 0xRRGGBBAA
+};
+
+// The drawing interface the display list talks to. Quads are batched while texture,
+// blend mode, filter, clip and mask state stay the same.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    // The GL driver's description; contains "software" for a software rasteriser.
+    virtual std::string driverText() const = 0;
+    bool isSoftware() const;
+
+    // Pixels are straight RGBA, row-major, top row first; null leaves the texture transparent.
+    virtual TexturePtr createTexture(int width, int height, const uint8_t* rgba) = 0;
+    virtual void updateTexture(Texture& texture, const uint8_t* rgba) = 0;
+    virtual RenderTargetPtr createRenderTarget(int width, int height) = 0;
+
+    // A frame onto the stage (target null) or into a render target. The stage is
+    // stageWidth x stageHeight units, scaled into the output.
+    virtual void beginFrame(int stageWidth, int stageHeight, uint32_t clearRgb) = 0;
+    virtual void endFrame() = 0;
+    // Redirect drawing (null = back to the stage); a render target keeps its pixels unless
+    // cleared.
+    virtual void setTarget(RenderTarget* target) = 0;
+    virtual void clearTarget(RenderTarget& target, uint32_t rgba) = 0;
+
+    // texture null: a flat quad in the vertex colours.
+    virtual void drawQuad(const std::array<Vertex, 4>& corners, const Texture* texture,
+                          BlendMode blend, const ColorMatrix* filter) = 0;
+
+    // Clip rectangles in target units; nested clips intersect.
+    virtual void pushClip(const Rect& rect) = 0;
+    virtual void popClip() = 0;
+
+    // Masks from a picture's alpha: quads drawn between beginMask and endMask only mark
+    // where alpha > 0; later quads show only there until popMask. Masks nest.
+    virtual void beginMask() = 0;
+    virtual void endMask() = 0;
+    virtual void popMask() = 0;
+
+    // Reads a region (stage units, 1 unit per pixel) of the current target as straight RGBA;
+    // parts outside the target are white.
+    virtual std::vector<uint8_t> readPixels(const Rect& region) = 0;
+    virtual std::vector<uint8_t> readTarget(RenderTarget& target) = 0;
+
+    struct Stats {
+        int drawCalls = 0;
+        int quads = 0;
+    };
+    const Stats& stats() const { return _stats; }
+    void resetStats() { _stats = {}; }
+
+protected:
+    Stats _stats;
+};
+
+}  // namespace engine::render

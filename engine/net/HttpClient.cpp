@@ -1,0 +1,377 @@
+#include "engine/net/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <sstream>
+
+namespace engine::net {
+
+namespace {
+
+void globalInit() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+size_t writeBody(char* data, size_t size, size_t count, void* user) {
+    auto* out = static_cast<std::string*>(user);
+    out->append(data, size * count);
+    return size * count;
+}
+
+std::string lowerScheme(const std::string& url) {
+    auto pos = url.find("://");
+    if (pos == std::string::npos) return {};
+    std::string s = url.substr(0, pos);
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    return s;
+}
+
+}  // namespace
+
+struct HttpClient::Entry {
+    RequestId id = 0;
+    HttpRequest request;
+    OwnerWatch owner;
+    CompleteHandler onComplete;
+    ErrorHandler onError;
+
+    CURL* easy = nullptr;
+    curl_mime* mime = nullptr;
+    curl_slist* headers = nullptr;
+    std::string sendBody;
+    std::string received;
+    char errorText[CURL_ERROR_SIZE] = {};
+
+    bool done = false;
+    bool failed = false;
+    HttpResponse response;
+    HttpError error;
+};
+
+HttpClient::HttpClient(HttpSettings settings) : _settings(settings) {
+    globalInit();
+    _multi = curl_multi_init();
+}
+
+HttpClient::~HttpClient() {
+    cancelAll();
+    curl_multi_cleanup(static_cast<CURLM*>(_multi));
+}
+
+std::string HttpClient::encodeForm(const HttpRequest::Fields& vars) {
+    std::string out;
+    for (const auto& [name, value] : vars) {
+        if (!out.empty()) out += '&';
+        char* n = curl_easy_escape(nullptr, name.data(), static_cast<int>(name.size()));
+        char* v = curl_easy_escape(nullptr, value.data(), static_cast<int>(value.size()));
+        if (n) out += n;
+        out += '=';
+        if (v) out += v;
+        curl_free(n);
+        curl_free(v);
+    }
+    return out;
+}
+
+std::optional<std::string> HttpClient::localPath(const std::string& url) {
+    if (url.rfind("file://", 0) == 0) return url.substr(7);
+    if (url.find("://") == std::string::npos && !url.empty()) return url;
+    return std::nullopt;
+}
+
+HttpClient::RequestId HttpClient::send(HttpRequest request, OwnerWatch owner,
+                                       CompleteHandler onComplete, ErrorHandler onError) {
+    auto entry = std::make_unique<Entry>();
+    Entry& e = *entry;
+    e.id = _nextId++;
+    e.request = std::move(request);
+    e.owner = std::move(owner);
+    e.onComplete = std::move(onComplete);
+    e.onError = std::move(onError);
+    e.response.url = e.request.url;
+    e.error.url = e.request.url;
+    _entries.emplace(e.id, std::move(entry));
+
+    auto finishNow = [&](bool failed) {
+        e.done = true;
+        e.failed = failed;
+        _ready.push_back(e.id);
+    };
+
+    for (const auto& [prefix, service] : _services) {
+        if (e.request.url.rfind(prefix, 0) != 0) continue;
+        auto answer = service(e.request);
+        if (answer && answer->status < 400) {
+            e.response = std::move(*answer);
+            e.response.url = e.request.url;
+            finishNow(false);
+        } else {
+            e.error.status = answer ? answer->status : 0;
+            e.error.message =
+                answer ? "HTTP status " + std::to_string(answer->status) : "service unavailable";
+            finishNow(true);
+        }
+        return e.id;
+    }
+
+    if (e.request.method == HttpMethod::Get) {
+        if (auto path = localPath(e.request.url)) {
+            std::ifstream in(*path, std::ios::binary);
+            if (!in) {
+                e.error.message = "cannot open " + *path;
+                finishNow(true);
+            } else {
+                std::ostringstream ss;
+                ss << in.rdbuf();
+                e.response.status = 200;
+                e.response.body = ss.str();
+                if (in.bad()) {
+                    e.error.message = "cannot read " + *path;
+                    finishNow(true);
+                } else {
+                    finishNow(false);
+                }
+            }
+            return e.id;
+        }
+    }
+
+    std::string scheme = lowerScheme(e.request.url);
+    if (scheme != "http" && scheme != "https") {
+        e.error.message = "unsupported address";
+        finishNow(true);
+        return e.id;
+    }
+    startTransfer(e);
+    return e.id;
+}
+
+void HttpClient::startTransfer(Entry& e) {
+    CURL* c = curl_easy_init();
+    if (!c) {
+        e.error.message = "out of resources";
+        e.done = e.failed = true;
+        _ready.push_back(e.id);
+        return;
+    }
+    e.easy = c;
+    const HttpRequest& r = e.request;
+    curl_easy_setopt(c, CURLOPT_URL, r.url.c_str());
+    curl_easy_setopt(c, CURLOPT_PRIVATE, &e);
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, e.errorText);
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &writeBody);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &e.received);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, _settings.connectTimeoutMs);
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, _settings.totalTimeoutMs);
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
+    // Loopback (the local game server) never goes through a proxy.
+    curl_easy_setopt(c, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+    curl_easy_setopt(c, CURLOPT_USERAGENT, "pelio");
+
+    // No "Expect: 100-continue" round trip before larger bodies.
+    e.headers = curl_slist_append(e.headers, "Expect:");
+    for (const auto& h : r.headers) e.headers = curl_slist_append(e.headers, h.c_str());
+
+    if (r.method == HttpMethod::Post) {
+        switch (r.bodyKind) {
+            case HttpBodyKind::None:
+            case HttpBodyKind::Form:
+                e.sendBody = encodeForm(r.fields);
+                e.headers =
+                    curl_slist_append(e.headers, "Content-Type: application/x-www-form-urlencoded");
+                curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE,
+                                 static_cast<curl_off_t>(e.sendBody.size()));
+                curl_easy_setopt(c, CURLOPT_POSTFIELDS, e.sendBody.c_str());
+                break;
+            case HttpBodyKind::Raw:
+                e.sendBody = r.body;
+                if (!r.contentType.empty())
+                    e.headers =
+                        curl_slist_append(e.headers, ("Content-Type: " + r.contentType).c_str());
+                curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE,
+                                 static_cast<curl_off_t>(e.sendBody.size()));
+                curl_easy_setopt(c, CURLOPT_POSTFIELDS, e.sendBody.data());
+                break;
+            case HttpBodyKind::Multipart: {
+                e.mime = curl_mime_init(c);
+                for (const auto& [name, value] : r.fields) {
+                    curl_mimepart* p = curl_mime_addpart(e.mime);
+                    curl_mime_name(p, name.c_str());
+                    curl_mime_data(p, value.data(), value.size());
+                }
+                if (r.file) {
+                    curl_mimepart* p = curl_mime_addpart(e.mime);
+                    curl_mime_name(p, r.file->fieldName.c_str());
+                    curl_mime_data(p, r.file->data.data(), r.file->data.size());
+                    curl_mime_filename(p, r.file->fileName.c_str());
+                    if (!r.file->contentType.empty())
+                        curl_mime_type(p, r.file->contentType.c_str());
+                }
+                curl_easy_setopt(c, CURLOPT_MIMEPOST, e.mime);
+                break;
+            }
+        }
+    }
+    curl_easy_setopt(c, CURLOPT_HTTPHEADER, e.headers);
+
+    if (curl_multi_add_handle(static_cast<CURLM*>(_multi), c) != CURLM_OK) {
+        releaseTransfer(e);
+        e.error.message = "cannot start transfer";
+        e.done = e.failed = true;
+        _ready.push_back(e.id);
+    }
+}
+
+void HttpClient::releaseTransfer(Entry& e) {
+    if (e.easy) {
+        curl_multi_remove_handle(static_cast<CURLM*>(_multi), e.easy);
+        curl_easy_cleanup(e.easy);
+        e.easy = nullptr;
+    }
+    if (e.mime) {
+        curl_mime_free(e.mime);
+        e.mime = nullptr;
+    }
+    if (e.headers) {
+        curl_slist_free_all(e.headers);
+        e.headers = nullptr;
+    }
+}
+
+void HttpClient::finishTransfer(void* easy, int code) {
+    Entry* e = nullptr;
+    curl_easy_getinfo(static_cast<CURL*>(easy), CURLINFO_PRIVATE, &e);
+    if (!e) return;
+    long status = 0;
+    curl_easy_getinfo(e->easy, CURLINFO_RESPONSE_CODE, &status);
+    char* type = nullptr;
+    curl_easy_getinfo(e->easy, CURLINFO_CONTENT_TYPE, &type);
+    if (code != CURLE_OK) {
+        e->failed = true;
+        e->error.timeout = code == CURLE_OPERATION_TIMEDOUT;
+        e->error.message = e->errorText[0] ? e->errorText : curl_easy_strerror(CURLcode(code));
+    } else if (status >= 400) {
+        e->failed = true;
+        e->error.status = static_cast<int>(status);
+        e->error.message = "HTTP status " + std::to_string(status);
+    } else {
+        e->response.status = static_cast<int>(status);
+        if (type) e->response.contentType = type;
+        e->response.body = std::move(e->received);
+    }
+    e->done = true;
+    releaseTransfer(*e);
+    _ready.push_back(e->id);
+}
+
+void HttpClient::drive() {
+    auto* multi = static_cast<CURLM*>(_multi);
+    int running = 0;
+    curl_multi_perform(multi, &running);
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+        if (msg->msg == CURLMSG_DONE) finishTransfer(msg->easy_handle, msg->data.result);
+    }
+}
+
+void HttpClient::dropOrphans() {
+    for (auto it = _entries.begin(); it != _entries.end();) {
+        if (it->second->owner.expired()) {
+            releaseTransfer(*it->second);
+            it = _entries.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void HttpClient::poll() {
+    drive();
+    dropOrphans();
+    // Replies that finish while handlers run wait for the next poll.
+    std::deque<RequestId> batch;
+    batch.swap(_ready);
+    for (RequestId id : batch) {
+        auto it = _entries.find(id);
+        if (it == _entries.end()) continue;  // cancelled meanwhile
+        std::unique_ptr<Entry> e = std::move(it->second);
+        _entries.erase(it);
+        auto alive = e->owner.lock();
+        if (!alive) continue;
+        if (e->failed) {
+            if (e->onError) e->onError(e->error);
+        } else if (e->onComplete) {
+            e->onComplete(e->response);
+        }
+    }
+}
+
+bool HttpClient::waitForInFlight(int maxMs) {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(std::max(0, maxMs));
+    auto* multi = static_cast<CURLM*>(_multi);
+    for (;;) {
+        drive();
+        dropOrphans();
+        if (inFlight() == 0) return true;
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0) return false;
+        curl_multi_poll(multi, nullptr, 0,
+                        static_cast<int>(std::min<long long>(left.count(), 1000)), nullptr);
+    }
+}
+
+std::size_t HttpClient::inFlight() const {
+    return static_cast<std::size_t>(std::count_if(_entries.begin(), _entries.end(),
+                                                  [](const auto& kv) { return kv.second->easy; }));
+}
+
+std::size_t HttpClient::pending() const {
+    return _entries.size();
+}
+
+void HttpClient::cancel(RequestId id) {
+    auto it = _entries.find(id);
+    if (it == _entries.end()) return;
+    releaseTransfer(*it->second);
+    _entries.erase(it);
+}
+
+void HttpClient::cancelOwner(const OwnerWatch& owner) {
+    for (auto it = _entries.begin(); it != _entries.end();) {
+        if (OwnerToken::same(it->second->owner, owner)) {
+            releaseTransfer(*it->second);
+            it = _entries.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void HttpClient::cancelAll() {
+    for (auto& [id, e] : _entries) releaseTransfer(*e);
+    _entries.clear();
+    _ready.clear();
+}
+
+void HttpClient::mount(std::string urlPrefix, LocalService service) {
+    unmount(urlPrefix);
+    _services.emplace_back(std::move(urlPrefix), std::move(service));
+}
+
+void HttpClient::unmount(const std::string& urlPrefix) {
+    std::erase_if(_services, [&](const auto& s) { return s.first == urlPrefix; });
+}
+
+}  // namespace engine::net

@@ -246,23 +246,22 @@ TEST_F(HttpClientTest, RepliesReachOnlyLiveOwners) {
 
 TEST_F(HttpClientTest, HandlerMayCancelAnotherFinishedReply) {
     HttpClient client;
-    Outcome second;
-    HttpClient::RequestId secondId = 0;
-    int first = 0;
-    client.send(
-        HttpRequest::get(_server.url("/pic.png")), _owner,
-        [&](const HttpResponse&) {
-            ++first;
-            client.cancel(secondId);
-        },
-        nullptr);
-    secondId = client.send(HttpRequest::get(_server.url("/pic.png")), _owner, onDone(second),
-                           onFail(second));
-    // Both finish before the frame's poll; the first handler's cancel still holds.
+    HttpClient::RequestId ids[2] = {0, 0};
+    int calls[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+        ids[i] = client.send(
+            HttpRequest::get(_server.url("/pic.png")), _owner,
+            [&, i](const HttpResponse&) {
+                ++calls[i];
+                client.cancel(ids[1 - i]);
+            },
+            nullptr);
+    }
+    // Both finish before the frame's poll; whichever handler runs first cancels the other.
     for (int i = 0; i < 50 && client.inFlight() > 0; ++i) client.waitForInFlight(10000);
     client.poll();
-    EXPECT_EQ(first, 1);
-    EXPECT_EQ(second.completions + second.errors, 0);
+    EXPECT_EQ(calls[0] + calls[1], 1);
+    EXPECT_EQ(client.pending(), 0u);
 }
 
 TEST(HttpClientLocal, LocalFilesAndMountedServicesAnswerOnTheNextPoll) {

@@ -1,0 +1,413 @@
+#include "engine/media/TextLayout.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/media/Font.h"
+
+namespace engine::media {
+
+namespace {
+
+// Decodes one code point; a bad byte reads as itself (one byte, U+FFFD).
+char32_t nextCodePoint(std::string_view s, size_t& i) {
+    unsigned char c = s[i];
+    int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (len == 0 || i + len > s.size()) {
+        ++i;
+        return 0xFFFD;
+    }
+    char32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
+    for (int k = 1; k < len; ++k) {
+        unsigned char cc = s[i + k];
+        if ((cc & 0xC0) != 0x80) {
+            ++i;
+            return 0xFFFD;
+        }
+        cp = (cp << 6) | (cc & 0x3F);
+    }
+    i += len;
+    return cp;
+}
+
+bool isCjk(char32_t c) {
+    return (c >= 0x1100 && c <= 0x11FF) ||  // Hangul jamo
+           (c >= 0x2E80 &&
+            c <= 0x9FFF) ||  // radicals, CJK punctuation, kana, compat jamo, ideographs
+           (c >= 0xA960 && c <= 0xA97F) ||  // jamo extended
+           (c >= 0xAC00 && c <= 0xD7FF) ||  // Hangul syllables
+           (c >= 0xF900 && c <= 0xFAFF) ||  // compatibility ideographs
+           (c >= 0xFF00 && c <= 0xFFEF) ||  // full- and half-width forms
+           (c >= 0x20000 && c <= 0x3FFFF);
+}
+
+// Characters a line never starts with.
+bool noBreakBefore(char32_t c) {
+    static const char32_t closers[] = {
+        U'、', U'。', U'，', U'．', U'・', U'：', U'；', U'？', U'！', U'ー', U'）', U'」',
+        U'』', U'】', U'〉', U'》', U'〕', U'］', U'｝', U'〜', U'…',  U'ぁ', U'ぃ', U'ぅ',
+        U'ぇ', U'ぉ', U'っ', U'ゃ', U'ゅ', U'ょ', U'ァ', U'ィ', U'ゥ', U'ェ', U'ォ', U'ッ',
+        U'ャ', U'ュ', U'ョ', U'!',  U'?',  U',',  U'.',  U')',  U':',  U';'};
+    return std::find(std::begin(closers), std::end(closers), c) != std::end(closers);
+}
+
+bool parseColor(std::string_view v, uint32_t& out) {
+    if (!v.empty() && v[0] == '#')
+        v.remove_prefix(1);
+    else if (v.size() > 2 && v[0] == '0' && (v[1] == 'x' || v[1] == 'X'))
+        v.remove_prefix(2);
+    if (v.size() == 3) {
+        uint32_t c = 0;
+        for (char ch : v) {
+            if (!std::isxdigit(static_cast<unsigned char>(ch))) return false;
+            uint32_t d = std::stoul(std::string(1, ch), nullptr, 16);
+            c = (c << 8) | (d * 17);
+        }
+        out = c;
+        return true;
+    }
+    if (v.size() != 6) return false;
+    for (char ch : v)
+        if (!std::isxdigit(static_cast<unsigned char>(ch))) return false;
+    out = std::stoul(std::string(v), nullptr, 16);
+    return true;
+}
+
+std::string lower(std::string_view s) {
+    std::string o(s);
+    for (char& c : o) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return o;
+}
+
+// The value of attribute `name` inside a tag body, quoted or bare.
+bool attribute(std::string_view tag, std::string_view name, std::string& value) {
+    std::string low = lower(tag);
+    size_t p = 0;
+    while ((p = low.find(name, p)) != std::string::npos) {
+        size_t q = p + name.size();
+        bool boundary = p == 0 || std::isspace(static_cast<unsigned char>(low[p - 1]));
+        while (q < low.size() && low[q] == ' ') ++q;
+        if (!boundary || q >= low.size() || low[q] != '=') {
+            p = q;
+            continue;
+        }
+        ++q;
+        while (q < low.size() && low[q] == ' ') ++q;
+        if (q < low.size() && (low[q] == '"' || low[q] == '\'')) {
+            char quote = low[q];
+            size_t end = low.find(quote, q + 1);
+            if (end == std::string::npos) return false;
+            value = std::string(tag.substr(q + 1, end - q - 1));
+        } else {
+            size_t end = q;
+            while (end < low.size() && !std::isspace(static_cast<unsigned char>(low[end]))) ++end;
+            value = std::string(tag.substr(q, end - q));
+        }
+        return true;
+    }
+    return false;
+}
+
+struct Atom {
+    std::string text;
+    uint32_t color = 0;
+    bool breakBefore = false;  // a line may start here
+    bool space = false;
+};
+
+void appendSpan(std::vector<TextSpan>& spans, std::string_view text, uint32_t color) {
+    if (text.empty()) return;
+    if (!spans.empty() && spans.back().color == color)
+        spans.back().text += text;
+    else
+        spans.push_back({std::string(text), color});
+}
+
+// One paragraph (no line breaks) into atoms.
+std::vector<Atom> atomize(const std::vector<TextSpan>& spans) {
+    std::vector<Atom> atoms;
+    enum { NONE, WORD, SPACE, CJK } last = NONE;
+    for (const TextSpan& span : spans) {
+        size_t i = 0;
+        while (i < span.text.size()) {
+            size_t start = i;
+            char32_t cp = nextCodePoint(span.text, i);
+            std::string_view ch(span.text.data() + start, i - start);
+            bool space = cp == U' ' || cp == U'\t' || cp == 0x3000;
+            if (space) {
+                if (last == SPACE && atoms.back().color == span.color) {
+                    atoms.back().text += ch;
+                } else {
+                    atoms.push_back({std::string(ch), span.color, false, true});
+                }
+                last = SPACE;
+            } else if (isCjk(cp)) {
+                atoms.push_back(
+                    {std::string(ch), span.color, last != NONE && !noBreakBefore(cp), false});
+                last = CJK;
+            } else {
+                bool continues = last == WORD;
+                if (continues && atoms.back().color == span.color) {
+                    atoms.back().text += ch;
+                } else {
+                    // A word may start after a space or a CJK character, but not before
+                    // closing punctuation.
+                    bool brk = (last == SPACE || last == CJK) && !noBreakBefore(cp);
+                    atoms.push_back({std::string(ch), span.color, brk, false});
+                }
+                last = WORD;
+            }
+        }
+    }
+    return atoms;
+}
+
+// Splits an atom into one atom per character (for words wider than the line).
+std::vector<Atom> perCharacter(const Atom& a) {
+    std::vector<Atom> out;
+    size_t i = 0;
+    while (i < a.text.size()) {
+        size_t start = i;
+        nextCodePoint(a.text, i);
+        out.push_back({a.text.substr(start, i - start), a.color, true, false});
+    }
+    return out;
+}
+
+struct Line {
+    std::vector<Atom> atoms;
+};
+
+// Merges atoms into coloured runs, dropping the spaces at the end of the line.
+LaidLine finishLine(std::vector<Atom> atoms, const Font& font) {
+    while (!atoms.empty() && atoms.back().space) atoms.pop_back();
+    LaidLine line;
+    for (const Atom& a : atoms) {
+        if (!line.runs.empty() && line.runs.back().color == a.color)
+            line.runs.back().text += a.text;
+        else
+            line.runs.push_back({a.text, a.color, 0, 0});
+    }
+    int x = 0;
+    for (LaidRun& r : line.runs) {
+        r.x = x;
+        r.width = font.measure(r.text);
+        x += r.width;
+    }
+    line.width = x;
+    return line;
+}
+
+std::vector<LaidLine> breakLines(const std::vector<std::vector<TextSpan>>& paragraphs,
+                                 const Font& font, bool wrap, int maxWidth) {
+    std::vector<LaidLine> lines;
+    for (const auto& para : paragraphs) {
+        std::vector<Atom> atoms = atomize(para);
+        if (!wrap) {
+            lines.push_back(finishLine(atoms, font));
+            continue;
+        }
+        // Group atoms into unbreakable words (with their trailing spaces).
+        std::vector<std::vector<Atom>> words;
+        for (Atom& a : atoms) {
+            if (words.empty() || a.breakBefore) words.emplace_back();
+            words.back().push_back(std::move(a));
+        }
+        std::vector<Atom> current;
+        int currentWidth = 0;  // including trailing spaces
+        int currentSolid = 0;  // without trailing spaces
+        auto widthOf = [&](const std::vector<Atom>& w, int& solid) {
+            int total = 0;
+            solid = 0;
+            for (const Atom& a : w) {
+                total += font.measure(a.text);
+                if (!a.space) solid = total;
+            }
+            return total;
+        };
+        auto place = [&](std::vector<Atom>& word) {
+            int solid = 0;
+            int total = widthOf(word, solid);
+            if (!current.empty() && currentWidth + solid > maxWidth) {
+                lines.push_back(finishLine(std::move(current), font));
+                current.clear();
+                currentWidth = currentSolid = 0;
+            }
+            for (Atom& a : word) current.push_back(std::move(a));
+            currentSolid = currentWidth + solid;
+            currentWidth += total;
+        };
+        for (auto& word : words) {
+            int solid = 0;
+            widthOf(word, solid);
+            if (solid > maxWidth && maxWidth > 0) {
+                // Too long for any line: break it between characters.
+                for (const Atom& a : word) {
+                    if (a.space) {
+                        std::vector<Atom> one{a};
+                        place(one);
+                        continue;
+                    }
+                    for (Atom& c : perCharacter(a)) {
+                        std::vector<Atom> one{std::move(c)};
+                        place(one);
+                    }
+                }
+            } else {
+                place(word);
+            }
+        }
+        (void)currentSolid;
+        lines.push_back(finishLine(std::move(current), font));
+    }
+    return lines;
+}
+
+std::vector<std::vector<TextSpan>> paragraphsOf(std::string_view text, const TextStyle& style) {
+    std::vector<TextSpan> spans;
+    if (style.html)
+        spans = parseFontMarkup(text, style.color);
+    else
+        spans.push_back({std::string(text), style.color});
+    std::vector<std::vector<TextSpan>> paras(1);
+    for (const TextSpan& s : spans) {
+        size_t start = 0;
+        for (size_t i = 0; i <= s.text.size(); ++i) {
+            if (i == s.text.size() || s.text[i] == '\n' || s.text[i] == '\r') {
+                if (i > start)
+                    appendSpan(paras.back(), std::string_view(s.text).substr(start, i - start),
+                               s.color);
+                if (i == s.text.size()) break;
+                if (s.text[i] == '\r' && i + 1 < s.text.size() && s.text[i + 1] == '\n') ++i;
+                paras.emplace_back();
+                start = i + 1;
+            }
+        }
+    }
+    return paras;
+}
+
+}  // namespace
+
+std::vector<TextSpan> parseFontMarkup(std::string_view text, uint32_t defaultColor) {
+    std::vector<TextSpan> spans;
+    std::vector<uint32_t> colors{defaultColor};
+    std::string plain;
+    auto flush = [&] {
+        appendSpan(spans, plain, colors.back());
+        plain.clear();
+    };
+    size_t i = 0;
+    while (i < text.size()) {
+        char c = text[i];
+        if (c == '<') {
+            size_t end = text.find('>', i);
+            if (end == std::string_view::npos) {
+                plain += text.substr(i);
+                break;
+            }
+            std::string_view body = text.substr(i + 1, end - i - 1);
+            std::string low = lower(body);
+            while (!low.empty() && (low.back() == '/' || low.back() == ' ')) low.pop_back();
+            std::string name = low.substr(0, low.find(' '));
+            if (name == "font") {
+                uint32_t col = colors.back();
+                std::string value;
+                if (attribute(body, "color", value)) parseColor(value, col);
+                flush();
+                colors.push_back(col);
+            } else if (name == "/font") {
+                flush();
+                if (colors.size() > 1) colors.pop_back();
+            } else if (name == "br") {
+                plain += '\n';
+            }
+            // Other tags are dropped.
+            i = end + 1;
+        } else if (c == '&') {
+            static const std::pair<const char*, char> entities[] = {
+                {"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}, {"&quot;", '"'}, {"&apos;", '\''}};
+            bool matched = false;
+            for (auto [name, ch] : entities) {
+                std::string_view n(name);
+                if (text.substr(i, n.size()) == n) {
+                    plain += ch;
+                    i += n.size();
+                    matched = true;
+                    break;
+                }
+            }
+            if (!matched) {
+                plain += c;
+                ++i;
+            }
+        } else {
+            plain += c;
+            ++i;
+        }
+    }
+    flush();
+    return spans;
+}
+
+TextLayout layoutText(std::string_view text, const TextStyle& style, int width, int height) {
+    auto paragraphs = paragraphsOf(text, style);
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    TextLayout out;
+    int size = std::max(1, style.size);
+    constexpr int MIN_SIZE = 4;
+    for (;;) {
+        FontPtr font = Font::get(style.font, size, style.bold);
+        out.lines = breakLines(paragraphs, *font, style.wordWrap, width);
+        out.fontSize = size;
+        out.lineHeight = font->lineHeight();
+        int widest = 0;
+        for (const LaidLine& l : out.lines) widest = std::max(widest, l.width);
+        int blockHeight = int(out.lines.size()) * out.lineHeight;
+        bool fitsWidth = widest <= width;
+        bool fitsHeight = style.autoHeight || blockHeight <= height;
+        out.fits = fitsWidth && fitsHeight;
+        if (out.fits || !style.autoScale || size <= MIN_SIZE) break;
+        --size;
+    }
+    int blockHeight = int(out.lines.size()) * out.lineHeight;
+    out.boxWidth = width;
+    out.boxHeight = style.autoHeight ? blockHeight : height;
+    int top = 0;
+    if (style.vAlign == VAlign::Center)
+        top = (out.boxHeight - blockHeight) / 2;
+    else if (style.vAlign == VAlign::Bottom)
+        top = out.boxHeight - blockHeight;
+    int left = width, right = 0;
+    for (size_t k = 0; k < out.lines.size(); ++k) {
+        LaidLine& l = out.lines[k];
+        if (style.hAlign == HAlign::Center)
+            l.x = (width - l.width) / 2;
+        else if (style.hAlign == HAlign::Right)
+            l.x = width - l.width;
+        l.y = top + int(k) * out.lineHeight;
+        for (LaidRun& r : l.runs) r.x += l.x;
+        if (l.width > 0) {
+            left = std::min(left, l.x);
+            right = std::max(right, l.x + l.width);
+        }
+    }
+    if (right > left) {
+        out.textX = left;
+        out.textWidth = right - left;
+    }
+    out.textY = top;
+    out.textHeight = blockHeight;
+    return out;
+}
+
+void renderText(const TextLayout& layout, const TextStyle& style, uint8_t* rgba) {
+    if (!rgba || layout.boxWidth <= 0 || layout.boxHeight <= 0) return;
+    FontPtr font = Font::get(style.font, layout.fontSize, style.bold);
+    for (const LaidLine& l : layout.lines)
+        for (const LaidRun& r : l.runs)
+            font->drawText(r.text, r.color, rgba, layout.boxWidth, layout.boxHeight, r.x, l.y);
+}
+
+}  // namespace engine::media

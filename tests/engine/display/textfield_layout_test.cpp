@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/media/Font.h"
+#include "engine/media/TextLayout.h"
+
+using namespace engine::media;
+
+namespace {
+
+TextStyle style(int size = 16) {
+    TextStyle s;
+    s.size = size;
+    s.hAlign = HAlign::Left;
+    s.vAlign = VAlign::Top;
+    return s;
+}
+
+std::string lineText(const LaidLine& l) {
+    std::string s;
+    for (const auto& r : l.runs) s += r.text;
+    return s;
+}
+
+std::vector<std::string> linesOf(const TextLayout& t) {
+    std::vector<std::string> out;
+    for (const auto& l : t.lines) out.push_back(lineText(l));
+    return out;
+}
+
+}  // namespace
+
+TEST(TextMarkup, FontColorSubset) {
+    struct Case {
+        const char* input;
+        std::vector<TextSpan> expected;
+    };
+    const uint32_t D = 0x4F1A17;
+    const Case cases[] = {
+        {"plain", {{"plain", D}}},
+        {"a<font color=\"#FF0000\">red</font>b", {{"a", D}, {"red", 0xFF0000}, {"b", D}}},
+        {"<font color='#00ff00'>g<font color=\"#0000FF\">b</font>g</font>",
+         {{"g", 0x00FF00}, {"b", 0x0000FF}, {"g", 0x00FF00}}},
+        {"<FONT COLOR=\"0x112233\">x</FONT>", {{"x", 0x112233}}},
+        {"<font color=\"#f00\">x</font>", {{"x", 0xFF0000}}},
+        // A bad colour keeps the surrounding one; a stray close tag is ignored.
+        {"<font color=\"#zzz\">x</font></font>y", {{"xy", D}}},
+        {"1 &lt; 2 &amp;&amp; 3 &gt; 2 &quot;q&quot; &nope;", {{"1 < 2 && 3 > 2 \"q\" &nope;", D}}},
+        {"a<b>bold</b><br>c", {{"abold\nc", D}}},
+        // Unclosed tag: kept as text rather than lost.
+        {"broken <font color=", {{"broken <font color=", D}}},
+        {"", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(parseFontMarkup(c.input, D), c.expected) << c.input;
+}
+
+TEST(TextFont, KoreanJapaneseAndLatinMeasureAndDraw) {
+    struct Case {
+        const char* font;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"Verdana", "Hello"}, {"Verdana", "안녕하세요"}, {"_sans", "こんにちは日本"}};
+    for (const auto& c : cases) {
+        for (bool bold : {false, true}) {
+            FontPtr f = Font::get(c.font, 18, bold);
+            ASSERT_TRUE(f->valid()) << "Noto Sans CJK is missing";
+            int w = f->measure(c.text);
+            EXPECT_GT(w, 18) << c.text;
+            EXPECT_GT(f->lineHeight(), 18);
+            std::vector<uint8_t> px(size_t(w) * f->lineHeight() * 4, 0);
+            f->drawText(c.text, 0xFF0000, px.data(), w, f->lineHeight(), 0, 0);
+            int inked = 0;
+            for (size_t i = 3; i < px.size(); i += 4) inked += px[i] > 128;
+            EXPECT_GT(inked, 20) << c.text << " drew no glyphs";
+        }
+    }
+    EXPECT_EQ(Font::get("Verdana", 18, false), Font::get("Verdana", 18, false));
+    EXPECT_NE(Font::get("Verdana", 18, false), Font::get("Verdana", 18, true));
+}
+
+TEST(TextLayoutWrap, BreaksAtSpacesBetweenCjkAndInsideLongWords) {
+    FontPtr f = Font::get("Verdana", 16, false);
+    TextStyle s = style();
+    s.wordWrap = true;
+    int two = f->measure("aaa bbb");
+
+    EXPECT_EQ(linesOf(layoutText("aaa bbb ccc ddd", s, two + 2, 500)),
+              (std::vector<std::string>{"aaa bbb", "ccc ddd"}));
+    // No wrap: only explicit breaks.
+    TextStyle noWrap = style();
+    EXPECT_EQ(linesOf(layoutText("aaa bbb ccc\nddd", noWrap, two, 500)),
+              (std::vector<std::string>{"aaa bbb ccc", "ddd"}));
+    EXPECT_EQ(linesOf(layoutText("a\r\n\nb", noWrap, 100, 500)),
+              (std::vector<std::string>{"a", "", "b"}));
+
+    // Japanese without spaces wraps between characters, never before 。
+    int three = f->measure("あいう");
+    auto ja = linesOf(layoutText("あいうえお。かき", s, three + 1, 500));
+    EXPECT_GE(ja.size(), 3u);
+    for (const auto& l : ja) {
+        EXPECT_LE(f->measure(l), three + 1 + f->measure("。")) << l;
+        EXPECT_NE(l.rfind("。", 0), 0u) << "line starts with closing punctuation";
+    }
+    std::string joined;
+    for (const auto& l : ja) joined += l;
+    EXPECT_EQ(joined, "あいうえお。かき");
+
+    // Hangul breaks between syllables too.
+    auto ko = layoutText("가나다라마바사아", s, f->measure("가나다"), 500);
+    EXPECT_GE(ko.lines.size(), 3u);
+    for (const auto& l : ko.lines) EXPECT_LE(l.width, f->measure("가나다"));
+
+    // A word longer than the line breaks between its letters.
+    auto lng = layoutText("abcdefghijklmnop", s, f->measure("abcde"), 500);
+    EXPECT_GE(lng.lines.size(), 3u);
+    for (const auto& l : lng.lines) EXPECT_LE(l.width, f->measure("abcde"));
+
+    // Colour changes inside a word do not make a break point.
+    TextStyle html = s;
+    html.html = true;
+    auto col =
+        layoutText("xx ab<font color=\"#ff0000\">cd</font>", html, f->measure("xx abc"), 500);
+    EXPECT_EQ(linesOf(col), (std::vector<std::string>{"xx", "abcd"}));
+    ASSERT_EQ(col.lines[1].runs.size(), 2u);
+    EXPECT_EQ(col.lines[1].runs[1].color, 0xFF0000u);
+    EXPECT_EQ(col.lines[1].runs[1].x, col.lines[1].runs[0].x + col.lines[1].runs[0].width);
+}
+
+TEST(TextLayoutAlign, OffsetsInsideTheBox) {
+    FontPtr f = Font::get("Verdana", 20, true);
+    int w = f->measure("Hi");
+    int lh = f->lineHeight();
+    struct Case {
+        HAlign h;
+        VAlign v;
+        int x, y;
+    };
+    const int W = 200, H = 100;
+    const Case cases[] = {
+        {HAlign::Left, VAlign::Top, 0, 0},
+        {HAlign::Center, VAlign::Center, (W - w) / 2, (H - lh) / 2},
+        {HAlign::Right, VAlign::Bottom, W - w, H - lh},
+    };
+    for (const auto& c : cases) {
+        TextStyle s;
+        s.size = 20;
+        s.bold = true;
+        s.hAlign = c.h;
+        s.vAlign = c.v;
+        auto t = layoutText("Hi", s, W, H);
+        ASSERT_EQ(t.lines.size(), 1u);
+        EXPECT_EQ(t.lines[0].x, c.x);
+        EXPECT_EQ(t.lines[0].y, c.y);
+        EXPECT_EQ(t.textX, c.x);
+        EXPECT_EQ(t.textWidth, w);
+        EXPECT_EQ(t.lines[0].runs[0].x, c.x);
+    }
+    // Two centred lines each centre on their own width.
+    TextStyle s;
+    s.size = 20;
+    s.bold = true;
+    auto t = layoutText("Hi\nHello there", s, W, H);
+    ASSERT_EQ(t.lines.size(), 2u);
+    EXPECT_EQ(t.lines[1].x, (W - f->measure("Hello there")) / 2);
+    EXPECT_EQ(t.lines[1].y - t.lines[0].y, lh);
+    EXPECT_EQ(t.textY, (H - 2 * lh) / 2);
+}
+
+TEST(TextLayoutShrink, FontShrinksUntilTextFits) {
+    const std::string longText = "The quick brown fox jumps over the lazy dog again and again";
+    struct Case {
+        bool wrap;
+        int width, height;
+    };
+    for (const Case c : {Case{false, 150, 40}, Case{true, 140, 100}, Case{true, 105, 24}}) {
+        TextStyle s = style(24);
+        s.wordWrap = c.wrap;
+        s.autoScale = true;
+        auto t = layoutText(longText, s, c.width, c.height);
+        EXPECT_TRUE(t.fits);
+        EXPECT_LT(t.fontSize, 24);
+        int widest = 0;
+        for (const auto& l : t.lines) widest = std::max(widest, l.width);
+        EXPECT_LE(widest, c.width);
+        EXPECT_LE(int(t.lines.size()) * t.lineHeight, c.height);
+        // One size up would not have fitted: the shrink stops at the first size that fits.
+        TextStyle bigger = s;
+        bigger.size = t.fontSize + 1;
+        bigger.autoScale = false;
+        EXPECT_FALSE(layoutText(longText, bigger, c.width, c.height).fits);
+    }
+    // Text that fits keeps its size; without shrinking an overflow is reported.
+    TextStyle s = style(24);
+    s.autoScale = true;
+    EXPECT_EQ(layoutText("Hi", s, 200, 50).fontSize, 24);
+    s.autoScale = false;
+    auto over = layoutText(longText, s, 150, 40);
+    EXPECT_EQ(over.fontSize, 24);
+    EXPECT_FALSE(over.fits);
+}
+
+TEST(TextLayoutHeight, AutoHeightFollowsTheLines) {
+    TextStyle s = style(18);
+    s.wordWrap = true;
+    s.autoHeight = true;
+    auto one = layoutText("short", s, 367, 10);
+    auto many = layoutText("many words that need more than a single line of this width to show", s,
+                           120, 10);
+    EXPECT_EQ(one.boxHeight, one.lineHeight);
+    EXPECT_GT(many.lines.size(), 2u);
+    EXPECT_EQ(many.boxHeight, int(many.lines.size()) * many.lineHeight);
+    EXPECT_TRUE(many.fits);
+}
+
+TEST(TextLayoutRender, DrawsColouredRunsWhereLaidOut) {
+    TextStyle s = style(20);
+    s.html = true;
+    auto t = layoutText("<font color=\"#ff0000\">AAAA</font><font color=\"#0000ff\">BBBB</font>", s,
+                        200, 40);
+    std::vector<uint8_t> px(size_t(t.boxWidth) * t.boxHeight * 4, 0);
+    renderText(t, s, px.data());
+    ASSERT_EQ(t.lines[0].runs.size(), 2u);
+    int split = t.lines[0].runs[1].x;
+    int redLeft = 0, blueRight = 0, wrong = 0;
+    for (int y = 0; y < t.boxHeight; ++y)
+        for (int x = 0; x < t.boxWidth; ++x) {
+            const uint8_t* p = &px[(size_t(y) * t.boxWidth + x) * 4];
+            if (p[3] < 200) continue;
+            bool red = p[0] > 200 && p[2]<60, blue = p[2]> 200 && p[0] < 60;
+            if (red && x < split) ++redLeft;
+            if (blue && x >= split) ++blueRight;
+            if ((red && x >= split + 2) || (blue && x < split - 2)) ++wrong;
+        }
+    EXPECT_GT(redLeft, 30);
+    EXPECT_GT(blueRight, 30);
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST(TextLayoutEdge, EmptyZeroBoxAndBadUtf8DoNotBreak) {
+    TextStyle s = style();
+    s.wordWrap = true;
+    s.autoScale = true;
+    auto empty = layoutText("", s, 100, 20);
+    EXPECT_EQ(empty.lines.size(), 1u);
+    EXPECT_EQ(empty.textWidth, 0);
+    auto zero = layoutText("abc def", s, 0, 0);
+    EXPECT_FALSE(zero.lines.empty());
+    renderText(zero, s, nullptr);
+    std::string bad = "ab\xff\xfe\xc3 cd\xe3\x81";
+    auto t = layoutText(bad, s, 50, 100);
+    std::vector<uint8_t> px(size_t(t.boxWidth) * t.boxHeight * 4, 0);
+    renderText(t, s, px.data());
+}

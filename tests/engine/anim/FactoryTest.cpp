@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "RigFixture.h"
+#include "engine/anim/Factory.h"
+#include "engine/anim/SkeletonParser.h"
+
+using engine::anim::Factory;
+using engine::anim::SkeletonParser;
+using rig::RigTest;
+
+namespace {
+
+TEST(SkeletonParserTest, RejectsBadInputWithAMessage) {
+    struct Case {
+        const char* what;
+        const char* xml;
+    } cases[] = {
+        {"not XML", "<skeleton><armature"},
+        {"no root", "<skel/>"},
+        {"bone parent declared later",
+         R"(<skeleton><armature name="a"><bone name="b" parent="c"/><bone name="c"/></armature></skeleton>)"},
+        {"slot on unknown bone",
+         R"(<skeleton><armature name="a"><bone name="b"/><slot name="s" bone="x"/></armature></skeleton>)"},
+        {"display out of range",
+         R"(<skeleton><armature name="a"><bone name="b"/><slot name="s" bone="b" display="3"><image name="p"/></slot></armature></skeleton>)"},
+        {"key naming an unknown display",
+         R"(<skeleton><armature name="a"><bone name="b"/><slot name="s" bone="b"><image name="p"/></slot>
+            <animation name="x" duration="2"><slot name="s"><key frame="0" display="q"/></slot></animation></armature></skeleton>)"},
+        {"unknown ease",
+         R"(<skeleton><armature name="a"><bone name="b"/><animation name="x" duration="2"><bone name="b"><key ease="wobble"/></bone></animation></armature></skeleton>)"},
+        {"armature without name", R"(<skeleton><armature/></skeleton>)"},
+        {"duplicate armature", R"(<skeleton><armature name="a"/><armature name="a"/></skeleton>)"},
+        {"zero frame rate", R"(<skeleton frameRate="0"><armature name="a"/></skeleton>)"},
+    };
+    for (const Case& c : cases) {
+        std::string err;
+        EXPECT_EQ(SkeletonParser::parse(c.xml, &err), nullptr) << c.what;
+        EXPECT_FALSE(err.empty()) << c.what;
+    }
+}
+
+TEST(SkeletonParserTest, ClampsOutOfRangeValues) {
+    auto sk = SkeletonParser::parse(
+        R"(<skeleton><armature name="a"><bone name="b"/><slot name="s" bone="b" alpha="7"><image name="p"/></slot>
+           <animation name="x" duration="-4" loop="-2" timeScale="nan"><label frame="99" name="late"/></animation>
+           <animation name="y" duration="10"><slot name="s"><key frame="50" alpha="-1"/></slot></animation>
+           </armature></skeleton>)");
+    ASSERT_TRUE(sk);
+    auto a = sk->armature("a");
+    EXPECT_FLOAT_EQ(a->slots[0].alpha, 1);
+    const auto* x = a->animation("x");
+    EXPECT_FLOAT_EQ(x->duration, 0);
+    EXPECT_EQ(x->loop, 0);
+    EXPECT_FLOAT_EQ(x->timeScale, 1);
+    EXPECT_FLOAT_EQ(x->labels[0].frame, 0);
+    const auto* y = a->animation("y");
+    EXPECT_FLOAT_EQ(y->slots[0].keys[0].frame, 10);
+    EXPECT_FLOAT_EQ(y->slots[0].keys[0].alpha, 0);
+}
+
+TEST_F(RigTest, UnknownNamesAndMissingPictures) {
+    EXPECT_EQ(factory.buildArmature("nobody"), nullptr);
+    EXPECT_TRUE(factory.hasArmature("gem"));
+
+    std::string err;
+    ASSERT_TRUE(factory.parseSkeletonData(
+        R"(<skeleton><armature name="odd"><bone name="b"/>
+             <slot name="s" bone="b"><image name="noSuchPicture"/></slot>
+             <slot name="t" bone="b"><armature name="noSuchArmature"/></slot>
+           </armature></skeleton>)",
+        &err))
+        << err;
+    auto odd = factory.buildArmature("odd");
+    ASSERT_TRUE(odd);
+    const engine::render::Frame* f = odd->getSlot("s")->frame();
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->missing()) << "drawn as a placeholder box";
+    EXPECT_GT(f->width(), 0);
+    EXPECT_EQ(odd->getSlot("t")->childArmature(), nullptr);
+    const auto& missing = factory.missing();
+    EXPECT_NE(std::find(missing.begin(), missing.end(), "picture noSuchPicture"), missing.end());
+    EXPECT_NE(std::find(missing.begin(), missing.end(), "armature noSuchArmature"), missing.end());
+    odd->advanceTime(1);
+}
+
+TEST_F(RigTest, SelfContainingArmatureStopsAtTheNestingLimit) {
+    auto loopy = factory.buildArmature("loopy");
+    ASSERT_TRUE(loopy);
+    int depth = 0;
+    for (engine::anim::Armature* a = loopy.get(); a; a = a->getSlot("s")->childArmature()) ++depth;
+    EXPECT_EQ(depth, Factory::MAX_DEPTH);
+    loopy->advanceTime(1);
+}
+
+TEST_F(RigTest, ArmaturesOutliveTheirFactoryData) {
+    auto hero = factory.buildArmature("hero");
+    factory.dispose();
+    EXPECT_TRUE(factory.empty());
+    EXPECT_EQ(factory.buildArmature("hero"), nullptr);
+    ASSERT_TRUE(hero->animation().gotoAndPlay("nested"));
+    steps(*hero, 30);
+    EXPECT_TRUE(hero->animation().isComplete());
+    EXPECT_EQ(hero->getSlot("face")->frame()->name, "faceA0000");
+    // Loading the same data again builds as before.
+    ASSERT_TRUE(factory.parseSkeletonData(rig::readRig()));
+    factory.addFrameSource(rig::fakeAtlas());
+    auto again = factory.buildArmature("hero");
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(again->getSlot("face")->frame()->missing() &&
+                 again->getSlot("face")->frame()->region.width == 32);
+}
+
+TEST_F(RigTest, PicturesComeFromTheFirstAtlasThatHasThem) {
+    Factory f;
+    ASSERT_TRUE(f.parseSkeletonData(rig::readRig()));
+    f.addFrameSource([](const std::string& n) -> std::optional<engine::render::Frame> {
+        if (n != "gem0000") return std::nullopt;
+        engine::render::Frame fr;
+        fr.region = {1, 2, 3, 4};
+        fr.name = "first";
+        return fr;
+    });
+    f.addFrameSource(rig::fakeAtlas());
+    auto gem = f.buildArmature("gem");
+    EXPECT_EQ(gem->getSlot("g")->frame()->name, "first");
+    auto hat = f.buildArmature("hat");
+    EXPECT_EQ(hat->getSlot("pics")->frame()->name, "hat1");
+    EXPECT_TRUE(f.missing().empty());
+}
+
+}  // namespace

@@ -53,6 +53,9 @@ public:
     // The GL driver's description; contains "software" for a software rasteriser.
     virtual std::string driverText() const = 0;
     bool isSoftware() const;
+    // False for back ends that only keep sizes (no GPU): loaders may then skip decoding pictures
+    // and pass null pixels to createTexture.
+    virtual bool wantsPixels() const { return true; }
 
     // Pixels are straight RGBA, row-major, top row first; null leaves the texture transparent.
     virtual TexturePtr createTexture(int width, int height, const uint8_t* rgba) = 0;
@@ -68,6 +71,7 @@ public:
     virtual void setTarget(RenderTarget* target) = 0;
     virtual void clearTarget(RenderTarget& target, uint32_t rgba) = 0;
 
+    // Corners in the order top-left, top-right, bottom-left, bottom-right of the picture.
     // texture null: a flat quad in the vertex colours.
     virtual void drawQuad(const std::array<Vertex, 4>& corners, const Texture* texture,
                           BlendMode blend, const ColorMatrix* filter) = 0;

@@ -1,0 +1,701 @@
+#include "engine/render/GLRenderer.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+
+#define GL_GLEXT_PROTOTYPES
+#include <GL/glcorearb.h>
+
+#include "engine/render/GLContext.h"
+
+namespace engine::render {
+
+static_assert(std::endian::native == std::endian::little, "vertex colours are read as bytes");
+static_assert(sizeof(Vertex) == 20, "vertex layout is uploaded as is");
+
+namespace {
+
+// Kept to the common subset of GLSL 3.30 core and GLSL ES 3.00 (swap the first line).
+const char* VERTEX_SHADER = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aTexCoord;
+layout(location = 2) in vec4 aColor;
+uniform vec4 uProjection;
+out vec2 vTexCoord;
+out vec4 vColor;
+void main() {
+    vTexCoord = aTexCoord;
+    vec4 c = aColor.wzyx;  // 0xRRGGBBAA read as little-endian bytes
+    vColor = vec4(c.rgb * c.a, c.a);
+    gl_Position = vec4(aPosition * uProjection.xy + uProjection.zw, 0.0, 1.0);
+}
+)";
+
+const char* FRAGMENT_SHADER = R"(#version 330 core
+precision mediump float;
+in vec2 vTexCoord;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform int uUseMatrix;
+uniform mat4 uMatrix;
+uniform vec4 uOffset;
+uniform int uMaskWrite;
+layout(location = 0) out vec4 fragColor;
+void main() {
+    vec4 c = texture(uTexture, vTexCoord) * vColor;
+    if (uMaskWrite != 0 && c.a < 0.5 / 255.0) discard;
+    if (uUseMatrix != 0) {
+        vec4 s = vec4(c.a > 0.0 ? c.rgb / c.a : vec3(0.0), c.a);
+        s = clamp(uMatrix * s + uOffset, 0.0, 1.0);
+        c = vec4(s.rgb * s.a, s.a);
+    }
+    fragColor = c;
+}
+)";
+
+class GLHandle {
+  public:
+    virtual ~GLHandle() = default;
+    virtual GLuint glTexture() const = 0;
+};
+
+class GLTexture : public Texture, public GLHandle {
+  public:
+    GLTexture(int w, int h, GLuint id, std::shared_ptr<bool> alive)
+        : Texture(w, h), _id(id), _alive(std::move(alive)) {}
+    ~GLTexture() override {
+        if (_alive && *_alive) glDeleteTextures(1, &_id);
+    }
+    GLuint glTexture() const override { return _id; }
+
+  private:
+    GLuint _id;
+    std::shared_ptr<bool> _alive;
+};
+
+class GLRenderTarget : public RenderTarget, public GLHandle {
+  public:
+    GLRenderTarget(int w, int h, GLuint tex, GLuint fbo, GLuint stencil,
+                   std::shared_ptr<bool> alive)
+        : RenderTarget(w, h), _tex(tex), _fbo(fbo), _stencil(stencil), _alive(std::move(alive)) {}
+    ~GLRenderTarget() override {
+        if (_alive && *_alive) {
+            glDeleteFramebuffers(1, &_fbo);
+            glDeleteRenderbuffers(1, &_stencil);
+            glDeleteTextures(1, &_tex);
+        }
+    }
+    GLuint glTexture() const override { return _tex; }
+    GLuint fbo() const { return _fbo; }
+
+  private:
+    GLuint _tex, _fbo, _stencil;
+    std::shared_ptr<bool> _alive;
+};
+
+GLuint compile(GLenum type, const char* source, std::string* error) {
+    GLuint s = glCreateShader(type);
+    glShaderSource(s, 1, &source, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        if (error) *error = std::string("shader: ") + log;
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+std::vector<uint8_t> premultiplied(const uint8_t* rgba, std::size_t pixels) {
+    std::vector<uint8_t> out(pixels * 4);
+    for (std::size_t i = 0; i < pixels * 4; i += 4) {
+        unsigned a = rgba[i + 3];
+        out[i] = static_cast<uint8_t>((rgba[i] * a + 127) / 255);
+        out[i + 1] = static_cast<uint8_t>((rgba[i + 1] * a + 127) / 255);
+        out[i + 2] = static_cast<uint8_t>((rgba[i + 2] * a + 127) / 255);
+        out[i + 3] = static_cast<uint8_t>(a);
+    }
+    return out;
+}
+
+void unpremultiply(std::vector<uint8_t>& px) {
+    for (std::size_t i = 0; i < px.size(); i += 4) {
+        unsigned a = px[i + 3];
+        if (a == 0 || a == 255) continue;
+        for (int c = 0; c < 3; ++c) {
+            px[i + c] = static_cast<uint8_t>(std::min(255u, (px[i + c] * 255u + a / 2) / a));
+        }
+    }
+}
+
+BlendMode resolve(BlendMode mode) {
+    return mode == BlendMode::Auto ? BlendMode::Normal : mode;
+}
+
+struct IntRect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+// Whole pixels covered by a rectangle of target units.
+IntRect toPixels(const Rect& r) {
+    int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
+    int x1 = static_cast<int>(std::lround(r.right())),
+        y1 = static_cast<int>(std::lround(r.bottom()));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+}  // namespace
+
+std::unique_ptr<GLRenderer> GLRenderer::create(std::string* error) {
+    std::unique_ptr<GLRenderer> r(new GLRenderer());
+    if (!r->init(error)) return nullptr;
+    return r;
+}
+
+std::unique_ptr<GLRenderer> GLRenderer::create(GLContext& context, std::string* error) {
+    if (!context.makeCurrent()) {
+        if (error) *error = "cannot make the GL context current";
+        return nullptr;
+    }
+    auto r = create(error);
+    if (r) r->setOutput(context);
+    return r;
+}
+
+bool GLRenderer::init(std::string* error) {
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const char* vendor = reinterpret_cast<const char*>(glGetString(GL_VENDOR));
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    if (!renderer || !version) {
+        if (error) *error = "no current GL context";
+        return false;
+    }
+    _driverText = std::string(renderer) + " / " + (vendor ? vendor : "") + " / " + version;
+    std::string lower = renderer;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (lower.find("llvmpipe") != std::string::npos ||
+        lower.find("softpipe") != std::string::npos || lower.find("swrast") != std::string::npos) {
+        _driverText += " (software)";
+    }
+
+    GLuint vs = compile(GL_VERTEX_SHADER, VERTEX_SHADER, error);
+    if (!vs) return false;
+    GLuint fs = compile(GL_FRAGMENT_SHADER, FRAGMENT_SHADER, error);
+    if (!fs) {
+        glDeleteShader(vs);
+        return false;
+    }
+    _program = glCreateProgram();
+    glAttachShader(_program, vs);
+    glAttachShader(_program, fs);
+    glLinkProgram(_program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(_program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetProgramInfoLog(_program, sizeof log, nullptr, log);
+        if (error) *error = std::string("shader link: ") + log;
+        return false;
+    }
+    _uProjection = glGetUniformLocation(_program, "uProjection");
+    _uTexture = glGetUniformLocation(_program, "uTexture");
+    _uUseMatrix = glGetUniformLocation(_program, "uUseMatrix");
+    _uMatrix = glGetUniformLocation(_program, "uMatrix");
+    _uOffset = glGetUniformLocation(_program, "uOffset");
+    _uMaskWrite = glGetUniformLocation(_program, "uMaskWrite");
+
+    glGenVertexArrays(1, &_vao);
+    glBindVertexArray(_vao);
+    glGenBuffers(1, &_vbo);
+    glBindBuffer(GL_ARRAY_BUFFER, _vbo);
+    glBufferData(GL_ARRAY_BUFFER, MAX_BATCH_QUADS * 4 * sizeof(Vertex), nullptr, GL_STREAM_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, u)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, rgba)));
+    // Corners come top-left, top-right, bottom-left, bottom-right.
+    std::vector<uint16_t> indices(MAX_BATCH_QUADS * 6);
+    for (int q = 0; q < MAX_BATCH_QUADS; ++q) {
+        uint16_t b = static_cast<uint16_t>(q * 4);
+        uint16_t* i = &indices[q * 6];
+        i[0] = b;
+        i[1] = b + 1;
+        i[2] = b + 2;
+        i[3] = b + 1;
+        i[4] = b + 3;
+        i[5] = b + 2;
+    }
+    glGenBuffers(1, &_ibo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint16_t), indices.data(),
+                 GL_STATIC_DRAW);
+
+    const uint8_t white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &_white);
+    glBindTexture(GL_TEXTURE_2D, _white);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
+    glGenFramebuffers(1, &_readFbo);
+    glGenRenderbuffers(1, &_readColor);
+
+    glUseProgram(_program);
+    glUniform1i(_uTexture, 0);
+    glUniform1i(_uMaskWrite, 0);
+    glUniform1i(_uUseMatrix, 0);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    _vertices.reserve(MAX_BATCH_QUADS * 4);
+    _alive = std::make_shared<bool>(true);
+    return true;
+}
+
+GLRenderer::~GLRenderer() {
+    if (!_alive) return;
+    // Textures that outlive the renderer must not touch GL any more.
+    *_alive = false;
+    glDeleteProgram(_program);
+    glDeleteBuffers(1, &_vbo);
+    glDeleteBuffers(1, &_ibo);
+    glDeleteVertexArrays(1, &_vao);
+    glDeleteTextures(1, &_white);
+    glDeleteFramebuffers(1, &_readFbo);
+    glDeleteRenderbuffers(1, &_readColor);
+}
+
+void GLRenderer::setOutput(unsigned framebuffer, int width, int height) {
+    flush();
+    _outFbo = framebuffer;
+    _outWidth = std::max(1, width);
+    _outHeight = std::max(1, height);
+}
+
+void GLRenderer::setOutput(const GLContext& context) {
+    setOutput(context.defaultFramebuffer(), context.drawableWidth(), context.drawableHeight());
+}
+
+Rect GLRenderer::stageViewport() const {
+    return {float(_vpX), float(_outHeight - _vpY - _vpH), float(_vpW), float(_vpH)};
+}
+
+Point GLRenderer::outputToStage(float x, float y) const {
+    Rect vp = stageViewport();
+    return {(x - vp.x) / _scale, (y - vp.y) / _scale};
+}
+
+unsigned GLRenderer::glTextureOf(const Texture* texture) const {
+    if (!texture) return _white;
+    auto* h = dynamic_cast<const GLHandle*>(texture);
+    return h ? h->glTexture() : _white;
+}
+
+TexturePtr GLRenderer::createTexture(int width, int height, const uint8_t* rgba) {
+    width = std::max(1, width);
+    height = std::max(1, height);
+    std::vector<uint8_t> px = rgba ? premultiplied(rgba, std::size_t(width) * height)
+                                   : std::vector<uint8_t>(std::size_t(width) * height * 4, 0);
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 px.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return std::make_shared<GLTexture>(width, height, id, _alive);
+}
+
+void GLRenderer::updateTexture(Texture& texture, const uint8_t* rgba) {
+    auto* t = dynamic_cast<GLTexture*>(&texture);
+    if (!t || !rgba) return;
+    if (t->glTexture() == _batchTexture) flush();
+    auto px = premultiplied(rgba, std::size_t(t->width()) * t->height());
+    glBindTexture(GL_TEXTURE_2D, t->glTexture());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t->width(), t->height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                    px.data());
+}
+
+RenderTargetPtr GLRenderer::createRenderTarget(int width, int height) {
+    flush();
+    width = std::max(1, width);
+    height = std::max(1, height);
+    GLuint tex = 0, fbo = 0, stencil = 0;
+    glGenTextures(1, &tex);
+    glBindTexture(GL_TEXTURE_2D, tex);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenRenderbuffers(1, &stencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, stencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              stencil);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 0);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    auto rt = std::make_shared<GLRenderTarget>(width, height, tex, fbo, stencil, _alive);
+    applyTarget();
+    return rt;
+}
+
+int GLRenderer::targetWidth() const {
+    return _state->target ? _state->target->width() : _stageWidth;
+}
+
+int GLRenderer::targetHeight() const {
+    return _state->target ? _state->target->height() : _stageHeight;
+}
+
+void GLRenderer::setProjection(float sx, float sy, float tx, float ty) {
+    glUniform4f(_uProjection, sx, sy, tx, ty);
+}
+
+void GLRenderer::applyTarget() {
+    glUseProgram(_program);
+    glBindVertexArray(_vao);
+    if (auto* rt = dynamic_cast<GLRenderTarget*>(_state->target)) {
+        glBindFramebuffer(GL_FRAMEBUFFER, rt->fbo());
+        glViewport(0, 0, rt->width(), rt->height());
+        // Row 0 of a target is its top, like an uploaded picture's first row.
+        setProjection(2.0f / rt->width(), 2.0f / rt->height(), -1, -1);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, _outFbo);
+        glViewport(_vpX, _vpY, _vpW, _vpH);
+        setProjection(2.0f / _stageWidth, -2.0f / _stageHeight, -1, 1);
+    }
+    applyScissor();
+    applyStencil();
+}
+
+void GLRenderer::applyScissor() {
+    bool stage = !_state->target;
+    if (_state->clips.empty()) {
+        if (stage) {
+            // Keep drawing inside the stage's part of the window.
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(_vpX, _vpY, _vpW, _vpH);
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        return;
+    }
+    const Rect& r = _state->clips.back();
+    glEnable(GL_SCISSOR_TEST);
+    if (stage) {
+        Rect px{_vpX + r.x * _scale, _vpY + (_stageHeight - r.bottom()) * _scale, r.width * _scale,
+                r.height * _scale};
+        IntRect i = toPixels(px);
+        glScissor(i.x, i.y, i.w, i.h);
+    } else {
+        IntRect i = toPixels(r);
+        glScissor(i.x, i.y, i.w, i.h);
+    }
+}
+
+void GLRenderer::applyStencil() {
+    int depth = static_cast<int>(_state->masks.size());
+    if (_state->writingMask) {
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_EQUAL, depth - 1, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    } else if (depth > 0) {
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_EQUAL, depth, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    } else {
+        glDisable(GL_STENCIL_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    }
+}
+
+void GLRenderer::applyBlend(BlendMode mode) {
+    glEnable(GL_BLEND);
+    switch (resolve(mode)) {
+        case BlendMode::None:
+            glBlendFunc(GL_ONE, GL_ZERO);
+            break;
+        case BlendMode::Add:
+            glBlendFunc(GL_ONE, GL_ONE);
+            break;
+        case BlendMode::Screen:
+            glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_COLOR, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        case BlendMode::Multiply:
+            glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                                GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        case BlendMode::Erase:
+            glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        default:
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+    }
+}
+
+void GLRenderer::drawBatch(const Vertex* vertices, int quads, unsigned texture, BlendMode blend,
+                           const ColorMatrix* filter, bool maskWrite) {
+    if (quads <= 0) return;
+    glBindBuffer(GL_ARRAY_BUFFER, _vbo);
+    glBufferData(GL_ARRAY_BUFFER, MAX_BATCH_QUADS * 4 * sizeof(Vertex), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, quads * 4 * sizeof(Vertex), vertices);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glUniform1i(_uMaskWrite, maskWrite ? 1 : 0);
+    if (filter && !filter->isIdentity()) {
+        float m[16], off[4];
+        for (int row = 0; row < 4; ++row) {
+            for (int col = 0; col < 4; ++col) m[row * 4 + col] = filter->m[row * 5 + col];
+            off[row] = filter->m[row * 5 + 4];
+        }
+        glUniform1i(_uUseMatrix, 1);
+        glUniformMatrix4fv(_uMatrix, 1, GL_TRUE, m);
+        glUniform4fv(_uOffset, 1, off);
+    } else {
+        glUniform1i(_uUseMatrix, 0);
+    }
+    applyBlend(blend);
+    glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, nullptr);
+    ++_stats.drawCalls;
+}
+
+void GLRenderer::flush() {
+    if (_vertices.empty()) return;
+    int quads = static_cast<int>(_vertices.size() / 4);
+    drawBatch(_vertices.data(), quads, _batchTexture, _batchBlend,
+              _batchFilter ? &*_batchFilter : nullptr, _state->writingMask);
+    _vertices.clear();
+}
+
+void GLRenderer::drawQuad(const std::array<Vertex, 4>& corners, const Texture* texture,
+                          BlendMode blend, const ColorMatrix* filter) {
+    unsigned tex = glTextureOf(texture);
+    blend = resolve(blend);
+    std::optional<ColorMatrix> f;
+    if (filter && !filter->isIdentity()) f = *filter;
+    if (!_vertices.empty() && (tex != _batchTexture || blend != _batchBlend || f != _batchFilter ||
+                               _vertices.size() >= MAX_BATCH_QUADS * 4)) {
+        flush();
+    }
+    _batchTexture = tex;
+    _batchBlend = blend;
+    _batchFilter = f;
+    _vertices.insert(_vertices.end(), corners.begin(), corners.end());
+    if (_state->writingMask && !_state->masks.empty()) {
+        _state->masks.back().quads.push_back({corners, tex});
+    }
+    ++_stats.quads;
+}
+
+void GLRenderer::beginFrame(int stageWidth, int stageHeight, uint32_t clearRgb) {
+    flush();
+    _stageWidth = std::max(1, stageWidth);
+    _stageHeight = std::max(1, stageHeight);
+    _scale = std::min(float(_outWidth) / _stageWidth, float(_outHeight) / _stageHeight);
+    _vpW = std::max(1, static_cast<int>(std::lround(_stageWidth * _scale)));
+    _vpH = std::max(1, static_cast<int>(std::lround(_stageHeight * _scale)));
+    _vpX = (_outWidth - _vpW) / 2;
+    _vpY = (_outHeight - _vpH) / 2;
+    _stage = TargetState{};
+    _rt = TargetState{};
+    _state = &_stage;
+    glBindFramebuffer(GL_FRAMEBUFFER, _outFbo);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(_vpX, _vpY, _vpW, _vpH);
+    glClearColor(((clearRgb >> 16) & 0xFF) / 255.0f, ((clearRgb >> 8) & 0xFF) / 255.0f,
+                 (clearRgb & 0xFF) / 255.0f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    applyTarget();
+}
+
+void GLRenderer::endFrame() {
+    flush();
+}
+
+void GLRenderer::setTarget(RenderTarget* target) {
+    flush();
+    if (target && !dynamic_cast<GLRenderTarget*>(target)) target = nullptr;
+    if (!target) {
+        _state = &_stage;
+    } else {
+        // Each redirect starts with no clip and no mask, its stencil cleared.
+        _rt = TargetState{};
+        _rt.target = target;
+        _state = &_rt;
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLRenderTarget*>(target)->fbo());
+        glDisable(GL_SCISSOR_TEST);
+        glClearStencil(0);
+        glClear(GL_STENCIL_BUFFER_BIT);
+    }
+    applyTarget();
+}
+
+void GLRenderer::clearTarget(RenderTarget& target, uint32_t rgba) {
+    auto* rt = dynamic_cast<GLRenderTarget*>(&target);
+    if (!rt) return;
+    flush();
+    glBindFramebuffer(GL_FRAMEBUFFER, rt->fbo());
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    float a = (rgba & 0xFF) / 255.0f;
+    glClearColor(((rgba >> 24) & 0xFF) / 255.0f * a, ((rgba >> 16) & 0xFF) / 255.0f * a,
+                 ((rgba >> 8) & 0xFF) / 255.0f * a, a);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    applyTarget();
+}
+
+void GLRenderer::pushClip(const Rect& rect) {
+    flush();
+    Rect r = rect;
+    if (!_state->clips.empty()) r = _state->clips.back().intersection(rect);
+    if (r.empty()) r = {0, 0, 0, 0};
+    _state->clips.push_back(r);
+    applyScissor();
+}
+
+void GLRenderer::popClip() {
+    if (_state->clips.empty()) return;
+    flush();
+    _state->clips.pop_back();
+    applyScissor();
+}
+
+void GLRenderer::beginMask() {
+    flush();
+    _state->masks.emplace_back();
+    _state->writingMask = true;
+    applyStencil();
+}
+
+void GLRenderer::endMask() {
+    if (!_state->writingMask) return;
+    flush();
+    _state->writingMask = false;
+    applyStencil();
+}
+
+void GLRenderer::popMask() {
+    if (_state->masks.empty()) return;
+    flush();
+    _state->writingMask = false;
+    // Undo this level's marks by drawing its quads again with a decrement; only pixels at this
+    // depth were raised, so only they come down.
+    int depth = static_cast<int>(_state->masks.size());
+    const auto& quads = _state->masks.back().quads;
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, depth, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_DECR);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    bool stage = !_state->target;
+    if (stage) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(_vpX, _vpY, _vpW, _vpH);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
+    std::vector<Vertex> run;
+    std::size_t i = 0;
+    while (i < quads.size()) {
+        unsigned tex = quads[i].texture;
+        run.clear();
+        while (i < quads.size() && quads[i].texture == tex && run.size() < MAX_BATCH_QUADS * 4) {
+            run.insert(run.end(), quads[i].corners.begin(), quads[i].corners.end());
+            ++i;
+        }
+        drawBatch(run.data(), static_cast<int>(run.size() / 4), tex, BlendMode::Normal, nullptr,
+                  true);
+    }
+    _state->masks.pop_back();
+    applyScissor();
+    applyStencil();
+}
+
+std::vector<uint8_t> GLRenderer::readPixels(const Rect& region) {
+    flush();
+    IntRect want = toPixels(region);
+    std::vector<uint8_t> out(std::size_t(want.w) * want.h * 4, 255);
+    if (out.empty()) return out;
+    int tw = targetWidth(), th = targetHeight();
+    int x0 = std::max(want.x, 0), y0 = std::max(want.y, 0);
+    int x1 = std::min(want.x + want.w, tw), y1 = std::min(want.y + want.h, th);
+    if (x1 <= x0 || y1 <= y0) return out;
+    int w = x1 - x0, h = y1 - y0;
+    std::vector<uint8_t> px(std::size_t(w) * h * 4);
+    if (auto* rt = dynamic_cast<GLRenderTarget*>(_state->target)) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, rt->fbo());
+        glReadPixels(x0, y0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+        unpremultiply(px);
+    } else {
+        // The stage at one unit per pixel, whatever the window's scale: resample the region into
+        // a framebuffer of its own, flipped so its first row is the top.
+        glBindRenderbuffer(GL_RENDERBUFFER, _readColor);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _readFbo);
+        glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                                  _readColor);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _outFbo);
+        glDisable(GL_SCISSOR_TEST);
+        float sx0 = _vpX + x0 * _scale, sx1 = _vpX + x1 * _scale;
+        float sy0 = _vpY + (_stageHeight - y1) * _scale, sy1 = _vpY + (_stageHeight - y0) * _scale;
+        bool exact = _scale == 1.0f;
+        glBlitFramebuffer(static_cast<int>(std::lround(sx0)), static_cast<int>(std::lround(sy0)),
+                          static_cast<int>(std::lround(sx1)), static_cast<int>(std::lround(sy1)), 0,
+                          h, w, 0, GL_COLOR_BUFFER_BIT, exact ? GL_NEAREST : GL_LINEAR);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _readFbo);
+        glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+        // The stage is opaque; whatever alpha the window's buffer keeps is not part of it.
+        for (std::size_t i = 3; i < px.size(); i += 4) px[i] = 255;
+    }
+    for (int y = 0; y < h; ++y) {
+        std::memcpy(&out[(std::size_t(y + y0 - want.y) * want.w + (x0 - want.x)) * 4],
+                    &px[std::size_t(y) * w * 4], std::size_t(w) * 4);
+    }
+    applyTarget();
+    return out;
+}
+
+std::vector<uint8_t> GLRenderer::readTarget(RenderTarget& target) {
+    auto* rt = dynamic_cast<GLRenderTarget*>(&target);
+    if (!rt) return std::vector<uint8_t>(std::size_t(target.width()) * target.height() * 4, 0);
+    flush();
+    std::vector<uint8_t> px(std::size_t(rt->width()) * rt->height() * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, rt->fbo());
+    glReadPixels(0, 0, rt->width(), rt->height(), GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    unpremultiply(px);
+    applyTarget();
+    return px;
+}
+
+}  // namespace engine::render

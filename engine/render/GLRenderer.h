@@ -1,0 +1,125 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+
+namespace engine::render {
+
+class GLContext;
+
+// The batched OpenGL 3.3 core renderer (shaders kept to what GLES 3.0 also accepts). Quads
+// gather in one vertex buffer while texture, blend mode, filter, clip and mask state stay the
+// same; a draw call is issued only when one of them changes or at a flush.
+//
+// Textures hold premultiplied pixels; createTexture takes straight RGBA and readTarget /
+// readPixels give straight RGBA back.
+class GLRenderer : public Renderer {
+  public:
+    // Needs a current GL 3.3 context. Null on failure, with the reason in `error`.
+    static std::unique_ptr<GLRenderer> create(std::string* error = nullptr);
+    // Drawing to the context's screen framebuffer at its drawable size.
+    static std::unique_ptr<GLRenderer> create(GLContext& context, std::string* error = nullptr);
+    ~GLRenderer() override;
+
+    // Where the stage goes: a framebuffer (0 = the window) of width x height pixels. The stage is
+    // scaled into it keeping its aspect, centred, with black bars.
+    void setOutput(unsigned framebuffer, int width, int height);
+    // Follows a window's resize.
+    void setOutput(const GLContext& context);
+    int outputWidth() const { return _outWidth; }
+    int outputHeight() const { return _outHeight; }
+    // Output pixels per stage unit, and the stage's place in the output (pixels, top-left origin),
+    // for the last beginFrame's stage size.
+    float stageScale() const { return _scale; }
+    Rect stageViewport() const;
+    // A point of the output (pixels, top-left origin, as the window reports the mouse) in stage
+    // units.
+    Point outputToStage(float x, float y) const;
+
+    std::string driverText() const override { return _driverText; }
+
+    TexturePtr createTexture(int width, int height, const uint8_t* rgba) override;
+    void updateTexture(Texture& texture, const uint8_t* rgba) override;
+    RenderTargetPtr createRenderTarget(int width, int height) override;
+
+    void beginFrame(int stageWidth, int stageHeight, uint32_t clearRgb) override;
+    void endFrame() override;
+    void setTarget(RenderTarget* target) override;
+    void clearTarget(RenderTarget& target, uint32_t rgba) override;
+
+    void drawQuad(const std::array<Vertex, 4>& corners, const Texture* texture, BlendMode blend,
+                  const ColorMatrix* filter) override;
+
+    void pushClip(const Rect& rect) override;
+    void popClip() override;
+
+    void beginMask() override;
+    void endMask() override;
+    void popMask() override;
+
+    std::vector<uint8_t> readPixels(const Rect& region) override;
+    std::vector<uint8_t> readTarget(RenderTarget& target) override;
+
+    // Sends the pending batch.
+    void flush();
+
+    static constexpr int MAX_BATCH_QUADS = 4096;
+
+  private:
+    GLRenderer() = default;
+    bool init(std::string* error);
+
+    struct MaskLevel {
+        struct Quad {
+            std::array<Vertex, 4> corners;
+            unsigned texture;
+        };
+        std::vector<Quad> quads;
+    };
+    struct TargetState {
+        RenderTarget* target = nullptr;
+        std::vector<Rect> clips;  // each already intersected with the one below
+        std::vector<MaskLevel> masks;
+        bool writingMask = false;
+    };
+
+    unsigned glTextureOf(const Texture* texture) const;
+    void applyTarget();
+    void applyScissor();
+    void applyStencil();
+    void applyBlend(BlendMode mode);
+    void setProjection(float sx, float sy, float tx, float ty);
+    void drawBatch(const Vertex* vertices, int quads, unsigned texture, BlendMode blend,
+                   const ColorMatrix* filter, bool maskWrite);
+    int targetWidth() const;
+    int targetHeight() const;
+
+    std::shared_ptr<bool> _alive;
+    std::string _driverText;
+    unsigned _program = 0, _vao = 0, _vbo = 0, _ibo = 0, _white = 0, _readFbo = 0, _readColor = 0;
+    int _uProjection = -1, _uTexture = -1, _uUseMatrix = -1, _uMatrix = -1, _uOffset = -1,
+        _uMaskWrite = -1;
+
+    unsigned _outFbo = 0;
+    int _outWidth = 480, _outHeight = 800;
+    int _stageWidth = 480, _stageHeight = 800;
+    float _scale = 1;
+    int _vpX = 0, _vpY = 0, _vpW = 480, _vpH = 800;  // GL viewport of the stage (bottom-left)
+
+    TargetState _stage;
+    TargetState _rt;
+    TargetState* _state = &_stage;
+
+    // The pending batch.
+    std::vector<Vertex> _vertices;
+    unsigned _batchTexture = 0;
+    BlendMode _batchBlend = BlendMode::Normal;
+    std::optional<ColorMatrix> _batchFilter;
+};
+
+}  // namespace engine::render

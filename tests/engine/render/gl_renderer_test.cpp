@@ -1,0 +1,407 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "GLTestSupport.h"
+#include "engine/media/Bitmap.h"
+#include "engine/render/BitmapTexture.h"
+
+using engine::Rect;
+using engine::media::Bitmap;
+using engine::render::BitmapTexture;
+using engine::render::BlendMode;
+using engine::render::ColorMatrix;
+using engine::render::GLContext;
+using engine::render::GLRenderer;
+using gltest::quad;
+
+namespace {
+
+class GLRendererTest : public gltest::GLFixture {};
+
+// 2x2 picture: top row red, green; bottom row blue, white.
+Bitmap fourColours() {
+    Bitmap b(2, 2);
+    b.setPixel(0, 0, 0xFF0000FF);
+    b.setPixel(1, 0, 0x00FF00FF);
+    b.setPixel(0, 1, 0x0000FFFF);
+    b.setPixel(1, 1, 0xFFFFFFFF);
+    return b;
+}
+
+}  // namespace
+
+TEST_F(GLRendererTest, DriverTextNamesSoftwareRasteriser) {
+    std::string text = renderer->driverText();
+    EXPECT_FALSE(text.empty());
+    if (text.find("llvmpipe") != std::string::npos || text.find("softpipe") != std::string::npos) {
+        EXPECT_TRUE(renderer->isSoftware()) << text;
+    }
+}
+
+TEST_F(GLRendererTest, BatchesUntilStateChanges) {
+    auto a = renderer->createTexture(4, 4, nullptr);
+    auto b = renderer->createTexture(4, 4, nullptr);
+    ColorMatrix grey = ColorMatrix::greyscale();
+    ColorMatrix identity;
+    struct Step {
+        const engine::render::Texture* tex;
+        BlendMode blend;
+        const ColorMatrix* filter;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        int drawCalls;
+    };
+    const Case cases[] = {
+        {"same texture", std::vector<Step>(10, {a.get(), BlendMode::Normal, nullptr}), 1},
+        {"auto is normal",
+         {{a.get(), BlendMode::Normal, nullptr}, {a.get(), BlendMode::Auto, nullptr}},
+         1},
+        {"identity filter is no filter",
+         {{a.get(), BlendMode::Normal, nullptr}, {a.get(), BlendMode::Normal, &identity}},
+         1},
+        {"texture changes",
+         {{a.get(), BlendMode::Normal, nullptr},
+          {b.get(), BlendMode::Normal, nullptr},
+          {a.get(), BlendMode::Normal, nullptr}},
+         3},
+        {"flat quads share one batch",
+         {{nullptr, BlendMode::Normal, nullptr}, {nullptr, BlendMode::Normal, nullptr}},
+         1},
+        {"blend changes",
+         {{a.get(), BlendMode::Normal, nullptr},
+          {a.get(), BlendMode::Add, nullptr},
+          {a.get(), BlendMode::Add, nullptr},
+          {a.get(), BlendMode::Screen, nullptr}},
+         3},
+        {"filter changes",
+         {{a.get(), BlendMode::Normal, nullptr},
+          {a.get(), BlendMode::Normal, &grey},
+          {a.get(), BlendMode::Normal, &grey}},
+         2},
+    };
+    for (const auto& c : cases) {
+        renderer->beginFrame(480, 800, 0);
+        renderer->resetStats();
+        for (const auto& s : c.steps)
+            renderer->drawQuad(quad(0, 0, 10, 10), s.tex, s.blend, s.filter);
+        renderer->endFrame();
+        EXPECT_EQ(renderer->stats().drawCalls, c.drawCalls) << c.name;
+        EXPECT_EQ(renderer->stats().quads, static_cast<int>(c.steps.size())) << c.name;
+    }
+
+    // Clips and masks break the batch too; an empty flush draws nothing.
+    renderer->beginFrame(480, 800, 0);
+    renderer->resetStats();
+    renderer->drawQuad(quad(0, 0, 10, 10), a.get(), BlendMode::Normal, nullptr);
+    renderer->pushClip({0, 0, 5, 5});
+    renderer->drawQuad(quad(0, 0, 10, 10), a.get(), BlendMode::Normal, nullptr);
+    renderer->popClip();
+    renderer->flush();
+    renderer->flush();
+    renderer->endFrame();
+    EXPECT_EQ(renderer->stats().drawCalls, 2);
+
+    // A very long run is split at the batch limit only.
+    renderer->beginFrame(480, 800, 0);
+    renderer->resetStats();
+    for (int i = 0; i < GLRenderer::MAX_BATCH_QUADS + 1; ++i) {
+        renderer->drawQuad(quad(0, 0, 1, 1), a.get(), BlendMode::Normal, nullptr);
+    }
+    renderer->endFrame();
+    EXPECT_EQ(renderer->stats().drawCalls, 2);
+}
+
+TEST_F(GLRendererTest, BlendModesOnTheStage) {
+    // Background (0.2, 0.4, 0.6), source grey 0.5 at alpha 0.5 (premultiplied 0.25).
+    const float dst[3] = {0.2f, 0.4f, 0.6f}, s = 0.25f, sa = 0.5f;
+    struct Case {
+        BlendMode mode;
+        float (*f)(float src, float srcAlpha, float dst);
+    };
+    const Case cases[] = {
+        {BlendMode::Normal, [](float x, float a, float d) { return x + d * (1 - a); }},
+        {BlendMode::Add, [](float x, float, float d) { return std::min(1.0f, x + d); }},
+        {BlendMode::Screen, [](float x, float, float d) { return x + d * (1 - x); }},
+        {BlendMode::Multiply, [](float x, float a, float d) { return x * d + d * (1 - a); }},
+        {BlendMode::Erase, [](float, float a, float d) { return d * (1 - a); }},
+        {BlendMode::None, [](float x, float, float) { return x; }},
+    };
+    for (const auto& c : cases) {
+        renderer->beginFrame(480, 800, 0x336699);
+        renderer->drawQuad(quad(10, 10, 20, 20, 0x80808080), nullptr, c.mode, nullptr);
+        auto px = pixel(20, 20);
+        for (int ch = 0; ch < 3; ++ch) {
+            EXPECT_NEAR(px[ch], 255 * c.f(s, sa, dst[ch]), 2.5)
+                << "mode " << int(c.mode) << " channel " << ch;
+        }
+        EXPECT_RGBA_NEAR(pixel(5, 5), 0x33, 0x66, 0x99, 255, 0);  // untouched
+        renderer->endFrame();
+    }
+}
+
+TEST_F(GLRendererTest, TintAlphaAndColourMatrix) {
+    auto white = BitmapTexture::toTexture(*renderer, Bitmap(4, 4, 0xFFFFFFFF));
+    renderer->beginFrame(480, 800, 0x000000);
+    // Tint multiplies the picture; vertex alpha fades it.
+    renderer->drawQuad(quad(0, 0, 10, 10, 0xFF8000FF), white.get(), BlendMode::Normal, nullptr);
+    renderer->drawQuad(quad(10, 0, 10, 10, 0xFFFFFF40), white.get(), BlendMode::Normal, nullptr);
+    ColorMatrix grey = ColorMatrix::greyscale();
+    ColorMatrix bright = ColorMatrix::brightness(0.25f);
+    renderer->drawQuad(quad(20, 0, 10, 10, 0xFF0000FF), white.get(), BlendMode::Normal, &grey);
+    renderer->drawQuad(quad(30, 0, 10, 10, 0x404040FF), white.get(), BlendMode::Normal, &bright);
+    // Brightness never lifts what is transparent.
+    renderer->drawQuad(quad(40, 0, 10, 10, 0xFFFFFF00), white.get(), BlendMode::Normal, &bright);
+    EXPECT_RGBA_NEAR(pixel(5, 5), 255, 128, 0, 255, 1);
+    EXPECT_RGBA_NEAR(pixel(15, 5), 64, 64, 64, 255, 1);
+    EXPECT_RGBA_NEAR(pixel(25, 5), 76, 76, 76, 255, 1);
+    EXPECT_RGBA_NEAR(pixel(35, 5), 128, 128, 128, 255, 1);
+    EXPECT_RGBA_NEAR(pixel(45, 5), 0, 0, 0, 255, 0);
+    renderer->endFrame();
+}
+
+TEST_F(GLRendererTest, TexturesKeepTheirOrientation) {
+    auto tex = BitmapTexture::toTexture(*renderer, fourColours());
+    renderer->beginFrame(480, 800, 0);
+    renderer->drawQuad(quad(100, 200, 20, 20), tex.get(), BlendMode::Normal, nullptr);
+    EXPECT_RGBA_NEAR(pixel(102, 202), 255, 0, 0, 255, 0);
+    EXPECT_RGBA_NEAR(pixel(118, 202), 0, 255, 0, 255, 0);
+    EXPECT_RGBA_NEAR(pixel(102, 218), 0, 0, 255, 255, 0);
+    EXPECT_RGBA_NEAR(pixel(118, 218), 255, 255, 255, 255, 0);
+
+    // Replacing the pixels shows at once, also mid-batch.
+    renderer->drawQuad(quad(0, 0, 4, 4), tex.get(), BlendMode::Normal, nullptr);
+    Bitmap green(2, 2, 0x00FF00FF);
+    renderer->updateTexture(*tex, green.data());
+    renderer->drawQuad(quad(200, 0, 10, 10), tex.get(), BlendMode::Normal, nullptr);
+    EXPECT_RGBA_NEAR(pixel(205, 5), 0, 255, 0, 255, 0);
+    EXPECT_RGBA_NEAR(pixel(0, 0), 255, 0, 0, 255, 0);
+    renderer->endFrame();
+}
+
+TEST_F(GLRendererTest, NestedClipsIntersect) {
+    renderer->beginFrame(480, 800, 0x000000);
+    renderer->pushClip({10, 10, 100, 100});
+    renderer->pushClip({50, 50, 100, 100});
+    renderer->drawQuad(quad(0, 0, 200, 200, 0xFF0000FF), nullptr, BlendMode::Normal, nullptr);
+    renderer->popClip();
+    renderer->drawQuad(quad(0, 0, 30, 30, 0x00FF00FF), nullptr, BlendMode::Normal, nullptr);
+    renderer->popClip();
+    renderer->popClip();  // one too many: ignored
+    renderer->drawQuad(quad(300, 300, 10, 10, 0x0000FFFF), nullptr, BlendMode::Normal, nullptr);
+    struct Probe {
+        float x, y;
+        int r, g, b;
+    };
+    const Probe probes[] = {
+        {55, 55, 255, 0, 0}, {105, 105, 255, 0, 0}, {45, 55, 0, 0, 0}, {115, 60, 0, 0, 0},
+        {60, 112, 0, 0, 0},  {15, 15, 0, 255, 0},   {5, 5, 0, 0, 0},   {305, 305, 0, 0, 255},
+    };
+    for (const auto& p : probes) {
+        auto px = pixel(p.x, p.y);
+        EXPECT_EQ(px[0], p.r) << p.x << "," << p.y;
+        EXPECT_EQ(px[1], p.g) << p.x << "," << p.y;
+        EXPECT_EQ(px[2], p.b) << p.x << "," << p.y;
+    }
+    // Disjoint clips draw nothing.
+    renderer->pushClip({0, 400, 10, 10});
+    renderer->pushClip({20, 400, 10, 10});
+    renderer->drawQuad(quad(0, 400, 40, 10, 0xFFFFFFFF), nullptr, BlendMode::Normal, nullptr);
+    renderer->popClip();
+    renderer->popClip();
+    EXPECT_RGBA_NEAR(pixel(5, 405), 0, 0, 0, 255, 0);
+    EXPECT_RGBA_NEAR(pixel(25, 405), 0, 0, 0, 255, 0);
+    renderer->endFrame();
+}
+
+TEST_F(GLRendererTest, MasksFromPictureAlphaNest) {
+    // Mask picture: left half opaque, right half transparent.
+    Bitmap left(2, 1);
+    left.setPixel(0, 0, 0xFFFFFFFF);
+    auto leftTex = renderer->createTexture(2, 1, left.data());
+    renderer->beginFrame(480, 800, 0x000000);
+
+    renderer->beginMask();
+    renderer->drawQuad(quad(0, 0, 100, 100), leftTex.get(), BlendMode::Normal, nullptr);
+    renderer->endMask();
+    // Nothing of the mask itself shows.
+    EXPECT_RGBA_NEAR(pixel(10, 10), 0, 0, 0, 255, 0);
+    renderer->drawQuad(quad(0, 0, 100, 100, 0xFF0000FF), nullptr, BlendMode::Normal, nullptr);
+    EXPECT_RGBA_NEAR(pixel(10, 50), 255, 0, 0, 255, 0);
+    EXPECT_RGBA_NEAR(pixel(90, 50), 0, 0, 0, 255, 0);
+
+    // Inner mask: the top half, within the outer mask -> top-left quarter only.
+    renderer->beginMask();
+    renderer->drawQuad(quad(0, 0, 100, 50, 0xFFFFFFFF), nullptr, BlendMode::Normal, nullptr);
+    renderer->endMask();
+    renderer->drawQuad(quad(0, 0, 100, 100, 0x00FF00FF), nullptr, BlendMode::Normal, nullptr);
+    EXPECT_RGBA_NEAR(pixel(10, 10), 0, 255, 0, 255, 0);
+    EXPECT_RGBA_NEAR(pixel(90, 10), 0, 0, 0, 255, 0);
+    EXPECT_RGBA_NEAR(pixel(10, 90), 255, 0, 0, 255, 0);
+    renderer->popMask();
+
+    // Back to the outer mask.
+    renderer->drawQuad(quad(0, 0, 100, 100, 0x0000FFFF), nullptr, BlendMode::Normal, nullptr);
+    EXPECT_RGBA_NEAR(pixel(10, 10), 0, 0, 255, 255, 0);
+    EXPECT_RGBA_NEAR(pixel(10, 90), 0, 0, 255, 255, 0);
+    EXPECT_RGBA_NEAR(pixel(90, 10), 0, 0, 0, 255, 0);
+    renderer->popMask();
+
+    // Unmasked again.
+    renderer->drawQuad(quad(0, 0, 100, 100, 0xFFFFFFFF), nullptr, BlendMode::Normal, nullptr);
+    EXPECT_RGBA_NEAR(pixel(90, 90), 255, 255, 255, 255, 0);
+    renderer->popMask();  // unbalanced: ignored
+    renderer->endFrame();
+}
+
+TEST_F(GLRendererTest, RenderTargetsDrawEraseClearAndReadBack) {
+    auto rt = renderer->createRenderTarget(40, 20);
+    EXPECT_TRUE(rt->isRenderTarget());
+    // New targets are transparent.
+    Bitmap fresh = BitmapTexture::fromTarget(*renderer, *rt);
+    EXPECT_TRUE(fresh == Bitmap(40, 20));
+
+    renderer->clearTarget(*rt, 0x0000FFFF);
+    renderer->setTarget(rt.get());
+    renderer->drawQuad(quad(0, 0, 40, 10, 0xFF0000FF), nullptr, BlendMode::Normal, nullptr);
+    // Erase a hole with a half-transparent eraser on the right.
+    renderer->drawQuad(quad(30, 0, 10, 20, 0xFFFFFF80), nullptr, BlendMode::Erase, nullptr);
+    // Clips in target pixels.
+    renderer->pushClip({0, 15, 5, 5});
+    renderer->drawQuad(quad(0, 0, 40, 20, 0x00FF00FF), nullptr, BlendMode::Normal, nullptr);
+    renderer->popClip();
+    auto px = renderer->readPixels({-2, 0, 4, 1});  // partly outside: white there
+    renderer->setTarget(nullptr);
+
+    Bitmap out = BitmapTexture::fromTarget(*renderer, *rt);
+    EXPECT_EQ(out.getPixel(5, 2), 0xFF0000FFu) << "top row first";
+    EXPECT_EQ(out.getPixel(5, 12), 0x0000FFFFu);
+    EXPECT_EQ(out.getPixel(2, 17), 0x00FF00FFu);
+    EXPECT_EQ(out.getPixel(7, 17), 0x0000FFFFu);
+    uint32_t erased = out.getPixel(35, 5);
+    EXPECT_NEAR(int(erased & 0xFF), 127, 2);
+    EXPECT_NEAR(int(erased >> 24), 255, 3) << "straight colour kept";
+    ASSERT_EQ(px.size(), 16u);
+    EXPECT_EQ(px[0], 255);
+    EXPECT_EQ(px[3], 255);
+    EXPECT_EQ(px[8], 255);  // red at (0,0)
+    EXPECT_EQ(px[9], 0);
+
+    // Drawn as a texture on the stage, upright.
+    renderer->beginFrame(480, 800, 0xFFFFFF);
+    renderer->drawQuad(quad(100, 100, 40, 20), rt.get(), BlendMode::Normal, nullptr);
+    EXPECT_RGBA_NEAR(pixel(105, 102), 255, 0, 0, 255, 0);
+    EXPECT_RGBA_NEAR(pixel(105, 112), 0, 0, 255, 255, 0);
+    renderer->endFrame();
+
+    // Clearing to transparent empties it.
+    renderer->clearTarget(*rt, 0);
+    EXPECT_TRUE(BitmapTexture::fromTarget(*renderer, *rt) == Bitmap(40, 20));
+}
+
+TEST_F(GLRendererTest, MaskInsideRenderTargetLeavesStageMaskAlone) {
+    auto rt = renderer->createRenderTarget(20, 20);
+    renderer->beginFrame(480, 800, 0);
+    renderer->beginMask();
+    renderer->drawQuad(quad(0, 0, 10, 10), nullptr, BlendMode::Normal, nullptr);
+    renderer->endMask();
+    renderer->setTarget(rt.get());
+    renderer->drawQuad(quad(0, 0, 20, 20, 0xFF0000FF), nullptr, BlendMode::Normal, nullptr);
+    renderer->setTarget(nullptr);
+    renderer->drawQuad(quad(0, 0, 20, 20, 0x00FF00FF), nullptr, BlendMode::Normal, nullptr);
+    EXPECT_RGBA_NEAR(pixel(5, 5), 0, 255, 0, 255, 0);
+    EXPECT_RGBA_NEAR(pixel(15, 15), 0, 0, 0, 255, 0);
+    renderer->popMask();
+    renderer->endFrame();
+    EXPECT_EQ(BitmapTexture::fromTarget(*renderer, *rt).getPixel(15, 15), 0xFF0000FFu);
+}
+
+TEST_F(GLRendererTest, ReadPixelsOutsideTheStageIsWhite) {
+    renderer->beginFrame(480, 800, 0x102030);
+    Bitmap shot = BitmapTexture::capture(*renderer, {470, 790, 20, 20});
+    ASSERT_EQ(shot.width(), 20);
+    ASSERT_EQ(shot.height(), 20);
+    EXPECT_EQ(shot.getPixel(0, 0), 0x102030FFu);
+    EXPECT_EQ(shot.getPixel(9, 9), 0x102030FFu);
+    EXPECT_EQ(shot.getPixel(10, 0), 0xFFFFFFFFu);
+    EXPECT_EQ(shot.getPixel(0, 10), 0xFFFFFFFFu);
+    EXPECT_EQ(shot.getPixel(19, 19), 0xFFFFFFFFu);
+    Bitmap away = BitmapTexture::capture(*renderer, {-100, -100, 10, 10});
+    EXPECT_TRUE(away == Bitmap(10, 10, 0xFFFFFFFF));
+    EXPECT_TRUE(renderer->readPixels({0, 0, 0, 5}).empty());
+    renderer->endFrame();
+}
+
+TEST_F(GLRendererTest, BitmapRoundTripThroughATarget) {
+    Bitmap src(16, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 16; ++x)
+            src.setPixel(x, y,
+                         (uint32_t(x * 16) << 24) | (uint32_t(y * 32) << 16) | 0x8000u |
+                             (x < 8 ? 255u : 160u));
+    auto tex = BitmapTexture::toTexture(*renderer, src);
+    auto rt = renderer->createRenderTarget(16, 8);
+    renderer->setTarget(rt.get());
+    renderer->drawQuad(quad(0, 0, 16, 8), tex.get(), BlendMode::None, nullptr);
+    renderer->setTarget(nullptr);
+    Bitmap back = BitmapTexture::fromTarget(*renderer, *rt);
+    // Premultiplied storage costs at most a couple of levels where alpha < 1.
+    EXPECT_LE(Bitmap::maxDifference(back, src), 2);
+    EXPECT_TRUE(back.crop(0, 0, 8, 8) == src.crop(0, 0, 8, 8));
+}
+
+TEST_F(GLRendererTest, TexturesOutlivingTheRendererAreHarmless) {
+    auto tex = renderer->createTexture(4, 4, nullptr);
+    auto rt = renderer->createRenderTarget(4, 4);
+    renderer.reset();
+    tex.reset();
+    rt.reset();
+    SUCCEED();
+}
+
+// The stage is letterboxed into outputs of other shapes and still reads back at 1 unit per
+// pixel.
+TEST(GLRendererLetterbox, ScalesStageIntoOutput) {
+    if (!gltest::sharedContext()) GTEST_SKIP() << "no GL context";
+    struct Case {
+        int outW, outH;
+        float scale, vpX, vpY;
+    };
+    const Case cases[] = {
+        {960, 800, 1.0f, 240, 0},   // wide window: bars left and right
+        {480, 1000, 1.0f, 0, 100},  // tall window: bars top and bottom
+        {240, 400, 0.5f, 0, 0},     // half size
+        {960, 1600, 2.0f, 0, 0},    // double size
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        auto ctx = GLContext::createSurfaceless(c.outW, c.outH, &error);
+        if (!ctx) ctx = GLContext::createOffscreen(c.outW, c.outH, &error);
+        ASSERT_TRUE(ctx) << error;
+        auto r = GLRenderer::create(*ctx, &error);
+        ASSERT_TRUE(r) << error;
+        r->beginFrame(480, 800, 0x00FF00);
+        EXPECT_FLOAT_EQ(r->stageScale(), c.scale);
+        EXPECT_FLOAT_EQ(r->stageViewport().x, c.vpX);
+        EXPECT_FLOAT_EQ(r->stageViewport().y, c.vpY);
+        auto p = r->outputToStage(c.vpX + 10 * c.scale, c.vpY + 20 * c.scale);
+        EXPECT_NEAR(p.x, 10, 1e-3);
+        EXPECT_NEAR(p.y, 20, 1e-3);
+        // Left half red, a 2-unit stripe on top blue.
+        r->drawQuad(quad(0, 0, 240, 800, 0xFF0000FF), nullptr, BlendMode::Normal, nullptr);
+        r->drawQuad(quad(0, 0, 480, 2, 0x0000FFFF), nullptr, BlendMode::Normal, nullptr);
+        Bitmap shot = BitmapTexture::capture(*r, {0, 0, 480, 800});
+        r->endFrame();
+        ASSERT_EQ(shot.width(), 480);
+        ASSERT_EQ(shot.height(), 800);
+        EXPECT_EQ(shot.getPixel(100, 400), 0xFF0000FFu) << c.outW << "x" << c.outH;
+        EXPECT_EQ(shot.getPixel(400, 400), 0x00FF00FFu) << c.outW << "x" << c.outH;
+        EXPECT_EQ(shot.getPixel(400, 0) >> 8, 0x0000FFu) << c.outW << "x" << c.outH;
+        EXPECT_EQ(shot.getPixel(400, 799), 0x00FF00FFu) << c.outW << "x" << c.outH;
+        r.reset();
+        ctx.reset();
+        gltest::sharedContext();  // current again for the other tests
+    }
+}

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/storage/Storage.h"
+
+namespace engine::storage {
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<uint8_t>;
+
+Bytes text(const std::string& s) {
+    return Bytes(s.begin(), s.end());
+}
+
+class StorageTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "pelio-storage-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+        _root = tmpl;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(_root, ec);
+    }
+    fs::path _root;
+};
+
+TEST_F(StorageTest, WriteReadOverwrite) {
+    Storage s(_root / "data");
+    EXPECT_TRUE(fs::is_directory(_root / "data"));
+    EXPECT_FALSE(s.readFile("com.oru.px.data"));
+    EXPECT_FALSE(s.exists("com.oru.px.data"));
+    ASSERT_TRUE(s.writeFile("com.oru.px.data", text("first")));
+    EXPECT_EQ(s.readFile("com.oru.px.data"), text("first"));
+    ASSERT_TRUE(s.writeFile("com.oru.px.data", text("2")));
+    EXPECT_EQ(s.readFile("com.oru.px.data"), text("2"));
+    ASSERT_TRUE(s.writeFile("empty", {}));
+    EXPECT_EQ(s.readFile("empty"), Bytes{});
+    // Only the two files are left: no temporaries.
+    EXPECT_EQ(Storage::listFolder(_root / "data"),
+              (std::vector<std::string>{"com.oru.px.data", "empty"}));
+    int hidden = 0;
+    for (const auto& e : fs::directory_iterator(_root / "data"))
+        hidden += e.path().filename().string()[0] == '.';
+    EXPECT_EQ(hidden, 0);
+}
+
+TEST_F(StorageTest, NamesCannotLeaveTheFolder) {
+    Storage s(_root / "data");
+    for (const char* bad : {"", ".", "..", "../escape", "a/b", "/etc/passwd", ".hidden"}) {
+        EXPECT_FALSE(Storage::validName(bad)) << bad;
+        EXPECT_FALSE(s.writeFile(bad, text("x"))) << bad;
+        EXPECT_FALSE(s.readFile(bad)) << bad;
+    }
+    EXPECT_FALSE(fs::exists(_root / "escape"));
+}
+
+TEST_F(StorageTest, FailedWriteKeepsThePreviousFile) {
+    Storage s(_root / "data");
+    ASSERT_TRUE(s.writeFile("f", text("old")));
+    // A directory where the file should go makes the rename fail.
+    fs::create_directory(_root / "data" / "d");
+    fs::create_directory(_root / "data" / "d" / "x");
+    EXPECT_FALSE(s.writeFile("d", text("new")));
+    EXPECT_EQ(s.readFile("f"), text("old"));
+    EXPECT_EQ(Storage::listFolder(_root / "data"), std::vector<std::string>{"f"});
+}
+
+TEST_F(StorageTest, WriterKilledMidWriteLeavesTheOldFile) {
+    const Bytes oldBytes = text("the previous complete state");
+    {
+        Storage s(_root / "data");
+        ASSERT_TRUE(s.writeFile("com.oru.px.shop", oldBytes));
+    }
+    int toParent[2], toChild[2];
+    ASSERT_EQ(::pipe(toParent), 0);
+    ASSERT_EQ(::pipe(toChild), 0);
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        Storage s(_root / "data");
+        s.setWriteHook([&](size_t done) {
+            if (done >= 64 * 1024) {
+                char c = 'w';
+                (void)!::write(toParent[1], &c, 1);
+                (void)!::read(toChild[0], &c, 1);  // parks here until killed
+            }
+        });
+        Bytes big(4 << 20, 0xAB);
+        s.writeFile("com.oru.px.shop", big);
+        ::_exit(0);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(toParent[0], &c, 1), 1);  // the child is inside the write
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    for (int fd : {toParent[0], toParent[1], toChild[0], toChild[1]}) ::close(fd);
+
+    Storage s(_root / "data");  // also sweeps the abandoned temporary
+    EXPECT_EQ(s.readFile("com.oru.px.shop"), oldBytes);
+    int entries = 0;
+    for (const auto& e : fs::directory_iterator(_root / "data")) entries += !e.path().empty();
+    EXPECT_EQ(entries, 1);
+}
+
+TEST_F(StorageTest, DeletionNeverRemovesALaterSave) {
+    Storage s(_root / "data");
+    for (int round = 0; round < 50; ++round) {
+        ASSERT_TRUE(s.writeFile("com.oru.px.quest", text("stale")));
+        s.removeFile("com.oru.px.quest");
+        EXPECT_FALSE(s.exists("com.oru.px.quest"));  // gone at once for readers
+        ASSERT_TRUE(s.writeFile("com.oru.px.quest", text("fresh " + std::to_string(round))));
+    }
+    s.waitIdle();
+    EXPECT_EQ(s.readFile("com.oru.px.quest"), text("fresh 49"));
+    EXPECT_EQ(Storage::listFolder(_root / "data"), std::vector<std::string>{"com.oru.px.quest"});
+}
+
+TEST_F(StorageTest, RemoveOfAMissingFileDoesNothing) {
+    Storage s(_root / "data");
+    s.removeFile("absent");
+    s.waitIdle();
+    ASSERT_TRUE(s.writeFile("a", text("1")));
+    s.removeFile("a");
+    s.removeFile("a");
+    s.waitIdle();
+    EXPECT_FALSE(s.exists("a"));
+    EXPECT_TRUE(Storage::listFolder(_root / "data").empty());
+    int entries = 0;
+    for (const auto& e : fs::directory_iterator(_root / "data")) entries += !e.path().empty();
+    EXPECT_EQ(entries, 0);
+}
+
+TEST_F(StorageTest, LeftoversAreSweptAtStart) {
+    fs::create_directories(_root / "data");
+    std::ofstream(_root / "data" / ".com.oru.px.data.123.0.tmp") << "partial";
+    std::ofstream(_root / "data" / ".com.oru.px.data.123.1.del") << "doomed";
+    std::ofstream(_root / "data" / "keep") << "k";
+    Storage s(_root / "data");
+    EXPECT_FALSE(fs::exists(_root / "data" / ".com.oru.px.data.123.0.tmp"));
+    EXPECT_FALSE(fs::exists(_root / "data" / ".com.oru.px.data.123.1.del"));
+    EXPECT_TRUE(s.exists("keep"));
+}
+
+TEST_F(StorageTest, PhotoFolderIsASettingCreatedWhenMissing) {
+    Storage s(_root / "data");
+    EXPECT_FALSE(s.photoDir());
+    EXPECT_FALSE(s.writePhoto("FOOD_1.jpg", text("jpeg")));
+    s.setPhotoDir(_root / "sdcard" / "TAVO_LUMI");
+    EXPECT_FALSE(fs::exists(_root / "sdcard"));
+    ASSERT_TRUE(s.writePhoto("FOOD_2.jpg", text("jpeg")));
+    ASSERT_TRUE(s.writePhoto("KING_1.jpg", text("jpeg")));
+    EXPECT_FALSE(s.writePhoto("../x.jpg", text("jpeg")));
+    EXPECT_EQ(Storage::listFolder(_root / "sdcard" / "TAVO_LUMI"),
+              (std::vector<std::string>{"FOOD_2.jpg", "KING_1.jpg"}));
+    EXPECT_TRUE(Storage::listFolder(_root / "nowhere").empty());
+}
+
+TEST(StorageDefaults, DataDirFollowsXdg) {
+    const char* old = std::getenv("XDG_DATA_HOME");
+    std::string saved = old ? old : "";
+    ::setenv("XDG_DATA_HOME", "/tmp/xdg-test", 1);
+    EXPECT_EQ(Storage::defaultDataDir(), fs::path("/tmp/xdg-test/pelio"));
+    if (old) {
+        ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    } else {
+        ::unsetenv("XDG_DATA_HOME");
+    }
+}
+
+}  // namespace
+}  // namespace engine::storage

@@ -1,0 +1,211 @@
+#include "engine/display/DisplayObjectContainer.h"
+
+#include <algorithm>
+
+#include "engine/display/RenderSupport.h"
+#include "engine/display/Stage.h"
+
+namespace engine::display {
+
+void broadcastTo(const DisplayObjectPtr& root, core::Event& e);
+
+DisplayObjectContainer::DisplayObjectContainer() = default;
+
+DisplayObjectContainer::~DisplayObjectContainer() {
+    for (auto& c : _children) c->setParent(nullptr);
+}
+
+void DisplayObjectContainer::addChildImpl(const DisplayObjectPtr& child, int index) {
+    if (!child || child.get() == this) return;
+    // An ancestor of ours cannot become our child.
+    if (isDescendantOf(child.get())) return;
+    int n = numChildren();
+    if (child->parent() == this) {
+        setChildIndex(child.get(), index < 0 ? n - 1 : index);
+        return;
+    }
+    DisplayObjectPtr keep = child;  // removal from the old parent must not free it
+    if (child->parent()) child->parent()->removeChild(child.get());
+    n = numChildren();
+    if (index < 0 || index > n) index = n;
+    _children.insert(_children.begin() + index, keep);
+    keep->setParent(this);
+    keep->dispatchEventWith(core::Event::ADDED, true);
+    if (isOnStage()) {
+        core::Event e(core::Event::ADDED_TO_STAGE);
+        broadcastTo(keep, e);
+    }
+}
+
+DisplayObjectPtr DisplayObjectContainer::removeChild(DisplayObject* child, bool dispose) {
+    int i = getChildIndex(child);
+    if (i < 0) return nullptr;
+    return removeChildAt(i, dispose);
+}
+
+DisplayObjectPtr DisplayObjectContainer::removeChildAt(int index, bool dispose) {
+    if (index < 0 || index >= numChildren()) return nullptr;
+    DisplayObjectPtr child = _children[index];
+    child->dispatchEventWith(core::Event::REMOVED, true);
+    if (isOnStage()) {
+        core::Event e(core::Event::REMOVED_FROM_STAGE);
+        broadcastTo(child, e);
+    }
+    // Listeners may have moved things around: find it again.
+    auto it = std::find(_children.begin(), _children.end(), child);
+    if (it != _children.end()) {
+        _children.erase(it);
+        child->setParent(nullptr);
+    }
+    if (dispose) child->dispose();
+    return child;
+}
+
+void DisplayObjectContainer::removeChildren(int begin, int end, bool dispose) {
+    int n = numChildren();
+    if (end < 0 || end >= n) end = n - 1;
+    if (begin < 0) begin = 0;
+    for (int i = begin; i <= end && begin < numChildren(); ++i) removeChildAt(begin, dispose);
+}
+
+DisplayObject* DisplayObjectContainer::getChildAt(int index) const {
+    if (index < 0 || index >= numChildren()) return nullptr;
+    return _children[index].get();
+}
+
+DisplayObjectPtr DisplayObjectContainer::childPtrAt(int index) const {
+    if (index < 0 || index >= numChildren()) return nullptr;
+    return _children[index];
+}
+
+DisplayObject* DisplayObjectContainer::getChildByName(std::string_view name) const {
+    for (auto& c : _children)
+        if (c->name() == name) return c.get();
+    return nullptr;
+}
+
+int DisplayObjectContainer::getChildIndex(const DisplayObject* child) const {
+    for (size_t i = 0; i < _children.size(); ++i)
+        if (_children[i].get() == child) return static_cast<int>(i);
+    return -1;
+}
+
+void DisplayObjectContainer::setChildIndex(DisplayObject* child, int index) {
+    int old = getChildIndex(child);
+    if (old < 0) return;
+    DisplayObjectPtr keep = _children[old];
+    _children.erase(_children.begin() + old);
+    int n = numChildren();
+    if (index < 0) index = 0;
+    if (index > n) index = n;
+    _children.insert(_children.begin() + index, keep);
+}
+
+void DisplayObjectContainer::swapChildren(DisplayObject* a, DisplayObject* b) {
+    swapChildrenAt(getChildIndex(a), getChildIndex(b));
+}
+
+void DisplayObjectContainer::swapChildrenAt(int a, int b) {
+    int n = numChildren();
+    if (a < 0 || b < 0 || a >= n || b >= n) return;
+    std::swap(_children[a], _children[b]);
+}
+
+void DisplayObjectContainer::sortChildren(
+    const std::function<bool(const DisplayObject&, const DisplayObject&)>& less) {
+    std::stable_sort(
+        _children.begin(), _children.end(),
+        [&](const DisplayObjectPtr& a, const DisplayObjectPtr& b) { return less(*a, *b); });
+}
+
+bool DisplayObjectContainer::contains(const DisplayObject* obj) const {
+    return obj && obj->isDescendantOf(this);
+}
+
+namespace {
+// Every object of the subtree, collected before any listener runs.
+void collect(const DisplayObjectPtr& o, std::vector<DisplayObjectPtr>& out) {
+    out.push_back(o);
+    if (auto* c = dynamic_cast<DisplayObjectContainer*>(o.get()))
+        for (auto& ch : c->children()) collect(ch, out);
+}
+}  // namespace
+
+void DisplayObjectContainer::broadcastEvent(core::Event& e) {
+    std::vector<DisplayObjectPtr> all;
+    for (auto& ch : _children) collect(ch, all);
+    std::shared_ptr<void> keep = keepAlive();
+    e.retarget();
+    dispatchEvent(e);
+    for (auto& o : all) {
+        e.retarget();
+        o->dispatchEvent(e);
+    }
+}
+
+void broadcastTo(const DisplayObjectPtr& root, core::Event& e) {
+    if (auto* c = dynamic_cast<DisplayObjectContainer*>(root.get())) {
+        c->broadcastEvent(e);
+    } else if (root) {
+        e.retarget();
+        root->dispatchEvent(e);
+    }
+}
+
+Rect DisplayObjectContainer::getBounds(const DisplayObject* targetSpace) const {
+    if (_children.empty()) {
+        Point p = getTransformationMatrix(targetSpace).transform(0, 0);
+        return {p.x, p.y, 0, 0};
+    }
+    bool any = false;
+    float l = 0, t = 0, r = 0, b = 0;
+    for (auto& c : _children) {
+        Rect cb = c->getBounds(targetSpace);
+        if (!any) {
+            l = cb.x;
+            t = cb.y;
+            r = cb.right();
+            b = cb.bottom();
+            any = true;
+        } else {
+            l = std::min(l, cb.x);
+            t = std::min(t, cb.y);
+            r = std::max(r, cb.right());
+            b = std::max(b, cb.bottom());
+        }
+    }
+    return {l, t, r - l, b - t};
+}
+
+DisplayObject* DisplayObjectContainer::hitTest(Point local, bool forTouch) {
+    if (forTouch && (!visible() || !touchable())) return nullptr;
+    if (_clipRect && !_clipRect->contains(local)) return nullptr;
+    if (mask() && !hitTestMask(local)) return nullptr;
+    for (int i = numChildren() - 1; i >= 0; --i) {
+        DisplayObject* c = _children[i].get();
+        Point p = c->transformationMatrix().inverted().transform(local);
+        if (DisplayObject* hit = c->hitTest(p, forTouch)) return hit;
+    }
+    return nullptr;
+}
+
+bool DisplayObjectContainer::hitTestGeometricLocal(Point local) const {
+    for (auto& c : _children) {
+        Point p = c->transformationMatrix().inverted().transform(local);
+        if (c->hitTestGeometricLocal(p)) return true;
+    }
+    return false;
+}
+
+void DisplayObjectContainer::render(RenderSupport& support, float alpha) {
+    if (_clipRect) support.pushClip(*_clipRect);
+    for (size_t i = 0; i < _children.size(); ++i) support.renderObject(*_children[i], alpha);
+    if (_clipRect) support.popClip();
+}
+
+void DisplayObjectContainer::dispose() {
+    for (size_t i = 0; i < _children.size(); ++i) _children[i]->dispose();
+    DisplayObject::dispose();
+}
+
+}  // namespace engine::display

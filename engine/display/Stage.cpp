@@ -1,0 +1,138 @@
+#include "engine/display/Stage.h"
+
+#include <algorithm>
+
+#include "engine/display/RenderSupport.h"
+#include "engine/display/TouchEvent.h"
+
+namespace engine::display {
+
+Stage::Stage(int width, int height, uint32_t color)
+    : _width(width), _height(height), _color(color & 0xFFFFFF) {
+    _enterFrameList.reserve(64);
+}
+
+Stage::~Stage() = default;
+
+void Stage::enqueueTouch(int id, TouchPhase phase, float x, float y) {
+    _queue.push_back({id, phase, x, y});
+}
+
+void Stage::cancelTouches() {
+    _queue.clear();
+    _active.clear();
+}
+
+void Stage::processTouches() {
+    // Touches queued by listeners wait for the next frame.
+    size_t n = _queue.size();
+    for (size_t i = 0; i < n && !_queue.empty(); ++i) {
+        Queued q = _queue.front();
+        _queue.pop_front();
+        processOne(q);
+    }
+}
+
+void Stage::processOne(const Queued& q) {
+    auto it =
+        std::find_if(_active.begin(), _active.end(), [&](const Touch& t) { return t._id == q.id; });
+    if (q.phase == TouchPhase::Began) {
+        if (it != _active.end()) _active.erase(it);  // a lost end: start afresh
+        Touch t;
+        t._id = q.id;
+        t._phase = TouchPhase::Began;
+        t._x = t._prevX = q.x;
+        t._y = t._prevY = q.y;
+        if (touchable()) {
+            DisplayObject* target = hitTest(globalToLocal({q.x, q.y}), true);
+            if (target) {
+                t._target = target;
+                t._targetToken = target->token();
+            }
+        }
+        _active.push_back(t);
+        it = _active.end() - 1;
+    } else {
+        if (it == _active.end()) return;  // no began for it: ignore
+        it->_prevX = it->_x;
+        it->_prevY = it->_y;
+        it->_x = q.x;
+        it->_y = q.y;
+        it->_phase = q.phase;
+    }
+    it->_frame = _frameCount;
+    // Dispatch from a copy: listeners may enqueue, cancel or begin other touches.
+    Touch touch = *it;
+    if (q.phase == TouchPhase::Ended) _active.erase(it);
+    if (!touch._target) return;  // began while touch was off, or on nothing
+    DisplayObject* target = touch.target();
+    TouchEvent e(touch);
+    if (target) {
+        auto keep = target->keepAlive();
+        target->dispatchEvent(e);
+        // Stage listeners see every touch, even one whose target has left the stage.
+        if (!e.propagationStopped() && !target->isDescendantOf(this)) {
+            e.retarget();
+            dispatchEvent(e);
+        }
+    } else {
+        // The target is gone; the stage still hears of the touch.
+        dispatchEvent(e);
+    }
+}
+
+void Stage::broadcastEnterFrame(double passedTime) {
+    // Collected first: only objects on the stage at the start get it, and objects that leave
+    // the stage meanwhile are skipped.
+    _enterFrameList.clear();
+    std::vector<DisplayObject*>& stack = _walkStack;
+    stack.clear();
+    stack.push_back(this);
+    while (!stack.empty()) {
+        DisplayObject* o = stack.back();
+        stack.pop_back();
+        if (o->enterFrameListenerCount() > 0)
+            _enterFrameList.push_back({o, o->keepAlive(), o->existence()});
+        if (auto* c = dynamic_cast<DisplayObjectContainer*>(o)) {
+            const auto& ch = c->children();
+            for (size_t i = ch.size(); i-- > 0;) stack.push_back(ch[i].get());
+        }
+    }
+    core::EnterFrameEvent e(passedTime);
+    for (auto& l : _enterFrameList) {
+        if (!l.life.alive()) continue;
+        if (l.obj != this && !l.obj->isDescendantOf(this)) continue;
+        e.retarget();
+        l.obj->dispatchEvent(e);
+    }
+    // Drop the references now rather than at the next frame.
+    for (auto& l : _enterFrameList) l.keep.reset();
+    _enterFrameList.clear();
+}
+
+void Stage::advanceFrame(double passedTime) {
+    processTouches();
+    broadcastEnterFrame(passedTime);
+    ++_frameCount;
+}
+
+void Stage::render(render::Renderer& renderer) {
+    renderer.beginFrame(_width, _height, _color);
+    RenderSupport support(renderer);
+    // The stage's own transform is the identity; its alpha and blend apply to all.
+    DisplayObjectContainer::render(support, alpha());
+    renderer.endFrame();
+}
+
+DisplayObject* Stage::hitTest(Point local, bool forTouch) {
+    if (forTouch && (!visible() || !touchable())) return nullptr;
+    if (DisplayObject* hit = DisplayObjectContainer::hitTest(local, forTouch)) return hit;
+    return this;
+}
+
+Rect Stage::getBounds(const DisplayObject* targetSpace) const {
+    Matrix m = getTransformationMatrix(targetSpace);
+    return m.transformRect({0, 0, static_cast<float>(_width), static_cast<float>(_height)});
+}
+
+}  // namespace engine::display

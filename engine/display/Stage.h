@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/Touch.h"
+
+namespace engine::display {
+
+// The root of the display list, 480 x 800 units by default.
+//
+// A frame: the platform enqueues touches at any time; advanceFrame() drains the queue
+// (each queued item becomes one TouchEvent), then sends ENTER_FRAME to every object on the
+// stage that listens for it. The main loop then advances the juggler and calls render().
+//
+// setTouchable(false) on the stage switches touch off: new touches get no target and are
+// ignored until they end; touches already under way keep going to their targets.
+class Stage : public DisplayObjectContainer {
+  public:
+    explicit Stage(int width = 480, int height = 800, uint32_t color = 0x000000);
+    ~Stage() override;
+
+    int stageWidth() const { return _width; }
+    int stageHeight() const { return _height; }
+    uint32_t color() const { return _color; }
+    void setColor(uint32_t rgb) { _color = rgb; }
+
+    void enqueueTouch(int id, TouchPhase phase, float x, float y);
+    void processTouches();
+    void broadcastEnterFrame(double passedTime = core::FRAME_TIME);
+    // processTouches, then broadcastEnterFrame; counts frames.
+    void advanceFrame(double passedTime = core::FRAME_TIME);
+    int64_t frameCount() const { return _frameCount; }
+    // Fingers currently down.
+    const std::vector<Touch>& activeTouches() const { return _active; }
+    // Forgets the queue and every finger (e.g. when the app is deactivated).
+    void cancelTouches();
+
+    // Draws the whole stage as one frame.
+    void render(render::Renderer& renderer);
+    using DisplayObjectContainer::render;
+
+    // The stage itself answers when no child does (if touchable).
+    DisplayObject* hitTest(Point local, bool forTouch = true) override;
+    bool isStage() const override { return true; }
+    Rect getBounds(const DisplayObject* targetSpace) const override;
+
+  private:
+    struct Queued {
+        int id;
+        TouchPhase phase;
+        float x, y;
+    };
+    void processOne(const Queued& q);
+
+    int _width, _height;
+    uint32_t _color;
+    std::deque<Queued> _queue;
+    std::vector<Touch> _active;
+    struct Listening {
+        DisplayObject* obj;
+        std::shared_ptr<void> keep;
+        core::LifeToken life;
+    };
+    std::vector<Listening> _enterFrameList;
+    std::vector<DisplayObject*> _walkStack;
+    int64_t _frameCount = 0;
+};
+
+}  // namespace engine::display

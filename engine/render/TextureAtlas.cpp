@@ -1,0 +1,213 @@
+#include "engine/render/TextureAtlas.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <pugixml.hpp>
+
+#include "engine/media/PictureCodec.h"
+
+namespace engine::render {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TextureAtlas::MissingHook& hook() {
+    static TextureAtlas::MissingHook h;
+    return h;
+}
+
+std::vector<std::string>& missingList() {
+    static std::vector<std::string> list;
+    return list;
+}
+
+void setError(std::string* error, const std::string& text) {
+    if (error) *error = text;
+}
+
+bool readFile(const fs::path& path, std::vector<uint8_t>& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+// A finite, non-negative attribute (default when absent); false when malformed.
+bool number(const pugi::xml_node& node, const char* attr, float& out, bool allowNegative = false) {
+    pugi::xml_attribute a = node.attribute(attr);
+    if (!a) return true;
+    std::string text = a.value();
+    char* end = nullptr;
+    float v = std::strtof(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !std::isfinite(v) || (!allowNegative && v < 0))
+        return false;
+    out = v;
+    return true;
+}
+
+struct Parsed {
+    std::string imagePath;
+    std::map<std::string, Frame> frames;
+    float extentW = 0, extentH = 0;
+};
+
+bool parse(const std::string& xml, Parsed& out, std::string* error) {
+    pugi::xml_document doc;
+    pugi::xml_parse_result ok = doc.load_buffer(xml.data(), xml.size());
+    if (!ok) {
+        setError(error, std::string("bad atlas XML: ") + ok.description());
+        return false;
+    }
+    pugi::xml_node root = doc.child("TextureAtlas");
+    if (!root) {
+        setError(error, "atlas XML without TextureAtlas");
+        return false;
+    }
+    out.imagePath = root.attribute("imagePath").value();
+    for (pugi::xml_node sub : root.children("SubTexture")) {
+        Frame f;
+        f.name = sub.attribute("name").value();
+        float frameX = 0, frameY = 0;
+        bool good =
+            !f.name.empty() && sub.attribute("width") && sub.attribute("height") &&
+            number(sub, "x", f.region.x) && number(sub, "y", f.region.y) &&
+            number(sub, "width", f.region.width) && number(sub, "height", f.region.height) &&
+            number(sub, "frameX", frameX, true) && number(sub, "frameY", frameY, true) &&
+            number(sub, "frameWidth", f.frameWidth) && number(sub, "frameHeight", f.frameHeight);
+        if (!good) {
+            setError(error, "bad SubTexture \"" + f.name + "\"");
+            return false;
+        }
+        f.offsetX = -frameX;
+        f.offsetY = -frameY;
+        out.extentW = std::max(out.extentW, f.region.right());
+        out.extentH = std::max(out.extentH, f.region.bottom());
+        out.frames.emplace(f.name, f);  // the first of a repeated name wins
+    }
+    return true;
+}
+
+}  // namespace
+
+std::shared_ptr<TextureAtlas> TextureAtlas::load(Renderer& renderer, const std::string& xmlPath,
+                                                 std::string* error) {
+    std::vector<uint8_t> bytes;
+    if (!readFile(xmlPath, bytes)) {
+        setError(error, "cannot read atlas " + xmlPath);
+        return nullptr;
+    }
+    Parsed parsed;
+    std::string why;
+    if (!parse(std::string(bytes.begin(), bytes.end()), parsed, &why)) {
+        setError(error, xmlPath + ": " + why);
+        return nullptr;
+    }
+    if (parsed.imagePath.empty()) {
+        setError(error, xmlPath + ": no imagePath");
+        return nullptr;
+    }
+    fs::path image = fs::path(xmlPath).parent_path() / parsed.imagePath;
+    std::vector<uint8_t> png;
+    bool havePng = readFile(image, png);
+    TexturePtr texture;
+    if (renderer.wantsPixels()) {
+        if (!havePng) {
+            setError(error, "cannot read atlas picture " + image.string());
+            return nullptr;
+        }
+        auto bitmap = media::PictureCodec::decode(png, &why);
+        if (!bitmap) {
+            setError(error, image.string() + ": " + why);
+            return nullptr;
+        }
+        texture = renderer.createTexture(bitmap->width(), bitmap->height(), bitmap->data());
+    } else {
+        // Sizes only: the header when the picture is there, else what the regions cover.
+        int w = static_cast<int>(std::ceil(parsed.extentW));
+        int h = static_cast<int>(std::ceil(parsed.extentH));
+        if (havePng) {
+            if (auto info = media::PictureCodec::probe(png.data(), png.size())) {
+                w = info->width;
+                h = info->height;
+            }
+        }
+        texture = renderer.createTexture(std::max(1, w), std::max(1, h), nullptr);
+    }
+    return make(fs::path(xmlPath).stem().string(), parsed.imagePath, std::move(parsed.frames),
+                texture);
+}
+
+std::shared_ptr<TextureAtlas> TextureAtlas::fromXml(const std::string& xml, TexturePtr texture,
+                                                    const std::string& name, std::string* error) {
+    Parsed parsed;
+    if (!parse(xml, parsed, error)) return nullptr;
+    return make(name, parsed.imagePath, std::move(parsed.frames), std::move(texture));
+}
+
+std::shared_ptr<TextureAtlas> TextureAtlas::make(const std::string& name,
+                                                 const std::string& imagePath,
+                                                 std::map<std::string, Frame>&& frames,
+                                                 TexturePtr texture) {
+    std::shared_ptr<TextureAtlas> atlas(new TextureAtlas());
+    atlas->_name = name;
+    atlas->_imagePath = imagePath;
+    atlas->_texture = std::move(texture);
+    atlas->_frames = std::move(frames);
+    for (auto& [key, frame] : atlas->_frames) frame.texture = atlas->_texture;
+    return atlas;
+}
+
+Frame TextureAtlas::getFrame(const std::string& frame) const {
+    auto it = _frames.find(frame);
+    if (it == _frames.end()) return missingFrame(_name, frame);
+    return it->second;
+}
+
+std::vector<Frame> TextureAtlas::getFrames(const std::string& prefix) const {
+    std::vector<Frame> out;
+    for (auto it = _frames.lower_bound(prefix);
+         it != _frames.end() && it->first.compare(0, prefix.size(), prefix) == 0; ++it) {
+        out.push_back(it->second);
+    }
+    if (out.empty()) reportMissing(_name, prefix + "*");
+    return out;
+}
+
+std::vector<std::string> TextureAtlas::names() const {
+    std::vector<std::string> out;
+    out.reserve(_frames.size());
+    for (const auto& [key, frame] : _frames) out.push_back(key);
+    return out;
+}
+
+TextureAtlas::MissingHook TextureAtlas::setMissingHook(MissingHook h) {
+    MissingHook old = std::move(hook());
+    hook() = std::move(h);
+    return old;
+}
+
+const std::vector<std::string>& TextureAtlas::missingFrames() {
+    return missingList();
+}
+
+void TextureAtlas::clearMissingFrames() {
+    missingList().clear();
+}
+
+void TextureAtlas::reportMissing(const std::string& atlas, const std::string& frame) {
+    missingList().push_back(atlas + ":" + frame);
+    if (hook()) hook()(atlas, frame);
+}
+
+Frame TextureAtlas::missingFrame(const std::string& atlas, const std::string& frame) {
+    reportMissing(atlas, frame);
+    Frame f;
+    f.name = frame;
+    f.region = {0, 0, MISSING_FRAME_SIZE, MISSING_FRAME_SIZE};
+    return f;
+}
+
+}  // namespace engine::render

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+
+namespace engine::render {
+
+// Named sub-pictures of one texture, read from an XML description:
+//   <TextureAtlas imagePath="name.png">
+//     <SubTexture name="f" x="0" y="0" width="10" height="10"
+//                 frameX="-2" frameY="-3" frameWidth="14" frameHeight="16"/>
+//   </TextureAtlas>
+// frameX/frameY are the negative offset of the region inside the untrimmed picture.
+class TextureAtlas {
+  public:
+    // Size of the stand-in for a frame no atlas has.
+    static constexpr float MISSING_FRAME_SIZE = 32;
+
+    // The XML file and the picture it names (relative to the XML's folder). A renderer that
+    // wants no pixels gets a texture of the right size without the picture being decoded.
+    // Null on a missing or bad file, with the reason in `error`.
+    static std::shared_ptr<TextureAtlas> load(Renderer& renderer, const std::string& xmlPath,
+                                              std::string* error = nullptr);
+    // An XML text over a texture made elsewhere.
+    static std::shared_ptr<TextureAtlas> fromXml(const std::string& xml, TexturePtr texture,
+                                                 const std::string& name = "",
+                                                 std::string* error = nullptr);
+
+    const std::string& name() const { return _name; }
+    const std::string& imagePath() const { return _imagePath; }
+    const TexturePtr& texture() const { return _texture; }
+
+    bool has(const std::string& frame) const { return _frames.count(frame) > 0; }
+    // A frame no atlas has comes back without texture (drawn as a magenta box) and is reported.
+    Frame getFrame(const std::string& frame) const;
+    // Every frame whose name starts with `prefix`, in name order; none at all is reported.
+    std::vector<Frame> getFrames(const std::string& prefix) const;
+    // All frame names in order.
+    std::vector<std::string> names() const;
+    std::size_t size() const { return _frames.size(); }
+
+    // Missing frames: every one is recorded ("atlas:frame", a prefix as "atlas:prefix*") and
+    // passed to the hook, so tests can fail on them.
+    using MissingHook = std::function<void(const std::string& atlas, const std::string& frame)>;
+    static MissingHook setMissingHook(MissingHook hook);
+    static const std::vector<std::string>& missingFrames();
+    static void clearMissingFrames();
+    static void reportMissing(const std::string& atlas, const std::string& frame);
+    // The stand-in frame, reported as missing.
+    static Frame missingFrame(const std::string& atlas, const std::string& frame);
+
+  private:
+    TextureAtlas() = default;
+    static std::shared_ptr<TextureAtlas> make(const std::string& name, const std::string& imagePath,
+                                              std::map<std::string, Frame>&& frames,
+                                              TexturePtr texture);
+
+    std::string _name;
+    std::string _imagePath;
+    TexturePtr _texture;
+    std::map<std::string, Frame> _frames;
+};
+
+}  // namespace engine::render

@@ -16,6 +16,8 @@ class NullRenderer : public Renderer {
     NullRenderer() = default;
 
     std::string driverText() const override { return "null renderer"; }
+    // Only sizes are kept, so loaders need not decode pictures.
+    bool wantsPixels() const override { return false; }
     TexturePtr createTexture(int width, int height, const uint8_t* rgba) override;
     void updateTexture(Texture& texture, const uint8_t* rgba) override;
     RenderTargetPtr createRenderTarget(int width, int height) override;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/device/AdOruNative.h"
+#include "engine/device/DesktopInterstitialNetwork.h"
+
+namespace engine::device {
+
+// Desktop stand-in of the game's own ad plug-in. Interstitials behave as the desktop
+// interstitial network's; its own video is never loaded.
+class DesktopAdOru : public AdOruNative {
+  public:
+    DesktopAdOru(PluginQueue& queue, OverlayHost& overlays, StandInAdSettings settings = {});
+
+    void init(const std::string& appId) override;
+    void cacheInterstitial(const std::string& unitId,
+                           const std::optional<std::string>& testDevice) override;
+    std::string isInterstitial() override;
+    void showInterstitial() override;
+    std::string isVideo() override { return "FALSE"; }
+
+    DesktopInterstitialNetwork& interstitials() { return _net; }
+
+  private:
+    void report(std::string code, std::string level = {});
+    PluginQueue& _queue;
+    DesktopInterstitialNetwork _net;
+    engine::net::OwnerToken _life;
+};
+
+}  // namespace engine::device

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine::device {
+
+// How the desktop ad stand-ins behave.
+struct StandInAdSettings {
+    int loadFrames = 30;  // frames from a load request to loaded
+    int failLoads = 0;    // the first N loads fail
+    bool fill = true;     // false: every load fails (no ads to give)
+};
+
+}  // namespace engine::device

@@ -356,7 +356,7 @@ class Reader {
         for (const auto& name : t.sealed) {
             auto e = value(depth + 1);
             if (!e) return std::nullopt;
-            obj.set(name, std::move(*e));
+            if (!name.empty()) obj.set(name, std::move(*e));  // an empty name cannot be kept
         }
         if (t.dynamic) {
             for (;;) {

@@ -1,0 +1,184 @@
+#include "engine/media/AudioMixerBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::media {
+
+namespace {
+
+// SDL_mixer's finish hook carries no context; there is one device, so one live back end.
+std::mutex gInstanceMutex;
+AudioMixerBackend* gInstance = nullptr;
+
+constexpr int INITIAL_CHANNELS = 32;
+
+class MixerBuffer : public AudioBuffer {
+  public:
+    MixerBuffer(Mix_Chunk* chunk, double ms) : AudioBuffer(ms), chunk(chunk) {}
+    ~MixerBuffer() override { Mix_FreeChunk(chunk); }
+    Mix_Chunk* chunk;
+};
+
+}  // namespace
+
+std::unique_ptr<AudioMixerBackend> AudioMixerBackend::open() {
+    {
+        std::lock_guard<std::mutex> lock(gInstanceMutex);
+        if (gInstance) return nullptr;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&freq, &format, &channels);
+    int frameBytes = channels * (SDL_AUDIO_BITSIZE(format) / 8);
+    if (freq <= 0 || frameBytes <= 0) {
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    std::unique_ptr<AudioMixerBackend> backend(new AudioMixerBackend(freq, frameBytes));
+    {
+        std::lock_guard<std::mutex> lock(gInstanceMutex);
+        gInstance = backend.get();
+    }
+    Mix_AllocateChannels(INITIAL_CHANNELS);
+    backend->_voices.resize(INITIAL_CHANNELS);
+    Mix_ChannelFinished(&AudioMixerBackend::channelFinished);
+    return backend;
+}
+
+AudioMixerBackend::AudioMixerBackend(int freq, int frameBytes)
+    : _freq(freq), _frameBytes(frameBytes) {}
+
+AudioMixerBackend::~AudioMixerBackend() {
+    Mix_ChannelFinished(nullptr);
+    Mix_HaltChannel(-1);
+    {
+        std::lock_guard<std::mutex> lock(gInstanceMutex);
+        gInstance = nullptr;
+    }
+    for (size_t i = 0; i < _voices.size(); ++i) release(static_cast<int>(i));
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void AudioMixerBackend::channelFinished(int channel) {
+    // Runs on the mixer's thread (or inside a halt on the game thread).
+    std::lock_guard<std::mutex> lock(gInstanceMutex);
+    if (!gInstance) return;
+    std::lock_guard<std::mutex> queueLock(gInstance->_mutex);
+    gInstance->_finished.push_back(channel);
+}
+
+std::shared_ptr<AudioBuffer> AudioMixerBackend::load(const std::string& path) {
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    if (!chunk) return nullptr;
+    double ms = 1000.0 * (chunk->alen / _frameBytes) / _freq;
+    return std::make_shared<MixerBuffer>(chunk, ms);
+}
+
+int AudioMixerBackend::play(const std::shared_ptr<AudioBuffer>& buffer, int loops, double startMs,
+                            float volume) {
+    auto* mb = dynamic_cast<MixerBuffer*>(buffer.get());
+    if (!mb) return -1;
+    auto it = std::find_if(_voices.begin(), _voices.end(),
+                           [](const Voice& v) { return v.state == State::FREE; });
+    if (it == _voices.end()) {
+        size_t grown = _voices.size() * 2;
+        Mix_AllocateChannels(static_cast<int>(grown));
+        _voices.resize(grown);
+        it = std::find_if(_voices.begin(), _voices.end(),
+                          [](const Voice& v) { return v.state == State::FREE; });
+    }
+    int voice = static_cast<int>(it - _voices.begin());
+    Uint32 offset = 0;
+    if (startMs > 0) {
+        double frames = std::floor(startMs / 1000.0 * _freq);
+        double bytes = frames * _frameBytes;
+        offset = bytes >= mb->chunk->alen ? mb->chunk->alen : static_cast<Uint32>(bytes);
+    }
+    it->buffer = buffer;
+    it->state = State::PLAYING;
+    if (offset >= mb->chunk->alen) {
+        // Nothing left to hear: it ends at once.
+        std::lock_guard<std::mutex> lock(_mutex);
+        _finished.push_back(voice);
+        return voice;
+    }
+    Mix_Chunk* chunk = mb->chunk;
+    if (offset > 0) {
+        it->view = Mix_QuickLoad_RAW(mb->chunk->abuf + offset, mb->chunk->alen - offset);
+        if (!it->view) {
+            release(voice);
+            return -1;
+        }
+        chunk = it->view;
+    }
+    Mix_Volume(voice, static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
+    int repeats = std::max(1, loops) - 1;
+    if (Mix_PlayChannel(voice, chunk, repeats) < 0) {
+        release(voice);
+        return -1;
+    }
+    return voice;
+}
+
+void AudioMixerBackend::release(int voice) {
+    Voice& v = _voices[voice];
+    if (v.view) Mix_FreeChunk(v.view);
+    v = Voice{};
+}
+
+void AudioMixerBackend::stop(int voice) {
+    if (voice < 0 || voice >= static_cast<int>(_voices.size())) return;
+    Voice& v = _voices[voice];
+    if (v.state != State::PLAYING) return;
+    // The voice stays taken until its finish report has come through.
+    v.state = State::STOPPING;
+    Mix_HaltChannel(voice);
+}
+
+void AudioMixerBackend::setVolume(int voice, float volume) {
+    if (voice < 0 || voice >= static_cast<int>(_voices.size())) return;
+    if (_voices[voice].state != State::PLAYING) return;
+    Mix_Volume(voice, static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
+}
+
+void AudioMixerBackend::pause(int voice) {
+    if (voice >= 0 && voice < static_cast<int>(_voices.size()) &&
+        _voices[voice].state == State::PLAYING) {
+        Mix_Pause(voice);
+    }
+}
+
+void AudioMixerBackend::resume(int voice) {
+    if (voice >= 0 && voice < static_cast<int>(_voices.size()) &&
+        _voices[voice].state == State::PLAYING) {
+        Mix_Resume(voice);
+    }
+}
+
+void AudioMixerBackend::update(double /*dt*/, std::vector<int>& ended) {
+    _draining.clear();
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _draining.swap(_finished);
+    }
+    for (int voice : _draining) {
+        if (voice < 0 || voice >= static_cast<int>(_voices.size())) continue;
+        State state = _voices[voice].state;
+        if (state == State::FREE) continue;
+        release(voice);
+        if (state == State::PLAYING) ended.push_back(voice);
+    }
+}
+
+}  // namespace engine::media

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace engine::media {
+
+class SoundSystem;
+
+// A handle to one play of a sound. Cheap to copy; every call on a channel that has ended or
+// was stopped does nothing. An empty handle (effects off, nothing to play) is false.
+class SoundChannel {
+  public:
+    SoundChannel() = default;
+    SoundChannel(SoundSystem* system, uint64_t id) : _system(system), _id(id) {}
+
+    explicit operator bool() const { return _id != 0; }
+    uint64_t id() const { return _id; }
+
+    bool playing() const;
+    void stop() const;
+    void setVolume(float volume) const;
+    float volume() const;
+    void pause() const;
+    void resume() const;
+    // Called on the game thread once the last loop has played, unless the owner is gone by
+    // then. A stopped channel reports nothing.
+    void onComplete(std::weak_ptr<const void> owner, std::function<void()> callback) const;
+
+    bool operator==(const SoundChannel& o) const { return _id == o._id; }
+
+  private:
+    SoundSystem* _system = nullptr;
+    uint64_t _id = 0;
+};
+
+}  // namespace engine::media

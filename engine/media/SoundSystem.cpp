@@ -1,0 +1,144 @@
+#include "engine/media/SoundSystem.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/media/AudioMixerBackend.h"
+#include "engine/media/AudioNullBackend.h"
+
+namespace engine::media {
+
+SoundSystem::SoundSystem(std::unique_ptr<AudioBackend> backend, std::string soundDir)
+    : _backend(backend ? std::move(backend) : std::make_unique<AudioNullBackend>()),
+      _soundDir(std::move(soundDir)) {}
+
+SoundSystem::~SoundSystem() {
+    _channels.clear();
+    _cache.clear();
+    _backend.reset();
+}
+
+std::unique_ptr<AudioBackend> SoundSystem::makeBackend(bool headless) {
+    if (!headless) {
+        if (auto mixer = AudioMixerBackend::open()) return mixer;
+    }
+    return std::make_unique<AudioNullBackend>();
+}
+
+std::string SoundSystem::defaultSoundDir() {
+    const char* env = std::getenv("PELIO_ASSET_DIR");
+    std::string base = env && *env ? env : PELIO_ASSET_DIR;
+    return base + "/sounds";
+}
+
+std::shared_ptr<Sound> SoundSystem::load(const std::string& name) {
+    auto cached = _cache.find(name);
+    if (cached != _cache.end()) return cached->second;
+    // Names pick a file in our own folder and nothing else.
+    bool plain =
+        !name.empty() && name.size() <= 64 && std::all_of(name.begin(), name.end(), [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                   c == '_' || c == '-';
+        });
+    if (!plain) return nullptr;
+    auto buffer = _backend->load(_soundDir + "/" + name + ".wav");
+    if (!buffer) return nullptr;
+    auto sound = std::make_shared<Sound>(name, std::move(buffer));
+    _cache.emplace(name, sound);
+    return sound;
+}
+
+SoundChannel SoundSystem::play(const std::shared_ptr<Sound>& sound, int loops, double startMs,
+                               float volume) {
+    if (!sound) return {};
+    return play(*sound, loops, startMs, volume);
+}
+
+SoundChannel SoundSystem::play(const Sound& sound, int loops, double startMs, float volume) {
+    volume = std::clamp(volume, 0.f, 1.f);
+    int voice = _backend->play(sound.buffer(), std::max(1, loops), std::max(0.0, startMs), volume);
+    if (voice < 0) return {};
+    uint64_t id = _nextId++;
+    Channel& c = _channels[id];
+    c.voice = voice;
+    c.volume = volume;
+    _byVoice[voice] = id;
+    return SoundChannel(this, id);
+}
+
+bool SoundSystem::playing(uint64_t channel) const {
+    return _channels.count(channel) != 0;
+}
+
+void SoundSystem::stop(uint64_t channel) {
+    auto it = _channels.find(channel);
+    if (it == _channels.end()) return;
+    int voice = it->second.voice;
+    _byVoice.erase(voice);
+    _channels.erase(it);
+    _backend->stop(voice);
+}
+
+void SoundSystem::setVolume(uint64_t channel, float volume) {
+    auto it = _channels.find(channel);
+    if (it == _channels.end()) return;
+    it->second.volume = std::clamp(volume, 0.f, 1.f);
+    _backend->setVolume(it->second.voice, it->second.volume);
+}
+
+float SoundSystem::volume(uint64_t channel) const {
+    auto it = _channels.find(channel);
+    return it == _channels.end() ? 0.f : it->second.volume;
+}
+
+void SoundSystem::pause(uint64_t channel) {
+    auto it = _channels.find(channel);
+    if (it != _channels.end()) _backend->pause(it->second.voice);
+}
+
+void SoundSystem::resume(uint64_t channel) {
+    auto it = _channels.find(channel);
+    if (it != _channels.end()) _backend->resume(it->second.voice);
+}
+
+void SoundSystem::onComplete(uint64_t channel, std::weak_ptr<const void> owner,
+                             std::function<void()> callback) {
+    auto it = _channels.find(channel);
+    if (it == _channels.end() || !callback) return;
+    it->second.listeners.push_back({std::move(owner), std::move(callback)});
+}
+
+void SoundSystem::stopAll() {
+    std::vector<uint64_t> ids;
+    ids.reserve(_channels.size());
+    for (auto& [id, c] : _channels) ids.push_back(id);
+    for (uint64_t id : ids) stop(id);
+}
+
+void SoundSystem::update(double dt) {
+    _ended.clear();
+    _backend->update(dt, _ended);
+    if (_ended.empty()) return;
+    // Take every ended channel out first: the callbacks may play and stop sounds.
+    std::vector<std::pair<uint64_t, std::vector<Channel::Listener>>> done;
+    for (int voice : _ended) {
+        auto v = _byVoice.find(voice);
+        if (v == _byVoice.end()) continue;
+        uint64_t id = v->second;
+        _byVoice.erase(v);
+        auto c = _channels.find(id);
+        if (c == _channels.end()) continue;
+        done.emplace_back(id, std::move(c->second.listeners));
+        _channels.erase(c);
+    }
+    std::sort(done.begin(), done.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [id, listeners] : done) {
+        for (auto& l : listeners) {
+            // A gone owner hears nothing, and nothing is called on it.
+            if (auto alive = l.owner.lock()) l.callback();
+        }
+    }
+}
+
+}  // namespace engine::media

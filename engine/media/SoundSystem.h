@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/media/AudioBackend.h"
+#include "engine/media/Sound.h"
+#include "engine/media/SoundChannel.h"
+
+namespace engine::media {
+
+// Plays effects and musics on channels. Everything here runs on the game thread, including
+// completion callbacks, which are delivered by update() once per frame.
+class SoundSystem {
+  public:
+    explicit SoundSystem(std::unique_ptr<AudioBackend> backend,
+                         std::string soundDir = defaultSoundDir());
+    ~SoundSystem();
+    SoundSystem(const SoundSystem&) = delete;
+    SoundSystem& operator=(const SoundSystem&) = delete;
+
+    // The sound device when there is one and `headless` is false, otherwise the null back end.
+    static std::unique_ptr<AudioBackend> makeBackend(bool headless);
+    // `$PELIO_ASSET_DIR/sounds` when that is set, else the build's asset folder.
+    static std::string defaultSoundDir();
+
+    AudioBackend& backend() { return *_backend; }
+    const std::string& soundDir() const { return _soundDir; }
+
+    // The sound `<name>.wav` of the sound folder, loaded once and cached; nullptr when the name
+    // is not a plain name (letters, digits, '_', '-') or the file cannot be read.
+    std::shared_ptr<Sound> load(const std::string& name);
+
+    // Plays from startMs, `loops` times (0 counts as once); an empty channel when it cannot.
+    SoundChannel play(const Sound& sound, int loops = 1, double startMs = 0, float volume = 1);
+    SoundChannel play(const std::shared_ptr<Sound>& sound, int loops = 1, double startMs = 0,
+                      float volume = 1);
+
+    bool playing(uint64_t channel) const;
+    void stop(uint64_t channel);
+    void setVolume(uint64_t channel, float volume);
+    float volume(uint64_t channel) const;
+    void pause(uint64_t channel);
+    void resume(uint64_t channel);
+    void onComplete(uint64_t channel, std::weak_ptr<const void> owner,
+                    std::function<void()> callback);
+    // Stops every channel; none of them reports completion.
+    void stopAll();
+    int playingCount() const { return static_cast<int>(_channels.size()); }
+
+    // Once per frame: advances the back end and delivers completions, oldest channel first.
+    void update(double dt = 1.0 / 60.0);
+
+  private:
+    struct Channel {
+        int voice = -1;
+        float volume = 1;
+        struct Listener {
+            std::weak_ptr<const void> owner;
+            std::function<void()> callback;
+        };
+        std::vector<Listener> listeners;
+    };
+
+    std::unique_ptr<AudioBackend> _backend;
+    std::string _soundDir;
+    std::unordered_map<std::string, std::shared_ptr<Sound>> _cache;
+    std::map<uint64_t, Channel> _channels;  // ordered: ids grow with every play
+    std::unordered_map<int, uint64_t> _byVoice;
+    uint64_t _nextId = 1;
+    std::vector<int> _ended;
+};
+
+}  // namespace engine::media

@@ -179,8 +179,7 @@ void Tween::apply(float e) {
     for (auto& t : _tracks) {
         switch (t.kind) {
             case Kind::Float:
-                if (t.fp.set)
-                    t.fp.set(e >= 1 ? t.end : (e <= 0 ? t.start : lerp(t.start, t.end, e)));
+                if (t.fp.set) t.fp.set(lerp(t.start, t.end, e));
                 break;
             case Kind::Color:
                 if (t.cp.set) t.cp.set(lerpRgb(t.startRgb, t.endRgb, e));
@@ -189,9 +188,9 @@ void Tween::apply(float e) {
                 if (!t.pp.set) break;
                 if (t.points.size() < 2) break;
                 Point p;
-                if (e >= 1)
+                if (e == 1)
                     p = t.points.back();
-                else if (e <= 0)
+                else if (e == 0)
                     p = t.points.front();
                 else if (t.through)
                     p = catmullRomAt(t.points, std::clamp(e, 0.0f, 1.0f));

@@ -1,0 +1,331 @@
+#include "engine/app/App.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Juggler.h"
+#include "engine/display/RenderContext.h"
+#include "engine/display/TextInput.h"
+#include "engine/media/Bitmap.h"
+#include "engine/media/PictureCodec.h"
+#include "engine/render/GLContext.h"
+#include "engine/render/GLRenderer.h"
+#include "engine/render/NullRenderer.h"
+
+namespace engine::app {
+
+namespace {
+
+bool scriptWantsShots(const Script& s) {
+    for (const auto& c : s.commands())
+        if (c.kind == ScriptCommand::Kind::Shot) return true;
+    return false;
+}
+
+}  // namespace
+
+Options App::headlessOptions() {
+    Options o;
+    o.headless = true;
+    return o;
+}
+
+std::unique_ptr<App> App::create(const Options& options, std::string* error) {
+    std::optional<Script> script;
+    if (!options.script.empty()) {
+        script = Script::load(options.script, error);
+        if (!script) return nullptr;
+    }
+    bool wantsPixels = !options.screenshots.empty() || (script && scriptWantsShots(*script));
+    std::unique_ptr<render::GLContext> context;
+    std::unique_ptr<render::Renderer> renderer;
+    render::GLRenderer* gl = nullptr;
+    std::string why;
+    if (!options.headless) {
+        render::GLContext::WindowOptions wo;
+        wo.title = "pelio";
+        wo.width = STAGE_WIDTH;
+        wo.height = STAGE_HEIGHT;
+        context = render::GLContext::createWindow(wo, &why);
+    } else if (wantsPixels) {
+        context = render::GLContext::createOffscreen(STAGE_WIDTH, STAGE_HEIGHT, &why);
+    }
+    if (!options.headless || wantsPixels) {
+        if (!context) {
+            if (error) *error = "no OpenGL context: " + why;
+            return nullptr;
+        }
+        auto r = render::GLRenderer::create(*context, &why);
+        if (!r) {
+            if (error) *error = "no OpenGL renderer: " + why;
+            return nullptr;
+        }
+        gl = r.get();
+        renderer = std::move(r);
+    }
+    std::unique_ptr<App> app(new App(std::move(context), std::move(renderer), gl, options));
+    if (script) app->_script.append(*script);
+    for (const auto& s : options.screenshots) app->addScreenshot(s.frame, s.path);
+    return app;
+}
+
+App::App(std::unique_ptr<render::Renderer> renderer, Options options)
+    : App(nullptr, std::move(renderer), nullptr, std::move(options)) {}
+
+App::App(std::unique_ptr<render::GLContext> context, std::unique_ptr<render::Renderer> renderer,
+         render::GLRenderer* gl, Options options)
+    : _options(std::move(options)),
+      _context(std::move(context)),
+      _renderer(std::move(renderer)),
+      _gl(gl) {
+    if (!_renderer) _renderer = std::make_unique<render::NullRenderer>();
+    display::setCurrentRenderer(_renderer.get());
+    _stage = std::make_shared<display::Stage>(STAGE_WIDTH, STAGE_HEIGHT, 0x000000);
+}
+
+App::~App() {
+    // The stage (and the textures it holds) goes before the renderer and its context.
+    display::TextInput::clearFocus();
+    display::TextInput::overlayLayer()->removeFromParent();
+    _stage->removeChildren(0, -1, true);
+    _stage.reset();
+    display::setCurrentRenderer(nullptr);
+    _renderer.reset();
+    _context.reset();
+}
+
+void App::addScreenshot(int64_t frame, std::string path) {
+    _shots.push_back({frame, std::move(path)});
+}
+
+uint64_t App::addFrameEndHook(FrameHook hook) {
+    uint64_t id = _nextHook++;
+    _hooks.push_back({id, std::move(hook)});
+    return id;
+}
+
+void App::removeFrameEndHook(uint64_t id) {
+    for (auto& h : _hooks)
+        if (h.id == id) h.fn = nullptr;
+}
+
+void App::touch(display::TouchPhase phase, float x, float y, int id) {
+    _stage->enqueueTouch(id, phase, x, y);
+}
+
+void App::backKey() {
+    if (onBackKey) onBackKey();
+}
+
+void App::typeText(const std::string& text) {
+    if (auto* input = display::TextInput::focused()) {
+        input->insertText(text);
+        return;
+    }
+    if (onText) onText(text);
+}
+
+void App::setActive(bool active) {
+    if (active == _active) return;
+    _active = active;
+    if (!active) {
+        _mouseDown = false;
+        _stage->cancelTouches();
+    }
+    if (onActivate) onActivate(active);
+}
+
+void App::quit(int exitCode) {
+    _quit = true;
+    _exitCode = exitCode;
+}
+
+void App::runActions(const std::vector<ScriptAction>& actions) {
+    using K = ScriptAction::Kind;
+    for (const auto& a : actions) {
+        switch (a.kind) {
+            case K::Down:
+                touch(display::TouchPhase::Began, a.x, a.y);
+                break;
+            case K::Move:
+                touch(display::TouchPhase::Moved, a.x, a.y);
+                break;
+            case K::Up:
+                touch(display::TouchPhase::Ended, a.x, a.y);
+                break;
+            case K::KeyBack:
+                backKey();
+                break;
+            case K::Text:
+                typeText(a.text);
+                break;
+            case K::Shot:
+                _pendingShots.push_back(a.text);
+                break;
+        }
+    }
+}
+
+void App::render() {
+    if (_gl && _context) _gl->setOutput(*_context);
+    _stage->render(*_renderer);
+}
+
+void App::keepOverlayOnTop() {
+    const auto& layer = display::TextInput::overlayLayer();
+    if (layer->parent() != _stage.get() ||
+        _stage->getChildIndex(layer.get()) != _stage->numChildren() - 1)
+        _stage->addChild(layer);
+}
+
+void App::step() {
+    keepOverlayOnTop();
+    runActions(_script.next());
+    _stage->advanceFrame(core::FRAME_TIME);
+    core::Juggler::main().advanceTime(core::FRAME_TIME);
+    core::Clock::main().advance();
+    // Hooks may add or remove hooks.
+    for (size_t i = 0; i < _hooks.size(); ++i) {
+        if (_hooks[i].fn) {
+            auto fn = _hooks[i].fn;
+            fn(headless());
+        }
+    }
+    std::erase_if(_hooks, [](const Hook& h) { return !h.fn; });
+
+    keepOverlayOnTop();
+    render();
+    for (const auto& s : _shots)
+        if (s.frame == _frame) writeScreenshot(s.path);
+    for (const auto& p : _pendingShots) writeScreenshot(p);
+    _pendingShots.clear();
+    if (_context && !headless()) _context->swap();
+    ++_frame;
+}
+
+std::vector<uint8_t> App::capture() {
+    return _renderer->readPixels({0, 0, float(STAGE_WIDTH), float(STAGE_HEIGHT)});
+}
+
+bool App::writeScreenshot(const std::string& path) {
+    std::vector<uint8_t> px = capture();
+    bool ok = px.size() == size_t(STAGE_WIDTH) * STAGE_HEIGHT * 4;
+    if (ok)
+        ok = media::PictureCodec::writePng(
+            media::Bitmap::fromRgba(STAGE_WIDTH, STAGE_HEIGHT, px.data()), path);
+    if (!ok) {
+        std::fprintf(stderr, "screenshot: cannot write %s\n", path.c_str());
+        _shotFailed = true;
+    }
+    return ok;
+}
+
+void App::pollWindowEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                quit(0);
+                break;
+            case SDL_KEYDOWN:
+                if (!e.key.repeat &&
+                    (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+                    backKey();
+                else if (auto* input = display::TextInput::focused())
+                    input->keyDown(e.key.keysym.sym);
+                break;
+            case SDL_TEXTINPUT:
+                typeText(e.text.text);
+                break;
+            case SDL_TEXTEDITING:
+                if (auto* input = display::TextInput::focused()) input->setComposition(e.edit.text);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+            case SDL_MOUSEMOTION: {
+                if (!_gl || !_context || !_context->window()) break;
+                if (e.type == SDL_MOUSEMOTION && !_mouseDown) break;
+                if (e.type != SDL_MOUSEMOTION && e.button.button != SDL_BUTTON_LEFT) break;
+                int mx = e.type == SDL_MOUSEMOTION ? e.motion.x : e.button.x;
+                int my = e.type == SDL_MOUSEMOTION ? e.motion.y : e.button.y;
+                // Window coordinates to drawable pixels (high-DPI screens), then to stage units.
+                int ww = 1, wh = 1;
+                SDL_GetWindowSize(_context->window(), &ww, &wh);
+                float px = mx * float(_context->drawableWidth()) / float(std::max(ww, 1));
+                float py = my * float(_context->drawableHeight()) / float(std::max(wh, 1));
+                Point p = _gl->outputToStage(px, py);
+                if (e.type == SDL_MOUSEBUTTONDOWN) {
+                    _mouseDown = true;
+                    touch(display::TouchPhase::Began, p.x, p.y);
+                } else if (e.type == SDL_MOUSEBUTTONUP) {
+                    if (!_mouseDown) break;
+                    _mouseDown = false;
+                    touch(display::TouchPhase::Ended, p.x, p.y);
+                } else {
+                    touch(display::TouchPhase::Moved, p.x, p.y);
+                }
+                break;
+            }
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    case SDL_WINDOWEVENT_RESTORED:
+                        setActive(true);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        setActive(false);
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+int App::run() {
+    const int64_t limit = _options.frames;
+    bool untilScriptEnds = headless() && limit < 0 && !_options.script.empty();
+    if (headless()) {
+        while (!_quit) {
+            if (limit >= 0 && _frame >= limit) break;
+            if (untilScriptEnds && _script.finished()) break;
+            step();
+        }
+    } else {
+        const double freq = double(SDL_GetPerformanceFrequency());
+        double next = double(SDL_GetPerformanceCounter()) / freq;
+        bool textOn = false;
+        while (!_quit) {
+            pollWindowEvents();
+            if (_quit || (limit >= 0 && _frame >= limit)) break;
+            bool wantText = display::TextInput::focused() != nullptr;
+            if (wantText != textOn) {
+                textOn = wantText;
+                if (textOn)
+                    SDL_StartTextInput();
+                else
+                    SDL_StopTextInput();
+            }
+            step();
+            next += core::FRAME_TIME;
+            double now = double(SDL_GetPerformanceCounter()) / freq;
+            if (next > now) {
+                SDL_Delay(Uint32((next - now) * 1000));
+            } else if (now - next > 0.25) {
+                next = now;  // far behind (debugger, suspend): do not race to catch up
+            }
+        }
+        if (textOn) SDL_StopTextInput();
+    }
+    if (_shotFailed && _exitCode == 0) return 1;
+    return _exitCode;
+}
+
+}  // namespace engine::app

@@ -1,0 +1,116 @@
+#include "engine/app/Options.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace engine::app {
+
+namespace {
+
+bool toInt(const std::string& s, int64_t& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    long long v = std::strtoll(s.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0') return false;
+    out = v;
+    return true;
+}
+
+bool toUnsigned(const std::string& s, uint64_t& out) {
+    if (s.empty() || s[0] == '-') return false;
+    char* end = nullptr;
+    errno = 0;
+    unsigned long long v = std::strtoull(s.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0') return false;
+    out = v;
+    return true;
+}
+
+}  // namespace
+
+std::string Options::defaultDataDir() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg) return std::string(xdg) + "/pelio";
+    const char* home = std::getenv("HOME");
+    return std::string(home && *home ? home : ".") + "/.local/share/pelio";
+}
+
+std::string Options::usage() {
+    return "usage: pelio [options]\n"
+           "  --headless               no window (null renderer; offscreen GL for screenshots)\n"
+           "  --frames N               run N frames, then quit\n"
+           "  --script FILE            play a touch script\n"
+           "  --screenshot FRAME:PATH  write the stage as PNG at that frame (repeatable)\n"
+           "  --data-dir DIR           application storage directory\n"
+           "  --server URL             game-server base address\n"
+           "  --seed N                 random seed\n"
+           "  --lang ko|ja|en          language instead of the locale\n"
+           "  --server-data DIR        data directory of the local server (used by ./play)\n"
+           "  --trace                  events of interest on standard error\n";
+}
+
+std::optional<Options> Options::parse(int argc, const char* const* argv, std::string* error) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i] ? argv[i] : "");
+    return parse(args, error);
+}
+
+std::optional<Options> Options::parse(const std::vector<std::string>& args, std::string* error) {
+    Options o;
+    o.dataDir = defaultDataDir();
+    auto fail = [&](const std::string& why) -> std::optional<Options> {
+        if (error) *error = why;
+        return std::nullopt;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--trace") {
+            o.trace = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--frames") {
+            if (!value(v) || !toInt(v, o.frames) || o.frames < 0)
+                return fail("--frames needs a whole number of frames (0 or more)");
+        } else if (a == "--script") {
+            if (!value(o.script) || o.script.empty()) return fail("--script needs a file");
+        } else if (a == "--screenshot") {
+            if (!value(v)) return fail("--screenshot needs FRAME:PATH");
+            size_t colon = v.find(':');
+            Screenshot s;
+            if (colon == std::string::npos || !toInt(v.substr(0, colon), s.frame) || s.frame < 0 ||
+                colon + 1 >= v.size())
+                return fail("--screenshot needs FRAME:PATH, got '" + v + "'");
+            s.path = v.substr(colon + 1);
+            o.screenshots.push_back(s);
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir) || o.dataDir.empty()) return fail("--data-dir needs a directory");
+        } else if (a == "--server") {
+            if (!value(o.serverUrl) || o.serverUrl.empty()) return fail("--server needs a URL");
+        } else if (a == "--seed") {
+            if (!value(v) || !toUnsigned(v, o.seed)) return fail("--seed needs a whole number");
+            o.seedGiven = true;
+        } else if (a == "--lang") {
+            if (!value(o.lang) || (o.lang != "ko" && o.lang != "ja" && o.lang != "en"))
+                return fail("--lang needs ko, ja or en");
+        } else if (a == "--server-data") {
+            if (!value(o.serverData) || o.serverData.empty())
+                return fail("--server-data needs a directory");
+        } else if (a == "--server-only" || a == "--port") {
+            return fail(a + " is handled by ./play (./play --server-only [--port N])");
+        } else {
+            return fail("unknown option '" + a + "'");
+        }
+    }
+    return o;
+}
+
+}  // namespace engine::app

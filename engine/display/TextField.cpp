@@ -1,0 +1,170 @@
+#include "engine/display/TextField.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/display/RenderSupport.h"
+
+namespace engine::display {
+
+namespace {
+constexpr int MAX_TEXTURE_SIDE = 4096;
+constexpr int UNBOUNDED = 1 << 20;
+}  // namespace
+
+TextField::TextField(float width, float height, std::string text, std::string fontName,
+                     int fontSize, uint32_t color, bool bold)
+    : _text(std::move(text)), _boxW(std::max(0.0f, width)), _boxH(std::max(0.0f, height)) {
+    _style.font = std::move(fontName);
+    _style.size = std::max(1, fontSize);
+    _style.color = color & 0xFFFFFF;
+    _style.bold = bold;
+    _style.hAlign = media::HAlign::Center;
+    _style.vAlign = media::VAlign::Center;
+    _style.wordWrap = true;
+}
+
+TextField::~TextField() = default;
+
+void TextField::invalidate() {
+    _layoutDirty = true;
+    _textureDirty = true;
+}
+
+void TextField::setText(std::string text) {
+    if (text == _text) return;
+    _text = std::move(text);
+    invalidate();
+}
+
+#define TEXTFIELD_SETTER(name, field, type) \
+    void TextField::name(type v) {          \
+        if (field == v) return;             \
+        field = std::move(v);               \
+        invalidate();                       \
+    }
+TEXTFIELD_SETTER(setFontName, _style.font, std::string)
+TEXTFIELD_SETTER(setBold, _style.bold, bool)
+TEXTFIELD_SETTER(setHAlign, _style.hAlign, media::HAlign)
+TEXTFIELD_SETTER(setVAlign, _style.vAlign, media::VAlign)
+TEXTFIELD_SETTER(setWordWrap, _style.wordWrap, bool)
+TEXTFIELD_SETTER(setAutoScale, _style.autoScale, bool)
+TEXTFIELD_SETTER(setAutoSize, _autoSize, AutoSize)
+TEXTFIELD_SETTER(setIsHtmlText, _style.html, bool)
+#undef TEXTFIELD_SETTER
+
+void TextField::setFontSize(int size) {
+    size = std::max(1, size);
+    if (size == _style.size) return;
+    _style.size = size;
+    invalidate();
+}
+
+void TextField::setColor(uint32_t rgb) {
+    rgb &= 0xFFFFFF;
+    if (rgb == _style.color) return;
+    _style.color = rgb;
+    invalidate();
+}
+
+float TextField::boxWidth() const {
+    return (_autoSize == AutoSize::Horizontal || _autoSize == AutoSize::Both)
+               ? float(layout().boxWidth)
+               : _boxW;
+}
+
+float TextField::boxHeight() const {
+    return (_autoSize == AutoSize::Vertical || _autoSize == AutoSize::Both)
+               ? float(layout().boxHeight)
+               : _boxH;
+}
+
+void TextField::setBoxWidth(float w) {
+    setBoxSize(w, _boxH);
+}
+void TextField::setBoxHeight(float h) {
+    setBoxSize(_boxW, h);
+}
+
+void TextField::setBoxSize(float w, float h) {
+    w = std::max(0.0f, w);
+    h = std::max(0.0f, h);
+    if (w == _boxW && h == _boxH) return;
+    _boxW = w;
+    _boxH = h;
+    invalidate();
+}
+
+const media::TextLayout& TextField::layout() const {
+    if (!_layoutDirty) return _layout;
+    media::TextStyle s = _style;
+    bool autoW = _autoSize == AutoSize::Horizontal || _autoSize == AutoSize::Both;
+    bool autoH = _autoSize == AutoSize::Vertical || _autoSize == AutoSize::Both;
+    s.autoHeight = autoH;
+    int w = int(std::ceil(_boxW)), h = int(std::ceil(_boxH));
+    if (autoW) {
+        // One line per explicit break; the box is as wide as the widest line.
+        s.wordWrap = false;
+        s.autoScale = false;
+        media::TextLayout probe = media::layoutText(_text, s, UNBOUNDED, autoH ? 0 : h);
+        int widest = 0;
+        for (const auto& l : probe.lines) widest = std::max(widest, l.width);
+        w = widest;
+    }
+    _layout = media::layoutText(_text, s, w, h);
+    _layoutDirty = false;
+    return _layout;
+}
+
+Rect TextField::textBounds() const {
+    const auto& l = layout();
+    return {float(l.textX), float(l.textY), float(l.textWidth), float(l.textHeight)};
+}
+
+bool TextField::getLocalRect(Rect& out) const {
+    out = {0, 0, boxWidth(), boxHeight()};
+    return true;
+}
+
+void TextField::render(RenderSupport& support, float alpha) {
+    const media::TextLayout& l = layout();
+    int w = std::min(l.boxWidth, MAX_TEXTURE_SIDE), h = std::min(l.boxHeight, MAX_TEXTURE_SIDE);
+    if (w <= 0 || h <= 0 || _text.empty()) return;
+    render::Renderer& r = support.renderer();
+    if (_texture && _textureOwner != &r) {
+        // Drawn by another renderer now: its texture means nothing here.
+        _texture.reset();
+        _textureDirty = true;
+    }
+    if (_textureDirty || !_texture) {
+        // Size-only back ends get no pixels, so headless runs skip the rasterising.
+        std::vector<uint8_t> px;
+        if (r.wantsPixels()) {
+            px.assign(size_t(w) * h * 4, 0);
+            media::TextLayout clipped = l;
+            clipped.boxWidth = w;
+            clipped.boxHeight = h;
+            media::renderText(clipped, _style, px.data());
+        }
+        const uint8_t* data = px.empty() ? nullptr : px.data();
+        if (_texture && _texture->width() == w && _texture->height() == h)
+            r.updateTexture(*_texture, data);
+        else
+            _texture = r.createTexture(w, h, data);
+        _textureOwner = &r;
+        _textureDirty = false;
+        ++_redraws;
+    }
+    if (_texture)
+        support.drawRect({0, 0, float(w), float(h)}, _texture.get(), {0, 0, 1, 1}, 0xFFFFFF, alpha);
+}
+
+void TextField::dispose() {
+    _texture.reset();
+    _textureOwner = nullptr;
+    _textureDirty = true;
+    DisplayObject::dispose();
+}
+
+}  // namespace engine::display

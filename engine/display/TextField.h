@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/display/DisplayObject.h"
+#include "engine/media/TextLayout.h"
+#include "engine/render/Texture.h"
+
+namespace engine::display {
+
+// A box of text drawn from a font. The text is laid out (wrapped, aligned, shrunk) inside
+// width x height and drawn into a texture of the box's size, again only when the text or
+// its format changed. Takes touches on its whole box.
+//
+// Defaults: font "Verdana" 12, black, not bold, centred both ways, wrapping at the box
+// width, no shrinking, fixed size.
+class TextField : public DisplayObject {
+  public:
+    enum class AutoSize : uint8_t {
+        None,
+        Vertical,    // the height follows the text
+        Horizontal,  // the width follows the text (one line per explicit break)
+        Both,
+    };
+
+    TextField(float width, float height, std::string text = "", std::string fontName = "Verdana",
+              int fontSize = 12, uint32_t color = 0x000000, bool bold = false);
+    ~TextField() override;
+
+    const std::string& text() const { return _text; }
+    void setText(std::string text);
+    const std::string& fontName() const { return _style.font; }
+    void setFontName(std::string name);
+    int fontSize() const { return _style.size; }
+    void setFontSize(int size);
+    bool bold() const { return _style.bold; }
+    void setBold(bool b);
+    uint32_t color() const { return _style.color; }
+    void setColor(uint32_t rgb);
+    media::HAlign hAlign() const { return _style.hAlign; }
+    void setHAlign(media::HAlign a);
+    media::VAlign vAlign() const { return _style.vAlign; }
+    void setVAlign(media::VAlign a);
+    bool wordWrap() const { return _style.wordWrap; }
+    void setWordWrap(bool w);
+    // Shrink the font size until the text fits the box.
+    bool autoScale() const { return _style.autoScale; }
+    void setAutoScale(bool s);
+    AutoSize autoSize() const { return _autoSize; }
+    void setAutoSize(AutoSize a);
+    // Reads the <font color="#RRGGBB"> subset.
+    bool isHtmlText() const { return _style.html; }
+    void setIsHtmlText(bool h);
+
+    // The box (changing it re-lays the text; unlike setWidth it does not scale).
+    float boxWidth() const;
+    float boxHeight() const;
+    void setBoxWidth(float w);
+    void setBoxHeight(float h);
+    void setBoxSize(float w, float h);
+
+    // The laid-out text: the font size after shrinking and the text's bounds in local units.
+    const media::TextLayout& layout() const;
+    int fontSizeUsed() const { return layout().fontSize; }
+    Rect textBounds() const;
+
+    // Times the text was drawn into a texture (tests check that unchanged text is not redrawn).
+    int redrawCount() const { return _redraws; }
+
+    void render(RenderSupport& support, float alpha) override;
+    void dispose() override;
+
+  protected:
+    bool getLocalRect(Rect& out) const override;
+
+  private:
+    void invalidate();
+
+    std::string _text;
+    media::TextStyle _style;
+    AutoSize _autoSize = AutoSize::None;
+    float _boxW, _boxH;
+
+    mutable bool _layoutDirty = true;
+    mutable media::TextLayout _layout;
+    bool _textureDirty = true;
+    render::TexturePtr _texture;
+    const render::Renderer* _textureOwner = nullptr;
+    int _redraws = 0;
+};
+using TextFieldPtr = std::shared_ptr<TextField>;
+
+}  // namespace engine::display

@@ -1,0 +1,167 @@
+#include "engine/app/App.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "engine/app/Harness.h"
+#include "engine/core/Juggler.h"
+#include "engine/display/Quad.h"
+#include "engine/display/TextInput.h"
+#include "engine/display/TouchEvent.h"
+#include "engine/media/PictureCodec.h"
+
+using namespace engine;
+using namespace engine::app;
+using display::TouchPhase;
+
+namespace {
+
+// Records every touch the stage sees as "frame:phase@x,y".
+struct TouchLog {
+    std::ostringstream out;
+    explicit TouchLog(Harness& h) {
+        h.stage().addEventListener(display::TouchEvent::TOUCH, [this, &h](core::Event& e) {
+            auto& t = static_cast<display::TouchEvent&>(e).touch();
+            const char* ph[] = {"began", "moved", "ended"};
+            out << h.frame() << ":" << ph[int(t.phase())] << "@" << t.globalX() << ","
+                << t.globalY() << " ";
+        });
+    }
+};
+
+}  // namespace
+
+TEST(AppHarness, ScriptTouchesReachTheStageOnTheirFrames) {
+    Harness h;
+    TouchLog log(h);
+    h.tap(100, 200);
+    h.wait(0.05);
+    h.drag(0, 0, 20, 40, 1.0 / 30);
+    EXPECT_EQ(
+        log.out.str(),
+        "0:began@100,200 1:ended@100,200 5:began@0,0 6:moved@10,20 7:moved@20,40 8:ended@20,40 ");
+    EXPECT_EQ(h.frame(), 9);
+    std::string err;
+    EXPECT_FALSE(h.run("tap 1", &err));
+    EXPECT_TRUE(h.run("down 5 5\nmove 6 6\nup 6 6"));
+    EXPECT_EQ(h.frame(), 12);
+}
+
+TEST(AppHarness, JugglerAndClockAdvanceOncePerFrame) {
+    Harness h;
+    int64_t firedAt = -1;
+    core::Juggler::main().delayedCall(0.1, [&] { firedAt = h.frame(); });
+    h.frames(10);
+    // The frame counter counts completed frames; the call fires during the sixth.
+    EXPECT_EQ(firedAt, 5);
+}
+
+TEST(AppHarness, FrameEndHooksRunEachFrameAndCanBeRemoved) {
+    Harness h;
+    std::vector<int64_t> frames;
+    uint64_t id = 0;
+    id = h.app().addFrameEndHook([&](bool headless) {
+        EXPECT_TRUE(headless);
+        frames.push_back(h.frame());
+        if (frames.size() == 3) h.app().removeFrameEndHook(id);
+    });
+    h.frames(5);
+    EXPECT_EQ(frames, (std::vector<int64_t>{0, 1, 2}));
+}
+
+TEST(AppHarness, BackKeyAndTextGoWhereTheyBelong) {
+    Harness h;
+    int backs = 0;
+    std::string typed;
+    h.app().onBackKey = [&] { ++backs; };
+    h.app().onText = [&](const std::string& s) { typed += s; };
+    h.keyBack();
+    h.text("free");
+    EXPECT_EQ(backs, 1);
+    EXPECT_EQ(typed, "free");
+
+    display::TextInput input;
+    input.setViewPort({165, 325, 150, 24});
+    input.setMaxChars(12);
+    std::string events;
+    input.addEventListener(display::TextInput::FOCUS_IN, [&](core::Event&) { events += "in "; });
+    input.addEventListener(display::TextInput::FOCUS_OUT, [&](core::Event&) { events += "out "; });
+    input.addEventListener(core::Event::CHANGE, [&](core::Event&) { events += "change "; });
+    // A tap on it starts the edit; typing fills it up to the limit.
+    h.tap(200, 335);
+    EXPECT_TRUE(input.hasFocus());
+    h.text("닉네임");
+    h.text("abcdefghijklmnop");
+    EXPECT_EQ(input.text(), "닉네임abcdefghi");
+    EXPECT_EQ(typed, "free");
+    input.keyDown(8);  // Backspace
+    EXPECT_EQ(input.text(), "닉네임abcdefgh");
+    input.setVisible(false);
+    EXPECT_FALSE(input.hasFocus());
+    h.text("x");
+    EXPECT_EQ(input.text(), "닉네임abcdefgh");
+    EXPECT_EQ(typed, "freex");
+    EXPECT_EQ(events, "in change change change out ");
+    // Hidden inputs take no focus; focus moves between inputs.
+    input.assignFocus();
+    EXPECT_FALSE(input.hasFocus());
+    input.setVisible(true);
+    display::TextInput other;
+    input.assignFocus();
+    other.assignFocus();
+    EXPECT_FALSE(input.hasFocus());
+    EXPECT_EQ(display::TextInput::focused(), &other);
+}
+
+TEST(AppHarness, DestroyedFocusedInputLeavesNoDanglingFocus) {
+    Harness h;
+    {
+        display::TextInput input;
+        input.assignFocus();
+        EXPECT_EQ(display::TextInput::focused(), &input);
+    }
+    EXPECT_EQ(display::TextInput::focused(), nullptr);
+    h.text("safe");
+}
+
+TEST(AppRun, StopsAfterFramesOrAtTheEndOfTheScript) {
+    Options o = App::headlessOptions();
+    o.frames = 7;
+    App a(nullptr, o);
+    EXPECT_EQ(a.run(), 0);
+    EXPECT_EQ(a.frame(), 7);
+
+    Options q = App::headlessOptions();
+    App b(nullptr, q);
+    b.script().append(*Script::parse("frames 4"));
+    int quitAt = -1;
+    b.addFrameEndHook([&](bool) {
+        if (b.frame() == 2) {
+            quitAt = 2;
+            b.quit(3);
+        }
+    });
+    EXPECT_EQ(b.run(), 3);
+    EXPECT_EQ(quitAt, 2);
+    EXPECT_EQ(b.frame(), 3);
+}
+
+TEST(AppRun, ScreenshotOnTheNullRendererIsAWhiteStagePng) {
+    auto dir =
+        std::filesystem::temp_directory_path() / ("pelio_app_test_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    Options o = App::headlessOptions();
+    o.frames = 3;
+    App a(nullptr, o);
+    a.stage().addChild(std::make_shared<display::Quad>(10, 10, 0xFF0000));
+    a.addScreenshot(2, (dir / "s.png").string());
+    a.addScreenshot(1, (dir / "missing-dir" / "x" / "s.png").string());
+    EXPECT_EQ(a.run(), 1) << "a failed screenshot makes the run fail";
+    auto png = media::PictureCodec::decodeFile((dir / "s.png").string());
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->width(), 480);
+    EXPECT_EQ(png->height(), 800);
+    std::filesystem::remove_all(dir);
+}

@@ -1,0 +1,79 @@
+#include "engine/app/Options.h"
+
+#include <gtest/gtest.h>
+
+using engine::app::Options;
+
+TEST(Options, EveryOptionOfTheTable) {
+    std::string err;
+    auto o = Options::parse({"--headless",
+                             "--frames",
+                             "30",
+                             "--script",
+                             "s.txt",
+                             "--screenshot",
+                             "29:out.png",
+                             "--screenshot",
+                             "5:/tmp/a:b.png",
+                             "--data-dir",
+                             "/tmp/d",
+                             "--server",
+                             "http://127.0.0.1:8080",
+                             "--seed",
+                             "42",
+                             "--lang",
+                             "ja",
+                             "--server-data",
+                             "/tmp/sd",
+                             "--trace"},
+                            &err);
+    ASSERT_TRUE(o) << err;
+    EXPECT_TRUE(o->headless);
+    EXPECT_EQ(o->frames, 30);
+    EXPECT_EQ(o->script, "s.txt");
+    ASSERT_EQ(o->screenshots.size(), 2u);
+    EXPECT_EQ(o->screenshots[0], (Options::Screenshot{29, "out.png"}));
+    EXPECT_EQ(o->screenshots[1], (Options::Screenshot{5, "/tmp/a:b.png"}));
+    EXPECT_EQ(o->dataDir, "/tmp/d");
+    EXPECT_EQ(o->serverUrl, "http://127.0.0.1:8080");
+    EXPECT_EQ(o->seed, 42u);
+    EXPECT_TRUE(o->seedGiven);
+    EXPECT_EQ(o->lang, "ja");
+    EXPECT_EQ(o->serverData, "/tmp/sd");
+    EXPECT_TRUE(o->trace);
+}
+
+TEST(Options, DefaultsWithoutArguments) {
+    auto o = Options::parse(std::vector<std::string>{});
+    ASSERT_TRUE(o);
+    EXPECT_FALSE(o->headless);
+    EXPECT_EQ(o->frames, -1);
+    EXPECT_TRUE(o->screenshots.empty());
+    EXPECT_FALSE(o->seedGiven);
+    EXPECT_EQ(o->dataDir, Options::defaultDataDir());
+    EXPECT_NE(o->dataDir.find("pelio"), std::string::npos);
+}
+
+TEST(Options, BadInputIsRefusedWithAReason) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--frames"},
+        {"--frames", "-1"},
+        {"--frames", "12x"},
+        {"--frames", "99999999999999999999"},
+        {"--screenshot", "x"},
+        {"--screenshot", "3:"},
+        {"--screenshot", "-1:a.png"},
+        {"--lang", "fr"},
+        {"--seed", "-3"},
+        {"--seed", "abc"},
+        {"--data-dir", ""},
+        {"--bogus"},
+        {"--script"},
+        {"--server-only"},
+    };
+    for (const auto& args : bad) {
+        std::string err;
+        EXPECT_FALSE(Options::parse(args, &err)) << args[0];
+        EXPECT_FALSE(err.empty()) << args[0];
+    }
+}

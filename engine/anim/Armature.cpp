@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/ArmatureDisplay.h"
 #include "engine/anim/WorldClock.h"
 
 namespace engine::anim {
@@ -60,6 +61,7 @@ Armature::Armature(std::shared_ptr<const ArmatureData> data)
     }
     for (const SlotData& s : _data->slots) {
         auto slot = std::make_unique<Slot>(&s, _bones[s.bone].get());
+        slot->_armature = this;
         for (const DisplayData& d : s.displays) slot->_displays.push_back({&d, {}, nullptr});
         _bones[s.bone]->_slots.push_back(slot.get());
         _slots.push_back(std::move(slot));
@@ -119,7 +121,7 @@ void Armature::applyPose() {
                 if (!slot._tlAlphaSet || v != slot._tlAlpha) {
                     slot._tlAlphaSet = true;
                     slot._tlAlpha = v;
-                    slot.setAlpha(v);
+                    slot._alpha = std::clamp(v, 0.0f, 1.0f);
                 }
             }
         }
@@ -129,6 +131,22 @@ void Armature::applyPose() {
         b->_world = b->_parent ? b->_parent->_world * local : local;
     }
     for (auto& s : _slots) s->updateWorld();
+    if (_display) _display->sync();
+}
+
+void Armature::slotChanged() {
+    if (_display && !_disposed) _display->sync();
+}
+
+std::shared_ptr<ArmatureDisplay> Armature::display() {
+    if (!_display) {
+        _display = std::make_shared<ArmatureDisplay>(*this);
+        if (_disposed)
+            _display->detach();
+        else
+            _display->sync();
+    }
+    return _display;
 }
 
 void Armature::update(float seconds) {
@@ -230,6 +248,7 @@ void Armature::dispose() {
     for (auto& s : _slots)
         for (auto& d : s->_displays)
             if (d.child) d.child->dispose();
+    if (_display) _display->detach();
 }
 
 }  // namespace engine::anim

@@ -57,7 +57,7 @@ class Armature : public std::enable_shared_from_this<Armature> {
     void dispose();
     bool isDisposed() const { return _disposed; }
 
-    // The display object drawing this armature (made on first use).
+    // The display object drawing this armature (made on first use; empty once disposed).
     std::shared_ptr<ArmatureDisplay> display();
 
   private:
@@ -65,11 +65,13 @@ class Armature : public std::enable_shared_from_this<Armature> {
     friend class Factory;
     friend class WorldClock;
     friend class ArmatureDisplay;
+    friend class Slot;
 
     void queueEvent(AnimationEvent::Type type, const std::string& label = {});
     void update(float seconds);
     void dispatchEvents();
     void resetTimelineCaches();
+    void slotChanged();
     struct Entry;
     void removeListenersIf(const std::function<bool(const Entry&)>& pred);
 

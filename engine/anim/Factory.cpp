@@ -7,10 +7,6 @@
 
 namespace engine::anim {
 
-namespace {
-constexpr float PLACEHOLDER_SIZE = 32;
-}
-
 bool Factory::parseSkeletonData(std::string_view xml, std::string* error) {
     auto data = SkeletonParser::parse(xml, error);
     if (!data) return false;
@@ -24,6 +20,14 @@ void Factory::addSkeletonData(std::shared_ptr<const SkeletonData> data) {
 
 void Factory::addFrameSource(FrameLookup lookup) {
     if (lookup) _atlases.push_back(std::move(lookup));
+}
+
+void Factory::addTextureAtlas(std::shared_ptr<render::TextureAtlas> atlas) {
+    if (!atlas) return;
+    addFrameSource([atlas](const std::string& name) -> std::optional<render::Frame> {
+        if (!atlas->has(name)) return std::nullopt;
+        return atlas->getFrame(name);
+    });
 }
 
 std::shared_ptr<const ArmatureData> Factory::findArmature(const std::string& name) const {
@@ -66,8 +70,7 @@ ArmaturePtr Factory::build(const std::string& name, int depth) const {
                     d.frame = *f;
                 } else {
                     noteMissing("picture " + d.data->name);
-                    d.frame = {nullptr, {0, 0, PLACEHOLDER_SIZE, PLACEHOLDER_SIZE}};
-                    d.frame.name = d.data->name;
+                    d.frame = render::TextureAtlas::missingFrame("skeleton", d.data->name);
                 }
             } else if (depth + 1 < MAX_DEPTH) {
                 d.child = build(d.data->name, depth + 1);

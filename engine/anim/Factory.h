@@ -10,6 +10,7 @@
 #include "engine/anim/Armature.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureAtlas.h"
 
 namespace engine::anim {
 
@@ -24,6 +25,7 @@ class Factory {
     void addSkeletonData(std::shared_ptr<const SkeletonData> data);
     // Atlases are searched in the order they were added.
     void addFrameSource(FrameLookup lookup);
+    void addTextureAtlas(std::shared_ptr<render::TextureAtlas> atlas);
 
     bool hasArmature(const std::string& name) const;
     // Null when no skeleton data has that armature. A picture no atlas has becomes a
@@ -35,7 +37,8 @@ class Factory {
     void dispose();
     bool empty() const { return _skeletons.empty() && _atlases.empty(); }
 
-    // Picture and child armature names asked for but not found, each once.
+    // Picture and child armature names asked for but not found, each once. Missing pictures
+    // are also reported to the atlases' missing-frame hook.
     const std::vector<std::string>& missing() const { return _missing; }
 
     // Child armatures nest at most this deep (guards against data that contains itself).

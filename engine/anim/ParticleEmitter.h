@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/anim/ParticleConfig.h"
+#include "engine/core/Random.h"
 
 namespace engine::anim {
 
@@ -35,6 +36,10 @@ class ParticleEmitter {
     const ParticleConfig& config() const { return _config; }
     // Replaces the built-in seeded generator (e.g. with the game's own random source).
     void setRandomSource(RandomSource source);
+    // Draws from a core random source (kept by reference: it must outlive the emitter).
+    void useRandom(core::Random& random) {
+        setRandomSource([&random] { return random.random(); });
+    }
 
     // Emits for `seconds`; negative or infinite emits until stop().
     void start(double seconds = -1);

@@ -16,6 +16,7 @@ void Slot::setDisplayIndex(int index) {
     if (index < -1 || index >= displayCount()) return;
     _displayIndex = index;
     updateWorld();
+    changed();
 }
 
 bool Slot::setDisplayByName(const std::string& name) {
@@ -44,6 +45,7 @@ void Slot::replacePicture(const render::Frame& frame, int index) {
     if (_displays[index].data->type != DisplayData::Type::Image) return;
     _displays[index].frame = frame;
     updateWorld();
+    changed();
 }
 
 Armature* Slot::childArmature() const {
@@ -57,6 +59,11 @@ Armature* Slot::childArmatureAt(int index) const {
 
 void Slot::setAlpha(float alpha) {
     _alpha = std::clamp(alpha, 0.0f, 1.0f);
+    changed();
+}
+
+void Slot::changed() {
+    if (_armature) _armature->slotChanged();
 }
 
 void Slot::updateWorld() {

@@ -64,8 +64,11 @@ class Slot {
         _tlAlphaSet = false;
     }
 
+    void changed();
+
     const SlotData* _data;
     Bone* _bone;
+    Armature* _armature = nullptr;
     std::vector<Display> _displays;
     int _displayIndex = -1;
     float _alpha = 1;

@@ -15,6 +15,7 @@
 #include "engine/display/RenderTexture.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
+#include "engine/display/TextField.h"
 #include "engine/media/Bitmap.h"
 #include "engine/media/PictureCodec.h"
 #include "engine/render/BitmapTexture.h"
@@ -164,6 +165,18 @@ Bitmap renderScene(render::GLRenderer& renderer) {
     big->setAlpha(0.7f);
     clipped->addChild(big);
     stage.addChild(clipped);
+
+    // Text in the three scripts the game shows, bold and regular.
+    auto title = std::make_shared<display::TextField>(440, 40, "Pelio 요리 料理", "Verdana", 30,
+                                                      0xFFFFFF, true);
+    title->setPosition(20, 705);
+    stage.addChild(title);
+    auto line = std::make_shared<display::TextField>(
+        440, 30, "<font color=\"#FFCC00\">Gold</font> 안녕하세요 こんにちは", "Verdana", 20,
+        0xA0E0FF);
+    line->setIsHtmlText(true);
+    line->setPosition(20, 750);
+    stage.addChild(line);
 
     stage.render(renderer);
     return render::BitmapTexture::capture(renderer, {0, 0, 480, 800});

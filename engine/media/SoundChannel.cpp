@@ -4,27 +4,33 @@
 
 namespace engine::media {
 
+SoundSystem* SoundChannel::system() const {
+    auto link = _system.lock();
+    return link ? *link : nullptr;
+}
+
 bool SoundChannel::playing() const {
-    return _system && _system->playing(_id);
+    return system() && system()->playing(_id);
 }
 void SoundChannel::stop() const {
-    if (_system) _system->stop(_id);
+    if (SoundSystem* s = system()) s->stop(_id);
 }
 void SoundChannel::setVolume(float volume) const {
-    if (_system) _system->setVolume(_id, volume);
+    if (SoundSystem* s = system()) s->setVolume(_id, volume);
 }
 float SoundChannel::volume() const {
-    return _system ? _system->volume(_id) : 0.f;
+    SoundSystem* s = system();
+    return s ? s->volume(_id) : 0.f;
 }
 void SoundChannel::pause() const {
-    if (_system) _system->pause(_id);
+    if (SoundSystem* s = system()) s->pause(_id);
 }
 void SoundChannel::resume() const {
-    if (_system) _system->resume(_id);
+    if (SoundSystem* s = system()) s->resume(_id);
 }
 void SoundChannel::onComplete(std::weak_ptr<const void> owner,
                               std::function<void()> callback) const {
-    if (_system) _system->onComplete(_id, std::move(owner), std::move(callback));
+    if (SoundSystem* s = system()) s->onComplete(_id, std::move(owner), std::move(callback));
 }
 
 }  // namespace engine::media

@@ -9,11 +9,13 @@ namespace engine::media {
 class SoundSystem;
 
 // A handle to one play of a sound. Cheap to copy; every call on a channel that has ended or
-// was stopped does nothing. An empty handle (effects off, nothing to play) is false.
+// was stopped does nothing, and so does every call once the sound system is gone. An empty
+// handle (effects off, nothing to play) is false.
 class SoundChannel {
   public:
     SoundChannel() = default;
-    SoundChannel(SoundSystem* system, uint64_t id) : _system(system), _id(id) {}
+    SoundChannel(std::weak_ptr<SoundSystem*> system, uint64_t id)
+        : _system(std::move(system)), _id(id) {}
 
     explicit operator bool() const { return _id != 0; }
     uint64_t id() const { return _id; }
@@ -31,7 +33,9 @@ class SoundChannel {
     bool operator==(const SoundChannel& o) const { return _id == o._id; }
 
   private:
-    SoundSystem* _system = nullptr;
+    SoundSystem* system() const;
+
+    std::weak_ptr<SoundSystem*> _system;
     uint64_t _id = 0;
 };
 

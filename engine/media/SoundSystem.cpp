@@ -13,6 +13,7 @@ SoundSystem::SoundSystem(std::unique_ptr<AudioBackend> backend, std::string soun
       _soundDir(std::move(soundDir)) {}
 
 SoundSystem::~SoundSystem() {
+    _self.reset();
     _channels.clear();
     _cache.clear();
     _backend.reset();
@@ -63,7 +64,7 @@ SoundChannel SoundSystem::play(const Sound& sound, int loops, double startMs, fl
     c.voice = voice;
     c.volume = volume;
     _byVoice[voice] = id;
-    return SoundChannel(this, id);
+    return SoundChannel(_self, id);
 }
 
 bool SoundSystem::playing(uint64_t channel) const {

@@ -67,6 +67,8 @@ class SoundSystem {
         std::vector<Listener> listeners;
     };
 
+    // What channel handles hold of the system: it dies with the system.
+    std::shared_ptr<SoundSystem*> _self = std::make_shared<SoundSystem*>(this);
     std::unique_ptr<AudioBackend> _backend;
     std::string _soundDir;
     std::unordered_map<std::string, std::shared_ptr<Sound>> _cache;

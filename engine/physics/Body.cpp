@@ -56,7 +56,8 @@ void Body::replaceShape(cpShape* shape) {
 }
 
 void Body::setCircle(double radius) {
-    if (!(radius > 0)) throw std::invalid_argument("circle radius must be positive");
+    if (!(radius > 0) || std::isinf(radius))
+        throw std::invalid_argument("circle radius must be positive");
     _kind = Kind::CIRCLE;
     _radius = radius;
     replaceShape(cpCircleShapeNew(_body, radius, cpvzero));
@@ -67,7 +68,7 @@ void Body::setRegularPolygon(int corners, double radius) {
 }
 
 void Body::setEllipsePolygon(int corners, double rx, double ry) {
-    if (corners < 3 || !(rx > 0) || !(ry > 0)) {
+    if (corners < 3 || corners > 64 || !(rx > 0) || !(ry > 0) || std::isinf(rx) || std::isinf(ry)) {
         throw std::invalid_argument("a polygon needs three corners and a positive size");
     }
     std::vector<cpVect> verts(corners);
@@ -116,8 +117,9 @@ void Body::setRotationLocked(bool locked) {
     updateMoment();
 }
 
+// Non-finite values would poison the solver; they are ignored.
 void Body::setPosition(double x, double y) {
-    cpBodySetPosition(_body, cpv(x, y));
+    if (std::isfinite(x) && std::isfinite(y)) cpBodySetPosition(_body, cpv(x, y));
 }
 
 Point Body::position() const {
@@ -126,14 +128,14 @@ Point Body::position() const {
 }
 
 void Body::setAngle(double radians) {
-    cpBodySetAngle(_body, radians);
+    if (std::isfinite(radians)) cpBodySetAngle(_body, radians);
 }
 double Body::angle() const {
     return cpBodyGetAngle(_body);
 }
 
 void Body::setVelocity(double vx, double vy) {
-    cpBodySetVelocity(_body, cpv(vx, vy));
+    if (std::isfinite(vx) && std::isfinite(vy)) cpBodySetVelocity(_body, cpv(vx, vy));
 }
 
 Point Body::velocity() const {
@@ -142,15 +144,15 @@ Point Body::velocity() const {
 }
 
 void Body::setAngularVelocity(double w) {
-    if (!_rotationLocked) cpBodySetAngularVelocity(_body, w);
+    if (!_rotationLocked && std::isfinite(w)) cpBodySetAngularVelocity(_body, w);
 }
 double Body::angularVelocity() const {
     return cpBodyGetAngularVelocity(_body);
 }
 
 void Body::setDrag(double linear, double angular) {
-    _linearDrag = linear;
-    _angularDrag = angular;
+    _linearDrag = linear > 0 && linear < INFINITY ? linear : 0;
+    _angularDrag = angular > 0 && angular < INFINITY ? angular : 0;
 }
 
 void Body::useWorldDrag() {

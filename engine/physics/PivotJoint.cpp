@@ -2,6 +2,8 @@
 
 #include <chipmunk.h>
 
+#include <cmath>
+
 #include "engine/physics/Body.h"
 #include "engine/physics/Space.h"
 
@@ -22,6 +24,10 @@ void PivotJoint::attach(Body& body, Point worldAnchor) {
 }
 
 void PivotJoint::attach(Body& body, Point bodyAnchor, Point worldAnchor) {
+    if (!std::isfinite(worldAnchor.x) || !std::isfinite(worldAnchor.y) ||
+        !std::isfinite(bodyAnchor.x) || !std::isfinite(bodyAnchor.y)) {
+        return;
+    }
     _worldAnchor = worldAnchor;
     _bodyAnchor = bodyAnchor;
     if (_target != &body) {
@@ -51,6 +57,7 @@ void PivotJoint::rebuild() {
 }
 
 void PivotJoint::setWorldAnchor(Point worldAnchor) {
+    if (!std::isfinite(worldAnchor.x) || !std::isfinite(worldAnchor.y)) return;
     _worldAnchor = worldAnchor;
     if (_constraint) cpPivotJointSetAnchorA(_constraint, cpv(worldAnchor.x, worldAnchor.y));
 }

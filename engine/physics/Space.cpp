@@ -3,6 +3,7 @@
 #include <chipmunk.h>
 #include <chipmunk_structs.h>
 
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/physics/Body.h"
@@ -35,7 +36,12 @@ void Space::addStaticPolygon(const std::vector<Point>& corners) {
     if (corners.size() < 3) throw std::invalid_argument("a wall needs three corners");
     std::vector<cpVect> verts;
     verts.reserve(corners.size());
-    for (const Point& p : corners) verts.push_back(cpv(p.x, p.y));
+    for (const Point& p : corners) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
+            throw std::invalid_argument("wall corners must be finite");
+        }
+        verts.push_back(cpv(p.x, p.y));
+    }
     cpShape* shape = cpPolyShapeNew(cpSpaceGetStaticBody(_space), static_cast<int>(verts.size()),
                                     verts.data(), cpTransformIdentity, 0);
     cpSpaceAddShape(_space, shape);
@@ -78,7 +84,7 @@ PivotJoint& Space::createPivot() {
 }
 
 void Space::step(double dt) {
-    if (!(dt > 0)) return;
+    if (!(dt > 0) || std::isinf(dt)) return;
     double sub = dt / _subSteps;
     for (int i = 0; i < _subSteps; ++i) cpSpaceStep(_space, sub);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -34,8 +35,9 @@ class Space {
     Space& operator=(const Space&) = delete;
 
     void setGravity(double gx, double gy);
-    void setLinearDrag(double drag) { _linearDrag = drag; }
-    void setAngularDrag(double drag) { _angularDrag = drag; }
+    // Drag per second, 0 or more (anything else counts as none).
+    void setLinearDrag(double drag) { _linearDrag = drag > 0 && drag < INFINITY ? drag : 0; }
+    void setAngularDrag(double drag) { _angularDrag = drag > 0 && drag < INFINITY ? drag : 0; }
     double linearDrag() const { return _linearDrag; }
     double angularDrag() const { return _angularDrag; }
     void setMaxSpeed(double speed) { _maxSpeed = speed; }

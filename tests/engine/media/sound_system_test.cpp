@@ -223,4 +223,16 @@ TEST_F(SoundTest, PausedChannelWaitsVolumeIsKeptAndClamped) {
     EXPECT_TRUE(done);
 }
 
+TEST_F(SoundTest, HandlesOutliveTheSystemSafely) {
+    SoundChannel ch = sounds->play(second);
+    ch.onComplete(owner, [&] { log.push_back("late"); });
+    sounds.reset();
+    ch.stop();
+    ch.setVolume(0.5f);
+    ch.onComplete(owner, [&] { log.push_back("later"); });
+    EXPECT_FALSE(ch.playing());
+    EXPECT_EQ(ch.volume(), 0.f);
+    EXPECT_TRUE(log.empty());
+}
+
 }  // namespace

@@ -167,6 +167,14 @@ TEST(PhysicsBody, ShapeMassAndRotationLock) {
     EXPECT_FALSE(a.hasShape());
     EXPECT_THROW(a.setMass(0), std::invalid_argument);
     EXPECT_THROW(a.setEllipsePolygon(2, 5, 5), std::invalid_argument);
+    EXPECT_THROW(space.addStaticTriangle({0, 0}, {NAN, 1}, {1, 0}), std::invalid_argument);
+    // Non-finite motion is ignored rather than poisoning the world.
+    a.setPosition(10, 20);
+    a.setPosition(NAN, 0);
+    a.setVelocity(INFINITY, 0);
+    space.addBody(a);
+    space.step();
+    EXPECT_EQ(a.position(), (Point{10, 20}));
 }
 
 TEST(PhysicsBody, LockedBodyNeverTurnsWhenHitOffCentre) {

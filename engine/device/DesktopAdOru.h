@@ -24,7 +24,7 @@ class DesktopAdOru : public AdOruNative {
     void report(std::string code, std::string level = {});
     PluginQueue& _queue;
     DesktopInterstitialNetwork _net;
-    engine::net::OwnerToken _life;
+    engine::core::Owner _life;
 };
 
 }  // namespace engine::device

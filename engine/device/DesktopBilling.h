@@ -46,7 +46,7 @@ class DesktopBilling : public BillingPlugin {
   private:
     template <class F>
     void later(F fn) {
-        _queue.post(_life.watch(), std::move(fn));
+        _queue.post(_life.token(), std::move(fn));
     }
     void answer(bool bought);
     bool save(const std::vector<PurchaseRecord>& records) const;
@@ -62,7 +62,7 @@ class DesktopBilling : public BillingPlugin {
     std::shared_ptr<Overlay> _overlay;
     std::string _buying;
     PurchaseType _buyingType = PurchaseType::InApp;
-    engine::net::OwnerToken _life;
+    engine::core::Owner _life;
 };
 
 }  // namespace engine::device

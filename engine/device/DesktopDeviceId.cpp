@@ -41,14 +41,14 @@ std::string DesktopDeviceId::currentId() {
     return _id;
 }
 
-void DesktopDeviceId::requestAdId(engine::net::OwnerWatch owner, Answer answer) {
+void DesktopDeviceId::requestAdId(engine::core::LifeToken owner, Answer answer) {
     std::optional<std::string> id;
     if (!_settings.answerNull) id = currentId();
     // Both the plug-in and the asker must still be there when the answer arrives.
     _queue.post(
-        _life.watch(),
+        _life.token(),
         [owner = std::move(owner), answer = std::move(answer), id]() {
-            if (auto alive = owner.lock(); alive && answer) answer(id);
+            if (owner.alive() && answer) answer(id);
         },
         _settings.delayFrames);
 }

@@ -20,7 +20,7 @@ class DesktopDeviceId : public DeviceIdPlugin {
     static constexpr const char* FILE_NAME = "standin.adid";
 
     DesktopDeviceId(PluginQueue& queue, DesktopDeviceIdSettings settings);
-    void requestAdId(engine::net::OwnerWatch owner, Answer answer) override;
+    void requestAdId(engine::core::LifeToken owner, Answer answer) override;
 
     static std::string randomId();  // UUID form
 
@@ -29,7 +29,7 @@ class DesktopDeviceId : public DeviceIdPlugin {
     PluginQueue& _queue;
     DesktopDeviceIdSettings _settings;
     std::string _id;
-    engine::net::OwnerToken _life;
+    engine::core::Owner _life;
 };
 
 }  // namespace engine::device

@@ -18,10 +18,10 @@ DesktopHelper::~DesktopHelper() {
 std::string DesktopHelper::toastMsg(const std::string& text) {
     // A new toast replaces the one showing, and its own two seconds start.
     _overlays.close(_toast);
-    _toastLife.reset();
+    _toastLife.cancelOwned();
     _toast = _overlays.open(OverlayKind::Toast, text, nullptr);
     _queue.post(
-        _toastLife.watch(),
+        _toastLife.token(),
         [this] {
             _overlays.close(_toast);
             _toast.reset();

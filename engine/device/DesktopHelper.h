@@ -34,7 +34,7 @@ class DesktopHelper : public HelperPlugin {
     std::string _shareDir;
     TraceSink _trace;
     std::shared_ptr<Overlay> _toast;
-    engine::net::OwnerToken _toastLife;
+    engine::core::Owner _toastLife;
 };
 
 }  // namespace engine::device

@@ -17,7 +17,7 @@ void DesktopInterstitialNetwork::loadInterstitial() {
     _loading = true;
     bool fail = !_settings.fill || _loads++ < _settings.failLoads;
     _queue.post(
-        _life.watch(),
+        _life.token(),
         [this, fail] {
             _loading = false;
             if (fail) {
@@ -32,20 +32,20 @@ void DesktopInterstitialNetwork::loadInterstitial() {
 
 void DesktopInterstitialNetwork::showInterstitial() {
     if (!_ready || _overlay) {
-        _queue.post(_life.watch(), [this] { presentFailed.emit(); });
+        _queue.post(_life.token(), [this] { presentFailed.emit(); });
         return;
     }
     _ready = false;
     _overlay =
         _overlays.open(OverlayKind::Interstitial, "AD", [this](const std::string&) { close(); });
-    _queue.post(_life.watch(), [this] { shown.emit(); });
+    _queue.post(_life.token(), [this] { shown.emit(); });
 }
 
 void DesktopInterstitialNetwork::close() {
     if (!_overlay) return;
     _overlays.close(_overlay);
     _overlay.reset();
-    _queue.post(_life.watch(), [this] { dismissed.emit(); });
+    _queue.post(_life.token(), [this] { dismissed.emit(); });
 }
 
 }  // namespace engine::device

@@ -36,7 +36,7 @@ class DesktopInterstitialNetwork : public InterstitialNetwork {
     bool _loading = false;
     int _loads = 0;
     std::shared_ptr<Overlay> _overlay;
-    engine::net::OwnerToken _life;
+    engine::core::Owner _life;
 };
 
 }  // namespace engine::device

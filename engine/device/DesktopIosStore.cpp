@@ -46,11 +46,11 @@ void DesktopIosStore::start(const std::string&, bool) {
     if (!_started) return;
     // Unfinished transactions come back at every start.
     for (const auto& [id, data] : queued())
-        _queue.post(_life.watch(), [this, data] { purchaseSucceeded.emit(data); });
+        _queue.post(_life.token(), [this, data] { purchaseSucceeded.emit(data); });
 }
 
 void DesktopIosStore::restoreTransactions() {
-    _queue.post(_life.watch(), [this] {
+    _queue.post(_life.token(), [this] {
         if (_started)
             restoreInfoReceived.emit("[]");
         else
@@ -60,7 +60,7 @@ void DesktopIosStore::restoreTransactions() {
 
 void DesktopIosStore::purchase(const std::string& productId) {
     if (!_started || _overlay) {
-        _queue.post(_life.watch(),
+        _queue.post(_life.token(),
                     [this] { purchaseFailed.emit(_started ? "busy" : "store not started"); });
         return;
     }
@@ -82,7 +82,7 @@ void DesktopIosStore::answer(bool bought) {
     _overlay.reset();
     std::string productId = std::move(_buying);
     if (!bought) {
-        _queue.post(_life.watch(), [this] { purchaseFailed.emit("cancelled"); });
+        _queue.post(_life.token(), [this] { purchaseFailed.emit("cancelled"); });
         return;
     }
     unsigned char b[8] = {};
@@ -101,10 +101,10 @@ void DesktopIosStore::answer(bool bought) {
     auto q = queued();
     q.emplace_back(productId, data);
     if (!save(q)) {
-        _queue.post(_life.watch(), [this] { purchaseFailed.emit("store error"); });
+        _queue.post(_life.token(), [this] { purchaseFailed.emit("store error"); });
         return;
     }
-    _queue.post(_life.watch(), [this, data] { purchaseSucceeded.emit(data); });
+    _queue.post(_life.token(), [this, data] { purchaseSucceeded.emit(data); });
 }
 
 void DesktopIosStore::removePurchaseFromQueue(const std::string& productId,

@@ -57,7 +57,7 @@ class DesktopIosStore : public IosStorePlugin {
     bool _started = false;
     std::shared_ptr<Overlay> _overlay;
     std::string _buying;
-    engine::net::OwnerToken _life;
+    engine::core::Owner _life;
 };
 
 }  // namespace engine::device

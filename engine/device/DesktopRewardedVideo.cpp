@@ -21,7 +21,7 @@ void DesktopRewardedVideo::load() {
     if (fail) return;  // the network has no video to give; it reports nothing
     _loading = true;
     _queue.post(
-        _life.watch(),
+        _life.token(),
         [this] {
             _loading = false;
             _ready = true;
@@ -48,7 +48,7 @@ void DesktopRewardedVideo::finish(bool watched) {
     if (!_overlay) return;
     _overlays.close(_overlay);
     _overlay.reset();
-    _queue.post(_life.watch(), [this, watched] {
+    _queue.post(_life.token(), [this, watched] {
         if (watched) completed.emit();
         closed.emit();
         load();

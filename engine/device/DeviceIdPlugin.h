@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/net/OwnerToken.h"
+#include "engine/core/Owner.h"
 
 namespace engine::device {
 
@@ -13,7 +13,7 @@ class DeviceIdPlugin {
   public:
     using Answer = std::function<void(const std::optional<std::string>& id)>;
     virtual ~DeviceIdPlugin() = default;
-    virtual void requestAdId(engine::net::OwnerWatch owner, Answer answer) = 0;
+    virtual void requestAdId(engine::core::LifeToken owner, Answer answer) = 0;
 };
 
 }  // namespace engine::device

@@ -4,7 +4,7 @@
 
 namespace engine::device {
 
-void PluginQueue::post(engine::net::OwnerWatch owner, std::function<void()> fn, int frames) {
+void PluginQueue::post(engine::core::LifeToken owner, std::function<void()> fn, int frames) {
     _items.push_back({_frame + static_cast<std::uint64_t>(std::max(1, frames)), _seq++,
                       std::move(owner), std::move(fn)});
 }
@@ -24,8 +24,7 @@ void PluginQueue::pump() {
         return a.due != b.due ? a.due < b.due : a.seq < b.seq;
     });
     for (auto& item : due) {
-        auto alive = item.owner.lock();
-        if (alive && item.fn) item.fn();
+        if (item.owner.alive() && item.fn) item.fn();
     }
 }
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/net/OwnerToken.h"
+#include "engine/core/Owner.h"
 
 namespace engine::device {
 
@@ -13,7 +13,7 @@ namespace engine::device {
 class PluginQueue {
   public:
     // Runs fn on the pump `frames` frames from now (at least the next one).
-    void post(engine::net::OwnerWatch owner, std::function<void()> fn, int frames = 1);
+    void post(engine::core::LifeToken owner, std::function<void()> fn, int frames = 1);
     void pump();
     void clear() { _items.clear(); }
     std::size_t pending() const { return _items.size(); }
@@ -23,7 +23,7 @@ class PluginQueue {
     struct Item {
         std::uint64_t due;
         std::uint64_t seq;
-        engine::net::OwnerWatch owner;
+        engine::core::LifeToken owner;
         std::function<void()> fn;
     };
     std::vector<Item> _items;

@@ -5,12 +5,11 @@
 #include <memory>
 #include <vector>
 
-#include "engine/net/OwnerToken.h"
+#include "engine/core/Owner.h"
 
 namespace engine::device {
 
-using engine::net::OwnerToken;
-using engine::net::OwnerWatch;
+using engine::core::LifeToken;
 
 // A list of listeners, each tied to its owner; a listener whose owner is gone is skipped and
 // forgotten. Listeners may connect and disconnect while an emit runs.
@@ -20,7 +19,7 @@ class Signal {
     using Id = std::uint64_t;
     using Fn = std::function<void(Args...)>;
 
-    Id connect(OwnerWatch owner, Fn fn) {
+    Id connect(LifeToken owner, Fn fn) {
         auto slot = std::make_shared<Slot>(Slot{_next++, std::move(owner), std::move(fn), true});
         _slots.push_back(slot);
         return slot->id;
@@ -30,17 +29,16 @@ class Signal {
             if (s->id == id) s->live = false;
         prune();
     }
-    void disconnectOwner(const OwnerWatch& owner) {
+    void disconnectOwner(const LifeToken& owner) {
         for (auto& s : _slots)
-            if (OwnerToken::same(s->owner, owner)) s->live = false;
+            if (s->owner.sameAs(owner)) s->live = false;
         prune();
     }
     void emit(Args... args) {
         auto snapshot = _slots;
         for (auto& s : snapshot) {
             if (!s->live) continue;
-            auto alive = s->owner.lock();
-            if (!alive) {
+            if (!s->owner.alive()) {
                 s->live = false;
                 continue;
             }
@@ -51,19 +49,19 @@ class Signal {
     std::size_t size() const {
         std::size_t n = 0;
         for (auto& s : _slots)
-            if (s->live && !s->owner.expired()) ++n;
+            if (s->live && s->owner.alive()) ++n;
         return n;
     }
 
   private:
     struct Slot {
         Id id;
-        OwnerWatch owner;
+        LifeToken owner;
         Fn fn;
         bool live;
     };
     void prune() {
-        std::erase_if(_slots, [](const auto& s) { return !s->live || s->owner.expired(); });
+        std::erase_if(_slots, [](const auto& s) { return !s->live || !s->owner.alive(); });
     }
     std::vector<std::shared_ptr<Slot>> _slots;
     Id _next = 1;

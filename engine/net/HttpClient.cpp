@@ -38,7 +38,7 @@ std::string lowerScheme(const std::string& url) {
 struct HttpClient::Entry {
     RequestId id = 0;
     HttpRequest request;
-    OwnerWatch owner;
+    engine::core::LifeToken owner;
     CompleteHandler onComplete;
     ErrorHandler onError;
 
@@ -86,7 +86,7 @@ std::optional<std::string> HttpClient::localPath(const std::string& url) {
     return std::nullopt;
 }
 
-HttpClient::RequestId HttpClient::send(HttpRequest request, OwnerWatch owner,
+HttpClient::RequestId HttpClient::send(HttpRequest request, engine::core::LifeToken owner,
                                        CompleteHandler onComplete, ErrorHandler onError) {
     auto entry = std::make_unique<Entry>();
     Entry& e = *entry;
@@ -287,7 +287,7 @@ void HttpClient::drive() {
 
 void HttpClient::dropOrphans() {
     for (auto it = _entries.begin(); it != _entries.end();) {
-        if (it->second->owner.expired()) {
+        if (!it->second->owner.alive()) {
             releaseTransfer(*it->second);
             it = _entries.erase(it);
         } else {
@@ -307,8 +307,7 @@ void HttpClient::poll() {
         if (it == _entries.end()) continue;  // cancelled meanwhile
         std::unique_ptr<Entry> e = std::move(it->second);
         _entries.erase(it);
-        auto alive = e->owner.lock();
-        if (!alive) continue;
+        if (!e->owner.alive()) continue;
         if (e->failed) {
             if (e->onError) e->onError(e->error);
         } else if (e->onComplete) {
@@ -348,9 +347,9 @@ void HttpClient::cancel(RequestId id) {
     _entries.erase(it);
 }
 
-void HttpClient::cancelOwner(const OwnerWatch& owner) {
+void HttpClient::cancelOwner(const engine::core::LifeToken& owner) {
     for (auto it = _entries.begin(); it != _entries.end();) {
-        if (OwnerToken::same(it->second->owner, owner)) {
+        if (it->second->owner.sameAs(owner)) {
             releaseTransfer(*it->second);
             it = _entries.erase(it);
         } else {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Owner.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
-#include "engine/net/OwnerToken.h"
 
 namespace engine::net {
 
@@ -22,7 +22,8 @@ struct HttpSettings {
 
 // HTTP on the game thread. Transfers run inside libcurl's multi interface; poll(), once a
 // frame, advances them and delivers finished ones. A reply is delivered at the earliest on
-// the next poll after the request was sent, and only while its owner lives.
+// the next poll after the request was sent, and only while its owner lives (an unbound token
+// belongs to nobody and is always delivered).
 class HttpClient {
   public:
     using RequestId = std::uint64_t;
@@ -40,11 +41,11 @@ class HttpClient {
     // Applies to requests sent afterwards.
     void setSettings(const HttpSettings& s) { _settings = s; }
 
-    RequestId send(HttpRequest request, OwnerWatch owner, CompleteHandler onComplete,
+    RequestId send(HttpRequest request, engine::core::LifeToken owner, CompleteHandler onComplete,
                    ErrorHandler onError);
 
     void cancel(RequestId id);
-    void cancelOwner(const OwnerWatch& owner);
+    void cancelOwner(const engine::core::LifeToken& owner);
     void cancelAll();
 
     // Once a frame: advances transfers, then calls the handlers of the finished ones.

@@ -78,13 +78,13 @@ TEST(Locale, FromEnvironmentAndOverride) {
 
 TEST(DeviceEvents, BackKeyDefaultLeavesUnlessPrevented) {
     DeviceEvents ev;
-    engine::net::OwnerToken listener;
+    engine::core::Owner listener;
     EXPECT_FALSE(ev.onBackKey()) << "no listener: the platform's default";
     EXPECT_TRUE(ev.quitRequested());
 
     DeviceEvents ev2;
     int opened = 0;
-    ev2.backKey.connect(listener, [&](DeviceEvents::BackKey& k) {
+    ev2.backKey.connect(listener.token(), [&](DeviceEvents::BackKey& k) {
         k.preventDefault();
         ++opened;
     });
@@ -92,17 +92,17 @@ TEST(DeviceEvents, BackKeyDefaultLeavesUnlessPrevented) {
     EXPECT_EQ(opened, 1);
     EXPECT_FALSE(ev2.quitRequested());
 
-    listener.reset();  // the listener's owner is gone: the default comes back
+    listener.cancelOwned();  // the listener's owner is gone: the default comes back
     EXPECT_FALSE(ev2.onBackKey());
     EXPECT_EQ(opened, 1);
 }
 
 TEST(DeviceEvents, ActivationReportsChangesOnly) {
     DeviceEvents ev;
-    engine::net::OwnerToken owner;
+    engine::core::Owner owner;
     std::string log;
-    ev.activated.connect(owner, [&] { log += "A"; });
-    ev.deactivated.connect(owner, [&] { log += "D"; });
+    ev.activated.connect(owner.token(), [&] { log += "A"; });
+    ev.deactivated.connect(owner.token(), [&] { log += "D"; });
     for (bool a : {true, false, false, true, true, false}) ev.setActive(a);
     EXPECT_EQ(log, "DAD");
     ev.setKeepAwake(true);  // no window: only the flag

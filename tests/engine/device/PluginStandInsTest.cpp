@@ -19,7 +19,7 @@
 #include "engine/net/Json.h"
 
 using namespace engine::device;
-using engine::net::OwnerToken;
+using engine::core::Owner;
 
 namespace {
 
@@ -45,17 +45,17 @@ void frames(PluginQueue& q, int n) {
 
 TEST(PluginQueue, DeliversOnALaterFrameInOrderWhileTheOwnerLives) {
     PluginQueue q;
-    OwnerToken owner;
-    auto gone = std::make_unique<OwnerToken>();
+    Owner owner;
+    auto gone = std::make_unique<Owner>();
     std::string log;
-    q.post(owner, [&] {
+    q.post(owner.token(), [&] {
         log += "a";
-        q.post(owner, [&] { log += "c"; });  // posted during a pump: next frame
+        q.post(owner.token(), [&] { log += "c"; });  // posted during a pump: next frame
     });
-    q.post(*gone, [&] { log += "x"; });
-    q.post(owner, [&] { log += "b"; });
+    q.post(gone->token(), [&] { log += "x"; });
+    q.post(owner.token(), [&] { log += "b"; });
     q.post(
-        owner, [&] { log += "d"; }, 3);
+        owner.token(), [&] { log += "d"; }, 3);
     EXPECT_EQ(log, "");
     gone.reset();
     q.pump();
@@ -70,10 +70,11 @@ TEST(PluginQueue, DeliversOnALaterFrameInOrderWhileTheOwnerLives) {
 TEST(DesktopDeviceId, AnswersOnceLaterAndKeepsTheGeneratedId) {
     testdevice::TempDir dir;
     PluginQueue q;
-    OwnerToken owner;
+    Owner owner;
     std::vector<std::optional<std::string>> answers;
     auto ask = [&](DeviceIdPlugin& p) {
-        p.requestAdId(owner, [&](const std::optional<std::string>& id) { answers.push_back(id); });
+        p.requestAdId(owner.token(),
+                      [&](const std::optional<std::string>& id) { answers.push_back(id); });
     };
     std::string first;
     {
@@ -106,13 +107,13 @@ TEST(DesktopDeviceId, AnswersOnceLaterAndKeepsTheGeneratedId) {
 TEST(DesktopDeviceId, AnswerToAGoneAskerOrPluginIsDropped) {
     PluginQueue q;
     int answers = 0;
-    auto asker = std::make_unique<OwnerToken>();
-    OwnerToken owner;
+    auto asker = std::make_unique<Owner>();
+    Owner owner;
     DesktopDeviceId kept(q, {});
-    kept.requestAdId(*asker, [&](const auto&) { ++answers; });
+    kept.requestAdId(asker->token(), [&](const auto&) { ++answers; });
     {
         DesktopDeviceId gone(q, {});
-        gone.requestAdId(owner, [&](const auto&) { ++answers; });
+        gone.requestAdId(owner.token(), [&](const auto&) { ++answers; });
     }
     asker.reset();
     frames(q, 3);
@@ -123,15 +124,15 @@ class AdStandIns : public ::testing::Test {
   protected:
     PluginQueue q;
     OverlayHost overlays;
-    OwnerToken owner;
+    Owner owner;
     std::string log;
 };
 
 TEST_F(AdStandIns, RewardedVideoWatchedOrClosedEarly) {
     DesktopRewardedVideo video(q, overlays, {.loadFrames = 2});
-    video.loaded.connect(owner, [&] { log += "L"; });
-    video.completed.connect(owner, [&] { log += "C"; });
-    video.closed.connect(owner, [&] { log += "X"; });
+    video.loaded.connect(owner.token(), [&] { log += "L"; });
+    video.completed.connect(owner.token(), [&] { log += "C"; });
+    video.closed.connect(owner.token(), [&] { log += "X"; });
     video.show();  // before init nothing is ready: nothing happens
     EXPECT_TRUE(overlays.overlays().empty());
     video.init("game");
@@ -172,7 +173,7 @@ TEST_F(AdStandIns, AdPluginReportsCacheFailuresThenShowsAndCloses) {
     auto ad = std::make_unique<DesktopAdOru>(q, overlays,
                                              StandInAdSettings{.loadFrames = 1, .failLoads = 2});
     std::vector<std::string> reports;
-    ad->status.connect(owner, [&](const AdOruNative::Status& s) {
+    ad->status.connect(owner.token(), [&](const AdOruNative::Status& s) {
         reports.push_back(s.level.empty() ? s.code : s.code + ":" + s.level);
     });
     ad->init("app");
@@ -211,22 +212,23 @@ class BillingTest : public ::testing::Test {
         auto b = std::make_unique<DesktopBilling>(
             q, overlays, clock,
             DesktopBillingSettings{.dataDir = dir.str(), .privateKeyPath = sharedKeyPath()});
-        b->started.connect(owner, [this] { log += "started;"; });
-        b->startFailed.connect(owner, [this](const std::string&) { log += "startFailed;"; });
-        b->purchased.connect(owner, [this](const PurchaseRecord& r) {
+        b->started.connect(owner.token(), [this] { log += "started;"; });
+        b->startFailed.connect(owner.token(),
+                               [this](const std::string&) { log += "startFailed;"; });
+        b->purchased.connect(owner.token(), [this](const PurchaseRecord& r) {
             last = r;
             log += "purchased " + r.productId + ";";
         });
-        b->alreadyOwned.connect(owner, [this](const PurchaseRecord& r) {
+        b->alreadyOwned.connect(owner.token(), [this](const PurchaseRecord& r) {
             last = r;
             log += "owned " + r.productId + ";";
         });
-        b->purchaseFailed.connect(owner, [this](const std::string&) { log += "failed;"; });
-        b->refreshed.connect(owner, [this] { log += "refreshed;"; });
-        b->consumed.connect(owner,
+        b->purchaseFailed.connect(owner.token(), [this](const std::string&) { log += "failed;"; });
+        b->refreshed.connect(owner.token(), [this] { log += "refreshed;"; });
+        b->consumed.connect(owner.token(),
                             [this](const std::string& id) { log += "consumed " + id + ";"; });
         b->consumeFailed.connect(
-            owner, [this](const std::string& id) { log += "consumeFailed " + id + ";"; });
+            owner.token(), [this](const std::string& id) { log += "consumeFailed " + id + ";"; });
         return b;
     }
     std::string publicKey() {
@@ -237,7 +239,7 @@ class BillingTest : public ::testing::Test {
     PluginQueue q;
     OverlayHost overlays;
     ManualWallClock clock{1700000000000};
-    OwnerToken owner;
+    Owner owner;
     std::string log;
     PurchaseRecord last;
 };
@@ -306,7 +308,7 @@ TEST_F(BillingTest, CancelUnstartedAndUnreadableStatesFail) {
 
     DesktopBilling noKey(q, overlays, clock,
                          {.dataDir = dir.str(), .privateKeyPath = dir / "none"});
-    noKey.startFailed.connect(owner, [this](const std::string&) { log += "startFailed;"; });
+    noKey.startFailed.connect(owner.token(), [this](const std::string&) { log += "startFailed;"; });
     log.clear();
     noKey.start(publicKey());
     q.pump();
@@ -318,7 +320,7 @@ TEST(IosStore, ReceiptsVerifyByEnvironmentAndQueueSurvivesRestart) {
     PluginQueue q;
     OverlayHost overlays;
     ManualWallClock clock{1700000000000};
-    OwnerToken owner;
+    Owner owner;
     std::string pub = PurchaseSigner::fromPemFile(sharedKeyPath())->publicKeyBase64();
 
     engine::net::HttpClient http;
@@ -327,7 +329,8 @@ TEST(IosStore, ReceiptsVerifyByEnvironmentAndQueueSurvivesRestart) {
     auto verifyAt = [&](const std::string& base, const std::string& body) {
         nlohmann::json reply;
         http.send(
-            engine::net::HttpRequest::postRaw(base + "/verifyReceipt", body, "text/json"), owner,
+            engine::net::HttpRequest::postRaw(base + "/verifyReceipt", body, "text/json"),
+            owner.token(),
             [&](const engine::net::HttpResponse& r) { reply = *engine::net::Json::parse(r.body); },
             nullptr);
         http.poll();
@@ -340,8 +343,10 @@ TEST(IosStore, ReceiptsVerifyByEnvironmentAndQueueSurvivesRestart) {
             q, overlays, clock,
             DesktopIosStoreSettings{
                 .dataDir = dir.str(), .privateKeyPath = sharedKeyPath(), .environment = env});
-        s->purchaseSucceeded.connect(owner, [&](const std::string& d) { bought.push_back(d); });
-        s->purchaseFailed.connect(owner, [&](const std::string&) { bought.push_back("failed"); });
+        s->purchaseSucceeded.connect(owner.token(),
+                                     [&](const std::string& d) { bought.push_back(d); });
+        s->purchaseFailed.connect(owner.token(),
+                                  [&](const std::string&) { bought.push_back("failed"); });
         s->start("", false);
         return s;
     };

@@ -19,7 +19,6 @@ using engine::net::HttpFilePart;
 using engine::net::HttpRequest;
 using engine::net::HttpResponse;
 using engine::net::HttpSettings;
-using engine::net::OwnerToken;
 
 namespace {
 
@@ -110,7 +109,7 @@ class HttpClientTest : public ::testing::Test {
     std::mutex _mutex;
     std::string _formBody, _formType, _query;
     std::vector<SeenPart> _parts;
-    OwnerToken _owner;
+    engine::core::Owner _owner;
 };
 
 TEST_F(HttpClientTest, FormPostSendsEncodedVariablesInOrder) {
@@ -120,7 +119,7 @@ TEST_F(HttpClientTest, FormPostSendsEncodedVariablesInOrder) {
     client.send(HttpRequest::postForm(
                     _server.url("/form?ran=0.25"),
                     {{"myObject", engine::net::Json::stringify(obj)}, {"second", "a b+c"}}),
-                _owner, onDone(o), onFail(o));
+                _owner.token(), onDone(o), onFail(o));
     EXPECT_EQ(o.completions, 0) << "a reply never arrives inside send";
     settle(client);
 
@@ -147,7 +146,7 @@ TEST_F(HttpClientTest, MultipartKeepsFieldOrderFileNameAndType) {
         HttpRequest::postMultipart(_server.url("/upload?nocashe=0.5"),
                                    {{"custno", "17"}, {"deco", "[1,2]"}, {"a", ""}},
                                    HttpFilePart{"Filedata", "food_1.jpg", "image/jpeg", jpeg}),
-        _owner, onDone(o), onFail(o));
+        _owner.token(), onDone(o), onFail(o));
     settle(client);
     ASSERT_EQ(o.completions, 1);
     EXPECT_EQ(o.response.body, "ok");
@@ -169,7 +168,7 @@ TEST_F(HttpClientTest, MultipartKeepsFieldOrderFileNameAndType) {
 TEST_F(HttpClientTest, PictureGetKeepsBinaryBody) {
     HttpClient client;
     Outcome o;
-    client.send(HttpRequest::get(_server.url("/pic.png")), _owner, onDone(o), onFail(o));
+    client.send(HttpRequest::get(_server.url("/pic.png")), _owner.token(), onDone(o), onFail(o));
     settle(client);
     ASSERT_EQ(o.completions, 1);
     EXPECT_EQ(o.response.body, std::string("\x89PNG\r\n\x1a\n\0\x01", 10));
@@ -192,8 +191,10 @@ TEST_F(HttpClientTest, FailuresAreInputOutputErrors) {
         SCOPED_TRACE(c.what);
         HttpClient client;
         Outcome o;
-        client.send(HttpRequest::postForm(c.url, {{"a", "b"}}), _owner, onDone(o), onFail(o));
-        if (c.url[0] == '/') client.send(HttpRequest::get(c.url), _owner, onDone(o), onFail(o));
+        client.send(HttpRequest::postForm(c.url, {{"a", "b"}}), _owner.token(), onDone(o),
+                    onFail(o));
+        if (c.url[0] == '/')
+            client.send(HttpRequest::get(c.url), _owner.token(), onDone(o), onFail(o));
         settle(client);
         EXPECT_EQ(o.completions, 0);
         EXPECT_GE(o.errors, 1);
@@ -205,7 +206,7 @@ TEST_F(HttpClientTest, FailuresAreInputOutputErrors) {
 TEST_F(HttpClientTest, TimeoutBecomesAnError) {
     HttpClient client(HttpSettings{.connectTimeoutMs = 2000, .totalTimeoutMs = 300});
     Outcome o;
-    client.send(HttpRequest::get(_server.url("/slow")), _owner, onDone(o), onFail(o));
+    client.send(HttpRequest::get(_server.url("/slow")), _owner.token(), onDone(o), onFail(o));
     EXPECT_TRUE(client.waitForInFlight(20000)) << "the transfer ends at its own timeout";
     EXPECT_EQ(o.errors, 0) << "replies wait for the frame's poll";
     client.poll();
@@ -218,17 +219,20 @@ TEST_F(HttpClientTest, TimeoutBecomesAnError) {
 TEST_F(HttpClientTest, RepliesReachOnlyLiveOwners) {
     HttpClient client;
     Outcome kept, dropped, cancelled, inFlight;
-    auto gone = std::make_unique<OwnerToken>();
-    OwnerToken other;
-    client.send(HttpRequest::get(_server.url("/pic.png")), _owner, onDone(kept), onFail(kept));
-    client.send(HttpRequest::get(_server.url("/pic.png")), *gone, onDone(dropped), onFail(dropped));
-    client.send(HttpRequest::get(_server.url("/pic.png")), other, onDone(cancelled),
+    auto gone = std::make_unique<engine::core::Owner>();
+    engine::core::Owner other;
+    client.send(HttpRequest::get(_server.url("/pic.png")), _owner.token(), onDone(kept),
+                onFail(kept));
+    client.send(HttpRequest::get(_server.url("/pic.png")), gone->token(), onDone(dropped),
+                onFail(dropped));
+    client.send(HttpRequest::get(_server.url("/pic.png")), other.token(), onDone(cancelled),
                 onFail(cancelled));
-    client.send(HttpRequest::get(_server.url("/slow")), *gone, onDone(inFlight), onFail(inFlight));
-    client.cancelOwner(other);
+    client.send(HttpRequest::get(_server.url("/slow")), gone->token(), onDone(inFlight),
+                onFail(inFlight));
+    client.cancelOwner(other.token());
     gone.reset();  // destroyed while its requests are in flight
 
-    // The held request belonged to the destroyed owner, so nothing keeps the frame waiting.
+    // The held request belonged to the destroyed owner.token(), so nothing keeps the frame waiting.
     EXPECT_TRUE(client.waitForInFlight(20000));
     client.poll();
     EXPECT_EQ(kept.completions, 1);
@@ -237,11 +241,16 @@ TEST_F(HttpClientTest, RepliesReachOnlyLiveOwners) {
     }
     EXPECT_EQ(client.pending(), 0u);
 
-    // An unowned request is dropped too.
-    Outcome unowned;
-    client.send(HttpRequest::get(_server.url("/pic.png")), {}, onDone(unowned), onFail(unowned));
+    // Disposing the owner drops what it had asked for; it may ask again afterwards.
+    Outcome disposed, again;
+    client.send(HttpRequest::get(_server.url("/pic.png")), _owner.token(), onDone(disposed),
+                onFail(disposed));
+    _owner.cancelOwned();
+    client.send(HttpRequest::get(_server.url("/pic.png")), _owner.token(), onDone(again),
+                onFail(again));
     settle(client);
-    EXPECT_EQ(unowned.completions + unowned.errors, 0);
+    EXPECT_EQ(disposed.completions + disposed.errors, 0);
+    EXPECT_EQ(again.completions, 1);
 }
 
 TEST_F(HttpClientTest, HandlerMayCancelAnotherFinishedReply) {
@@ -250,7 +259,7 @@ TEST_F(HttpClientTest, HandlerMayCancelAnotherFinishedReply) {
     int calls[2] = {0, 0};
     for (int i = 0; i < 2; ++i) {
         ids[i] = client.send(
-            HttpRequest::get(_server.url("/pic.png")), _owner,
+            HttpRequest::get(_server.url("/pic.png")), _owner.token(),
             [&, i](const HttpResponse&) {
                 ++calls[i];
                 client.cancel(ids[1 - i]);
@@ -271,19 +280,19 @@ TEST(HttpClientLocal, LocalFilesAndMountedServicesAnswerOnTheNextPoll) {
     std::ofstream(path, std::ios::binary) << std::string("ab\0cd", 5);
 
     HttpClient client;
-    OwnerToken owner;
+    engine::core::Owner owner;
     Outcome file, fileUrl, service, refused;
-    client.send(HttpRequest::get(path.string()), owner, onDone(file), onFail(file));
-    client.send(HttpRequest::get("file://" + path.string()), owner, onDone(fileUrl),
+    client.send(HttpRequest::get(path.string()), owner.token(), onDone(file), onFail(file));
+    client.send(HttpRequest::get("file://" + path.string()), owner.token(), onDone(fileUrl),
                 onFail(fileUrl));
     client.mount("https://verify.test/", [](const HttpRequest& r) -> std::optional<HttpResponse> {
         if (r.body.empty()) return std::nullopt;
         return HttpResponse{{}, 200, "application/json", "echo:" + r.body};
     });
-    client.send(HttpRequest::postRaw("https://verify.test/verifyReceipt", "{}", "text/json"), owner,
-                onDone(service), onFail(service));
-    client.send(HttpRequest::postRaw("https://verify.test/verifyReceipt", "", "text/json"), owner,
-                onDone(refused), onFail(refused));
+    client.send(HttpRequest::postRaw("https://verify.test/verifyReceipt", "{}", "text/json"),
+                owner.token(), onDone(service), onFail(service));
+    client.send(HttpRequest::postRaw("https://verify.test/verifyReceipt", "", "text/json"),
+                owner.token(), onDone(refused), onFail(refused));
     EXPECT_EQ(file.completions, 0);
     EXPECT_EQ(client.inFlight(), 0u);
     client.poll();

@@ -44,8 +44,10 @@ uniform vec4 uOffset;
 uniform int uMaskWrite;
 layout(location = 0) out vec4 fragColor;
 void main() {
-    vec4 c = texture(uTexture, vTexCoord) * vColor;
-    if (uMaskWrite != 0 && c.a < 0.5 / 255.0) discard;
+    vec4 t = texture(uTexture, vTexCoord);
+    // A mask marks where its picture is opaque, whatever the alpha it is drawn with.
+    if (uMaskWrite != 0 && t.a < 0.5 / 255.0) discard;
+    vec4 c = t * vColor;
     if (uUseMatrix != 0) {
         vec4 s = vec4(c.a > 0.0 ? c.rgb / c.a : vec3(0.0), c.a);
         s = clamp(uMatrix * s + uOffset, 0.0, 1.0);

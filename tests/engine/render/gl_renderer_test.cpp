@@ -232,9 +232,10 @@ TEST_F(GLRendererTest, MasksFromPictureAlphaNest) {
     EXPECT_RGBA_NEAR(pixel(10, 50), 255, 0, 0, 255, 0);
     EXPECT_RGBA_NEAR(pixel(90, 50), 0, 0, 0, 255, 0);
 
-    // Inner mask: the top half, within the outer mask -> top-left quarter only.
+    // Inner mask: the top half, within the outer mask -> top-left quarter only. Drawn at alpha
+    // 0: only the picture's alpha counts.
     renderer->beginMask();
-    renderer->drawQuad(quad(0, 0, 100, 50, 0xFFFFFFFF), nullptr, BlendMode::Normal, nullptr);
+    renderer->drawQuad(quad(0, 0, 100, 50, 0xFFFFFF00), nullptr, BlendMode::Normal, nullptr);
     renderer->endMask();
     renderer->drawQuad(quad(0, 0, 100, 100, 0x00FF00FF), nullptr, BlendMode::Normal, nullptr);
     EXPECT_RGBA_NEAR(pixel(10, 10), 0, 255, 0, 255, 0);

@@ -8,6 +8,12 @@
 
 namespace engine::media {
 
+namespace {
+float clampVolume(float v) {
+    return v >= 0 ? std::min(v, 1.f) : 0.f;
+}  // NaN -> 0
+}  // namespace
+
 SoundSystem::SoundSystem(std::unique_ptr<AudioBackend> backend, std::string soundDir)
     : _backend(backend ? std::move(backend) : std::make_unique<AudioNullBackend>()),
       _soundDir(std::move(soundDir)) {}
@@ -56,7 +62,7 @@ SoundChannel SoundSystem::play(const std::shared_ptr<Sound>& sound, int loops, d
 }
 
 SoundChannel SoundSystem::play(const Sound& sound, int loops, double startMs, float volume) {
-    volume = std::clamp(volume, 0.f, 1.f);
+    volume = clampVolume(volume);
     int voice = _backend->play(sound.buffer(), std::max(1, loops), std::max(0.0, startMs), volume);
     if (voice < 0) return {};
     uint64_t id = _nextId++;
@@ -83,7 +89,7 @@ void SoundSystem::stop(uint64_t channel) {
 void SoundSystem::setVolume(uint64_t channel, float volume) {
     auto it = _channels.find(channel);
     if (it == _channels.end()) return;
-    it->second.volume = std::clamp(volume, 0.f, 1.f);
+    it->second.volume = clampVolume(volume);
     _backend->setVolume(it->second.voice, it->second.volume);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -206,6 +207,8 @@ TEST_F(SoundTest, PausedChannelWaitsVolumeIsKeptAndClamped) {
     EXPECT_FLOAT_EQ(ch.volume(), 0.5f);
     ch.setVolume(3.0f);
     EXPECT_FLOAT_EQ(ch.volume(), 1.0f);
+    ch.setVolume(std::nanf(""));
+    EXPECT_FLOAT_EQ(ch.volume(), 0.0f);
     ch.setVolume(0.25f);
     EXPECT_FLOAT_EQ(null->volume(0), 0.25f);
     bool done = false;

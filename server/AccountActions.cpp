@@ -1,0 +1,327 @@
+#include "server/AccountActions.h"
+
+#include <array>
+
+#include "server/Auth.h"
+#include "server/ContestRows.h"
+#include "server/Crypto.h"
+#include "server/JsonInput.h"
+#include "server/Transaction.h"
+#include "server/Wallet.h"
+
+namespace server {
+
+namespace {
+
+using nlohmann::json;
+
+// What each day of the seven-day attendance card pays.
+struct AttendReward {
+    int gold;
+    int ruby;
+};
+constexpr std::array<AttendReward, 7> ATTEND_REWARDS = {
+    {{500, 0}, {1000, 0}, {1500, 0}, {2000, 0}, {2500, 0}, {3000, 0}, {5000, 5}}};
+
+constexpr int64_t MAX_SAVED_NUMBER = 2000000000;
+
+// A save record travels as JSON text; accept the text (or an object) when it parses to an
+// object within the caps, and keep it as compact text.
+std::optional<std::string> saveRecord(const json& obj, const char* key) {
+    auto it = obj.find(key);
+    if (it == obj.end()) return std::nullopt;
+    if (it->is_object()) {
+        if (JsonInput::depth(it->dump(), JsonInput::MAX_DEPTH) > JsonInput::MAX_DEPTH)
+            return std::nullopt;
+        std::string s = it->dump();
+        if (s.size() > AccountActions::SAVE_TEXT_MAX) return std::nullopt;
+        return s;
+    }
+    if (!it->is_string()) return std::nullopt;
+    const std::string& text = it->get_ref<const std::string&>();
+    if (text.empty()) return std::string();
+    auto parsed = JsonInput::parse(text, AccountActions::SAVE_TEXT_MAX);
+    if (!parsed || !parsed->is_object()) return std::nullopt;
+    return parsed->dump();
+}
+
+}  // namespace
+
+bool AccountActions::validNick(const std::string& nick) {
+    if (nick.empty() || !JsonInput::validUtf8(nick) || JsonInput::hasControl(nick)) return false;
+    return JsonInput::codePoints(nick) <= 12;
+}
+
+Reply AccountActions::newUser(const ActionRequest& r) {
+    auto adid = JsonInput::getText(r.obj, "adid", 100);
+    if (!adid || !Auth::validAdid(*adid)) return Reply::refuse(errcode::MALFORMED);
+    std::string platform = JsonInput::getText(r.obj, "platform", 16).value_or("");
+    if (platform != "android" && platform != "ios") return Reply::refuse(errcode::BAD_VALUE);
+    Database& db = _ctx.db;
+    Transaction tx(db);
+    int64_t custno = 0;
+    bool isNew = false;
+    {
+        Statement st = db.prepare("SELECT custno FROM devices WHERE adid = ?");
+        st.bind(1, *adid);
+        if (st.step()) custno = st.getInt(0);
+    }
+    if (!custno) {
+        Statement ins = db.prepare("INSERT INTO accounts(platform, created) VALUES (?, ?)");
+        ins.bind(1, platform).bind(2, _ctx.config.now());
+        ins.run();
+        custno = db.lastInsertId();
+        isNew = true;
+    }
+    std::string token = Auth::issue(db, *adid, custno);
+    tx.commit();
+    Reply rep;
+    rep.result = {{"custno", std::to_string(custno)},
+                  {"newUser", isNew ? "TRUE" : "FALSE"},
+                  {"token", token}};
+    return rep;
+}
+
+void AccountActions::ensureKing(Database& db, int64_t day) {
+    {
+        Statement st = db.prepare("SELECT 1 FROM kings WHERE day = ?");
+        st.bind(1, day);
+        if (st.step()) return;
+    }
+    Statement best = db.prepare(
+        "SELECT idx, custno FROM contest WHERE day = ? AND removed = 0 AND vote > 0 "
+        "ORDER BY vote DESC, idx ASC LIMIT 1");
+    best.bind(1, day - 1);
+    Statement ins = db.prepare("INSERT OR IGNORE INTO kings(day, idx, custno) VALUES (?, ?, ?)");
+    ins.bind(1, day);
+    if (best.step()) {
+        ins.bind(2, best.getInt(0)).bind(3, best.getInt(1));
+    } else {
+        ins.bindNull(2).bindNull(3);
+    }
+    ins.run();
+}
+
+Reply AccountActions::gameInfo(const ActionRequest& r) {
+    Database& db = _ctx.db;
+    int64_t now = _ctx.config.now();
+    int64_t day = _ctx.config.dayOf(now);
+    Transaction tx(db);
+    ensureKing(db, day);
+    json res;
+    res["svrtime"] = now;
+    {
+        Statement st = db.prepare("SELECT COUNT(*) FROM contest WHERE custno = ? AND day = ?");
+        st.bind(1, r.custno).bind(2, day);
+        st.step();
+        res["uploadCnt"] = st.getInt(0);
+    }
+    {
+        Statement st = db.prepare(
+            "SELECT heart_cnt, like_cnt, upgold, upheart, ruby FROM accounts WHERE custno = ?");
+        st.bind(1, r.custno);
+        if (!st.step()) return Reply::refuse(errcode::UNAUTHORIZED);
+        res["heart_cnt"] = st.getInt(0);
+        res["like_cnt"] = st.getInt(1);
+        res["upgold"] = st.getInt(2);
+        res["upheart"] = st.getInt(3);
+        res["userruby"] = st.getInt(4);
+    }
+    // Reported counters are the game's to credit now; a later visit must not pay them again.
+    {
+        Statement st = db.prepare(
+            "UPDATE accounts SET heart_cnt = 0, like_cnt = 0, upgold = 0, upheart = 0 WHERE custno "
+            "= ?");
+        st.bind(1, r.custno);
+        st.run();
+    }
+    res["remad"] = 0;
+    {
+        Statement st = db.prepare(
+            "SELECT c.idx, c.custno, c.nick, c.filename, c.vote, c.regtime FROM kings k JOIN "
+            "contest c ON c.idx = k.idx "
+            "WHERE k.day = ?");
+        st.bind(1, day);
+        if (st.step()) {
+            json row = ContestRows::row(st, _ctx.config);
+            row["id"] = row["custno"];
+            row.erase("custno");
+            res["king"] = row;
+        } else {
+            res["king"] = nullptr;
+        }
+    }
+    {
+        Statement st = db.prepare(
+            "SELECT COUNT(*) FROM kings WHERE custno = ? AND paid = 0 AND idx IS NOT NULL");
+        st.bind(1, r.custno);
+        st.step();
+        res["king_reward"] = st.getInt(0);
+    }
+    tx.commit();
+    Reply rep;
+    rep.result = res;
+    return rep;
+}
+
+Reply AccountActions::attend(const ActionRequest& r) {
+    Database& db = _ctx.db;
+    int64_t now = _ctx.config.now();
+    int64_t day = _ctx.config.dayOf(now);
+    Transaction tx(db);
+    int64_t total = 0, lastDay = -1;
+    {
+        Statement st = db.prepare("SELECT attend_total, attend_day FROM accounts WHERE custno = ?");
+        st.bind(1, r.custno);
+        if (!st.step()) return Reply::refuse(errcode::UNAUTHORIZED);
+        total = st.getInt(0);
+        lastDay = st.getInt(1);
+    }
+    if (lastDay == day) {
+        Reply rep = Reply::refuse(errcode::ALREADY_DONE);
+        rep.result = {{"attend_cnt", total > 0 ? total - 1 : 0},
+                      {"ruby", Wallet::balance(db, r.custno)},
+                      {"upgold", 0}};
+        return rep;
+    }
+    // attend_cnt is the zero-based index of today's stamp on the card.
+    int64_t index = total;
+    const AttendReward& reward = ATTEND_REWARDS[static_cast<size_t>(index % 7)];
+    {
+        Statement st = db.prepare(
+            "UPDATE accounts SET attend_total = attend_total + 1, attend_day = ? WHERE custno = ?");
+        st.bind(1, day).bind(2, r.custno);
+        st.run();
+    }
+    Wallet::credit(db, r.custno, reward.ruby, now, "attend");
+    tx.commit();
+    Reply rep;
+    rep.result = {
+        {"attend_cnt", index}, {"ruby", Wallet::balance(db, r.custno)}, {"upgold", reward.gold}};
+    return rep;
+}
+
+Reply AccountActions::saveNick(const ActionRequest& r) {
+    auto nick = JsonInput::getText(r.obj, "nick", 64);
+    if (!nick || !validNick(*nick)) return Reply::refuse(errcode::BAD_NICK);
+    Statement st = _ctx.db.prepare("UPDATE accounts SET nick = ? WHERE custno = ?");
+    st.bind(1, *nick).bind(2, r.custno);
+    st.run();
+    Reply rep;
+    rep.result = {{"nick", *nick}};
+    return rep;
+}
+
+Reply AccountActions::getDataCode(const ActionRequest& r) {
+    // Rubies stay on the server: the balance the client sends plays no part.
+    auto gold = JsonInput::getInt(r.obj, "gold", 0, MAX_SAVED_NUMBER);
+    auto heart = JsonInput::getInt(r.obj, "heart", 0, MAX_SAVED_NUMBER);
+    auto shop = saveRecord(r.obj, "shop");
+    auto deco = saveRecord(r.obj, "deco");
+    auto quest = saveRecord(r.obj, "quest");
+    if (!gold || !heart || !shop || !deco || !quest) return Reply::refuse(errcode::BAD_VALUE);
+    Database& db = _ctx.db;
+    int64_t now = _ctx.config.now();
+    Transaction tx(db);
+    {
+        // Only the newest code of an account can be redeemed.
+        Statement del = db.prepare("DELETE FROM data_codes WHERE custno = ? AND used = 0");
+        del.bind(1, r.custno);
+        del.run();
+    }
+    std::string code;
+    for (int attempt = 0; attempt < 8 && code.empty(); ++attempt) {
+        std::string candidate = Crypto::randomCode(CODE_ALPHABET, CODE_LENGTH);
+        Statement ins = db.prepare(
+            "INSERT OR IGNORE INTO data_codes(code, custno, gold, heart, shop, deco, quest, "
+            "expires) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+        ins.bind(1, candidate)
+            .bind(2, r.custno)
+            .bind(3, *gold)
+            .bind(4, *heart)
+            .bind(5, *shop)
+            .bind(6, *deco);
+        ins.bind(7, *quest).bind(8, now + _ctx.config.dataCodeLifetime);
+        ins.run();
+        if (db.changes() == 1) code = candidate;
+    }
+    if (code.empty()) return Reply::refuse(errcode::INTERNAL);
+    tx.commit();
+    Reply rep;
+    rep.result = {{"data_code", code}, {"expires_in", _ctx.config.dataCodeLifetime}};
+    return rep;
+}
+
+Reply AccountActions::setDataCode(const ActionRequest& r) {
+    Database& db = _ctx.db;
+    int64_t now = _ctx.config.now();
+    auto device = Auth::check(db, r.obj);
+    if (!device) return Reply::refuse(errcode::UNAUTHORIZED);
+    auto adid = JsonInput::getText(r.obj, "adid", 100);
+    if (!adid || *adid != device->adid) return Reply::refuse(errcode::UNAUTHORIZED);
+    Transaction tx(db);
+    int64_t hour = now / 3600;
+    {
+        Statement st = db.prepare("SELECT cnt FROM code_attempts WHERE adid = ? AND hour = ?");
+        st.bind(1, *adid).bind(2, hour);
+        if (st.step() && st.getInt(0) >= _ctx.config.dataCodeTriesPerHour)
+            return Reply::refuse(errcode::TOO_MANY_TRIES);
+    }
+    {
+        Statement st = db.prepare(
+            "INSERT INTO code_attempts(adid, hour, cnt) VALUES (?, ?, 1) "
+            "ON CONFLICT(adid, hour) DO UPDATE SET cnt = cnt + 1");
+        st.bind(1, *adid).bind(2, hour);
+        st.run();
+        Statement old = db.prepare("DELETE FROM code_attempts WHERE hour < ?");
+        old.bind(1, hour - 1);
+        old.run();
+    }
+    std::string code = JsonInput::getText(r.obj, "code", 32).value_or("");
+    for (char& c : code)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    bool wellFormed =
+        code.size() == CODE_LENGTH && code.find_first_not_of(CODE_ALPHABET) == std::string::npos;
+    Reply refused = Reply::refuse(errcode::BAD_CODE);
+    if (!wellFormed) {
+        tx.commit();  // the attempt still counts
+        return refused;
+    }
+    Statement st = db.prepare(
+        "SELECT custno, gold, heart, shop, deco, quest FROM data_codes WHERE code = ? AND used = 0 "
+        "AND expires > ?");
+    st.bind(1, code).bind(2, now);
+    if (!st.step()) {
+        tx.commit();
+        return refused;
+    }
+    int64_t owner = st.getInt(0);
+    json res = {{"gold", st.getInt(1)},
+                {"heart", st.getInt(2)},
+                {"shop", st.getText(3)},
+                {"deco", st.getText(4)},
+                {"quest", st.getText(5)}};
+    {
+        Statement use = db.prepare("UPDATE data_codes SET used = 1 WHERE code = ?");
+        use.bind(1, code);
+        use.run();
+    }
+    // The account moves: its old devices lose it, this device holds it from now on.
+    {
+        Statement drop = db.prepare("DELETE FROM devices WHERE custno = ? AND adid <> ?");
+        drop.bind(1, owner).bind(2, *adid);
+        drop.run();
+        Statement move = db.prepare("UPDATE devices SET custno = ? WHERE adid = ?");
+        move.bind(1, owner).bind(2, *adid);
+        move.run();
+    }
+    res["custno"] = std::to_string(owner);
+    res["ruby"] = Wallet::balance(db, owner);
+    tx.commit();
+    Reply rep;
+    rep.result = res;
+    return rep;
+}
+
+}  // namespace server

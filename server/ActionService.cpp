@@ -1,0 +1,108 @@
+#include "server/ActionService.h"
+
+#include <mutex>
+
+#include "server/Auth.h"
+#include "server/DbError.h"
+#include "server/JsonInput.h"
+
+namespace server {
+
+ActionService::ActionService(ActionContext& ctx)
+    : _ctx(ctx),
+      _receipts(ctx.config.receiptVerifyUrl),
+      _account(ctx),
+      _economy(ctx),
+      _contest(ctx),
+      _friend(ctx),
+      _purchase(ctx, _receipts) {
+    auto add = [this](const char* flag, bool needsAccount, Handler h) {
+        _actions[flag] = {std::move(h), needsAccount};
+    };
+    add("new_user_db", false, [this](const ActionRequest& r) { return _account.newUser(r); });
+    add("game_info", true, [this](const ActionRequest& r) { return _account.gameInfo(r); });
+    add("attend", true, [this](const ActionRequest& r) { return _account.attend(r); });
+    add("saveNick", true, [this](const ActionRequest& r) { return _account.saveNick(r); });
+    add("get_data_code", true, [this](const ActionRequest& r) { return _account.getDataCode(r); });
+    add("set_data_code", true, [this](const ActionRequest& r) { return _account.setDataCode(r); });
+    add("chargeGold", true, [this](const ActionRequest& r) { return _economy.chargeGold(r); });
+    add("useRuby", true, [this](const ActionRequest& r) { return _economy.useRuby(r); });
+    add("earnRuby", true, [this](const ActionRequest& r) { return _economy.earnRuby(r); });
+    add("video_reward", true, [this](const ActionRequest& r) { return _economy.videoReward(r); });
+    add("dayking_reward", true,
+        [this](const ActionRequest& r) { return _economy.dayKingReward(r); });
+    add("contestList", true, [this](const ActionRequest& r) { return _contest.list(r); });
+    add("vote", true, [this](const ActionRequest& r) { return _contest.vote(r); });
+    add("rand_vote", true, [this](const ActionRequest& r) { return _contest.vote(r); });
+    add("removeContest", true, [this](const ActionRequest& r) { return _contest.remove(r); });
+    add("selectRand", true, [this](const ActionRequest& r) { return _contest.selectRand(r); });
+    add("get_rand_friend", true, [this](const ActionRequest& r) { return _friend.randFriend(r); });
+    add("get_house_rank", true, [this](const ActionRequest& r) { return _friend.houseRank(r); });
+    add("save_fri_like", true, [this](const ActionRequest& r) { return _friend.like(r); });
+}
+
+Reply ActionService::guarded(const std::function<Reply()>& body) {
+    try {
+        return body();
+    } catch (const std::exception&) {
+        // The transaction, if any, rolled back on the way out.
+        return Reply::refuse(errcode::INTERNAL);
+    }
+}
+
+Reply ActionService::version(std::string_view myObject) {
+    Reply rep;
+    auto obj = JsonInput::parse(myObject, MAX_REQUEST_BYTES);
+    if (!obj || !obj->is_object()) rep = Reply::refuse(errcode::MALFORMED);
+    // The version and the links are answered to every caller, so that an old client still
+    // learns that it must update.
+    rep.result = {{"version", _ctx.config.currentVersion},
+                  {"ios_url", _ctx.config.iosUrl},
+                  {"more_url", _ctx.config.moreUrl},
+                  {"full_banner_prob", _ctx.config.interstitialProbability}};
+    return rep;
+}
+
+Reply ActionService::action(std::string_view myObject) {
+    auto obj = JsonInput::parse(myObject, MAX_REQUEST_BYTES);
+    if (!obj || !obj->is_object()) return Reply::refuse(errcode::MALFORMED);
+    std::string flag = JsonInput::getText(*obj, "flag", 32).value_or("");
+    std::string type = JsonInput::getText(*obj, "type", 32).value_or("");
+    Reply rep;
+    auto it = _actions.find(flag);
+    if (flag == "inapp") {
+        rep = guarded([&] { return _purchase.inapp(*obj); });
+    } else if (it == _actions.end()) {
+        rep = Reply::refuse(errcode::UNKNOWN_ACTION);
+    } else {
+        rep = guarded([&] {
+            std::lock_guard<std::mutex> lock(_ctx.db.mutex());
+            ActionRequest req{*obj, flag, 0};
+            if (it->second.needsAccount) {
+                auto device = Auth::check(_ctx.db, *obj);
+                if (!device) return Reply::refuse(errcode::UNAUTHORIZED);
+                req.custno = device->custno;
+            }
+            return it->second.handler(req);
+        });
+    }
+    if (rep.flag.empty()) rep.flag = flag;
+    if (rep.type.empty()) rep.type = type;
+    return rep;
+}
+
+Reply ActionService::contestUpload(const UploadForm& form) {
+    return guarded([&] {
+        std::lock_guard<std::mutex> lock(_ctx.db.mutex());
+        return _contest.upload(form);
+    });
+}
+
+Reply ActionService::roomUpload(const UploadForm& form) {
+    return guarded([&] {
+        std::lock_guard<std::mutex> lock(_ctx.db.mutex());
+        return _friend.upload(form);
+    });
+}
+
+}  // namespace server

@@ -1,0 +1,52 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "server/AccountActions.h"
+#include "server/ActionContext.h"
+#include "server/ContestActions.h"
+#include "server/EconomyActions.h"
+#include "server/FriendActions.h"
+#include "server/PurchaseActions.h"
+#include "server/ReceiptVerifier.h"
+#include "server/Reply.h"
+#include "server/UploadForm.h"
+
+namespace server {
+
+// Decodes requests, checks the account, runs the action and always answers an envelope.
+class ActionService {
+  public:
+    explicit ActionService(ActionContext& ctx);
+
+    static constexpr size_t MAX_REQUEST_BYTES = 1024 * 1024;
+
+    // The version service: the text of `myObject`.
+    Reply version(std::string_view myObject);
+    // The action service: the text of `myObject`.
+    Reply action(std::string_view myObject);
+    Reply contestUpload(const UploadForm& form);
+    Reply roomUpload(const UploadForm& form);
+
+  private:
+    using Handler = std::function<Reply(const ActionRequest&)>;
+    struct Entry {
+        Handler handler;
+        bool needsAccount;
+    };
+    Reply guarded(const std::function<Reply()>& body);
+
+    ActionContext& _ctx;
+    ReceiptVerifier _receipts;
+    AccountActions _account;
+    EconomyActions _economy;
+    ContestActions _contest;
+    FriendActions _friend;
+    PurchaseActions _purchase;
+    std::map<std::string, Entry> _actions;
+};
+
+}  // namespace server

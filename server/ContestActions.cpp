@@ -1,0 +1,221 @@
+#include "server/ContestActions.h"
+
+#include <algorithm>
+
+#include "server/AccountActions.h"
+#include "server/Auth.h"
+#include "server/ContestRows.h"
+#include "server/Crypto.h"
+#include "server/FileStore.h"
+#include "server/ImageCheck.h"
+#include "server/JsonInput.h"
+#include "server/Transaction.h"
+
+namespace server {
+
+namespace {
+using nlohmann::json;
+constexpr const char* COLUMNS = "c.idx, c.custno, c.nick, c.filename, c.vote, c.regtime";
+}  // namespace
+
+Reply ContestActions::list(const ActionRequest& r) {
+    Database& db = _ctx.db;
+    auto lType = JsonInput::getInt(r.obj, "lType", 0, 4);
+    auto sidx = JsonInput::getInt(r.obj, "sidx", 0, MAX_SIDX);
+    if (!lType || !sidx || *lType == 1) return Reply::refuse(errcode::BAD_VALUE);
+    std::string sql, countSql;
+    const std::string cols = COLUMNS;
+    switch (*lType) {
+        case ORDER_MY_DB:
+            sql = "SELECT " + cols +
+                  " FROM contest c WHERE c.custno = ?1 AND c.removed = 0 ORDER BY c.idx DESC";
+            countSql = "SELECT COUNT(*) FROM contest WHERE custno = ?1 AND removed = 0";
+            break;
+        case ORDER_TIME:
+            sql = "SELECT " + cols + " FROM contest c WHERE c.removed = 0 ORDER BY c.idx DESC";
+            countSql = "SELECT value FROM counters WHERE name = 'contest_active'";
+            break;
+        case ORDER_VOTE:
+            sql = "SELECT " + cols +
+                  " FROM contest c WHERE c.removed = 0 ORDER BY c.vote DESC, c.idx DESC";
+            countSql = "SELECT value FROM counters WHERE name = 'contest_active'";
+            break;
+        default:
+            sql = "SELECT " + cols +
+                  " FROM kings k JOIN contest c ON c.idx = k.idx WHERE c.removed = 0 ORDER BY "
+                  "k.day DESC";
+            countSql =
+                "SELECT COUNT(*) FROM kings k JOIN contest c ON c.idx = k.idx WHERE c.removed = 0";
+            break;
+    }
+    sql += " LIMIT " + std::to_string(PAGE_SIZE) + " OFFSET ?2";
+    if (*lType == ORDER_WIN) AccountActions::ensureKing(db, _ctx.config.today());
+    json rows = json::array();
+    {
+        Statement st = db.prepare(sql);
+        if (*lType == ORDER_MY_DB) st.bind(1, r.custno);
+        st.bind(2, *sidx);
+        while (st.step()) rows.push_back(ContestRows::row(st, _ctx.config));
+    }
+    int64_t cnt = 0;
+    {
+        Statement st = db.prepare(countSql);
+        if (*lType == ORDER_MY_DB) st.bind(1, r.custno);
+        if (st.step()) cnt = st.getInt(0);
+    }
+    Reply rep;
+    rep.result = {{"rank", rows}, {"cnt", cnt}, {"lType", *lType}, {"sidx", *sidx}};
+    return rep;
+}
+
+Reply ContestActions::vote(const ActionRequest& r) {
+    Database& db = _ctx.db;
+    auto idx = JsonInput::getInt(r.obj, "idx", 1, INT64_MAX);
+    if (!idx) return Reply::refuse(errcode::BAD_VALUE);
+    Transaction tx(db);
+    int64_t owner = 0;
+    {
+        Statement st = db.prepare("SELECT custno FROM contest WHERE idx = ? AND removed = 0");
+        st.bind(1, *idx);
+        if (!st.step()) return Reply::refuse(errcode::LIKE_REFUSED);
+        owner = st.getInt(0);
+    }
+    if (owner == r.custno) return Reply::refuse(errcode::LIKE_REFUSED);
+    {
+        Statement st = db.prepare("INSERT OR IGNORE INTO contest_likes(idx, sender) VALUES (?, ?)");
+        st.bind(1, *idx).bind(2, r.custno);
+        st.run();
+        if (db.changes() != 1) return Reply::refuse(errcode::LIKE_REFUSED);
+    }
+    {
+        Statement st = db.prepare("UPDATE contest SET vote = vote + 1 WHERE idx = ?");
+        st.bind(1, *idx);
+        st.run();
+        Statement own =
+            db.prepare("UPDATE accounts SET heart_cnt = heart_cnt + 1 WHERE custno = ?");
+        own.bind(1, owner);
+        own.run();
+    }
+    int64_t votes = 0;
+    {
+        Statement st = db.prepare("SELECT vote FROM contest WHERE idx = ?");
+        st.bind(1, *idx);
+        if (st.step()) votes = st.getInt(0);
+    }
+    tx.commit();
+    Reply rep;
+    rep.result = {{"idx", *idx}, {"vote", votes}};
+    return rep;
+}
+
+Reply ContestActions::remove(const ActionRequest& r) {
+    Database& db = _ctx.db;
+    auto idx = JsonInput::getInt(r.obj, "idx", 1, INT64_MAX);
+    if (!idx) return Reply::refuse(errcode::BAD_VALUE);
+    Transaction tx(db);
+    Statement st =
+        db.prepare("UPDATE contest SET removed = 1 WHERE idx = ? AND custno = ? AND removed = 0");
+    st.bind(1, *idx).bind(2, r.custno);
+    st.run();
+    if (db.changes() != 1) return Reply::refuse(errcode::NOT_FOUND);
+    db.exec("UPDATE counters SET value = value - 1 WHERE name = 'contest_active'");
+    tx.commit();
+    Reply rep;
+    rep.result = {{"idx", *idx}};
+    return rep;
+}
+
+Reply ContestActions::selectRand(const ActionRequest& r) {
+    Database& db = _ctx.db;
+    int64_t maxIdx = 0;
+    {
+        Statement st = db.prepare("SELECT MAX(idx) FROM contest");
+        if (st.step()) maxIdx = st.getInt(0);
+    }
+    json select = json::array();
+    std::vector<int64_t> seen;
+    auto take = [&](Statement& st, size_t most) {
+        size_t taken = 0;
+        while (taken < most && select.size() < 2 && st.step()) {
+            int64_t idx = st.getInt(0);
+            if (std::find(seen.begin(), seen.end(), idx) != seen.end()) continue;
+            seen.push_back(idx);
+            select.push_back({{"idx", idx},
+                              {"vote", st.getInt(1)},
+                              {"nick", st.getText(2)},
+                              {"filename", st.getText(3)}});
+            ++taken;
+        }
+    };
+    // Probing random positions keeps this cheap however many entries there are.
+    for (int probe = 0; probe < 8 && select.size() < 2 && maxIdx > 0; ++probe) {
+        auto bytes = Crypto::randomBytes(8);
+        uint64_t v = 0;
+        for (unsigned char b : bytes) v = (v << 8) | b;
+        int64_t start = 1 + static_cast<int64_t>(v % static_cast<uint64_t>(maxIdx));
+        Statement st = db.prepare(
+            "SELECT idx, vote, nick, filename FROM contest WHERE idx >= ? AND removed = 0 AND "
+            "custno <> ? "
+            "ORDER BY idx LIMIT 3");
+        st.bind(1, start).bind(2, r.custno);
+        take(st, 1);
+    }
+    if (select.size() < 2) {
+        Statement st = db.prepare(
+            "SELECT idx, vote, nick, filename FROM contest WHERE removed = 0 AND custno <> ? ORDER "
+            "BY idx LIMIT 3");
+        st.bind(1, r.custno);
+        take(st, 2);
+    }
+    Reply rep;
+    rep.result = {{"cnt", select.size()}, {"select", select}};
+    return rep;
+}
+
+Reply ContestActions::upload(const UploadForm& form) {
+    Database& db = _ctx.db;
+    const std::string* custnoText = form.field("custno");
+    const std::string* token = form.field("token");
+    if (!custnoText || !token) return Reply::refuse(errcode::UNAUTHORIZED);
+    auto device = Auth::check(db, *custnoText, *token);
+    if (!device) return Reply::refuse(errcode::UNAUTHORIZED);
+    const std::string* nick = form.field("nick");
+    if (!nick || !AccountActions::validNick(*nick)) return Reply::refuse(errcode::BAD_NICK);
+    if (!form.hasFile) return Reply::refuse(errcode::MALFORMED);
+    switch (ImageCheck::check(form.file, ImageCheck::Kind::JPEG, PHOTO_MAX_BYTES, PHOTO_MAX_SIDE,
+                              PHOTO_MAX_SIDE)) {
+        case ImageCheck::Result::OK:
+            break;
+        case ImageCheck::Result::TOO_LARGE:
+            return Reply::refuse(errcode::TOO_LARGE);
+        default:
+            return Reply::refuse(errcode::BAD_IMAGE);
+    }
+    std::string filename = "contest/" + Crypto::hex(Crypto::randomBytes(16)) + ".jpg";
+    if (!FileStore::write(_ctx.imageDir, filename, form.file))
+        return Reply::refuse(errcode::INTERNAL);
+    int64_t now = _ctx.config.now();
+    int64_t idx = 0;
+    try {
+        Transaction tx(db);
+        Statement st = db.prepare(
+            "INSERT INTO contest(custno, nick, filename, regtime, day) VALUES (?, ?, ?, ?, ?)");
+        st.bind(1, device->custno)
+            .bind(2, *nick)
+            .bind(3, filename)
+            .bind(4, now)
+            .bind(5, _ctx.config.dayOf(now));
+        st.run();
+        idx = db.lastInsertId();
+        db.exec("UPDATE counters SET value = value + 1 WHERE name = 'contest_active'");
+        tx.commit();
+    } catch (...) {
+        FileStore::remove(_ctx.imageDir, filename);
+        throw;
+    }
+    Reply rep;
+    rep.result = {{"idx", idx}, {"filename", filename}};
+    return rep;
+}
+
+}  // namespace server

@@ -1,0 +1,24 @@
+#include "server/ContestRows.h"
+
+#include <cstdio>
+#include <ctime>
+
+namespace server {
+
+std::string ContestRows::formatTime(int64_t seconds, const ServerConfig& config) {
+    time_t t = static_cast<time_t>(seconds + static_cast<int64_t>(config.utcOffsetMinutes) * 60);
+    struct tm tm {};
+    gmtime_r(&t, &tm);
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", tm.tm_year + 1900,
+                  tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
+    return buf;
+}
+
+nlohmann::json ContestRows::row(const Statement& st, const ServerConfig& config) {
+    return {{"idx", st.getInt(0)},   {"custno", std::to_string(st.getInt(1))},
+            {"nick", st.getText(2)}, {"filename", st.getText(3)},
+            {"vote", st.getInt(4)},  {"regdt", formatTime(st.getInt(5), config)}};
+}
+
+}  // namespace server

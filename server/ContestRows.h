@@ -1,0 +1,20 @@
+#pragma once
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "server/ServerConfig.h"
+#include "server/Statement.h"
+
+namespace server {
+
+// Contest rows as the client reads them.
+class ContestRows {
+  public:
+    // From columns idx, custno, nick, filename, vote, regtime.
+    static nlohmann::json row(const Statement& st, const ServerConfig& config);
+    // "YYYY-MM-DD HH:MM:SS" at the configured time zone.
+    static std::string formatTime(int64_t seconds, const ServerConfig& config);
+};
+
+}  // namespace server

@@ -1,0 +1,148 @@
+#include "server/JsonInput.h"
+
+#include <cmath>
+
+namespace server {
+
+int JsonInput::depth(std::string_view text, int limit) {
+    int d = 0, maxD = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++d > maxD) maxD = d;
+            if (maxD > limit) return maxD;
+        } else if (c == ']' || c == '}') {
+            --d;
+        }
+    }
+    return maxD;
+}
+
+std::optional<nlohmann::json> JsonInput::parse(std::string_view text, size_t maxBytes) {
+    if (text.size() > maxBytes) return std::nullopt;
+    if (depth(text, MAX_DEPTH) > MAX_DEPTH) return std::nullopt;
+    nlohmann::json j = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+    if (j.is_discarded()) return std::nullopt;
+    return j;
+}
+
+std::optional<int64_t> JsonInput::getInt(const nlohmann::json& obj, const char* key, int64_t lo,
+                                         int64_t hi) {
+    if (!obj.is_object()) return std::nullopt;
+    auto it = obj.find(key);
+    if (it == obj.end()) return std::nullopt;
+    int64_t v = 0;
+    if (it->is_number_integer()) {
+        if (it->is_number_unsigned()) {
+            uint64_t u = it->get<uint64_t>();
+            if (u > static_cast<uint64_t>(INT64_MAX)) return std::nullopt;
+            v = static_cast<int64_t>(u);
+        } else {
+            v = it->get<int64_t>();
+        }
+    } else if (it->is_number_float()) {
+        double d = it->get<double>();
+        if (!std::isfinite(d) || d != std::floor(d) || d < -9.0e15 || d > 9.0e15)
+            return std::nullopt;
+        v = static_cast<int64_t>(d);
+    } else if (it->is_string()) {
+        const std::string& s = it->get_ref<const std::string&>();
+        if (s.empty() || s.size() > 19) return std::nullopt;
+        size_t i = 0;
+        bool neg = false;
+        if (s[0] == '-') {
+            neg = true;
+            i = 1;
+            if (s.size() == 1) return std::nullopt;
+        }
+        int64_t acc = 0;
+        for (; i < s.size(); ++i) {
+            if (s[i] < '0' || s[i] > '9') return std::nullopt;
+            acc = acc * 10 + (s[i] - '0');  // at most 18 digits: no overflow
+        }
+        v = neg ? -acc : acc;
+    } else {
+        return std::nullopt;
+    }
+    if (v < lo || v > hi) return std::nullopt;
+    return v;
+}
+
+bool JsonInput::validUtf8(std::string_view s) {
+    size_t i = 0;
+    while (i < s.size()) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        size_t n;
+        uint32_t cp;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if ((c & 0xE0) == 0xC0) {
+            n = 1;
+            cp = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            n = 2;
+            cp = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            n = 3;
+            cp = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + n >= s.size()) return false;
+        for (size_t k = 1; k <= n; ++k) {
+            unsigned char cc = static_cast<unsigned char>(s[i + k]);
+            if ((cc & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        if ((n == 1 && cp < 0x80) || (n == 2 && cp < 0x800) || (n == 3 && cp < 0x10000) ||
+            cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        i += n + 1;
+    }
+    return true;
+}
+
+size_t JsonInput::codePoints(std::string_view s) {
+    size_t n = 0;
+    for (char c : s)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+bool JsonInput::hasControl(std::string_view s) {
+    for (char c : s) {
+        unsigned char u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7F) return true;
+    }
+    return false;
+}
+
+std::optional<std::string> JsonInput::getText(const nlohmann::json& obj, const char* key,
+                                              size_t maxBytes) {
+    if (!obj.is_object()) return std::nullopt;
+    auto it = obj.find(key);
+    if (it == obj.end()) return std::nullopt;
+    std::string s;
+    if (it->is_string())
+        s = it->get<std::string>();
+    else if (it->is_number_integer())
+        s = it->dump();
+    else
+        return std::nullopt;
+    if (s.size() > maxBytes || !validUtf8(s) || hasControl(s)) return std::nullopt;
+    return s;
+}
+
+}  // namespace server

@@ -1,0 +1,25 @@
+#pragma once
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "server/ErrorCode.h"
+
+namespace server {
+
+// The reply envelope: {"info": {"errcode", "type", "flag"}, "result": {...}}.
+struct Reply {
+    std::string errcode = errcode::OK;
+    std::string type;
+    std::string flag;
+    nlohmann::json result = nlohmann::json::object();
+
+    static Reply refuse(const char* code) {
+        Reply r;
+        r.errcode = code;
+        return r;
+    }
+    bool ok() const { return errcode == errcode::OK; }
+    std::string dump() const;
+};
+
+}  // namespace server

@@ -1,0 +1,75 @@
+// Many clients spending and earning at once: every balance equals the sum of what was
+// accepted for it.
+#include <thread>
+
+#include "ServerFixture.h"
+
+namespace servertest {
+namespace {
+
+class ConcurrencyTest : public ServerFixture {
+  protected:
+    void configure(server::ServerConfig& cfg) override { cfg.threads = 32; }
+};
+
+TEST_F(ConcurrencyTest, ThirtyTwoClientsEndWithConsistentBalances) {
+    constexpr int CLIENTS = 32;
+    constexpr int ROUNDS = 12;
+    // Half the clients share one account, so their spending really races.
+    Account shared = registerDevice("shared");
+    std::vector<Account> own;
+    for (int i = 0; i < CLIENTS / 2; ++i) own.push_back(registerDevice("own-" + std::to_string(i)));
+    setRuby(shared, 200);
+    for (auto& a : own) setRuby(a, 15);
+
+    struct Tally {
+        int64_t delta = 0;
+        int accepted = 0;
+    };
+    std::vector<Tally> tallies(CLIENTS);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < CLIENTS; ++t) {
+        threads.emplace_back([&, t] {
+            const Account& acc = t % 2 ? shared : own[static_cast<size_t>(t / 2)];
+            Tally& tally = tallies[static_cast<size_t>(t)];
+            for (int i = 0; i < ROUNDS; ++i) {
+                json reply;
+                int64_t change = 0;
+                switch ((t + i) % 3) {
+                    case 0:  // spend 10 on the cheapest ruby decoration
+                        reply =
+                            act(acc, {{"flag", "useRuby"}, {"type", "deco15_22"}, {"ruby", 10}});
+                        change = -10;
+                        break;
+                    case 1:  // earn 2 from a video
+                        reply = act(acc, {{"flag", "video_reward"}, {"call_type", "ruby"}});
+                        change = 2;
+                        break;
+                    default:  // spend 10 on 1500 gold
+                        reply = act(acc, {{"flag", "chargeGold"}, {"charge_value", 4}});
+                        change = -10;
+                        break;
+                }
+                if (code(reply) == "TRUE") {
+                    tally.delta += change;
+                    ++tally.accepted;
+                }
+            }
+        });
+    }
+    for (auto& th : threads) th.join();
+
+    int64_t sharedDelta = 0;
+    for (int t = 1; t < CLIENTS; t += 2) sharedDelta += tallies[static_cast<size_t>(t)].delta;
+    EXPECT_EQ(ruby(shared), 200 + sharedDelta);
+    for (int t = 0; t < CLIENTS; t += 2)
+        EXPECT_EQ(ruby(own[static_cast<size_t>(t / 2)]), 15 + tallies[static_cast<size_t>(t)].delta)
+            << t;
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM accounts WHERE ruby < 0"), 0);
+    // The ledger agrees with the balances.
+    EXPECT_EQ(scalar("SELECT SUM(amount) FROM ledger WHERE custno = " + shared.custno),
+              sharedDelta);
+}
+
+}  // namespace
+}  // namespace servertest

@@ -1,0 +1,134 @@
+// Moving an account to another device with a data code.
+#include "ServerFixture.h"
+
+namespace servertest {
+namespace {
+
+class DataTransferTest : public ServerFixture {
+  protected:
+    void configure(server::ServerConfig& cfg) override {
+        cfg.dataCodeLifetime = 7200;
+        cfg.dataCodeTriesPerHour = 5;
+    }
+    json issue(const Account& a) {
+        return act(a, {{"flag", "get_data_code"},
+                       {"ruby", 999999},
+                       {"gold", 1234},
+                       {"heart", 56},
+                       {"shop", R"({"shop":{"lv":[3,0]}})"},
+                       {"deco", R"({"deco":{"myHouseItem":[]}})"},
+                       {"quest", R"({"quest":{"level":[1]}})"}});
+    }
+};
+
+TEST_F(DataTransferTest, RoundTripAcrossTwoAdvertisingIds) {
+    Account old = registerDevice("old-phone");
+    setRuby(old, 321);
+    json issued = issue(old);
+    ASSERT_EQ(code(issued), "TRUE");
+    std::string dataCode = issued["result"]["data_code"];
+    EXPECT_EQ(dataCode.size(), 8u);
+    EXPECT_EQ(ruby(old), 321) << "the balance the client sends is ignored";
+
+    Account fresh = registerDevice("new-phone");
+    ASSERT_NE(fresh.custno, old.custno);
+    json redeemed =
+        act(fresh, {{"flag", "set_data_code"}, {"adid", "new-phone"}, {"code", dataCode}});
+    ASSERT_EQ(code(redeemed), "TRUE") << redeemed.dump();
+    EXPECT_EQ(redeemed["result"]["gold"], 1234);
+    EXPECT_EQ(redeemed["result"]["heart"], 56);
+    EXPECT_EQ(json::parse(redeemed["result"]["shop"].get<std::string>())["shop"]["lv"][0], 3);
+    EXPECT_TRUE(redeemed["result"]["deco"].is_string());
+    EXPECT_TRUE(redeemed["result"]["quest"].is_string());
+
+    // The new device now registers as the old account and is no new user.
+    json reg = act({{"flag", "new_user_db"}, {"adid", "new-phone"}, {"platform", "android"}});
+    EXPECT_EQ(reg["result"]["custno"], old.custno);
+    EXPECT_EQ(reg["result"]["newUser"], "FALSE");
+    Account moved{reg["result"]["custno"], reg["result"]["token"], "new-phone"};
+    EXPECT_EQ(act(moved, {{"flag", "game_info"}})["result"]["userruby"], 321)
+        << "the rubies follow";
+
+    // The old device lost the account.
+    EXPECT_EQ(code(act(old, {{"flag", "game_info"}})), "E1003");
+    json oldReg = act({{"flag", "new_user_db"}, {"adid", "old-phone"}, {"platform", "android"}});
+    EXPECT_EQ(oldReg["result"]["newUser"], "TRUE");
+    EXPECT_NE(oldReg["result"]["custno"], old.custno);
+
+    // Single use.
+    EXPECT_EQ(
+        code(act(moved, {{"flag", "set_data_code"}, {"adid", "new-phone"}, {"code", dataCode}})),
+        "E3001");
+}
+
+TEST_F(DataTransferTest, CodesExpireAndOnlyTheNewestCounts) {
+    Account old = registerDevice("old");
+    Account fresh = registerDevice("fresh");
+    std::string first = issue(old)["result"]["data_code"];
+    std::string second = issue(old)["result"]["data_code"];
+    EXPECT_EQ(code(act(fresh, {{"flag", "set_data_code"}, {"adid", "fresh"}, {"code", first}})),
+              "E3001");
+    clock += 7201;
+    EXPECT_EQ(code(act(fresh, {{"flag", "set_data_code"}, {"adid", "fresh"}, {"code", second}})),
+              "E3001");
+}
+
+TEST_F(DataTransferTest, AttemptsAreLimitedPerDeviceAndHour) {
+    Account old = registerDevice("old");
+    Account guesser = registerDevice("guesser");
+    std::string real = issue(old)["result"]["data_code"];
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(code(act(guesser, {{"flag", "set_data_code"},
+                                     {"adid", "guesser"},
+                                     {"code", "AAAAAAA" + std::to_string(i + 2)}})),
+                  "E3001");
+    EXPECT_EQ(code(act(guesser, {{"flag", "set_data_code"}, {"adid", "guesser"}, {"code", real}})),
+              "E3002");
+    clock += 3600;
+    EXPECT_EQ(code(act(guesser, {{"flag", "set_data_code"}, {"adid", "guesser"}, {"code", real}})),
+              "TRUE");
+}
+
+TEST_F(DataTransferTest, RedeemingNeedsTheDeviceOfTheToken) {
+    Account old = registerDevice("old");
+    Account fresh = registerDevice("fresh");
+    std::string real = issue(old)["result"]["data_code"];
+    EXPECT_EQ(
+        code(act(fresh, {{"flag", "set_data_code"}, {"adid", "someone-else"}, {"code", real}})),
+        "E1003");
+}
+
+TEST_F(DataTransferTest, SaveRecordsMustBeBoundedJson) {
+    Account a = registerDevice("a");
+    struct Case {
+        const char* name;
+        json patch;
+    };
+    std::vector<Case> cases = {
+        {"shop not JSON", {{"shop", "{not json"}}},
+        {"quest a list", {{"quest", "[1,2,3]"}}},
+        {"deco too big", {{"deco", "{\"x\":\"" + std::string(300 * 1024, 'a') + "\"}"}}},
+        {"gold negative", {{"gold", -1}}},
+        {"heart huge", {{"heart", 1e30}}},
+        {"gold missing", {{"gold", nullptr}}},
+    };
+    for (const auto& c : cases) {
+        json req = {{"flag", "get_data_code"},
+                    {"gold", 1},
+                    {"heart", 1},
+                    {"shop", "{}"},
+                    {"deco", "{}"},
+                    {"quest", "{}"}};
+        for (auto& [k, v] : c.patch.items()) {
+            if (v.is_null())
+                req.erase(k);
+            else
+                req[k] = v;
+        }
+        EXPECT_EQ(code(act(a, req)), "E1004") << c.name;
+    }
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM data_codes"), 0);
+}
+
+}  // namespace
+}  // namespace servertest

@@ -1,0 +1,174 @@
+// Hostile requests of every kind: each gets an envelope, none changes what it must not, and
+// the server keeps serving.
+#include "ServerFixture.h"
+#include "TestImages.h"
+
+namespace servertest {
+namespace {
+
+class HostileInputTest : public ServerFixture {};
+
+TEST_F(HostileInputTest, SqlFragmentsAreStoredAsText) {
+    const std::vector<std::string> fragments = {"' OR 1=1--", "\"; DROP--", "1); DELETE", "%' --",
+                                                "x' UNION"};
+    for (const auto& f : fragments) {
+        json reg = act({{"flag", "new_user_db"}, {"adid", f}, {"platform", "android"}});
+        EXPECT_EQ(code(reg), "E1001") << "advertising ids are plain identifiers";
+    }
+    Account a = registerDevice("a");
+    Account b = registerDevice("b");
+    setRuby(a, 100);
+    for (const auto& f : fragments) {
+        SCOPED_TRACE(f);
+        EXPECT_EQ(code(act(a, {{"flag", "saveNick"}, {"nick", f}})), "TRUE");
+        // Every text field of the economy gets the fragment.
+        for (json req : std::vector<json>{
+                 {{"flag", "useRuby"}, {"type", f}},
+                 {{"flag", "useRuby"}, {"type", "upgrade"}, {"shopId", f}, {"level", 5}},
+                 {{"flag", "earnRuby"}, {"type", f}, {"id", 1}},
+                 {{"flag", "earnRuby"}, {"type", "quest"}, {"id", f}, {"level", 0}},
+                 {{"flag", "chargeGold"}, {"charge_value", f}},
+                 {{"flag", "video_reward"}, {"call_type", f}, {"video_type", f}},
+                 {{"flag", "contestList"}, {"lType", f}, {"sidx", f}},
+                 {{"flag", "vote"}, {"idx", f}},
+                 {{"flag", "removeContest"}, {"idx", f}},
+                 {{"flag", "save_fri_like"}, {"idx", f}, {"like", f}},
+                 {{"flag", "set_data_code"}, {"adid", f}, {"code", f}},
+                 {{"flag", "get_house_rank"}, {"max_cnt", f}},
+                 {{"flag", f}}}) {
+            json reply = act(a, req);
+            EXPECT_NE(code(reply), "TRUE") << req.dump();
+        }
+        // Authentication fields themselves.
+        EXPECT_EQ(code(act({{"flag", "game_info"}, {"custno", f}, {"token", f}})), "E1003");
+        EXPECT_EQ(code(act({{"flag", "game_info"}, {"custno", a.custno}, {"token", f}})), "E1003");
+    }
+    EXPECT_EQ(ruby(a), 100);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM accounts"), 2);
+    // The last fragment is the nickname, verbatim.
+    std::lock_guard<std::mutex> lock(server->database().mutex());
+    auto st = server->database().prepare("SELECT nick FROM accounts WHERE custno = ?");
+    st.bind(1, std::stoll(a.custno));
+    ASSERT_TRUE(st.step());
+    EXPECT_EQ(st.getText(0), fragments.back());
+}
+
+TEST_F(HostileInputTest, MalformedBodiesGetAnEnvelope) {
+    Account a = registerDevice("a");
+    std::string deep(100000, '[');
+    std::string deepObject;
+    for (int i = 0; i < 5000; ++i) deepObject += "{\"a\":";
+    std::string flagged =
+        R"({"flag":"game_info","custno":")" + a.custno + R"(","token":")" + a.token + R"(","x":)";
+    struct Case {
+        const char* name;
+        std::string body;
+        const char* errcode;
+    };
+    std::vector<Case> cases = {
+        {"empty", "", "E1001"},
+        {"truncated", R"({"flag":"game_info","custno":")", "E1001"},
+        {"not an object", "[1,2,3]", "E1001"},
+        {"a number", "42", "E1001"},
+        {"deeply nested array", deep, "E1001"},
+        {"deeply nested object", deepObject, "E1001"},
+        {"deep value inside a valid action",
+         flagged + std::string(40, '[') + std::string(40, ']') + "}", "E1001"},
+        {"flag not text", R"({"flag":{"a":1}})", "E1002"},
+        {"invalid UTF-8", "{\"flag\":\"\xff\xfe\"}", "E1001"},
+        {"over a megabyte",
+         "{\"flag\":\"game_info\",\"x\":\"" + std::string(1100 * 1024, 'a') + "\"}", "E1001"},
+        {"NUL inside", std::string("{\"flag\":\"game_info\0\"}", 22), "E1001"},
+    };
+    for (const auto& c : cases) {
+        json r = post(server::Server::ACTION_PATH, c.body);
+        EXPECT_EQ(code(r), c.errcode) << c.name;
+    }
+    // No myObject at all, a GET, and an unknown path.
+    auto c = client();
+    auto res = c.Post(server::Server::ACTION_PATH, "garbage", "application/octet-stream");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(json::parse(res->body)["info"]["errcode"], "E1001");
+    res = c.Get(server::Server::ACTION_PATH);
+    ASSERT_TRUE(res);
+    EXPECT_TRUE(json::parse(res->body, nullptr, false).contains("info"));
+    res = c.Get("/game/tavo/admin.php");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 404);
+    EXPECT_TRUE(json::parse(res->body, nullptr, false).contains("info"));
+    // Still serving.
+    EXPECT_EQ(code(act(a, {{"flag", "game_info"}})), "TRUE");
+}
+
+TEST_F(HostileInputTest, NumbersOutOfRangeAndMissingFields) {
+    Account a = registerDevice("a");
+    Account b = registerDevice("b");
+    setRuby(a, 100000);
+    struct Case {
+        const char* name;
+        json req;
+    };
+    std::vector<Case> cases = {
+        {"pack row negative", {{"flag", "chargeGold"}, {"charge_value", -1}}},
+        {"pack row huge", {{"flag", "chargeGold"}, {"charge_value", 9223372036854775807LL}}},
+        {"pack row fraction", {{"flag", "chargeGold"}, {"charge_value", 1.5}}},
+        {"pack row overflow text",
+         {{"flag", "chargeGold"}, {"charge_value", "99999999999999999999999"}}},
+        {"pack row missing", {{"flag", "chargeGold"}}},
+        {"level 31", {{"flag", "useRuby"}, {"type", "upgrade"}, {"shopId", 0}, {"level", 31}}},
+        {"level 1", {{"flag", "useRuby"}, {"type", "upgrade"}, {"shopId", 0}, {"level", 1}}},
+        {"shop 12", {{"flag", "useRuby"}, {"type", "upgrade"}, {"shopId", 12}, {"level", 5}}},
+        {"shop missing", {{"flag", "useRuby"}, {"type", "upgrade"}, {"level", 5}}},
+        {"deco negative", {{"flag", "useRuby"}, {"type", "deco-1_0"}}},
+        {"deco huge frame", {{"flag", "useRuby"}, {"type", "deco7_99999999999"}}},
+        {"type missing", {{"flag", "useRuby"}, {"ruby", 10}}},
+        {"quest 32", {{"flag", "earnRuby"}, {"type", "quest"}, {"id", 32}, {"level", 0}}},
+        {"quest level missing", {{"flag", "earnRuby"}, {"type", "quest"}, {"id", 3}}},
+        {"daily 4", {{"flag", "earnRuby"}, {"type", "daily"}, {"id", 4}}},
+        {"daily -1", {{"flag", "earnRuby"}, {"type", "daily"}, {"id", -1}}},
+        {"list order 9", {{"flag", "contestList"}, {"lType", 9}, {"sidx", 0}}},
+        {"list start negative", {{"flag", "contestList"}, {"lType", 2}, {"sidx", -10}}},
+        {"list start huge", {{"flag", "contestList"}, {"lType", 2}, {"sidx", 1e18}}},
+        {"like idx zero", {{"flag", "vote"}, {"idx", 0}}},
+        {"like idx missing", {{"flag", "vote"}}},
+        {"remove idx NaN text", {{"flag", "removeContest"}, {"idx", "NaN"}}},
+        {"kitchen idx missing", {{"flag", "save_fri_like"}}},
+        {"code missing", {{"flag", "set_data_code"}, {"adid", "a"}}},
+        {"nick missing", {{"flag", "saveNick"}}},
+        {"nick a number", {{"flag", "saveNick"}, {"nick", 3.5}}},
+        {"nick with a newline", {{"flag", "saveNick"}, {"nick", "a\nb"}}},
+    };
+    for (const auto& c : cases) {
+        json r = act(a, c.req);
+        EXPECT_NE(code(r), "TRUE") << c.name;
+        EXPECT_NE(code(r), "E9000") << c.name << ": refused as input, not as a failure";
+    }
+    EXPECT_EQ(ruby(a), 100000);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ledger"), 0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM claims"), 0);
+}
+
+TEST_F(HostileInputTest, ImageFolderServesOnlyItsOwnPictures) {
+    Account a = registerDevice("a");
+    std::filesystem::create_directories(dir / "images" / "contest");
+    std::string jpeg = makeJpeg(8, 8);
+    std::ofstream(dir / "images" / "contest" / "ok.jpg", std::ios::binary) << jpeg;
+    std::ofstream(dir / "secret.txt") << "secret";
+    std::filesystem::create_symlink(dir / "secret.txt", dir / "images" / "contest" / "link.jpg");
+    auto c = client();
+    auto get = [&](const std::string& path) {
+        auto res = c.Get(path.c_str());
+        return res ? res->status : -1;
+    };
+    const std::string p = server::Server::IMAGE_PREFIX;
+    EXPECT_EQ(get(p + "contest/ok.jpg"), 200);
+    for (const std::string& bad :
+         {p + "../pelio.sqlite", p + "..%2fpelio.sqlite", p + "contest/../../secret.txt",
+          p + "%2e%2e/secret.txt", p + "contest/link.jpg", p + "/etc/passwd",
+          p + "contest\\..\\..\\secret.txt", p + ".hidden", p + "contest/ok.jpg%00.png",
+          p + "contest", p + "", std::string("/fileupload/game/tavo/../../../etc/passwd")})
+        EXPECT_EQ(get(bad), 404) << bad;
+}
+
+}  // namespace
+}  // namespace servertest

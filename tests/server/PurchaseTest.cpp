@@ -1,0 +1,222 @@
+// Store purchases: signatures checked with the configured key, receipts with the
+// verification service, each order credited once.
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/rsa.h>
+
+#include <fstream>
+#include <thread>
+
+#include "ServerFixture.h"
+#include "server/Crypto.h"
+
+namespace servertest {
+namespace {
+
+struct KeyPair {
+    EVP_PKEY* key = nullptr;
+    std::string publicPem;
+    ~KeyPair() { EVP_PKEY_free(key); }
+};
+
+std::unique_ptr<KeyPair> makeKey() {
+    auto kp = std::make_unique<KeyPair>();
+    kp->key = EVP_RSA_gen(2048);
+    BIO* bio = BIO_new(BIO_s_mem());
+    PEM_write_bio_PUBKEY(bio, kp->key);
+    char* data = nullptr;
+    long n = BIO_get_mem_data(bio, &data);
+    kp->publicPem.assign(data, static_cast<size_t>(n));
+    BIO_free(bio);
+    return kp;
+}
+
+std::string sign(EVP_PKEY* key, const std::string& data) {
+    EVP_MD_CTX* ctx = EVP_MD_CTX_new();
+    size_t len = 0;
+    EVP_DigestSignInit(ctx, nullptr, EVP_sha1(), nullptr, key);
+    EVP_DigestSign(ctx, nullptr, &len, reinterpret_cast<const unsigned char*>(data.data()),
+                   data.size());
+    std::vector<unsigned char> sig(len);
+    EVP_DigestSign(ctx, sig.data(), &len, reinterpret_cast<const unsigned char*>(data.data()),
+                   data.size());
+    EVP_MD_CTX_free(ctx);
+    sig.resize(len);
+    return server::Crypto::base64Encode(sig);
+}
+
+// A stand-in receipt verification service on an ephemeral port.
+class FakeReceiptService {
+  public:
+    FakeReceiptService() {
+        _http.Post("/verifyReceipt", [this](const httplib::Request& req, httplib::Response& res) {
+            json body = json::parse(req.body, nullptr, false);
+            std::string receipt = body.is_object() ? body.value("receipt-data", "") : "";
+            json reply;
+            if (receipt == "good-receipt") {
+                reply = {{"status", 0},
+                         {"receipt",
+                          {{"in_app", json::array({{{"product_id", "tavo_ruby3"},
+                                                    {"transaction_id", "ios-txn-1"}}})}}}};
+            } else {
+                reply = {{"status", 21002}};
+            }
+            res.set_content(reply.dump(), "application/json");
+        });
+        port = _http.bind_to_any_port("127.0.0.1");
+        _thread = std::thread([this] { _http.listen_after_bind(); });
+        while (!_http.is_running()) std::this_thread::yield();
+    }
+    ~FakeReceiptService() {
+        _http.stop();
+        _thread.join();
+    }
+    int port = 0;
+
+  private:
+    httplib::Server _http;
+    std::thread _thread;
+};
+
+class PurchaseTest : public ServerFixture {
+  protected:
+    static void SetUpTestSuite() {
+        storeKey = makeKey().release();
+        forgerKey = makeKey().release();
+    }
+    static void TearDownTestSuite() {
+        delete storeKey;
+        delete forgerKey;
+    }
+    void SetUp() override {
+        receipts = std::make_unique<FakeReceiptService>();
+        ServerFixture::SetUp();
+    }
+    void configure(server::ServerConfig& cfg) override {
+        auto keyFile = dir / "store-key.pem";
+        std::ofstream(keyFile) << storeKey->publicPem;
+        cfg.storePublicKeyFile = keyFile.string();
+        cfg.receiptVerifyUrl =
+            "http://127.0.0.1:" + std::to_string(receipts->port) + "/verifyReceipt";
+    }
+    json android(const Account& a, const std::string& product, const std::string& signedData,
+                 const std::string& signature, const std::string& order) {
+        return act(a, {{"flag", "inapp"},
+                       {"platform", "android"},
+                       {"inapp_id", product},
+                       {"noti", ""},
+                       {"order", order},
+                       {"signedData", signedData},
+                       {"signature", signature},
+                       {"pk", "ignored"}});
+    }
+    static std::string record(const std::string& product, const std::string& order) {
+        return json{{"orderId", order},
+                    {"productId", product},
+                    {"purchaseState", 0},
+                    {"purchaseToken", "t"}}
+            .dump();
+    }
+
+    static KeyPair* storeKey;
+    static KeyPair* forgerKey;
+    std::unique_ptr<FakeReceiptService> receipts;
+};
+
+KeyPair* PurchaseTest::storeKey = nullptr;
+KeyPair* PurchaseTest::forgerKey = nullptr;
+
+TEST_F(PurchaseTest, SignedPurchaseIsCreditedOnceAndAReplayIsNot) {
+    Account a = registerDevice("buyer");
+    std::string data = record("tavo_ruby5", "GPA.1111");
+    json first = android(a, "tavo_ruby5", data, sign(storeKey->key, data), "GPA.1111");
+    EXPECT_EQ(code(first), "TRUE");
+    EXPECT_EQ(first["result"]["ruby"], 7500);
+    json replay = android(a, "tavo_ruby5", data, sign(storeKey->key, data), "GPA.1111");
+    EXPECT_EQ(code(replay), "TRUE") << "so that the store consumes it";
+    EXPECT_EQ(replay["result"]["ruby"], 7500);
+    EXPECT_EQ(ruby(a), 7500);
+    // Someone else replaying the same record gains nothing.
+    Account thief = registerDevice("thief");
+    EXPECT_EQ(code(android(thief, "tavo_ruby5", data, sign(storeKey->key, data), "GPA.1111")),
+              "E9999");
+    EXPECT_EQ(ruby(thief), 0);
+}
+
+TEST_F(PurchaseTest, RefusedPurchasesCreditNothing) {
+    Account a = registerDevice("buyer");
+    std::string data = record("tavo_ruby1", "GPA.2222");
+    std::string good = sign(storeKey->key, data);
+    struct Case {
+        const char* name;
+        std::string product, signedData, signature, order, errcode;
+    };
+    std::string tampered = data;
+    tampered.replace(tampered.find("tavo_ruby1"), 10, "tavo_ruby5");
+    std::vector<Case> cases = {
+        {"forged signature", "tavo_ruby1", data, sign(forgerKey->key, data), "GPA.2222", "E9999"},
+        {"tampered record", "tavo_ruby5", tampered, good, "GPA.2222", "E9999"},
+        {"product differs from the record", "tavo_ruby5", data, good, "GPA.2222", "E9999"},
+        {"order differs from the record", "tavo_ruby1", data, good, "GPA.9999", "E9999"},
+        {"signature not Base64", "tavo_ruby1", data, "@@@@", "GPA.2222", "E9999"},
+        {"unknown product", "tavo_ruby9", data, good, "GPA.2222", "E9990"},
+        {"missing signature", "tavo_ruby1", data, "", "GPA.2222", "E9999"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(code(android(a, c.product, c.signedData, c.signature, c.order)), c.errcode)
+            << c.name;
+    json unsigned_ =
+        act(a, {{"flag", "inapp"}, {"platform", "android"}, {"inapp_id", "tavo_ruby1"}});
+    EXPECT_EQ(code(unsigned_), "E9990");
+    json noAccount = act({{"flag", "inapp"},
+                          {"platform", "android"},
+                          {"inapp_id", "tavo_ruby1"},
+                          {"signedData", data},
+                          {"signature", good}});
+    EXPECT_EQ(code(noAccount), "E9990")
+        << "never a code that would make the game consume the purchase";
+    EXPECT_EQ(ruby(a), 0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM orders"), 0);
+    // The genuine one still goes through afterwards.
+    EXPECT_EQ(code(android(a, "tavo_ruby1", data, good, "GPA.2222")), "TRUE");
+    EXPECT_EQ(ruby(a), 300);
+}
+
+TEST_F(PurchaseTest, IosReceiptIsVerifiedByTheService) {
+    Account a = registerDevice("iphone", "ios");
+    auto ios = [&](const std::string& product, const std::string& receipt,
+                   const std::string& order) {
+        return act(a, {{"flag", "inapp"},
+                       {"platform", "ios"},
+                       {"inapp_id", product},
+                       {"receipt", receipt},
+                       {"orderId", order}});
+    };
+    EXPECT_EQ(code(ios("tavo_ruby3", "bad-receipt", "ios-txn-1")), "E9999");
+    EXPECT_EQ(code(ios("tavo_ruby2", "good-receipt", "ios-txn-1")), "E9999")
+        << "product not in the receipt";
+    EXPECT_EQ(code(ios("tavo_ruby3", "good-receipt", "ios-txn-2")), "E9999")
+        << "transaction not in the receipt";
+    EXPECT_EQ(code(ios("tavo_ruby3", "", "ios-txn-1")), "E9990");
+    EXPECT_EQ(ruby(a), 0);
+    json ok = ios("tavo_ruby3", "good-receipt", "ios-txn-1");
+    EXPECT_EQ(code(ok), "TRUE");
+    EXPECT_EQ(ok["result"]["ruby"], 1300);
+    EXPECT_EQ(code(ios("tavo_ruby3", "good-receipt", "ios-txn-1")), "TRUE");
+    EXPECT_EQ(ruby(a), 1300);
+}
+
+TEST_F(PurchaseTest, UnreachableVerificationServiceRefusesWithoutCrediting) {
+    Account a = registerDevice("iphone", "ios");
+    receipts.reset();  // the service is gone
+    json r = act(a, {{"flag", "inapp"},
+                     {"platform", "ios"},
+                     {"inapp_id", "tavo_ruby3"},
+                     {"receipt", "good-receipt"},
+                     {"orderId", "ios-txn-1"}});
+    EXPECT_EQ(code(r), "E9990");
+    EXPECT_EQ(ruby(a), 0);
+}
+
+}  // namespace
+}  // namespace servertest

@@ -1,0 +1,129 @@
+// The two picture uploads and the image folder.
+#include "ServerFixture.h"
+#include "TestImages.h"
+
+namespace servertest {
+namespace {
+
+class UploadTest : public ServerFixture {
+  protected:
+    json upload(const std::string& path, const httplib::MultipartFormDataItems& items) {
+        auto c = client();
+        auto res = c.Post((path + "?nocashe=0.5").c_str(), items);
+        if (!res) {
+            ADD_FAILURE() << "no reply";
+            return json::object();
+        }
+        json j = json::parse(res->body, nullptr, false);
+        EXPECT_TRUE(j.is_object() && j.contains("info")) << res->body;
+        return j.is_discarded() ? json::object() : j;
+    }
+    httplib::MultipartFormDataItems contestForm(const Account& a, const std::string& bytes,
+                                                const std::string& nick = "cook") {
+        return {{"custno", a.custno, "", ""},
+                {"token", a.token, "", ""},
+                {"nick", nick, "", ""},
+                {"img", bytes, "img", "image/jpeg"}};
+    }
+    httplib::MultipartFormDataItems roomForm(
+        const Account& a, const std::string& bytes, const std::string& shop = "3",
+        const std::string& cdata = R"({"charItem":[0,0,-1,-1,-1,-1,-1]})",
+        const std::string& hdata = R"({"houseItem":[[0,3,7,1,0,0,0,1]]})") {
+        return {{"custno", a.custno, "", ""},      {"token", a.token, "", ""},
+                {"nick", "cook", "", ""},          {"shopId", shop, "", ""},
+                {"cdata", cdata, "", ""},          {"hdata", hdata, "", ""},
+                {"img", bytes, "img", "image/png"}};
+    }
+    std::optional<std::string> fetch(const std::string& relative) {
+        auto c = client();
+        auto res = c.Get((std::string(server::Server::IMAGE_PREFIX) + relative).c_str());
+        if (!res || res->status != 200) return std::nullopt;
+        return res->body;
+    }
+};
+
+TEST_F(UploadTest, ContestPhotoIsStoredUnderAServerChosenNameAndListed) {
+    Account a = registerDevice("a");
+    std::string jpeg = makeJpeg(366, 328);
+    json r = upload(server::Server::CONTEST_UPLOAD_PATH, contestForm(a, jpeg));
+    ASSERT_EQ(code(r), "TRUE") << r.dump();
+    std::string filename = r["result"]["filename"];
+    EXPECT_EQ(filename.rfind("contest/", 0), 0u);
+    EXPECT_EQ(fetch(filename), jpeg);
+    json list = act(a, {{"flag", "contestList"}, {"lType", 0}, {"sidx", 0}});
+    ASSERT_EQ(list["result"]["rank"].size(), 1u);
+    EXPECT_EQ(list["result"]["rank"][0]["filename"], filename);
+    EXPECT_EQ(act(a, {{"flag", "game_info"}})["result"]["uploadCnt"], 1);
+}
+
+TEST_F(UploadTest, RoomUploadServesTheThumbnailAndReturnsTheKitchen) {
+    Account a = registerDevice("a");
+    Account b = registerDevice("b");
+    std::string png = makePng(98, 95);
+    ASSERT_EQ(code(upload(server::Server::ROOM_UPLOAD_PATH, roomForm(a, png))), "TRUE");
+    EXPECT_EQ(fetch("thumb/3/" + a.custno + ".img"), png);
+    json friends = act(b, {{"flag", "get_rand_friend"}});
+    ASSERT_EQ(friends["result"]["list"].size(), 1u);
+    const json& row = friends["result"]["list"][0];
+    EXPECT_EQ(row["shopId"], 3);
+    EXPECT_EQ(json::parse(row["cdata"].get<std::string>())["charItem"].size(), 7u);
+    EXPECT_EQ(json::parse(row["hdata"].get<std::string>())["houseItem"][0][2], 7);
+}
+
+TEST_F(UploadTest, RefusedUploadsStoreNothing) {
+    Account a = registerDevice("a");
+    std::string jpeg = makeJpeg(64, 64), png = makePng(98, 95);
+    std::string truncated = jpeg.substr(0, 40);
+    struct Case {
+        const char* name;
+        const char* path;
+        httplib::MultipartFormDataItems items;
+        const char* errcode;
+    };
+    Account forged = a;
+    forged.token = std::string(32, '0');
+    std::vector<Case> cases = {
+        {"PNG to the contest", server::Server::CONTEST_UPLOAD_PATH, contestForm(a, png), "E4001"},
+        {"text to the contest", server::Server::CONTEST_UPLOAD_PATH,
+         contestForm(a, "<?php system($_GET[c]); ?>"), "E4001"},
+        {"truncated JPEG", server::Server::CONTEST_UPLOAD_PATH, contestForm(a, truncated), "E4001"},
+        {"oversized JPEG", server::Server::CONTEST_UPLOAD_PATH,
+         contestForm(a, jpeg + std::string(1100 * 1024, '\0')), "E4002"},
+        {"JPEG too wide", server::Server::CONTEST_UPLOAD_PATH, contestForm(a, makeJpeg(2100, 8)),
+         "E4002"},
+        {"nickname too long", server::Server::CONTEST_UPLOAD_PATH,
+         contestForm(a, jpeg, "abcdefghijklmnop"), "E4004"},
+        {"wrong token", server::Server::CONTEST_UPLOAD_PATH, contestForm(forged, jpeg), "E1003"},
+        {"no picture",
+         server::Server::CONTEST_UPLOAD_PATH,
+         {{"custno", a.custno, "", ""}, {"token", a.token, "", ""}, {"nick", "cook", "", ""}},
+         "E1001"},
+        {"JPEG as the heroine", server::Server::ROOM_UPLOAD_PATH, roomForm(a, jpeg), "E4001"},
+        {"thumbnail too large", server::Server::ROOM_UPLOAD_PATH, roomForm(a, makePng(600, 10)),
+         "E4002"},
+        {"shop out of range", server::Server::ROOM_UPLOAD_PATH, roomForm(a, png, "12"), "E1004"},
+        {"shop as a path", server::Server::ROOM_UPLOAD_PATH, roomForm(a, png, "../1"), "E1004"},
+        {"cdata not JSON", server::Server::ROOM_UPLOAD_PATH, roomForm(a, png, "3", "{charItem"),
+         "E4003"},
+        {"cdata of 6 items", server::Server::ROOM_UPLOAD_PATH,
+         roomForm(a, png, "3", R"({"charItem":[0,0,0,0,0,0]})"), "E4003"},
+        {"hdata record of 7 numbers", server::Server::ROOM_UPLOAD_PATH,
+         roomForm(a, png, "3", R"({"charItem":[0,0,-1,-1,-1,-1,-1]})",
+                  R"({"houseItem":[[0,3,7,1,0,0,0]]})"),
+         "E4003"},
+        {"hdata with text", server::Server::ROOM_UPLOAD_PATH,
+         roomForm(a, png, "3", R"({"charItem":[0,0,-1,-1,-1,-1,-1]})",
+                  R"({"houseItem":[["<script>",3,7,1,0,0,0,1]]})"),
+         "E4003"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(code(upload(c.path, c.items)), c.errcode) << c.name;
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM contest"), 0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM houses"), 0);
+    size_t files = 0;
+    for (auto& e : std::filesystem::recursive_directory_iterator(dir / "images"))
+        if (e.is_regular_file()) ++files;
+    EXPECT_EQ(files, 0u);
+}
+
+}  // namespace
+}  // namespace servertest

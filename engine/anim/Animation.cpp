@@ -52,10 +52,19 @@ bool Animation::gotoAndStop(const std::string& name, float frame) {
 }
 
 bool Animation::gotoAndStopAtLabel(const std::string& label) {
+    return atLabel(label, false);
+}
+
+bool Animation::gotoAndPlayAtLabel(const std::string& label) {
+    return atLabel(label, true);
+}
+
+bool Animation::atLabel(const std::string& label, bool playing) {
     auto find = [&](const AnimationData& a) -> bool {
         for (const LabelData& l : a.labels) {
             if (l.name == label) {
-                start(&a, l.frame, false, a.loop);
+                start(&a, l.frame, playing, a.loop);
+                if (playing) _owner.queueEvent(AnimationEvent::Type::Change);
                 _owner.applyPose();
                 return true;
             }

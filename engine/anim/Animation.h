@@ -21,6 +21,8 @@ class Animation {
     // the current animation first, then in every other one). No events are sent.
     bool gotoAndStop(const std::string& name, float frame = 0);
     bool gotoAndStopAtLabel(const std::string& label);
+    // Plays on from the first frame labelled `label` (same look-up), with the data's loops.
+    bool gotoAndPlayAtLabel(const std::string& label);
     // Pause and resume; resuming a finished animation does nothing.
     void stop() { _playing = false; }
     void play();
@@ -43,6 +45,7 @@ class Animation {
   private:
     void start(const AnimationData* data, float time, bool playing, int playTimes);
     void passFrames(float from, float to, bool inclusiveEnd);
+    bool atLabel(const std::string& label, bool playing);
 
     Armature& _owner;
     const AnimationData* _data = nullptr;

@@ -180,6 +180,11 @@ void Armature::dispatchEvents() {
             const size_t n = _listeners.size();
             for (size_t i = 0; i < n && !_disposed; ++i) {
                 if (_listeners[i].id == 0 || _listeners[i].type != ev.type) continue;
+                if (!_listeners[i].owner.alive()) {
+                    _listeners[i].id = 0;
+                    _listenersDirty = true;
+                    continue;
+                }
                 Listener fn = _listeners[i].fn;  // the list may change inside the call
                 fn(ev);
             }
@@ -201,10 +206,10 @@ void Armature::dispatchEvents() {
         if (!_disposed) c->dispatchEvents();
 }
 
-int Armature::addEventListener(AnimationEvent::Type type, Listener fn) {
+int Armature::addEventListener(AnimationEvent::Type type, Listener fn, core::LifeToken owner) {
     if (_disposed || !fn) return 0;
     int id = _nextListenerId++;
-    _listeners.push_back({id, type, std::move(fn)});
+    _listeners.push_back({id, type, std::move(fn), std::move(owner)});
     return id;
 }
 
@@ -235,7 +240,7 @@ void Armature::removeAllEventListeners() {
 
 bool Armature::hasEventListener(AnimationEvent::Type type) const {
     for (const auto& e : _listeners)
-        if (e.id != 0 && e.type == type) return true;
+        if (e.id != 0 && e.type == type && e.owner.alive()) return true;
     return false;
 }
 

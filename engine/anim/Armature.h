@@ -10,6 +10,7 @@
 #include "engine/anim/Bone.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/Slot.h"
+#include "engine/core/Owner.h"
 
 namespace engine::anim {
 
@@ -44,7 +45,8 @@ class Armature : public std::enable_shared_from_this<Armature> {
     // Recomputes the pose at the current play head without moving it.
     void applyPose();
 
-    int addEventListener(AnimationEvent::Type type, Listener fn);
+    // A listener tied to an owner's token is dropped, never called, once the owner is gone.
+    int addEventListener(AnimationEvent::Type type, Listener fn, core::LifeToken owner = {});
     void removeEventListener(int id);
     void removeEventListeners(AnimationEvent::Type type);
     void removeAllEventListeners();
@@ -79,6 +81,7 @@ class Armature : public std::enable_shared_from_this<Armature> {
         int id;
         AnimationEvent::Type type;
         Listener fn;
+        core::LifeToken owner;
     };
 
     std::shared_ptr<const ArmatureData> _data;

@@ -42,7 +42,9 @@ class ParticleEmitter {
     }
 
     // Emits for `seconds`; negative or infinite emits until stop().
-    void start(double seconds = -1);
+    void start(double seconds);
+    // Emits for the configuration's duration (negative there: until stop()).
+    void start() { start(_config.duration); }
     // Stops emitting; live particles finish their lives unless cleared.
     void stop(bool clear = false);
     void clear() { _particles.clear(); }

@@ -33,8 +33,10 @@ class ParticleSystem : public display::DisplayObject, public core::Animatable {
     const ParticleEmitter& emitter() const { return _emitter; }
     const render::Frame& picture() const { return _picture; }
 
-    // Emits for `seconds` (negative: until stop()).
-    void start(double seconds = -1) { _emitter.start(seconds); }
+    // Emits for `seconds` (negative: until stop()); without it, for the configuration's
+    // duration.
+    void start(double seconds) { _emitter.start(seconds); }
+    void start() { _emitter.start(); }
     void stop(bool clear = false) { _emitter.stop(clear); }
     bool isEmitting() const { return _emitter.isEmitting(); }
     size_t numParticles() const { return _emitter.numParticles(); }

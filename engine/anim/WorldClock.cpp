@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/core/Clock.h"
+
 namespace engine::anim {
 
-namespace {
-double steadySeconds() {
+double WorldClock::steadyTime() {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
-}  // namespace
 
 WorldClock::WorldClock(TimeSource now) {
     setTimeSource(std::move(now));
@@ -27,7 +27,7 @@ WorldClock& WorldClock::shared() {
 }
 
 void WorldClock::setTimeSource(TimeSource now) {
-    _now = now ? std::move(now) : TimeSource(steadySeconds);
+    _now = now ? std::move(now) : TimeSource([] { return core::Clock::main().seconds(); });
     _last = _now();
 }
 

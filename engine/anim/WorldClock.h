@@ -15,8 +15,10 @@ class WorldClock {
     using TimeSource = std::function<double()>;  // monotonic seconds
     static constexpr float FRAME_SECONDS = 1.0f / 60.0f;
 
-    // Without a time source the process's steady clock is used.
+    // Without a time source the game's frame clock is used, so on-demand advances stay
+    // deterministic; steadyTime() gives the process's wall clock instead.
     explicit WorldClock(TimeSource now = {});
+    static double steadyTime();
     ~WorldClock();
     WorldClock(const WorldClock&) = delete;
     WorldClock& operator=(const WorldClock&) = delete;

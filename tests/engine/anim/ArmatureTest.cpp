@@ -381,3 +381,35 @@ TEST_F(RigTest, ListenerStartingAnAnimationSeesItsChangeAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RigTest, PlayFromALabelledFrame) {
+    ArmaturePtr hero = build("hero");
+    engine::anim::Armature* hat = hero->getBone("head")->childArmature();
+    Recorder rec;
+    rec.attach(*hat);
+    ASSERT_TRUE(hat->animation().gotoAndPlayAtLabel("i2"));
+    EXPECT_TRUE(hat->animation().isPlaying());
+    EXPECT_EQ(hat->getSlot("pics")->frame()->name, "hat2");
+    steps(*hero, 1);
+    EXPECT_EQ(rec.lines, (Lines{"change", "start", "label:i2", "complete"}));
+    EXPECT_FALSE(hat->animation().gotoAndPlayAtLabel("nope"));
+}
+
+TEST_F(RigTest, ListenerOfAGoneOwnerIsDropped) {
+    ArmaturePtr hero = build("hero");
+    int calls = 0;
+    auto owner = std::make_unique<engine::core::Owner>();
+    hero->addEventListener(
+        Type::FrameLabel, [&](const AnimationEvent&) { ++calls; }, owner->token());
+    hero->animation().gotoAndPlay("once");
+    steps(*hero, 1);
+    EXPECT_EQ(calls, 1);
+    owner.reset();
+    EXPECT_FALSE(hero->hasEventListener(Type::FrameLabel));
+    steps(*hero, 10);
+    EXPECT_EQ(calls, 1);
+}
+
+}  // namespace

@@ -230,3 +230,19 @@ TEST(ParticleEmitterTest, RadialEmitterCirclesItsCentre) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ParticleEmitterTest, StartWithoutTimeUsesTheConfigDuration) {
+    ParticleConfig c = burst();
+    c.duration = 0.5f;
+    ParticleEmitter e(c, 2);
+    e.start();
+    frames(e, 60);
+    EXPECT_EQ(e.emittedCount(), 25u);
+    e.start(-1);  // an explicit time wins
+    frames(e, 60);
+    EXPECT_TRUE(e.isEmitting());
+}
+
+}  // namespace

@@ -142,3 +142,21 @@ TEST_F(ClockTest, ClockTimeScale) {
 }
 
 }  // namespace
+
+#include "engine/core/Clock.h"
+
+namespace {
+
+TEST_F(RigTest, DefaultTimeSourceIsTheGameFrameClock) {
+    WorldClock clock;
+    ArmaturePtr a = build("hero");
+    a->animation().gotoAndPlay("once");
+    clock.add(a);
+    clock.advanceElapsed();
+    EXPECT_FLOAT_EQ(a->animation().currentTime(), 0);
+    engine::core::Clock::main().advance(3);
+    clock.advanceElapsed();
+    EXPECT_NEAR(a->animation().currentTime(), 3, 1e-3);
+}
+
+}  // namespace

@@ -220,6 +220,14 @@ TEST(PhysicsSpace, MovingBodiesListsAwakeBodiesInTheWorldInPoolOrder) {
     space.removeBody(a);
     EXPECT_TRUE(space.movingBodies().empty());
     EXPECT_FALSE(a.inWorld());
+    // A sleeping body taken over for a new piece: new shape, new place, awake, and it pushes.
+    EXPECT_TRUE(c.sleeping());
+    c.setEllipsePolygon(16, 30, 20);
+    c.setPosition(100, 5);
+    EXPECT_FALSE(c.sleeping());
+    space.addBody(b);
+    for (int i = 0; i < 60; ++i) space.step();
+    EXPECT_GT((b.position() - c.position()).length(), 25);  // pushed apart from 5
 }
 
 }  // namespace

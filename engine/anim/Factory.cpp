@@ -53,15 +53,32 @@ void Factory::noteMissing(const std::string& what) const {
 }
 
 ArmaturePtr Factory::buildArmature(const std::string& name) const {
-    return build(name, 0);
+    std::vector<const ArmatureData*> chain;
+    int budget = MAX_ARMATURES;
+    return build(name, chain, budget);
 }
 
-ArmaturePtr Factory::build(const std::string& name, int depth) const {
+ArmaturePtr Factory::build(const std::string& name, std::vector<const ArmatureData*>& chain,
+                           int& budget) const {
     auto data = findArmature(name);
     if (!data) {
         noteMissing("armature " + name);
         return nullptr;
     }
+    if (std::find(chain.begin(), chain.end(), data.get()) != chain.end()) {
+        noteMissing("armature " + name + " (inside itself)");
+        return nullptr;
+    }
+    if (static_cast<int>(chain.size()) >= MAX_DEPTH) {
+        noteMissing("armature " + name + " (nested too deep)");
+        return nullptr;
+    }
+    if (budget <= 0) {
+        noteMissing("armature " + name + " (too many parts)");
+        return nullptr;
+    }
+    --budget;
+    chain.push_back(data.get());
     auto arm = std::make_shared<Armature>(data);
     for (auto& slot : arm->_slots) {
         for (auto& d : slot->_displays) {
@@ -72,17 +89,16 @@ ArmaturePtr Factory::build(const std::string& name, int depth) const {
                     noteMissing("picture " + d.data->name);
                     d.frame = render::TextureAtlas::missingFrame("skeleton", d.data->name);
                 }
-            } else if (depth + 1 < MAX_DEPTH) {
-                d.child = build(d.data->name, depth + 1);
+            } else {
+                d.child = build(d.data->name, chain, budget);
                 if (d.child) {
                     d.child->_parent = arm.get();
                     if (!d.data->play.empty()) d.child->animation().gotoAndPlay(d.data->play);
                 }
-            } else {
-                noteMissing("armature " + d.data->name + " (nested too deep)");
             }
         }
     }
+    chain.pop_back();
     arm->applyPose();
     return arm;
 }

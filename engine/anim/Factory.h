@@ -41,12 +41,15 @@ class Factory {
     // are also reported to the atlases' missing-frame hook.
     const std::vector<std::string>& missing() const { return _missing; }
 
-    // Child armatures nest at most this deep (guards against data that contains itself).
+    // Child armatures nest at most this deep, an armature never inside itself, and one build
+    // makes at most MAX_ARMATURES armatures, so no data can make a build run away.
     static constexpr int MAX_DEPTH = 8;
+    static constexpr int MAX_ARMATURES = 4096;
 
   private:
     std::shared_ptr<const ArmatureData> findArmature(const std::string& name) const;
-    ArmaturePtr build(const std::string& name, int depth) const;
+    ArmaturePtr build(const std::string& name, std::vector<const ArmatureData*>& chain,
+                      int& budget) const;
     void noteMissing(const std::string& what) const;
 
     std::vector<std::shared_ptr<const SkeletonData>> _skeletons;

@@ -83,13 +83,53 @@ TEST_F(RigTest, UnknownNamesAndMissingPictures) {
     odd->advanceTime(1);
 }
 
-TEST_F(RigTest, SelfContainingArmatureStopsAtTheNestingLimit) {
+TEST_F(RigTest, SelfContainingArmatureIsBuiltWithoutItself) {
     auto loopy = factory.buildArmature("loopy");
     ASSERT_TRUE(loopy);
-    int depth = 0;
-    for (engine::anim::Armature* a = loopy.get(); a; a = a->getSlot("s")->childArmature()) ++depth;
-    EXPECT_EQ(depth, Factory::MAX_DEPTH);
+    EXPECT_EQ(loopy->getSlot("s")->childArmature(), nullptr);
+    const auto& missing = factory.missing();
+    EXPECT_NE(std::find(missing.begin(), missing.end(), "armature loopy (inside itself)"),
+              missing.end());
     loopy->advanceTime(1);
+}
+
+// Each level holds `width` copies of the next, so the full tree would be width^levels.
+std::string fanOut(int levels, int width, bool chainOnly = false) {
+    std::string xml = "<skeleton>";
+    for (int l = 0; l < levels; ++l) {
+        xml += "<armature name='w" + std::to_string(l) + "'><bone name='b'/>";
+        if (l + 1 < levels) {
+            for (int i = 0; i < (chainOnly ? 1 : width); ++i)
+                xml += "<slot name='s" + std::to_string(i) + "' bone='b'><armature name='w" +
+                       std::to_string(l + 1) + "'/></slot>";
+        }
+        xml += "</armature>";
+    }
+    return xml + "</skeleton>";
+}
+
+TEST(FactoryLimitsTest, NestingDepthAndSizeAreBounded) {
+    {
+        Factory f;
+        ASSERT_TRUE(f.parseSkeletonData(fanOut(12, 1, true)));
+        auto a = f.buildArmature("w0");
+        int depth = 0;
+        for (engine::anim::Armature* x = a.get(); x; x = x->getSlot("s0")->childArmature()) ++depth;
+        EXPECT_EQ(depth, Factory::MAX_DEPTH);
+    }
+    {
+        Factory f;
+        ASSERT_TRUE(f.parseSkeletonData(fanOut(7, 10)));  // a million parts if unbounded
+        auto a = f.buildArmature("w0");
+        ASSERT_TRUE(a);
+        std::function<int(engine::anim::Armature&)> count = [&](engine::anim::Armature& x) {
+            int n = 1;
+            for (auto& s : x.slots())
+                if (auto* c = s->childArmature()) n += count(*c);
+            return n;
+        };
+        EXPECT_EQ(count(*a), Factory::MAX_ARMATURES);
+    }
 }
 
 TEST_F(RigTest, ArmaturesOutliveTheirFactoryData) {

@@ -5,8 +5,6 @@
 #include <string>
 #include <string_view>
 
-typedef struct _TTF_Font TTF_Font;
-
 namespace engine::media {
 
 // A font face at one pixel size. Every name resolves to Noto Sans CJK (Latin, Hangul and
@@ -17,7 +15,8 @@ class Font {
   public:
     static constexpr const char* DEFAULT_NAME = "Verdana";
 
-    // Shared per (name, size, bold); opened on first use and kept until clearCache().
+    // Shared per (name, size, bold). A CJK face costs megabytes, so only a few are open at a
+    // time and they are re-sized on demand.
     static std::shared_ptr<Font> get(const std::string& name, int size, bool bold);
     static void clearCache();
 
@@ -25,7 +24,7 @@ class Font {
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
-    bool valid() const { return _font != nullptr; }
+    bool valid() const { return _valid; }
     int size() const { return _size; }
     bool bold() const { return _bold; }
     // Distance between the tops of two lines, in pixels.
@@ -39,10 +38,12 @@ class Font {
                   int y) const;
 
   private:
-    Font(TTF_Font* font, int size, bool bold);
-    TTF_Font* _font;
+    Font(std::string path, long face, int size, bool bold, bool valid);
+    std::string _path;
+    long _face;
     int _size;
     bool _bold;
+    bool _valid;
 };
 using FontPtr = std::shared_ptr<Font>;
 

@@ -1,7 +1,4 @@
 #include <gtest/gtest.h>
-#include <openssl/evp.h>
-#include <openssl/pem.h>
-#include <openssl/rsa.h>
 
 #include <filesystem>
 #include <fstream>
@@ -16,6 +13,7 @@
 #include "engine/device/DesktopIosStore.h"
 #include "engine/device/DesktopRewardedVideo.h"
 #include "engine/device/TempDir.h"
+#include "engine/device/TestKey.h"
 #include "engine/net/Json.h"
 
 using namespace engine::device;
@@ -23,20 +21,8 @@ using engine::core::Owner;
 
 namespace {
 
-// A throwaway store key for the test run, written as PEM.
-std::string writeTestKey(const std::string& path) {
-    EVP_PKEY* key = EVP_RSA_gen(2048);
-    BIO* bio = BIO_new_file(path.c_str(), "w");
-    PEM_write_bio_PrivateKey(bio, key, nullptr, nullptr, 0, nullptr, nullptr);
-    BIO_free(bio);
-    EVP_PKEY_free(key);
-    return path;
-}
-
 const std::string& sharedKeyPath() {
-    static testdevice::TempDir dir;
-    static std::string path = writeTestKey(dir / "store.pem");
-    return path;
+    return testdevice::testKeyPath();
 }
 
 void frames(PluginQueue& q, int n) {

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Animatable.h"
@@ -54,6 +56,16 @@ class Juggler : public Animatable {
     // right away (do not keep it).
     Tween& tween(double duration, Ease ease = Ease::Linear, Tag tag = {});
     uint64_t delayedCall(double delay, std::function<void()> fn, Tag tag = {});
+    // A delayed call whose arguments are copied now, when it is scheduled.
+    template <class F, class... Args>
+    uint64_t delayedCallWith(double delay, Tag tag, F&& f, Args&&... args) {
+        return delayedCall(
+            delay,
+            [fn = std::forward<F>(f), ... a = std::forward<Args>(args)]() mutable {
+                std::invoke(fn, a...);
+            },
+            std::move(tag));
+    }
     // Calls fn every `interval` seconds, `count` times (0 = until removed).
     uint64_t repeatCall(double interval, std::function<void()> fn, int count, Tag tag = {});
 

@@ -71,6 +71,13 @@ Stage* DisplayObject::stage() const {
     return b->isStage() ? static_cast<Stage*>(const_cast<DisplayObject*>(b)) : nullptr;
 }
 
+DisplayObject* DisplayObject::root() const {
+    const DisplayObject* o = this;
+    while (o->_parent && !o->_parent->isStage()) o = o->_parent;
+    if (!o->_parent) return nullptr;
+    return const_cast<DisplayObject*>(o);
+}
+
 const DisplayObject* DisplayObject::base() const {
     const DisplayObject* o = this;
     while (o->_parent) o = o->_parent;

@@ -73,6 +73,8 @@ class DisplayObject : public core::EventDispatcher,
     DisplayObjectContainer* parent() const { return _parent; }
     // The stage this object is on, or null.
     Stage* stage() const;
+    // The ancestor right below the stage (the game's root), or null when not on a stage.
+    DisplayObject* root() const;
     // Topmost ancestor (the object itself when it has no parent).
     const DisplayObject* base() const;
     DisplayObject* base();

@@ -272,3 +272,14 @@ TEST(Tween, ZeroDurationCompletesOnTheNextFrame) {
     EXPECT_TRUE(done);
     EXPECT_EQ(v, 5);
 }
+
+TEST(Juggler, DelayedCallArgumentsAreFixedWhenScheduled) {
+    Frames f;
+    std::string got;
+    std::string arg = "first";
+    f.juggler.delayedCallWith(
+        0.1, {}, [&](const std::string& s, int n) { got = s + std::to_string(n); }, arg, 7);
+    arg = "changed";
+    f.step(6);
+    EXPECT_EQ(got, "first7");
+}

@@ -242,3 +242,18 @@ TEST(Lifetimes, RemoveTweensByTargetObject) {
     EXPECT_TRUE(j.containsTweens(q.get()));
     EXPECT_EQ(j.removeTweens(asBase), 1);
 }
+
+TEST(DisplayList, RootIsTheObjectRightBelowTheStage) {
+    Stage stage;
+    auto game = sprite("game");
+    auto screen = sprite("screen");
+    auto leaf = quad(1, 1, "leaf");
+    game->addChild(screen);
+    screen->addChild(leaf);
+    EXPECT_EQ(leaf->root(), nullptr);
+    stage.addChild(game);
+    EXPECT_EQ(leaf->root(), game.get());
+    EXPECT_EQ(game->root(), game.get());
+    EXPECT_EQ(stage.root(), nullptr);
+    EXPECT_EQ(leaf->stage(), &stage);
+}

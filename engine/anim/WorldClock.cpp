@@ -32,7 +32,8 @@ void WorldClock::setTimeSource(TimeSource now) {
 }
 
 void WorldClock::add(const ArmaturePtr& armature) {
-    if (!armature || armature->isDisposed()) return;
+    // A child armature is driven by its parent; on a clock too it would run twice as fast.
+    if (!armature || armature->isDisposed() || armature->parent()) return;
     if (armature->_clock == this) return;
     if (armature->_clock) armature->_clock->remove(armature.get());
     armature->_clock = this;

@@ -27,7 +27,8 @@ class WorldClock {
     static WorldClock& shared();
 
     // An armature is held at most once; adding moves it off any other clock. The clock does
-    // not own it. One added during an advance is first advanced by the next one.
+    // not own it. One added during an advance is first advanced by the next one. Child
+    // armatures are refused: their parent advances them.
     void add(const ArmaturePtr& armature);
     // Safe during an advance, also from a listener.
     void remove(Armature* armature);

@@ -169,3 +169,36 @@ TEST_F(RigTest, PicturesComeFromTheFirstAtlasThatHasThem) {
 }
 
 }  // namespace
+
+#include "engine/render/NullRenderer.h"
+#include "engine/render/TextureAtlas.h"
+
+namespace {
+
+TEST(FactoryAtlasTest, PicturesComeFromARegisteredTextureAtlas) {
+    engine::render::NullRenderer renderer;
+    auto tex = renderer.createTexture(128, 64, nullptr);
+    auto atlas = engine::render::TextureAtlas::fromXml(
+        R"(<TextureAtlas imagePath="gem.png">
+             <SubTexture name="gem0000" x="8" y="4" width="20" height="10"
+                         frameX="-2" frameY="-3" frameWidth="24" frameHeight="16"/>
+           </TextureAtlas>)",
+        tex, "gem");
+    ASSERT_TRUE(atlas);
+    Factory f;
+    ASSERT_TRUE(f.parseSkeletonData(rig::readRig()));
+    f.addTextureAtlas(atlas);
+    auto gem = f.buildArmature("gem");
+    const engine::render::Frame* fr = gem->getSlot("g")->frame();
+    ASSERT_TRUE(fr);
+    EXPECT_EQ(fr->texture, tex);
+    EXPECT_FLOAT_EQ(fr->region.x, 8);
+    // Centred on the untrimmed size.
+    engine::Point c = gem->getSlot("g")->worldMatrix().transform(12, 8);
+    EXPECT_NEAR(c.x, 0, 1e-4);
+    EXPECT_NEAR(c.y, 0, 1e-4);
+    f.dispose();
+    EXPECT_EQ(gem->getSlot("g")->frame()->texture, tex) << "the armature keeps its pictures";
+}
+
+}  // namespace

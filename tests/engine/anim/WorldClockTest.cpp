@@ -24,6 +24,8 @@ TEST_F(ClockTest, AdvancesItsArmaturesOncePerFrame) {
     clock.add(a);
     clock.add(a);  // at most once
     clock.add(b);
+    ArmaturePtr hat = a->getSlot("hat")->childArmature()->shared_from_this();
+    clock.add(hat);  // driven by its parent already
     EXPECT_EQ(clock.size(), 2u);
     EXPECT_TRUE(clock.contains(a.get()));
     for (int i = 0; i < 4; ++i) clock.advanceFrame();

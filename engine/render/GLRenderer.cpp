@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #define GL_GLEXT_PROTOTYPES
@@ -186,6 +187,8 @@ bool GLRenderer::init(std::string* error) {
         _driverText += " (software)";
     }
 
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &_maxTextureSize);
+    if (_maxTextureSize <= 0) _maxTextureSize = 2048;
     GLuint vs = compile(GL_VERTEX_SHADER, VERTEX_SHADER, error);
     if (!vs) return false;
     GLuint fs = compile(GL_FRAGMENT_SHADER, FRAGMENT_SHADER, error);
@@ -311,13 +314,21 @@ unsigned GLRenderer::glTextureOf(const Texture* texture) const {
 TexturePtr GLRenderer::createTexture(int width, int height, const uint8_t* rgba) {
     width = std::max(1, width);
     height = std::max(1, height);
-    std::vector<uint8_t> px = rgba ? premultiplied(rgba, std::size_t(width) * height)
-                                   : std::vector<uint8_t>(std::size_t(width) * height * 4, 0);
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 px.data());
+    if (width > _maxTextureSize || height > _maxTextureSize) {
+        // Too big for the GPU: keep the size for layout, draw nothing.
+        std::fprintf(stderr, "texture %dx%d exceeds the GPU limit %d; drawn transparent\n", width,
+                     height, _maxTextureSize);
+        const uint8_t clear[4] = {0, 0, 0, 0};
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear);
+    } else {
+        std::vector<uint8_t> px = rgba ? premultiplied(rgba, std::size_t(width) * height)
+                                       : std::vector<uint8_t>(std::size_t(width) * height * 4, 0);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     px.data());
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -327,7 +338,7 @@ TexturePtr GLRenderer::createTexture(int width, int height, const uint8_t* rgba)
 
 void GLRenderer::updateTexture(Texture& texture, const uint8_t* rgba) {
     auto* t = dynamic_cast<GLTexture*>(&texture);
-    if (!t || !rgba) return;
+    if (!t || !rgba || t->width() > _maxTextureSize || t->height() > _maxTextureSize) return;
     if (t->glTexture() == _batchTexture) flush();
     auto px = premultiplied(rgba, std::size_t(t->width()) * t->height());
     glBindTexture(GL_TEXTURE_2D, t->glTexture());
@@ -337,8 +348,8 @@ void GLRenderer::updateTexture(Texture& texture, const uint8_t* rgba) {
 
 RenderTargetPtr GLRenderer::createRenderTarget(int width, int height) {
     flush();
-    width = std::max(1, width);
-    height = std::max(1, height);
+    width = std::clamp(width, 1, _maxTextureSize);
+    height = std::clamp(height, 1, _maxTextureSize);
     GLuint tex = 0, fbo = 0, stencil = 0;
     glGenTextures(1, &tex);
     glBindTexture(GL_TEXTURE_2D, tex);

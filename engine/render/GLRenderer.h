@@ -17,7 +17,8 @@ class GLContext;
 // same; a draw call is issued only when one of them changes or at a flush.
 //
 // Textures hold premultiplied pixels; createTexture takes straight RGBA and readTarget /
-// readPixels give straight RGBA back.
+// readPixels give straight RGBA back. Read the stage back before GLContext::swap: a window's
+// pixels are undefined after a swap.
 class GLRenderer : public Renderer {
   public:
     // Needs a current GL 3.3 context. Null on failure, with the reason in `error`.
@@ -105,6 +106,7 @@ class GLRenderer : public Renderer {
     int _uProjection = -1, _uTexture = -1, _uUseMatrix = -1, _uMatrix = -1, _uOffset = -1,
         _uMaskWrite = -1;
 
+    int _maxTextureSize = 2048;
     unsigned _outFbo = 0;
     int _outWidth = 480, _outHeight = 800;
     int _stageWidth = 480, _stageHeight = 800;

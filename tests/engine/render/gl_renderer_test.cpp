@@ -353,6 +353,17 @@ TEST_F(GLRendererTest, BitmapRoundTripThroughATarget) {
     EXPECT_TRUE(back.crop(0, 0, 8, 8) == src.crop(0, 0, 8, 8));
 }
 
+TEST_F(GLRendererTest, OversizedTextureKeepsItsSizeAndDrawsNothing) {
+    auto huge = renderer->createTexture(1 << 20, 2, nullptr);
+    EXPECT_EQ(huge->width(), 1 << 20);
+    std::vector<uint8_t> px(std::size_t(1 << 20) * 2 * 4, 255);
+    renderer->updateTexture(*huge, px.data());
+    renderer->beginFrame(480, 800, 0x000000);
+    renderer->drawQuad(quad(0, 0, 10, 10), huge.get(), BlendMode::Normal, nullptr);
+    EXPECT_RGBA_NEAR(pixel(5, 5), 0, 0, 0, 255, 0);
+    renderer->endFrame();
+}
+
 TEST_F(GLRendererTest, TexturesOutlivingTheRendererAreHarmless) {
     auto tex = renderer->createTexture(4, 4, nullptr);
     auto rt = renderer->createRenderTarget(4, 4);

@@ -2,7 +2,11 @@
 
 #include <openssl/evp.h>
 #include <openssl/pem.h>
+#include <openssl/rsa.h>
 #include <openssl/x509.h>
+#include <sys/stat.h>
+
+#include <cstdio>
 
 #include "engine/device/AtomicFile.h"
 #include "engine/device/Base64.h"
@@ -34,6 +38,24 @@ std::optional<PurchaseSigner> PurchaseSigner::fromPem(const std::string& pem) {
     s._key = std::make_shared<Key>();
     s._key->pkey = pkey;
     return s;
+}
+
+bool PurchaseSigner::createKeyFile(const std::string& path, int bits) {
+    EVP_PKEY* key = EVP_RSA_gen(static_cast<unsigned>(bits));
+    if (!key) return false;
+    BIO* bio = BIO_new(BIO_s_mem());
+    bool ok = bio && PEM_write_bio_PrivateKey(bio, key, nullptr, nullptr, 0, nullptr, nullptr) == 1;
+    std::string pem;
+    if (ok) {
+        char* data = nullptr;
+        long len = BIO_get_mem_data(bio, &data);
+        pem.assign(data, static_cast<size_t>(len));
+    }
+    BIO_free(bio);
+    EVP_PKEY_free(key);
+    if (!ok || !AtomicFile::write(path, pem)) return false;
+    ::chmod(path.c_str(), 0600);
+    return true;
 }
 
 std::string PurchaseSigner::sign(const std::string& data) const {

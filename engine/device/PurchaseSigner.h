@@ -14,6 +14,9 @@ class PurchaseSigner {
     static std::optional<PurchaseSigner> fromPemFile(const std::string& path);
     static std::optional<PurchaseSigner> fromPem(const std::string& pem);
 
+    // Writes a new RSA key as PEM, readable by the owner only. For test and local runs.
+    static bool createKeyFile(const std::string& path, int bits = 2048);
+
     std::string sign(const std::string& data) const;  // empty on failure
     std::string publicKeyBase64() const;
 

@@ -14,7 +14,8 @@ double Random::random() {
 
 int64_t Random::range(int64_t lo, int64_t hi) {
     if (hi <= lo) return lo;
-    uint64_t span = static_cast<uint64_t>(hi - lo) + 1;
+    // Unsigned arithmetic: hi - lo may not fit in a signed 64-bit value.
+    uint64_t span = static_cast<uint64_t>(hi) - static_cast<uint64_t>(lo) + 1;
     if (span == 0) return static_cast<int64_t>(_engine());  // the full 64-bit range
     // Rejection sampling keeps it unbiased and independent of the library's distributions.
     uint64_t limit = UINT64_MAX - UINT64_MAX % span;
@@ -22,7 +23,7 @@ int64_t Random::range(int64_t lo, int64_t hi) {
     do {
         v = _engine();
     } while (v >= limit);
-    return lo + static_cast<int64_t>(v % span);
+    return static_cast<int64_t>(static_cast<uint64_t>(lo) + v % span);
 }
 
 int64_t Random::below(int64_t n) {

@@ -82,6 +82,8 @@ void MovieClip::advanceTime(double seconds) {
         }
         if (!_playing) return;
     }
+    // A huge step skips whole loops instead of piling up time.
+    if (_time >= frameTime) _time = std::fmod(_time, frameTime);
 }
 
 }  // namespace engine::display

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <string>
 
@@ -36,6 +37,13 @@ TEST(Random, RangesIncludeBothEnds) {
     EXPECT_EQ(r.range(5, 5), 5);
     EXPECT_EQ(r.range(5, 1), 5);
     EXPECT_EQ(r.below(0), 0);
+    // The widest ranges neither overflow nor leave the range.
+    for (int i = 0; i < 100; ++i) {
+        int64_t v = r.range(INT64_MIN, INT64_MAX);
+        (void)v;
+        int64_t w = r.range(INT64_MIN, INT64_MIN + 1);
+        EXPECT_TRUE(w == INT64_MIN || w == INT64_MIN + 1);
+    }
 }
 
 TEST(Clock, SecondsAreFramesOverSixty) {

@@ -1,0 +1,47 @@
+#include "game/manager/DeviceTime.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace game::manager {
+
+namespace {
+const auto PROCESS_START = std::chrono::steady_clock::now();
+}
+
+std::function<int64_t()>& DeviceTime::monoSource() {
+    static std::function<int64_t()> source;
+    return source;
+}
+
+std::function<int()>& DeviceTime::dateSource() {
+    static std::function<int()> source;
+    return source;
+}
+
+void DeviceTime::reset() {
+    monoSource() = nullptr;
+    dateSource() = nullptr;
+}
+
+int64_t DeviceTime::monotonicMs() {
+    if (monoSource()) return monoSource()();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                 PROCESS_START)
+        .count();
+}
+
+int DeviceTime::dateKeyOf(int64_t epochMs) {
+    std::time_t t = static_cast<std::time_t>(epochMs / 1000);
+    std::tm local{};
+    localtime_r(&t, &local);
+    return (local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday;
+}
+
+int DeviceTime::todayKey() {
+    if (dateSource()) return dateSource()();
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return dateKeyOf(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+}
+
+}  // namespace game::manager

@@ -1,0 +1,101 @@
+#include "game/manager/SaveMgr.h"
+
+#include "engine/storage/Amf3.h"
+#include "game/manager/OptionSaveObj.h"
+
+namespace game::manager {
+
+using engine::storage::Value;
+
+namespace {
+std::unique_ptr<SaveMgr>& slot() {
+    static std::unique_ptr<SaveMgr> instance;
+    return instance;
+}
+}  // namespace
+
+SaveMgr& SaveMgr::getInstance() {
+    if (!slot()) slot() = std::make_unique<SaveMgr>();
+    return *slot();
+}
+
+void SaveMgr::resetInstance() {
+    slot().reset();
+}
+
+engine::storage::Storage& SaveMgr::storage() {
+    if (!_storage) {
+        _storage =
+            std::make_shared<engine::storage::Storage>(engine::storage::Storage::defaultDataDir());
+    }
+    return *_storage;
+}
+
+bool SaveMgr::saveLocalFile(const std::string& name, const std::vector<Item>& values) {
+    std::vector<uint8_t> bytes;
+    for (const Item& item : values) {
+        if (const auto* i = std::get_if<int32_t>(&item)) {
+            const auto u = static_cast<uint32_t>(*i);
+            for (int s = 24; s >= 0; s -= 8) bytes.push_back(static_cast<uint8_t>(u >> s));
+        } else if (const auto* t = std::get_if<std::string>(&item)) {
+            if (t->size() > 0xFFFF) return false;
+            bytes.push_back(static_cast<uint8_t>(t->size() >> 8));
+            bytes.push_back(static_cast<uint8_t>(t->size() & 0xFF));
+            bytes.insert(bytes.end(), t->begin(), t->end());
+        } else if (const auto* v = std::get_if<Value>(&item)) {
+            if (!engine::storage::amf3::encode(*v, bytes)) return false;
+        }
+    }
+    return storage().writeFile(name, bytes);
+}
+
+bool SaveMgr::loadLocalFile(const std::string& name, std::vector<Item>& tmpl) {
+    auto bytes = storage().readFile(name);
+    if (!bytes) return false;
+    std::vector<Item> out = tmpl;
+    size_t pos = 0;
+    const size_t n = bytes->size();
+    for (Item& item : out) {
+        if (std::holds_alternative<int32_t>(item)) {
+            if (n - pos < 4) return false;
+            uint32_t u = 0;
+            for (int k = 0; k < 4; ++k) u = u << 8 | (*bytes)[pos++];
+            item = static_cast<int32_t>(u);
+        } else if (std::holds_alternative<std::string>(item)) {
+            if (n - pos < 2) return false;
+            const size_t len = static_cast<size_t>((*bytes)[pos]) << 8 | (*bytes)[pos + 1];
+            pos += 2;
+            if (n - pos < len) return false;
+            item = std::string(reinterpret_cast<const char*>(bytes->data() + pos), len);
+            pos += len;
+        } else if (std::holds_alternative<Value>(item)) {
+            auto v = engine::storage::amf3::decode(*bytes, pos);
+            if (!v) return false;  // damaged: read as absent
+            item = std::move(*v);
+        }
+    }
+    tmpl = std::move(out);
+    return true;
+}
+
+void SaveMgr::removeLocal(const std::string& name) {
+    storage().removeFile(name);
+}
+
+std::optional<Value> SaveMgr::loadOptionLocal() {
+    std::vector<Item> tmpl{Value(engine::storage::Object{})};
+    if (!loadLocalFile(FILE_OPTION, tmpl)) return std::nullopt;
+    const Value& v = std::get<Value>(tmpl[0]);
+    if (!v.isObject()) return std::nullopt;
+    return v;
+}
+
+void SaveMgr::saveOptionLocal(int sound, int music) {
+    saveLocalFile(FILE_OPTION, {OptionSaveObj{sound, music}.toValue()});
+}
+
+void SaveMgr::showToast(const std::string& text) {
+    _toasts.push_back(text);
+}
+
+}  // namespace game::manager

@@ -19,6 +19,10 @@ class Signal {
     using Id = std::uint64_t;
     using Fn = std::function<void(Args...)>;
 
+    Signal() = default;
+    Signal(const Signal&) = delete;
+    Signal& operator=(const Signal&) = delete;
+
     Id connect(LifeToken owner, Fn fn) {
         auto slot = std::make_shared<Slot>(Slot{_next++, std::move(owner), std::move(fn), true});
         _slots.push_back(slot);
@@ -36,7 +40,9 @@ class Signal {
     }
     void emit(Args... args) {
         auto snapshot = _slots;
+        std::weak_ptr<bool> self = _self;  // a listener may destroy the signal's holder
         for (auto& s : snapshot) {
+            if (self.expired()) return;
             if (!s->live) continue;
             if (!s->owner.alive()) {
                 s->live = false;
@@ -44,7 +50,7 @@ class Signal {
             }
             s->fn(args...);
         }
-        prune();
+        if (!self.expired()) prune();
     }
     std::size_t size() const {
         std::size_t n = 0;
@@ -65,6 +71,7 @@ class Signal {
     }
     std::vector<std::shared_ptr<Slot>> _slots;
     Id _next = 1;
+    std::shared_ptr<bool> _self = std::make_shared<bool>(true);
 };
 
 }  // namespace engine::device

@@ -302,7 +302,9 @@ void HttpClient::poll() {
     // Replies that finish while handlers run wait for the next poll.
     std::deque<RequestId> batch;
     batch.swap(_ready);
+    std::weak_ptr<bool> self = _self;
     for (RequestId id : batch) {
+        if (self.expired()) return;
         auto it = _entries.find(id);
         if (it == _entries.end()) continue;  // cancelled meanwhile
         std::unique_ptr<Entry> e = std::move(it->second);

@@ -81,6 +81,7 @@ class HttpClient {
     std::map<RequestId, std::unique_ptr<Entry>> _entries;
     std::deque<RequestId> _ready;
     std::vector<std::pair<std::string, LocalService>> _services;
+    std::shared_ptr<bool> _self = std::make_shared<bool>(true);  // a handler may destroy us
 };
 
 }  // namespace engine::net

@@ -12,6 +12,7 @@
 #include "engine/device/DesktopHelper.h"
 #include "engine/device/DesktopIosStore.h"
 #include "engine/device/DesktopRewardedVideo.h"
+#include "engine/device/DeviceEvents.h"
 #include "engine/device/TempDir.h"
 #include "engine/device/TestKey.h"
 #include "engine/net/Json.h"
@@ -51,6 +52,34 @@ TEST(PluginQueue, DeliversOnALaterFrameInOrderWhileTheOwnerLives) {
     q.pump();
     EXPECT_EQ(log, "abcd");
     EXPECT_EQ(q.pending(), 0u);
+}
+
+TEST(Signal, ListenerMayDestroyTheHolderOrDisconnectOthers) {
+    Owner owner;
+    auto events = std::make_unique<DeviceEvents>();
+    std::string log;
+    Signal<>::Id second = 0;
+    events->activated.connect(owner.token(), [&] {
+        log += "a";
+        events->activated.disconnect(second);
+    });
+    second = events->activated.connect(owner.token(), [&] { log += "b"; });
+    events->deactivated.connect(owner.token(), [&] {
+        log += "d";
+        events.reset();
+    });
+    events->deactivated.connect(owner.token(), [&] { log += "x"; });
+    events->setActive(false);
+    EXPECT_EQ(log, "d") << "nothing runs once the holder is gone";
+    events = std::make_unique<DeviceEvents>();
+    events->activated.connect(owner.token(), [&] {
+        log += "a";
+        events->activated.disconnect(second);
+    });
+    second = events->activated.connect(owner.token(), [&] { log += "b"; });
+    events->setActive(false);
+    events->setActive(true);
+    EXPECT_EQ(log, "da");
 }
 
 TEST(DesktopDeviceId, AnswersOnceLaterAndKeepsTheGeneratedId) {

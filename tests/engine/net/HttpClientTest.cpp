@@ -273,6 +273,27 @@ TEST_F(HttpClientTest, HandlerMayCancelAnotherFinishedReply) {
     EXPECT_EQ(client.pending(), 0u);
 }
 
+TEST(HttpClientLocal, HandlerMayDestroyTheClient) {
+    auto client = std::make_unique<HttpClient>();
+    engine::core::Owner owner;
+    int calls = 0;
+    client->mount("https://svc.test/", [](const HttpRequest&) {
+        return std::optional<HttpResponse>(HttpResponse{{}, 200, "text/plain", "x"});
+    });
+    for (int i = 0; i < 3; ++i) {
+        client->send(
+            HttpRequest::get("https://svc.test/a"), owner.token(),
+            [&](const HttpResponse&) {
+                ++calls;
+                client.reset();
+            },
+            nullptr);
+    }
+    client->poll();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(client, nullptr);
+}
+
 TEST(HttpClientLocal, LocalFilesAndMountedServicesAnswerOnTheNextPoll) {
     auto dir = std::filesystem::temp_directory_path() / ("net_local_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);

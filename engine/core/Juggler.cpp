@@ -25,7 +25,10 @@ uint64_t Juggler::add(std::unique_ptr<Animatable> a, Tag tag) {
     e.owned = std::move(a);
     e.tag = std::move(tag);
     uint64_t id = insert(std::move(e));
-    if (auto* t = dynamic_cast<Tween*>(_entries.back().item)) t->_id = id;
+    if (auto* t = dynamic_cast<Tween*>(_entries.back().item)) {
+        t->_id = id;
+        t->_juggler = this;
+    }
     return id;
 }
 
@@ -156,6 +159,18 @@ void Juggler::compact() {
     ++_advancing;
     graveyard.clear();
     --_advancing;
+}
+
+void Juggler::overwrite(const Tween& starting) {
+    bool named = false;
+    for (auto& t : starting._tracks) named = named || (t.key != 0 && t.object);
+    if (!named) return;
+    for (auto& e : _entries) {
+        if (e.dead || e.kind != Kind::Tween || e.item == &starting) continue;
+        auto* other = static_cast<Tween*>(e.item);
+        if (!other->_started || other->_complete) continue;  // only running tweens
+        if (other->yieldTo(starting)) kill(e);
+    }
 }
 
 void Juggler::advanceTime(double seconds) {

@@ -92,6 +92,9 @@ class Juggler : public Animatable {
     static Juggler& main();
 
   private:
+    friend class Tween;
+    // A tween starts: other tweens give up the properties it names.
+    void overwrite(const Tween& starting);
     enum class Kind : uint8_t { Tween, Call, Other };
     struct Entry {
         uint64_t id = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Juggler.h"
 
 namespace engine::core {
 
@@ -65,6 +66,8 @@ Tween::Tween(double duration, Ease ease) : _duration(std::max(0.0, duration)), _
 Tween& Tween::to(Property p, float end) {
     Track t;
     t.kind = Kind::Float;
+    t.object = p.object;
+    t.key = p.key;
     t.fp = std::move(p);
     t.end = end;
     _tracks.push_back(std::move(t));
@@ -74,6 +77,8 @@ Tween& Tween::to(Property p, float end) {
 Tween& Tween::from(Property p, float start) {
     Track t;
     t.kind = Kind::Float;
+    t.object = p.object;
+    t.key = p.key;
     t.end = p.get ? p.get() : 0;
     t.start = start;
     t.startFixed = true;
@@ -86,6 +91,8 @@ Tween& Tween::from(Property p, float start) {
 Tween& Tween::fromTo(Property p, float start, float end) {
     Track t;
     t.kind = Kind::Float;
+    t.object = p.object;
+    t.key = p.key;
     t.start = start;
     t.end = end;
     t.startFixed = true;
@@ -98,6 +105,8 @@ Tween& Tween::fromTo(Property p, float start, float end) {
 Tween& Tween::tint(ColorProperty p, uint32_t endRgb) {
     Track t;
     t.kind = Kind::Color;
+    t.object = p.object;
+    t.key = p.key;
     t.cp = std::move(p);
     t.endRgb = endRgb & 0xFFFFFF;
     _tracks.push_back(std::move(t));
@@ -107,6 +116,8 @@ Tween& Tween::tint(ColorProperty p, uint32_t endRgb) {
 Tween& Tween::bezier(PointProperty p, std::vector<Point> points, bool through) {
     Track t;
     t.kind = Kind::Bezier;
+    t.object = p.object;
+    t.key = p.key;
     t.pp = std::move(p);
     t.points.reserve(points.size() + 1);
     t.points.push_back({});  // the start, read when the tween starts
@@ -137,6 +148,28 @@ Tween& Tween::ease(Ease e) {
     _ease = e;
     return *this;
 }
+Tween& Tween::overwrite(bool on) {
+    _overwrite = on;
+    return *this;
+}
+
+bool Tween::yieldTo(const Tween& other) {
+    bool any = false;
+    for (auto& t : _tracks) {
+        if (t.dropped) continue;
+        if (t.key != 0 && t.object) {
+            for (auto& o : other._tracks) {
+                if (!o.dropped && o.key == t.key && o.object == t.object) {
+                    t.dropped = true;
+                    break;
+                }
+            }
+        }
+        if (!t.dropped) any = true;
+    }
+    return !any && !_tracks.empty();
+}
+
 Tween& Tween::onStart(std::function<void()> f) {
     _onStart = std::move(f);
     return *this;
@@ -160,6 +193,7 @@ double Tween::progress() const {
 }
 
 void Tween::begin() {
+    if (_overwrite && _juggler) _juggler->overwrite(*this);
     for (auto& t : _tracks) {
         switch (t.kind) {
             case Kind::Float:
@@ -177,6 +211,7 @@ void Tween::begin() {
 
 void Tween::apply(float e) {
     for (auto& t : _tracks) {
+        if (t.dropped) continue;
         switch (t.kind) {
             case Kind::Float:
                 if (t.fp.set) t.fp.set(lerp(t.start, t.end, e));

@@ -7,22 +7,33 @@
 #include "engine/core/Animatable.h"
 #include "engine/core/Easing.h"
 #include "engine/core/Geom.h"
+#include "engine/core/Target.h"
 
 namespace engine::core {
 
+class Juggler;
+
 // A tweenable value: read and written through functions, so any property can be tweened.
+// `object` and `key` name the property (e.g. the x of this sprite): a tween that starts
+// on a named property takes it over from any other tween of the same juggler (overwrite).
 struct Property {
     std::function<float()> get;
     std::function<void(float)> set;
+    TargetRef object;
+    int key = 0;
 };
 // A colour 0xRRGGBB, interpolated channel by channel.
 struct ColorProperty {
     std::function<uint32_t()> get;
     std::function<void(uint32_t)> set;
+    TargetRef object;
+    int key = 0;
 };
 struct PointProperty {
     std::function<Point()> get;
     std::function<void(Point)> set;
+    TargetRef object;
+    int key = 0;
 };
 
 // Moves properties from a start to an end value over `duration` seconds of game time.
@@ -53,6 +64,9 @@ class Tween : public Animatable {
     // Every other play runs backwards.
     Tween& yoyo(bool on = true);
     Tween& ease(Ease e);
+    // On (default): when this tween starts, other tweens of the juggler stop driving the
+    // same named properties; a tween left with none is removed without completing.
+    Tween& overwrite(bool on);
 
     Tween& onStart(std::function<void()> f);
     Tween& onUpdate(std::function<void()> f);
@@ -83,7 +97,12 @@ class Tween : public Animatable {
         std::vector<Point> points;  // bezier: start first
         bool through = true;
         bool startFixed = false;  // from/fromTo: start given, not read at start
+        TargetRef object;
+        int key = 0;
+        bool dropped = false;  // taken over by another tween
     };
+    // Stops driving the properties `other` names; true when nothing is left.
+    bool yieldTo(const Tween& other);
     void begin();
     void apply(float eased);
 
@@ -100,6 +119,8 @@ class Tween : public Animatable {
     bool _complete = false;
     std::function<void()> _onStart, _onUpdate, _onRepeat, _onComplete;
     uint64_t _id = 0;
+    bool _overwrite = true;
+    Juggler* _juggler = nullptr;
 };
 
 }  // namespace engine::core

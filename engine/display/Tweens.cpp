@@ -8,50 +8,75 @@ namespace engine::display {
 
 namespace props {
 
-#define PELIO_FLOAT_PROP(NAME, GET, SET)                                \
-    core::Property NAME(DisplayObject& o) {                             \
-        DisplayObject* p = &o;                                          \
-        return {[p] { return p->GET(); }, [p](float v) { p->SET(v); }}; \
+namespace {
+// Names of the properties, so a new tween of one takes it over from a running one.
+enum Key {
+    KEY_NONE,
+    KEY_X,
+    KEY_Y,
+    KEY_SCALE_X,
+    KEY_SCALE_Y,
+    KEY_SCALE,
+    KEY_ROTATION,
+    KEY_ALPHA,
+    KEY_PIVOT_X,
+    KEY_PIVOT_Y,
+    KEY_WIDTH,
+    KEY_HEIGHT,
+    KEY_POSITION,
+    KEY_COLOR,
+    KEY_FRAME,
+    KEY_FPS
+};
+}  // namespace
+
+#define PELIO_FLOAT_PROP(NAME, GET, SET, KEY)                                   \
+    core::Property NAME(DisplayObject& o) {                                     \
+        DisplayObject* p = &o;                                                  \
+        return {[p] { return p->GET(); }, [p](float v) { p->SET(v); }, p, KEY}; \
     }
 
-PELIO_FLOAT_PROP(x, x, setX)
-PELIO_FLOAT_PROP(y, y, setY)
-PELIO_FLOAT_PROP(scaleX, scaleX, setScaleX)
-PELIO_FLOAT_PROP(scaleY, scaleY, setScaleY)
-PELIO_FLOAT_PROP(scale, scaleX, setScale)
-PELIO_FLOAT_PROP(rotation, rotation, setRotation)
-PELIO_FLOAT_PROP(alpha, alpha, setAlpha)
-PELIO_FLOAT_PROP(pivotX, pivotX, setPivotX)
-PELIO_FLOAT_PROP(pivotY, pivotY, setPivotY)
-PELIO_FLOAT_PROP(width, width, setWidth)
-PELIO_FLOAT_PROP(height, height, setHeight)
+PELIO_FLOAT_PROP(x, x, setX, KEY_X)
+PELIO_FLOAT_PROP(y, y, setY, KEY_Y)
+PELIO_FLOAT_PROP(scaleX, scaleX, setScaleX, KEY_SCALE_X)
+PELIO_FLOAT_PROP(scaleY, scaleY, setScaleY, KEY_SCALE_Y)
+PELIO_FLOAT_PROP(scale, scaleX, setScale, KEY_SCALE)
+PELIO_FLOAT_PROP(rotation, rotation, setRotation, KEY_ROTATION)
+PELIO_FLOAT_PROP(alpha, alpha, setAlpha, KEY_ALPHA)
+PELIO_FLOAT_PROP(pivotX, pivotX, setPivotX, KEY_PIVOT_X)
+PELIO_FLOAT_PROP(pivotY, pivotY, setPivotY, KEY_PIVOT_Y)
+PELIO_FLOAT_PROP(width, width, setWidth, KEY_WIDTH)
+PELIO_FLOAT_PROP(height, height, setHeight, KEY_HEIGHT)
 
 #undef PELIO_FLOAT_PROP
 
 core::PointProperty position(DisplayObject& o) {
     DisplayObject* p = &o;
-    return {[p] { return Point{p->x(), p->y()}; }, [p](Point v) { p->setPosition(v.x, v.y); }};
+    return {[p] {
+                return Point{p->x(), p->y()};
+            },
+            [p](Point v) { p->setPosition(v.x, v.y); }, p, KEY_POSITION};
 }
 
 core::ColorProperty color(Image& o) {
     Image* p = &o;
-    return {[p] { return p->color(); }, [p](uint32_t c) { p->setColor(c); }};
+    return {[p] { return p->color(); }, [p](uint32_t c) { p->setColor(c); }, p, KEY_COLOR};
 }
 
 core::ColorProperty color(Quad& o) {
     Quad* p = &o;
-    return {[p] { return p->color(); }, [p](uint32_t c) { p->setColor(c); }};
+    return {[p] { return p->color(); }, [p](uint32_t c) { p->setColor(c); }, p, KEY_COLOR};
 }
 
 core::Property currentFrame(MovieClip& o) {
     MovieClip* p = &o;
     return {[p] { return static_cast<float>(p->currentFrame()); },
-            [p](float v) { p->setCurrentFrame(static_cast<int>(v + 1e-4f)); }};
+            [p](float v) { p->setCurrentFrame(static_cast<int>(v + 1e-4f)); }, p, KEY_FRAME};
 }
 
 core::Property fps(MovieClip& o) {
     MovieClip* p = &o;
-    return {[p] { return p->fps(); }, [p](float v) { p->setFps(v); }};
+    return {[p] { return p->fps(); }, [p](float v) { p->setFps(v); }, p, KEY_FPS};
 }
 
 }  // namespace props

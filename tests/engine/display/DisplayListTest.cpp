@@ -257,3 +257,37 @@ TEST(DisplayList, RootIsTheObjectRightBelowTheStage) {
     EXPECT_EQ(stage.root(), nullptr);
     EXPECT_EQ(leaf->stage(), &stage);
 }
+
+TEST(Lifetimes, NewTweenOfAPropertyTakesItOverFromARunningOne) {
+    core::Juggler j;
+    auto q = quad(10, 10, "q");
+    std::string log;
+    tween(j, *q, 1.0).to(props::alpha(*q), 0).to(props::x(*q), 100).onComplete([&] {
+        log += "first ";
+    });
+    tween(j, *q, 1.0).to(props::y(*q), 50).onComplete([&] { log += "other "; });
+    for (int i = 0; i < 30; ++i) j.advanceTime(core::FRAME_TIME);
+    // A new fade: the first tween keeps moving x but no longer fades.
+    tween(j, *q, 0.25).to(props::alpha(*q), 0.5f).onComplete([&] { log += "fade "; });
+    for (int i = 0; i < 40; ++i) j.advanceTime(core::FRAME_TIME);
+    EXPECT_EQ(q->alpha(), 0.5f);
+    EXPECT_EQ(q->x(), 100);
+    EXPECT_EQ(q->y(), 50);
+    EXPECT_EQ(log, "fade first other ");
+
+    // A tween left with nothing to drive is removed without completing.
+    log.clear();
+    tween(j, *q, 1.0).to(props::alpha(*q), 0).onComplete([&] { log += "gone "; });
+    j.advanceTime(core::FRAME_TIME);
+    tween(j, *q, 0.1).to(props::alpha(*q), 1).onComplete([&] { log += "new "; });
+    for (int i = 0; i < 70; ++i) j.advanceTime(core::FRAME_TIME);
+    EXPECT_EQ(log, "new ");
+    EXPECT_EQ(q->alpha(), 1);
+
+    // Without overwrite both run; the later one is applied last each frame.
+    tween(j, *q, 0.5).to(props::x(*q), 0);
+    j.advanceTime(core::FRAME_TIME);
+    tween(j, *q, 0.1).to(props::x(*q), 300).overwrite(false);
+    for (int i = 0; i < 10; ++i) j.advanceTime(core::FRAME_TIME);
+    EXPECT_NE(q->x(), 300);  // the first tween still pulls it back
+}

@@ -165,3 +165,35 @@ TEST(AppRun, ScreenshotOnTheNullRendererIsAWhiteStagePng) {
     EXPECT_EQ(png->height(), 800);
     std::filesystem::remove_all(dir);
 }
+
+TEST(AppHarness, TextInputStaysAboveTheGameAndShowsComposition) {
+    Harness h;
+    display::TextInput input;
+    input.setViewPort({100, 100, 150, 24});
+    // Built later than the input, a full-stage cover must not hide it.
+    auto cover = h.stage().addChild(std::make_shared<display::Quad>(480, 800, 0x000000));
+    int coverTouches = 0;
+    cover->addEventListener(display::TouchEvent::TOUCH, [&](core::Event&) { ++coverTouches; });
+    h.tap(120, 110);
+    EXPECT_TRUE(input.hasFocus());
+    EXPECT_EQ(coverTouches, 0);
+    EXPECT_EQ(h.stage().getChildAt(h.stage().numChildren() - 1),
+              display::TextInput::overlayLayer().get());
+    // IME composition shows but is not text until committed.
+    input.setComposition("하");
+    EXPECT_EQ(input.text(), "");
+    EXPECT_EQ(input.composition(), "하");
+    h.text("한");
+    EXPECT_EQ(input.text(), "한");
+    EXPECT_EQ(input.composition(), "");
+    // Line breaks and control characters never enter a one-line input.
+    h.text("a\nb\tc");
+    EXPECT_EQ(input.text(), "한abc");
+    input.keyDown(13);  // Return ends the edit
+    EXPECT_FALSE(input.hasFocus());
+    // Not touchable: a tap goes through to the game.
+    input.setTouchable(false);
+    h.tap(120, 110);
+    EXPECT_FALSE(input.hasFocus());
+    EXPECT_EQ(coverTouches, 2);
+}

@@ -324,6 +324,15 @@ int App::run() {
         }
         if (textOn) SDL_StopTextInput();
     }
+    // A screenshot asked for a frame the run never reached is a failure too, not a silent skip.
+    for (const auto& s : _shots) {
+        if (s.frame >= _frame) {
+            std::fprintf(stderr, "screenshot: frame %lld was never reached (ran %lld frames): %s\n",
+                         static_cast<long long>(s.frame), static_cast<long long>(_frame),
+                         s.path.c_str());
+            _shotFailed = true;
+        }
+    }
     if (_shotFailed && _exitCode == 0) return 1;
     return _exitCode;
 }

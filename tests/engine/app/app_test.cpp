@@ -163,6 +163,14 @@ TEST(AppRun, ScreenshotOnTheNullRendererIsAWhiteStagePng) {
     ASSERT_TRUE(png);
     EXPECT_EQ(png->width(), 480);
     EXPECT_EQ(png->height(), 800);
+
+    // A frame the run never reaches fails the run instead of passing silently.
+    Options late = App::headlessOptions();
+    late.frames = 2;
+    App b(nullptr, late);
+    b.addScreenshot(5, (dir / "late.png").string());
+    EXPECT_EQ(b.run(), 1);
+    EXPECT_FALSE(std::filesystem::exists(dir / "late.png"));
     std::filesystem::remove_all(dir);
 }
 

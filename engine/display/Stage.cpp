@@ -69,9 +69,11 @@ void Stage::processOne(const Queued& q) {
     TouchEvent e(touch);
     if (target) {
         auto keep = target->keepAlive();
+        // Decided before listeners run: the bubbling chain is fixed at dispatch.
+        bool reachesStage = target->isDescendantOf(this);
         target->dispatchEvent(e);
         // Stage listeners see every touch, even one whose target has left the stage.
-        if (!e.propagationStopped() && !target->isDescendantOf(this)) {
+        if (!e.propagationStopped() && !reachesStage) {
             e.retarget();
             dispatchEvent(e);
         }

@@ -212,3 +212,26 @@ TEST(Touch, StageListenersSeeTouchesOnButtons) {
     ASSERT_EQ(rec.log.size(), 2u);
     EXPECT_EQ(rec.log[0].substr(0, 12), "stage:began@");
 }
+
+TEST(Touch, ListenerThatFreesItsAncestorsMidBubbleIsSafe) {
+    Stage stage;
+    auto screen = sprite("screen");
+    auto item = quad(50, 50, "item");
+    screen->addChild(item);
+    stage.addChild(screen);
+    std::weak_ptr<Sprite> weakScreen = screen;
+    std::string log;
+    item->addEventListener(TouchEvent::TOUCH, [&](core::Event&) {
+        log += "item ";
+        stage.removeChildren(0, -1, true);  // the screen is disposed and freed
+        screen.reset();
+        item.reset();
+    });
+    screen->addEventListener(TouchEvent::TOUCH, [&](core::Event&) { log += "screen "; });
+    stage.addEventListener(TouchEvent::TOUCH, [&](core::Event&) { log += "stage "; });
+    stage.enqueueTouch(1, TouchPhase::Began, 10, 10);
+    stage.advanceFrame();
+    // The disposed screen hears nothing more; the stage hears it once.
+    EXPECT_EQ(log, "item stage ");
+    EXPECT_TRUE(weakScreen.expired());
+}

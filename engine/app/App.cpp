@@ -289,6 +289,21 @@ void App::pollWindowEvents() {
     }
 }
 
+// Puts the IME's candidate window under the focused input (window coordinates).
+void App::placeImeWindow() {
+    auto* input = display::TextInput::focused();
+    if (!input || !_gl || !_context || !_context->window()) return;
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(_context->window(), &ww, &wh);
+    float toWindow = float(ww) / float(std::max(1, _context->drawableWidth()));
+    Rect vp = _gl->stageViewport();
+    float s = _gl->stageScale() * toWindow;
+    Rect r = input->viewPort();
+    SDL_Rect rect{int(vp.x * toWindow + r.x * s), int(vp.y * toWindow + r.y * s), int(r.width * s),
+                  int(r.height * s)};
+    SDL_SetTextInputRect(&rect);
+}
+
 int App::run() {
     const int64_t limit = _options.frames;
     bool untilScriptEnds = headless() && limit < 0 && !_options.script.empty();
@@ -308,10 +323,12 @@ int App::run() {
             bool wantText = display::TextInput::focused() != nullptr;
             if (wantText != textOn) {
                 textOn = wantText;
-                if (textOn)
+                if (textOn) {
+                    placeImeWindow();
                     SDL_StartTextInput();
-                else
+                } else {
                     SDL_StopTextInput();
+                }
             }
             step();
             next += core::FRAME_TIME;

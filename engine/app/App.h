@@ -98,6 +98,7 @@ class App {
     void pollWindowEvents();
     void render();
     void keepOverlayOnTop();
+    void placeImeWindow();
 
     Options _options;
     std::unique_ptr<render::GLContext> _context;

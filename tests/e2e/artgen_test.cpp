@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <pugixml.hpp>
+#include <string>
+
+#include "engine/media/PictureCodec.h"
+
+namespace fs = std::filesystem;
+using engine::media::Bitmap;
+using engine::media::PictureCodec;
+
+namespace {
+
+fs::path buildDir() {
+    return fs::path(PELIO_ASSET_DIR).parent_path();
+}
+fs::path artgen() {
+    return buildDir() / "tools" / "artgen" / "artgen";
+}
+
+int runArtgen(const fs::path& manifest, const fs::path& out, const fs::path& log) {
+    pid_t pid = fork();
+    if (pid == 0) {
+        FILE* e = std::freopen(log.c_str(), "w", stderr);
+        (void)e;
+        std::string a = artgen().string(), m = manifest.string(), o = out.string();
+        char* argv[] = {a.data(), m.data(), o.data(), nullptr};
+        execv(argv[0], argv);
+        _exit(127);
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+}
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+struct Sub {
+    int x, y, w, h;
+    int fx = 0, fy = 0, fw = 0, fh = 0;
+};
+
+class Artgen : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(fs::exists(artgen())) << artgen() << " is not built";
+        dir = fs::temp_directory_path() /
+              ("pelio_artgen_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    fs::path write(const std::string& name, const std::string& json) {
+        fs::path p = dir / (name + ".json");
+        std::ofstream(p) << json;
+        return p;
+    }
+    std::map<std::string, Sub> frames(const fs::path& xml) {
+        pugi::xml_document doc;
+        EXPECT_TRUE(doc.load_file(xml.c_str()));
+        std::map<std::string, Sub> out;
+        for (auto s : doc.child("TextureAtlas").children("SubTexture"))
+            out[s.attribute("name").value()] = {
+                s.attribute("x").as_int(),          s.attribute("y").as_int(),
+                s.attribute("width").as_int(),      s.attribute("height").as_int(),
+                s.attribute("frameX").as_int(),     s.attribute("frameY").as_int(),
+                s.attribute("frameWidth").as_int(), s.attribute("frameHeight").as_int()};
+        return out;
+    }
+    fs::path dir;
+};
+
+uint32_t centre(const Bitmap& b, const Sub& s) {
+    return b.getPixel(s.x + s.w / 2, s.y + s.h / 2);
+}
+
+}  // namespace
+
+TEST_F(Artgen, SampleAtlasHasEveryFrameDrawnAsDescribed) {
+    fs::path sample = fs::path(PELIO_SOURCE_DIR) / "assets" / "atlases" / "sample.json";
+    ASSERT_EQ(runArtgen(sample, dir / "a", dir / "log.txt"), 0) << slurp(dir / "log.txt");
+    auto f = frames(dir / "a" / "sample.xml");
+    pugi::xml_document doc;
+    doc.load_file((dir / "a" / "sample.xml").c_str());
+    EXPECT_STREQ(doc.child("TextureAtlas").attribute("imagePath").value(), "sample.png");
+    for (const char* n : {"rect_red", "circle_green", "clip_0000", "clip_0001", "clip_0002",
+                          "clip_0003", "apple", "btn_up", "btn_down", "ellipse_trim"})
+        EXPECT_TRUE(f.count(n)) << n;
+    EXPECT_FALSE(f.count("clip_0004"));
+
+    auto png = PictureCodec::decodeFile((dir / "a" / "sample.png").string());
+    ASSERT_TRUE(png);
+    // Frames lie inside the page and never overlap.
+    for (auto& [n, s] : f) {
+        EXPECT_LE(s.x + s.w, png->width()) << n;
+        EXPECT_LE(s.y + s.h, png->height()) << n;
+        for (auto& [m, t] : f)
+            if (n < m) {
+                EXPECT_FALSE(s.x < t.x + t.w && t.x < s.x + s.w && s.y < t.y + t.h &&
+                             t.y < s.y + s.h)
+                    << n << " overlaps " << m;
+            }
+    }
+    EXPECT_EQ(f["rect_red"].w, 40);
+    EXPECT_EQ(f["rect_red"].h, 30);
+    EXPECT_EQ(centre(*png, f["rect_red"]), 0xE03030FFu);
+    EXPECT_EQ(centre(*png, f["circle_green"]), 0x40C040FFu);
+    // Circle corners are clear, the outline is dark.
+    EXPECT_EQ(png->getPixel(f["circle_green"].x, f["circle_green"].y) & 0xFF, 0u);
+    EXPECT_EQ(png->getPixel(f["circle_green"].x + 32, f["circle_green"].y + 1), 0x206020FFu);
+    // The trimmed ellipse keeps its untrimmed size and offset.
+    const Sub& e = f["ellipse_trim"];
+    EXPECT_EQ(e.w, 50);
+    EXPECT_EQ(e.h, 30);
+    EXPECT_EQ(e.fx, -10);
+    EXPECT_EQ(e.fy, -15);
+    EXPECT_EQ(e.fw, 80);
+    EXPECT_EQ(e.fh, 60);
+    EXPECT_EQ(f["rect_red"].fw, 0) << "untrimmed frames carry no frame attributes";
+    // The emoji is in colour: its pixels are not all one hue.
+    const Sub& a = f["apple"];
+    int red = 0, green = 0;
+    for (int y = a.y; y < a.y + a.h; ++y)
+        for (int x = a.x; x < a.x + a.w; ++x) {
+            uint32_t p = png->getPixel(x, y);
+            int r = p >> 24, g = (p >> 16) & 0xFF, al = p & 0xFF;
+            if (al > 200 && r > 150 && g < 90) ++red;
+            if (al > 200 && g > 100 && r < 120) ++green;
+        }
+    EXPECT_GT(red, 200);
+    EXPECT_GT(green, 5);
+    // Labels: the button carries light text over its fill.
+    const Sub& b = f["btn_up"];
+    int light = 0;
+    for (int x = b.x; x < b.x + b.w; ++x)
+        if (png->getPixel(x, b.y + b.h / 2) == 0xFFFFFFFFu) ++light;
+    EXPECT_GT(light, 5);
+    // The clip frames differ in colour.
+    EXPECT_NE(png->getPixel(f["clip_0000"].x + 5, f["clip_0000"].y + 24),
+              png->getPixel(f["clip_0001"].x + 5, f["clip_0001"].y + 24));
+
+    // Same manifest, same bytes.
+    ASSERT_EQ(runArtgen(sample, dir / "b", dir / "log.txt"), 0);
+    EXPECT_EQ(slurp(dir / "a" / "sample.png"), slurp(dir / "b" / "sample.png"));
+    EXPECT_EQ(slurp(dir / "a" / "sample.xml"), slurp(dir / "b" / "sample.xml"));
+}
+
+TEST_F(Artgen, BadManifestsFailWithAReasonAndWriteNothing) {
+    struct Case {
+        const char* json;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"{", "bad JSON"},
+        {"{\"frames\": []}", "no frames"},
+        {"{\"frames\": [{\"name\": \"a\"}]}", "size"},
+        {"{\"frames\": [{\"name\": \"a\", \"size\": [4, 4]}, {\"name\": \"a\", \"size\": [4, 4]}]}",
+         "twice"},
+        {"{\"frames\": [{\"name\": \"a\", \"size\": [4, 4], \"shape\": \"rect\", \"fill\": "
+         "\"red\"}]}",
+         "'#'"},
+        {"{\"frames\": [{\"name\": \"a\", \"size\": [4, 4], \"shape\": \"blob\"}]}",
+         "unknown shape"},
+        {"{\"frames\": [{\"name\": \"a\", \"size\": [0, 4]}]}", "bad size"},
+        {"{\"frames\": [{\"name\": \"a\", \"size\": [99999, 4]}]}", "bad size"},
+        {"{\"frames\": [{\"name\": \"big\", \"count\": 5, \"size\": [1500, 1500]}]}",
+         "split the manifest"},
+        {"{\"frames\": [{\"name\": \"p\", \"size\": [4, 4], \"shape\": \"polygon\", \"points\": "
+         "[[0, 0]]}]}",
+         "polygon"},
+    };
+    int i = 0;
+    for (const auto& c : cases) {
+        std::string name = "bad" + std::to_string(i++);
+        fs::path m = write(name, c.json);
+        EXPECT_EQ(runArtgen(m, dir / "out", dir / "log.txt"), 1) << c.json;
+        EXPECT_NE(slurp(dir / "log.txt").find(c.reason), std::string::npos)
+            << c.json << ": " << slurp(dir / "log.txt");
+        EXPECT_FALSE(fs::exists(dir / "out" / (name + ".png"))) << c.json;
+    }
+}
+
+TEST_F(Artgen, RepeatsDefaultsAndLayers) {
+    fs::path m = write("rep", R"({
+      "defaults": {"size": [20, 10], "shape": "rect"},
+      "frames": [
+        {"name": "bar_", "count": 3, "start": 1, "each": {"fill": ["#ff0000", "#00ff00"]}},
+        {"name": "stack", "size": [30, 30], "shape": "none", "trim": true, "layers": [
+          {"shape": "rect", "box": [5, 5, 10, 10], "fill": "#0000ff"},
+          {"shape": "rect", "box": [10, 10, 10, 10], "fill": "#ffffff80"}
+        ]}
+      ]})");
+    ASSERT_EQ(runArtgen(m, dir, dir / "log.txt"), 0) << slurp(dir / "log.txt");
+    auto f = frames(dir / "rep.xml");
+    ASSERT_TRUE(f.count("bar_0001") && f.count("bar_0002") && f.count("bar_0003"));
+    EXPECT_FALSE(f.count("bar_0000"));
+    auto png = PictureCodec::decodeFile((dir / "rep.png").string());
+    ASSERT_TRUE(png);
+    EXPECT_EQ(centre(*png, f["bar_0001"]), 0xFF0000FFu);
+    EXPECT_EQ(centre(*png, f["bar_0002"]), 0x00FF00FFu);
+    EXPECT_EQ(centre(*png, f["bar_0003"]), 0xFF0000FFu);
+    const Sub& s = f["stack"];
+    EXPECT_EQ(s.w, 15);
+    EXPECT_EQ(s.h, 15);
+    EXPECT_EQ(s.fx, -5);
+    EXPECT_EQ(s.fy, -5);
+    EXPECT_EQ(png->getPixel(s.x + 2, s.y + 2), 0x0000FFFFu);
+    // Half-transparent white over blue where they overlap.
+    uint32_t mix = png->getPixel(s.x + 7, s.y + 7);
+    EXPECT_NEAR(int(mix >> 24), 128, 2);
+    EXPECT_NEAR(int((mix >> 8) & 0xFF), 255, 1);
+    EXPECT_EQ(mix & 0xFF, 0xFFu);
+}

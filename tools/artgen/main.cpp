@@ -6,7 +6,9 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -551,22 +553,63 @@ Sprite drawFrame(Painter& painter, const json& f) {
     return s;
 }
 
-// Shelf packing, tallest first. Returns the page height for the given width, or -1.
+// Skyline packing (each picture goes where its top edge ends lowest, then leftmost), tallest
+// first, `pad` clear pixels around every picture. Returns the page height for the given
+// width, or -1 when a picture is wider than the page.
 int pack(std::vector<Sprite*>& order, int width, int pad) {
-    int x = pad, y = pad, shelf = 0;
+    struct Segment {
+        int x, y, w;
+    };
+    std::vector<Segment> sky{{pad, pad, width - pad}};
+    int height = pad;
     for (Sprite* s : order) {
-        if (s->w + 2 * pad > width) return -1;
-        if (x + s->w + pad > width) {
-            x = pad;
-            y += shelf + pad;
-            shelf = 0;
+        int w = s->w + pad, h = s->h + pad;
+        if (w > width - pad) return -1;
+        int bestY = INT32_MAX, bestX = 0;
+        size_t best = 0;
+        for (size_t i = 0; i < sky.size(); ++i) {
+            int x = sky[i].x;
+            if (x + w > width) break;
+            int y = 0, covered = 0;
+            for (size_t j = i; j < sky.size() && covered < w; ++j) {
+                y = std::max(y, sky[j].y);
+                covered += sky[j].w;
+            }
+            if (y + h < bestY || (y + h == bestY && x < bestX)) {
+                bestY = y + h;
+                bestX = x;
+                best = i;
+            }
         }
-        s->x = x;
-        s->y = y;
-        x += s->w + pad;
-        shelf = std::max(shelf, s->h);
+        if (bestY == INT32_MAX) return -1;
+        s->x = bestX;
+        s->y = bestY - h;
+        height = std::max(height, bestY);
+        // The new segment replaces whatever it covers.
+        Segment seg{bestX, bestY, w};
+        int end = bestX + w;
+        std::vector<Segment> next(sky.begin(), sky.begin() + long(best));
+        next.push_back(seg);
+        for (size_t j = best; j < sky.size(); ++j) {
+            int sEnd = sky[j].x + sky[j].w;
+            if (sEnd <= end) continue;
+            Segment rest = sky[j];
+            if (rest.x < end) {
+                rest.w = sEnd - end;
+                rest.x = end;
+            }
+            next.push_back(rest);
+        }
+        // Merge neighbours of equal height.
+        sky.clear();
+        for (const Segment& g : next) {
+            if (!sky.empty() && sky.back().y == g.y && sky.back().x + sky.back().w == g.x)
+                sky.back().w += g.w;
+            else
+                sky.push_back(g);
+        }
     }
-    return y + shelf + pad;
+    return height;
 }
 
 std::string xmlEscape(const std::string& s) {

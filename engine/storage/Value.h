@@ -44,6 +44,7 @@ class Value {
 
     bool asBool() const { return std::get<bool>(_v); }
     double asDouble() const;  // any number
+    double asNumber() const { return asDouble(); }
     // A whole number within 32-bit range, whether stored as integer or double.
     std::optional<int32_t> asInt32() const;
     std::optional<int64_t> asInt64() const;

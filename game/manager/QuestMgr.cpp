@@ -125,7 +125,11 @@ void QuestMgr::afterGetReward(int id) {
             _state[k] = QUEST_DONE;
         }
     }
+    // One write for the 32 rechecks: the file ends the same as after 32 writes.
+    _batch = true;
     for (int i = 0; i < QUEST_MAX_NUM; ++i) chkQuest(i, 0);
+    _batch = false;
+    save();
 }
 
 void QuestMgr::afterDaliyReward(int id) {

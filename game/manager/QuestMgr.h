@@ -103,6 +103,7 @@ class QuestMgr {
     std::array<int, DAILY_NUM> _dailyState{};
     std::array<int, DAILY_NUM> _dailyAchieve{};
     int _date = 0;
+    bool _batch = false;
     std::function<void(int)> _popup;
 };
 

@@ -11,6 +11,7 @@
 #include "engine/display/TextInput.h"
 #include "engine/media/Bitmap.h"
 #include "engine/media/PictureCodec.h"
+#include "engine/net/HttpClient.h"
 #include "engine/render/GLContext.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/NullRenderer.h"
@@ -105,6 +106,15 @@ uint64_t App::addFrameEndHook(FrameHook hook) {
     uint64_t id = _nextHook++;
     _hooks.push_back({id, std::move(hook)});
     return id;
+}
+
+uint64_t App::attachHttpClient(net::HttpClient& client) {
+    return addFrameEndHook([&client](bool headless) {
+        if (headless && client.inFlight() > 0)
+            client.waitForInFlight(
+                int(client.settings().totalTimeoutMs + client.settings().connectTimeoutMs));
+        client.poll();
+    });
 }
 
 void App::removeFrameEndHook(uint64_t id) {

@@ -11,6 +11,10 @@
 #include "engine/display/Stage.h"
 #include "engine/render/Renderer.h"
 
+namespace engine::net {
+class HttpClient;
+}  // namespace engine::net
+
 namespace engine::render {
 class GLContext;
 class GLRenderer;
@@ -90,6 +94,11 @@ class App {
     using FrameHook = std::function<void(bool headless)>;
     uint64_t addFrameEndHook(FrameHook hook);
     void removeFrameEndHook(uint64_t id);
+    // Polls the client at the end of every frame. Headless, the frame first waits for the
+    // client's requests in flight (each up to its timeout), so a request sent during a frame
+    // is answered at the end of that same frame whatever the server's speed. The client must
+    // outlive the app or be detached with removeFrameEndHook(id).
+    uint64_t attachHttpClient(net::HttpClient& client);
 
   private:
     App(std::unique_ptr<render::GLContext> context, std::unique_ptr<render::Renderer> renderer,

@@ -1,9 +1,14 @@
 #include "engine/app/App.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <sstream>
+#include <thread>
 
 #include "engine/app/Harness.h"
 #include "engine/core/Juggler.h"
@@ -11,6 +16,7 @@
 #include "engine/display/TextInput.h"
 #include "engine/display/TouchEvent.h"
 #include "engine/media/PictureCodec.h"
+#include "engine/net/HttpClient.h"
 
 using namespace engine;
 using namespace engine::app;
@@ -204,4 +210,97 @@ TEST(AppHarness, TextInputStaysAboveTheGameAndShowsComposition) {
     h.tap(120, 110);
     EXPECT_FALSE(input.hasFocus());
     EXPECT_EQ(coverTouches, 2);
+}
+
+TEST(AppHarness, HttpRepliesArriveAtTheEndOfTheFrameThatSentThem) {
+    Harness h;
+    net::HttpClient client;
+    client.mount("http://game.test/", [](const net::HttpRequest&) {
+        net::HttpResponse r;
+        r.status = 200;
+        r.body = "ok";
+        return std::optional<net::HttpResponse>(r);
+    });
+    h.app().attachHttpClient(client);
+    std::vector<std::string> log;
+    auto sendAt = [&](const char* what) {
+        net::HttpRequest req;
+        req.url = std::string("http://game.test/") + what;
+        client.send(
+            req, {},
+            [&, what](const net::HttpResponse&) {
+                log.push_back(std::string(what) + "@" + std::to_string(h.frame()));
+            },
+            [&](const net::HttpError&) { log.push_back("error"); });
+    };
+    core::Juggler::main().delayedCall(0.05, [&] { sendAt("a"); });  // during frame 2
+    h.frames(5);
+    EXPECT_EQ(log, (std::vector<std::string>{"a@2"}));
+}
+
+namespace {
+
+// A loopback HTTP server that answers `count` requests with "ok", one connection each.
+struct TinyServer {
+    int fd = -1;
+    int port = 0;
+    std::thread thread;
+    explicit TinyServer(int count) {
+        fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        ::listen(fd, 8);
+        socklen_t len = sizeof a;
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+        port = ntohs(a.sin_port);
+        thread = std::thread([this, count] {
+            for (int i = 0; i < count; ++i) {
+                int c = ::accept(fd, nullptr, nullptr);
+                if (c < 0) return;
+                std::string req;
+                char buf[1024];
+                while (req.find("\r\n\r\n") == std::string::npos) {
+                    ssize_t n = ::recv(c, buf, sizeof buf, 0);
+                    if (n <= 0) break;
+                    req.append(buf, size_t(n));
+                }
+                const char reply[] =
+                    "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
+                ::send(c, reply, sizeof reply - 1, 0);
+                ::close(c);
+            }
+        });
+    }
+    ~TinyServer() {
+        thread.join();
+        ::close(fd);
+    }
+};
+
+}  // namespace
+
+TEST(AppHarness, HeadlessFramesWaitForRealRequestsInFlight) {
+    TinyServer server(3);
+    Harness h;
+    net::HttpClient client;
+    h.app().attachHttpClient(client);
+    std::vector<std::string> log;
+    auto send = [&](int i) {
+        client.send(
+            net::HttpRequest::get("http://127.0.0.1:" + std::to_string(server.port) + "/" +
+                                  std::to_string(i)),
+            {},
+            [&, i](const net::HttpResponse& r) {
+                log.push_back(std::to_string(i) + ":" + r.body + "@" + std::to_string(h.frame()));
+            },
+            [&](const net::HttpError& e) { log.push_back("error " + e.message); });
+    };
+    auto& j = core::Juggler::main();
+    j.delayedCall(0.0, [&] { send(0); });   // frame 0
+    j.delayedCall(0.05, [&] { send(1); });  // frame 2
+    j.delayedCall(0.05, [&] { send(2); });  // frame 2
+    h.frames(6);
+    EXPECT_EQ(log, (std::vector<std::string>{"0:ok@0", "1:ok@2", "2:ok@2"}));
 }

@@ -13,6 +13,8 @@ namespace engine::app {
 namespace {
 
 constexpr int64_t MAX_FRAMES = 60LL * 60 * 60 * 24;  // a day of frames per command
+// A drag keeps one move per frame, so its length is held to something a finger can do.
+constexpr int64_t MAX_DRAG_FRAMES = 60LL * 60 * 10;
 constexpr float MAX_COORD = 100000.0f;
 
 std::string trim(std::string_view s) {
@@ -137,8 +139,8 @@ std::optional<Script> Script::parse(std::string_view source, std::string* error)
             c.y1 = float(n[1]);
         } else if (name == "drag") {
             if (!numbers(5) || !point(0) || !point(2) || n[4] < 0 ||
-                ScriptPlayer::framesOf(n[4]) > MAX_FRAMES)
-                return fail("drag needs X1 Y1 X2 Y2 SECONDS");
+                ScriptPlayer::framesOf(n[4]) > MAX_DRAG_FRAMES)
+                return fail("drag needs X1 Y1 X2 Y2 SECONDS (at most 600)");
             c.kind = K::Drag;
             c.x1 = float(n[0]);
             c.y1 = float(n[1]);

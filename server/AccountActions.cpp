@@ -128,7 +128,8 @@ Reply AccountActions::gameInfo(const ActionRequest& r) {
         res["userruby"] = st.getInt(4);
     }
     // Reported counters are the game's to credit now; a later visit must not pay them again.
-    {
+    if (res["heart_cnt"] != 0 || res["like_cnt"] != 0 || res["upgold"] != 0 ||
+        res["upheart"] != 0) {
         Statement st = db.prepare(
             "UPDATE accounts SET heart_cnt = 0, like_cnt = 0, upgold = 0, upheart = 0 WHERE custno "
             "= ?");

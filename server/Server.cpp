@@ -1,6 +1,7 @@
 #include "server/Server.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <atomic>
 #include <filesystem>
@@ -144,6 +145,14 @@ bool Server::start(std::string* error) {
     _http->set_read_timeout(10, 0);
     _http->set_write_timeout(10, 0);
     _http->set_keep_alive_max_count(1000);
+    _http->set_tcp_nodelay(true);
+    // The HTTP layer listens with a tiny backlog; remember the socket to widen it after bind,
+    // or bursts of new connections stall for seconds in the handshake.
+    auto listenSocket = std::make_shared<int>(-1);
+    _http->set_socket_options([listenSocket](socket_t sock) {
+        httplib::default_socket_options(sock);
+        *listenSocket = static_cast<int>(sock);
+    });
     if (_config.port == 0) {
         _port = _http->bind_to_any_port(_config.host);
     } else {
@@ -151,6 +160,7 @@ bool Server::start(std::string* error) {
     }
     if (_port <= 0)
         return fail("cannot listen on " + _config.host + ":" + std::to_string(_config.port));
+    if (*listenSocket >= 0) ::listen(*listenSocket, 1024);
     auto finished = std::make_shared<std::atomic<bool>>(false);
     _thread = std::thread([this, finished] {
         _http->listen_after_bind();

@@ -77,26 +77,34 @@ int64_t ServerConfig::dayOf(int64_t seconds) const {
 }
 
 std::optional<int> ServerConfig::parseUtcOffset(const std::string& text) {
-    std::string s = trim(text);
+    const std::string s = trim(text);
     if (s == "UTC" || s == "Z" || s == "utc") return 0;
     if (s.size() < 2 || (s[0] != '+' && s[0] != '-')) return std::nullopt;
-    int sign = s[0] == '-' ? -1 : 1;
-    std::string rest = s.substr(1);
-    std::string hh, mm;
-    size_t colon = rest.find(':');
-    if (colon != std::string::npos) {
-        hh = rest.substr(0, colon);
-        mm = rest.substr(colon + 1);
-    } else if (rest.size() == 4) {
-        hh = rest.substr(0, 2);
-        mm = rest.substr(2);
-    } else {
-        hh = rest;
-        mm = "0";
+    const int sign = s[0] == '-' ? -1 : 1;
+    // Digits of hours, then optionally ':' and minutes, or four digits HHMM.
+    int values[2] = {0, 0};
+    int digits[2] = {0, 0};
+    int part = 0;
+    for (size_t i = 1; i < s.size(); ++i) {
+        char c = s[i];
+        if (c == ':' && part == 0) {
+            part = 1;
+        } else if (c >= '0' && c <= '9') {
+            if (++digits[part] > 2 && !(part == 0 && digits[0] <= 4)) return std::nullopt;
+            values[part] = values[part] * 10 + (c - '0');
+        } else {
+            return std::nullopt;
+        }
     }
-    long long h = 0, m = 0;
-    if (!parseLong(hh, 0, 14, &h) || !parseLong(mm, 0, 59, &m)) return std::nullopt;
-    return sign * static_cast<int>(h * 60 + m);
+    int h = values[0], m = values[1];
+    if (part == 0 && digits[0] == 4) {
+        h = values[0] / 100;
+        m = values[0] % 100;
+    } else if (digits[0] == 0 || digits[0] > 2 || (part == 1 && digits[1] == 0)) {
+        return std::nullopt;
+    }
+    if (h > 14 || m > 59) return std::nullopt;
+    return sign * (h * 60 + m);
 }
 
 bool ServerConfig::set(const std::string& key, const std::string& value, std::string* error) {

@@ -7,6 +7,7 @@
 #include "game/manager/DeviceTime.h"
 #include "game/manager/Lang.h"
 #include "game/manager/QuestTitleData.h"
+#include "game/ui/PopMsg.h"
 
 namespace game::manager {
 
@@ -69,7 +70,7 @@ void QuestMgr::init(const QuestSaveObj* saved) {
 }
 
 void QuestMgr::askPopup(int tab) {
-    if (_popup) _popup(tab);
+    ui::PopMsg::showCustomPopup("quest", tab);
 }
 
 void QuestMgr::save() {

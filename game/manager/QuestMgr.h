@@ -87,13 +87,11 @@ class QuestMgr {
 
     QuestSaveObj getSaveObj() const;
 
-    // Opens the quest popup on a tab (0 daily, 1 cooking, 2 town, 3 others); set by the game root.
-    void setPopupOpener(std::function<void(int tab)> opener) { _popup = std::move(opener); }
-
   private:
     static bool isUpgrade(int id) { return id >= QUEST_UPGRADE_TOAST && id <= QUEST_UPGRADE_PIE; }
     static bool validQuest(int id) { return id >= 0 && id < QUEST_MAX_NUM; }
     static bool validDaily(int id) { return id >= 0 && id < DAILY_NUM; }
+    // The quest popup on a tab: 0 daily, 1 cooking, 2 town, 3 the others.
     void askPopup(int tab);
     void save();
 
@@ -104,7 +102,6 @@ class QuestMgr {
     std::array<int, DAILY_NUM> _dailyAchieve{};
     int _date = 0;
     bool _batch = false;
-    std::function<void(int)> _popup;
 };
 
 }  // namespace game::manager

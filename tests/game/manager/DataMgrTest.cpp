@@ -265,7 +265,7 @@ TEST_F(DataMgrTest, FirstVisitCredits) {
     EXPECT_EQ(QuestMgr::getInstance().getQuestState(QuestMgr::QUEST_EARN_HEART),
               QuestMgr::QUEST_CLEAR);
     EXPECT_EQ(btn.starRefreshes(), 1);
-    EXPECT_EQ(ui::PopMsg::log(), std::vector<std::string>{"popup heart"});
+    EXPECT_EQ(ui::PopMsg::log(), (std::vector<std::string>{"popup quest", "popup heart"}));
     EXPECT_EQ(SaveMgr::getInstance().toasts(),
               (std::vector<std::string>{"Received +250 gold!", "Received +30 heart!"}));
     EXPECT_EQ(d.getGold(), 250);  // no level bonus here

@@ -11,7 +11,9 @@ class QuestMgrTest : public ManagerFixture {
     void SetUp() override {
         ManagerFixture::SetUp();
         DataMgr::getInstance().init();
-        QuestMgr::getInstance().setPopupOpener([this](int tab) { _tabs.push_back(tab); });
+        ui::PopMsg::setPopupOpener([this](const std::string& key, int tab) {
+            if (key == "quest") _tabs.push_back(tab);
+        });
     }
     std::vector<int> _tabs;
 };

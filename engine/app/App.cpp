@@ -7,6 +7,8 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Juggler.h"
+#include "engine/device/OverlayView.h"
+#include "engine/device/Platform.h"
 #include "engine/display/RenderContext.h"
 #include "engine/display/TextInput.h"
 #include "engine/media/Bitmap.h"
@@ -91,6 +93,8 @@ App::~App() {
     // The stage (and the textures it holds) goes before the renderer and its context.
     display::TextInput::clearFocus();
     display::TextInput::overlayLayer()->removeFromParent();
+    if (_overlayView) _overlayView->removeFromParent(true);
+    _overlayView.reset();
     _stage->removeChildren(0, -1, true);
     _stage.reset();
     display::setCurrentRenderer(nullptr);
@@ -117,6 +121,13 @@ uint64_t App::attachHttpClient(net::HttpClient& client) {
     });
 }
 
+void App::attachPlatform(device::Platform& platform) {
+    _platform = &platform;
+    platform.overlays().setStageWidth(float(_stage->stageWidth()));
+    if (!_overlayView) _overlayView = device::OverlayView::create(platform.overlays());
+    keepOverlayOnTop();
+}
+
 void App::removeFrameEndHook(uint64_t id) {
     for (auto& h : _hooks)
         if (h.id == id) h.fn = nullptr;
@@ -127,6 +138,7 @@ void App::touch(display::TouchPhase phase, float x, float y, int id) {
 }
 
 void App::backKey() {
+    if (_platform) _platform->events().onBackKey();
     if (onBackKey) onBackKey();
 }
 
@@ -145,6 +157,7 @@ void App::setActive(bool active) {
         _mouseDown = false;
         _stage->cancelTouches();
     }
+    if (_platform) _platform->events().setActive(active);
     if (onActivate) onActivate(active);
 }
 
@@ -185,15 +198,20 @@ void App::render() {
 }
 
 void App::keepOverlayOnTop() {
-    const auto& layer = display::TextInput::overlayLayer();
-    if (layer->parent() != _stage.get() ||
-        _stage->getChildIndex(layer.get()) != _stage->numChildren() - 1)
-        _stage->addChild(layer);
+    // Text inputs over the game, the stand-ins' overlays over everything.
+    auto toTop = [this](const std::shared_ptr<display::Sprite>& layer) {
+        if (layer->parent() != _stage.get() ||
+            _stage->getChildIndex(layer.get()) != _stage->numChildren() - 1)
+            _stage->addChild(layer);
+    };
+    toTop(display::TextInput::overlayLayer());
+    if (_overlayView) toTop(_overlayView);
 }
 
 void App::step() {
     keepOverlayOnTop();
     runActions(_script.next());
+    if (_platform) _platform->beginFrame();
     _stage->advanceFrame(core::FRAME_TIME);
     core::Juggler::main().advanceTime(core::FRAME_TIME);
     core::Clock::main().advance();
@@ -205,6 +223,10 @@ void App::step() {
         }
     }
     std::erase_if(_hooks, [](const Hook& h) { return !h.fn; });
+    if (_platform) {
+        _platform->endFrame(headless());
+        if (_platform->events().quitRequested()) quit(_exitCode);
+    }
 
     keepOverlayOnTop();
     render();

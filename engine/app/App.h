@@ -15,6 +15,11 @@ namespace engine::net {
 class HttpClient;
 }  // namespace engine::net
 
+namespace engine::device {
+class Platform;
+class OverlayView;
+}  // namespace engine::device
+
 namespace engine::render {
 class GLContext;
 class GLRenderer;
@@ -99,6 +104,13 @@ class App {
     // is answered at the end of that same frame whatever the server's speed. The client must
     // outlive the app or be detached with removeFrameEndHook(id).
     uint64_t attachHttpClient(net::HttpClient& client);
+    // The device services of the run: each frame begins with platform.beginFrame() (replies
+    // and plug-in events) and ends with endFrame() (headless: requests in flight are waited
+    // for); the back key and window activation go to its events, its quit request ends the
+    // loop, and the stand-ins' overlays are drawn above the game. The platform must outlive
+    // the app.
+    void attachPlatform(device::Platform& platform);
+    device::Platform* platform() { return _platform; }
 
   private:
     App(std::unique_ptr<render::GLContext> context, std::unique_ptr<render::Renderer> renderer,
@@ -133,6 +145,8 @@ class App {
     bool _shotFailed = false;
     bool _active = true;
     bool _mouseDown = false;
+    device::Platform* _platform = nullptr;
+    std::shared_ptr<device::OverlayView> _overlayView;
 };
 
 }  // namespace engine::app

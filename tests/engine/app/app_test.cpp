@@ -12,6 +12,7 @@
 
 #include "engine/app/Harness.h"
 #include "engine/core/Juggler.h"
+#include "engine/device/Platform.h"
 #include "engine/display/Quad.h"
 #include "engine/display/TextInput.h"
 #include "engine/display/TouchEvent.h"
@@ -303,4 +304,38 @@ TEST(AppHarness, HeadlessFramesWaitForRealRequestsInFlight) {
     j.delayedCall(0.05, [&] { send(2); });  // frame 2
     h.frames(6);
     EXPECT_EQ(log, (std::vector<std::string>{"0:ok@0", "1:ok@2", "2:ok@2"}));
+}
+
+TEST(AppPlatform, BackKeyQuitsUnlessPreventedAndOverlaysDrawOnTop) {
+    auto dir = std::filesystem::temp_directory_path() /
+               ("pelio_app_platform_" + std::to_string(::getpid()));
+    device::PlatformSettings settings;
+    settings.dataDir = dir.string();
+    device::Platform platform(settings);
+    Harness h;
+    h.app().attachPlatform(platform);
+    auto game = h.stage().addChild(std::make_shared<display::Quad>(480, 800));
+    h.frames(1);
+    // Stand-in overlays above the text inputs above the game.
+    int n = h.stage().numChildren();
+    EXPECT_EQ(h.stage().getChildAt(n - 1)->name(), "standInOverlays");
+    EXPECT_EQ(h.stage().getChildAt(n - 2), display::TextInput::overlayLayer().get());
+
+    bool prevent = true;
+    int heard = 0;
+    core::Owner listener;
+    platform.events().backKey.connect(listener.token(), [&](device::DeviceEvents::BackKey& k) {
+        ++heard;
+        if (prevent) k.preventDefault();
+    });
+    h.keyBack();
+    EXPECT_FALSE(h.app().quitting());
+    prevent = false;
+    h.keyBack();
+    EXPECT_EQ(heard, 2);
+    EXPECT_TRUE(h.app().quitting());
+
+    h.app().setActive(false);
+    EXPECT_FALSE(platform.events().active());
+    std::filesystem::remove_all(dir);
 }

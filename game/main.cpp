@@ -5,6 +5,7 @@
 #include "engine/app/App.h"
 #include "engine/app/Options.h"
 #include "engine/core/Random.h"
+#include "engine/device/Platform.h"
 #include "game/StartScene.h"
 
 int main(int argc, char** argv) {
@@ -23,13 +24,24 @@ int main(int argc, char** argv) {
     // Without --seed every run differs; with it, the same input gives the same run.
     engine::core::Random::game().seed(options->seedGiven ? options->seed : std::random_device{}());
 
+    engine::device::PlatformSettings settings;
+    settings.dataDir = options->dataDir;
+    settings.lang = options->lang;
+    settings.display = !options->headless;
+    if (options->trace)
+        settings.trace = [](const std::string& line) {
+            std::fprintf(stderr, "%s\n", line.c_str());
+        };
+    // Declared before the app: the app's stage holds views of the platform's overlays.
+    engine::device::Platform platform(settings);
+
     auto app = App::create(*options, &error);
     if (!app) {
         std::fprintf(stderr, "pelio: %s\n", error.c_str());
         return 1;
     }
-    App* a = app.get();
-    a->onBackKey = [a] { a->quit(0); };
-    a->stage().addChild(std::make_shared<game::StartScene>(options->lang));
+    app->attachPlatform(platform);
+    // The back key's default action (no listener prevents it) leaves the game.
+    app->stage().addChild(std::make_shared<game::StartScene>(options->lang));
     return app->run();
 }

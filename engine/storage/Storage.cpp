@@ -115,7 +115,8 @@ bool Storage::writeFile(const std::string& name, std::span<const uint8_t> bytes)
     return writeAtomically(_dir / name, bytes, _writeHook);
 }
 
-std::optional<std::vector<uint8_t>> Storage::readFile(const std::string& name) const {
+std::optional<std::vector<uint8_t>> Storage::readFile(const std::string& name,
+                                                      size_t maxBytes) const {
     if (!validName(name)) return std::nullopt;
     const fs::path path = _dir / name;
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -130,6 +131,10 @@ std::optional<std::vector<uint8_t>> Storage::readFile(const std::string& name) c
             return std::nullopt;
         }
         if (r == 0) break;
+        if (static_cast<size_t>(r) > maxBytes - out.size()) {
+            ::close(fd);
+            return std::nullopt;
+        }
         out.insert(out.end(), buf, buf + r);
     }
     ::close(fd);

@@ -37,7 +37,10 @@ class Storage {
     static bool validName(const std::string& name);
 
     bool writeFile(const std::string& name, std::span<const uint8_t> bytes);
-    std::optional<std::vector<uint8_t>> readFile(const std::string& name) const;
+    // nullopt when missing, unreadable or larger than maxBytes.
+    std::optional<std::vector<uint8_t>> readFile(const std::string& name,
+                                                 size_t maxBytes = MAX_READ) const;
+    static constexpr size_t MAX_READ = 64u << 20;
     bool exists(const std::string& name) const;
     // Starts the deletion and returns at once; nothing happens when the file does not exist.
     void removeFile(const std::string& name);

@@ -43,6 +43,8 @@ TEST_F(StorageTest, WriteReadOverwrite) {
     EXPECT_EQ(s.readFile("com.oru.px.data"), text("first"));
     ASSERT_TRUE(s.writeFile("com.oru.px.data", text("2")));
     EXPECT_EQ(s.readFile("com.oru.px.data"), text("2"));
+    EXPECT_FALSE(s.readFile("com.oru.px.data", 0));  // larger than allowed
+    EXPECT_EQ(s.readFile("com.oru.px.data", 1), text("2"));
     ASSERT_TRUE(s.writeFile("empty", {}));
     EXPECT_EQ(s.readFile("empty"), Bytes{});
     // Only the two files are left: no temporaries.

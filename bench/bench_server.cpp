@@ -179,8 +179,17 @@ void BM_ContestListPage(benchmark::State& state) {
     }
     state.SetLabel(state.range(1) == 2 ? "newest" : "most liked");
 }
+// Entries outermost, so each filled database serves all of its cases.
 BENCHMARK(BM_ContestListPage)
-    ->ArgsProduct({{10000, 1000000}, {2, 3}, {0, 100}})
+    ->Args({10000, 2, 0})
+    ->Args({10000, 3, 0})
+    ->Args({10000, 2, 100})
+    ->Args({10000, 3, 100})
+    ->Args({1000000, 2, 0})
+    ->Args({1000000, 3, 0})
+    ->Args({1000000, 2, 100})
+    ->Args({1000000, 3, 100})
+    ->Args({1000000, 2, 10000})
     ->ArgNames({"entries", "order", "page"})
     ->Unit(benchmark::kMicrosecond);
 

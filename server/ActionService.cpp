@@ -92,17 +92,11 @@ Reply ActionService::action(std::string_view myObject) {
 }
 
 Reply ActionService::contestUpload(const UploadForm& form) {
-    return guarded([&] {
-        std::lock_guard<std::mutex> lock(_ctx.db.mutex());
-        return _contest.upload(form);
-    });
+    return guarded([&] { return _contest.upload(form); });
 }
 
 Reply ActionService::roomUpload(const UploadForm& form) {
-    return guarded([&] {
-        std::lock_guard<std::mutex> lock(_ctx.db.mutex());
-        return _friend.upload(form);
-    });
+    return guarded([&] { return _friend.upload(form); });
 }
 
 }  // namespace server

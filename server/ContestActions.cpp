@@ -1,6 +1,7 @@
 #include "server/ContestActions.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "server/AccountActions.h"
 #include "server/Auth.h"
@@ -174,11 +175,6 @@ Reply ContestActions::selectRand(const ActionRequest& r) {
 
 Reply ContestActions::upload(const UploadForm& form) {
     Database& db = _ctx.db;
-    const std::string* custnoText = form.field("custno");
-    const std::string* token = form.field("token");
-    if (!custnoText || !token) return Reply::refuse(errcode::UNAUTHORIZED);
-    auto device = Auth::check(db, *custnoText, *token);
-    if (!device) return Reply::refuse(errcode::UNAUTHORIZED);
     const std::string* nick = form.field("nick");
     if (!nick || !AccountActions::validNick(*nick)) return Reply::refuse(errcode::BAD_NICK);
     if (!form.hasFile) return Reply::refuse(errcode::MALFORMED);
@@ -191,6 +187,13 @@ Reply ContestActions::upload(const UploadForm& form) {
         default:
             return Reply::refuse(errcode::BAD_IMAGE);
     }
+    // Pictures are decoded before the database lock is taken.
+    const std::string* custnoText = form.field("custno");
+    const std::string* token = form.field("token");
+    if (!custnoText || !token) return Reply::refuse(errcode::UNAUTHORIZED);
+    std::lock_guard<std::mutex> lock(db.mutex());
+    auto device = Auth::check(db, *custnoText, *token);
+    if (!device) return Reply::refuse(errcode::UNAUTHORIZED);
     std::string filename = "contest/" + Crypto::hex(Crypto::randomBytes(16)) + ".jpg";
     if (!FileStore::write(_ctx.imageDir, filename, form.file))
         return Reply::refuse(errcode::INTERNAL);

@@ -116,6 +116,8 @@ INSERT INTO counters(name, value) VALUES ('contest_active', 0);
 )SQL",
 };
 
+constexpr size_t MAX_CACHED = 256;
+
 }  // namespace
 
 Database::~Database() {
@@ -138,7 +140,25 @@ void Database::open(const std::string& path) {
     migrate();
 }
 
+Statement Database::prepare(std::string_view sql) {
+    auto it = _cache.find(std::string(sql));
+    if (it != _cache.end()) {
+        if (!it->second.inUse) return Statement(_db, it->second.stmt, &it->second.inUse);
+        return Statement(_db, sql);  // the same text is in use further up: a fresh one
+    }
+    if (_cache.size() >= MAX_CACHED) return Statement(_db, sql);
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v3(_db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                           &stmt, nullptr) != SQLITE_OK)
+        throw DbError(std::string("prepare: ") + sqlite3_errmsg(_db));
+    Cached& c = _cache[std::string(sql)];
+    c.stmt = stmt;
+    return Statement(_db, c.stmt, &c.inUse);
+}
+
 void Database::close() {
+    for (auto& [sql, c] : _cache) sqlite3_finalize(c.stmt);
+    _cache.clear();
     if (_db) {
         sqlite3_close_v2(_db);
         _db = nullptr;

@@ -3,6 +3,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "server/Statement.h"
 
@@ -24,7 +25,8 @@ class Database {
     void close();
 
     std::mutex& mutex() { return _mutex; }
-    Statement prepare(std::string_view sql) { return Statement(_db, sql); }
+    // A prepared statement, reused from a cache when the same text was prepared before.
+    Statement prepare(std::string_view sql);
     void exec(std::string_view sql);
     int64_t lastInsertId() const;
     int changes() const;
@@ -33,7 +35,12 @@ class Database {
   private:
     void migrate();
 
+    struct Cached {
+        sqlite3_stmt* stmt = nullptr;
+        bool inUse = false;
+    };
     sqlite3* _db = nullptr;
+    std::unordered_map<std::string, Cached> _cache;
     std::mutex _mutex;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <vector>
 
 #include "game/rules/Economy.h"
@@ -174,11 +175,6 @@ Reply FriendActions::like(const ActionRequest& r) {
 
 Reply FriendActions::upload(const UploadForm& form) {
     Database& db = _ctx.db;
-    const std::string* custnoText = form.field("custno");
-    const std::string* token = form.field("token");
-    if (!custnoText || !token) return Reply::refuse(errcode::UNAUTHORIZED);
-    auto device = Auth::check(db, *custnoText, *token);
-    if (!device) return Reply::refuse(errcode::UNAUTHORIZED);
     const std::string* nick = form.field("nick");
     if (!nick || !AccountActions::validNick(*nick)) return Reply::refuse(errcode::BAD_NICK);
     const std::string* shopText = form.field("shopId");
@@ -201,6 +197,13 @@ Reply FriendActions::upload(const UploadForm& form) {
         default:
             return Reply::refuse(errcode::BAD_IMAGE);
     }
+    // Pictures are decoded before the database lock is taken.
+    const std::string* custnoText = form.field("custno");
+    const std::string* token = form.field("token");
+    if (!custnoText || !token) return Reply::refuse(errcode::UNAUTHORIZED);
+    std::lock_guard<std::mutex> lock(db.mutex());
+    auto device = Auth::check(db, *custnoText, *token);
+    if (!device) return Reply::refuse(errcode::UNAUTHORIZED);
     // Compact texts: other players' games parse exactly what the check accepted.
     std::string c = nlohmann::json::parse(*cdata).dump();
     std::string h = nlohmann::json::parse(*hdata).dump();

@@ -12,8 +12,19 @@ Statement::Statement(sqlite3* db, std::string_view sql) : _db(db) {
         throw DbError(std::string("prepare: ") + sqlite3_errmsg(db));
 }
 
+Statement::Statement(sqlite3* db, sqlite3_stmt* borrowed, bool* inUse)
+    : _db(db), _stmt(borrowed), _inUse(inUse) {
+    *_inUse = true;
+}
+
 Statement::~Statement() {
-    sqlite3_finalize(_stmt);
+    if (_inUse) {
+        sqlite3_reset(_stmt);
+        sqlite3_clear_bindings(_stmt);
+        *_inUse = false;
+    } else {
+        sqlite3_finalize(_stmt);
+    }
 }
 
 Statement& Statement::bind(int index, int64_t value) {

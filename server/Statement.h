@@ -14,6 +14,8 @@ namespace server {
 class Statement {
   public:
     Statement(sqlite3* db, std::string_view sql);
+    // Borrows a prepared statement of the database's cache; *inUse is cleared on destruction.
+    Statement(sqlite3* db, sqlite3_stmt* borrowed, bool* inUse);
     ~Statement();
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
@@ -45,6 +47,7 @@ class Statement {
   private:
     sqlite3* _db;
     sqlite3_stmt* _stmt = nullptr;
+    bool* _inUse = nullptr;
 };
 
 }  // namespace server

@@ -3,20 +3,20 @@
 namespace server {
 
 Transaction::Transaction(Database& db) : _db(db) {
-    _db.exec("BEGIN IMMEDIATE");
+    _db.prepare("BEGIN IMMEDIATE").run();
 }
 
 Transaction::~Transaction() {
     if (!_done) {
         try {
-            _db.exec("ROLLBACK");
+            _db.prepare("ROLLBACK").run();
         } catch (...) {
         }
     }
 }
 
 void Transaction::commit() {
-    _db.exec("COMMIT");
+    _db.prepare("COMMIT").run();
     _done = true;
 }
 

@@ -220,3 +220,26 @@ TEST_F(Artgen, RepeatsDefaultsAndLayers) {
     EXPECT_NEAR(int((mix >> 8) & 0xFF), 255, 1);
     EXPECT_EQ(mix & 0xFF, 0xFFu);
 }
+
+TEST_F(Artgen, StarsRegularPolygonsAndLines) {
+    fs::path m = write("shapes", R"({"frames": [
+      {"name": "star", "size": [64, 64], "shape": "star", "corners": 5, "inner": 0.4, "fill": "#ffd020"},
+      {"name": "hex", "size": [60, 60], "shape": "regular", "corners": 6, "fill": "#40a0e0"},
+      {"name": "knife", "size": [80, 20], "shape": "line", "from": [6, 10], "to": [74, 10], "width": 8,
+       "fill": "#c0c0c0"}]})");
+    ASSERT_EQ(runArtgen(m, dir, dir / "log.txt"), 0) << slurp(dir / "log.txt");
+    auto f = frames(dir / "shapes.xml");
+    auto png = PictureCodec::decodeFile((dir / "shapes.png").string());
+    ASSERT_TRUE(png);
+    const Sub& st = f["star"];
+    EXPECT_EQ(centre(*png, st), 0xFFD020FFu);
+    EXPECT_EQ(png->getPixel(st.x + 32, st.y + 5), 0xFFD020FFu) << "top point";
+    EXPECT_EQ(png->getPixel(st.x + 32, st.y + 58) & 0xFF, 0u) << "between the two lower points";
+    const Sub& hx = f["hex"];
+    EXPECT_EQ(png->getPixel(hx.x + 30, hx.y + 2), 0x40A0E0FFu) << "a corner points up";
+    EXPECT_EQ(png->getPixel(hx.x + 2, hx.y + 2) & 0xFF, 0u);
+    const Sub& k = f["knife"];
+    EXPECT_EQ(png->getPixel(k.x + 40, k.y + 10), 0xC0C0C0FFu);
+    EXPECT_EQ(png->getPixel(k.x + 40, k.y + 2) & 0xFF, 0u);
+    EXPECT_EQ(png->getPixel(k.x + 1, k.y + 10) & 0xFF, 0u) << "round end stops at its radius";
+}

@@ -118,10 +118,11 @@ struct Box {
 
 // Signed distance (negative inside) of the shapes we draw.
 struct Shape {
-    enum Kind { RECT, ROUND_RECT, ELLIPSE, POLYGON } kind = RECT;
+    enum Kind { RECT, ROUND_RECT, ELLIPSE, POLYGON, SEGMENT } kind = RECT;
     Box box;
     float radius = 0;
-    std::vector<std::pair<float, float>> points;
+    std::vector<std::pair<float, float>> points;  // POLYGON corners; SEGMENT's two ends
+    float halfWidth = 0;                          // SEGMENT
 
     float distance(float px, float py) const {
         float cx = box.x + box.w / 2, cy = box.y + box.h / 2;
@@ -148,6 +149,15 @@ struct Shape {
                 if (k1 == 0) return -std::min(hx, hy);
                 return k0 * (k0 - 1) / k1;
             }
+            case SEGMENT: {
+                auto [ax, ay] = points[0];
+                auto [bx, by] = points[1];
+                float ex = bx - ax, ey = by - ay, wx = px - ax, wy = py - ay;
+                float len2 = ex * ex + ey * ey;
+                float t = len2 > 0 ? std::clamp((wx * ex + wy * ey) / len2, 0.0f, 1.0f) : 0;
+                float sx = wx - ex * t, sy = wy - ey * t;
+                return std::sqrt(sx * sx + sy * sy) - halfWidth;
+            }
             case POLYGON: {
                 size_t n = points.size();
                 float d = 1e30f;
@@ -170,7 +180,7 @@ struct Shape {
         return 1;
     }
     Box bounds() const {
-        if (kind != POLYGON) return box;
+        if (kind != POLYGON && kind != SEGMENT) return box;
         float l = 1e30f, t = 1e30f, r = -1e30f, b = -1e30f;
         for (auto [x, y] : points) {
             l = std::min(l, x);
@@ -178,7 +188,8 @@ struct Shape {
             r = std::max(r, x);
             b = std::max(b, y);
         }
-        return {l, t, r - l, b - t};
+        float grow = kind == SEGMENT ? halfWidth : 0;
+        return {l - grow, t - grow, r - l + 2 * grow, b - t + 2 * grow};
     }
 };
 
@@ -375,6 +386,33 @@ class Painter {
                 if (!p.is_array() || p.size() != 2) throw Error("each point is [x, y]");
                 s.points.emplace_back(p[0].get<float>(), p[1].get<float>());
             }
+        } else if (kind == "regular" || kind == "star") {
+            // Corners on the ellipse of the box, the first straight up (turned by `angle`
+            // degrees); a star alternates with corners at `inner` times the radius.
+            s.kind = Shape::POLYGON;
+            int n = int(num(l, "corners", 5));
+            if (n < (kind == "star" ? 2 : 3) || n > 360)
+                throw Error("'" + kind + "' needs 'corners' (3..360)");
+            float inner = std::clamp(num(l, "inner", 0.5f), 0.01f, 1.0f);
+            float start = num(l, "angle", 0) * float(M_PI) / 180 - float(M_PI) / 2;
+            int steps = kind == "star" ? 2 * n : n;
+            float cx = box.x + box.w / 2, cy = box.y + box.h / 2;
+            for (int i = 0; i < steps; ++i) {
+                float a = start + float(i) * 2 * float(M_PI) / float(steps);
+                float k = (kind == "star" && i % 2) ? inner : 1.0f;
+                s.points.emplace_back(cx + std::cos(a) * box.w / 2 * k,
+                                      cy + std::sin(a) * box.h / 2 * k);
+            }
+        } else if (kind == "line") {
+            // A stroke with round ends from `from` to `to`, `width` thick.
+            s.kind = Shape::SEGMENT;
+            auto from = l.find("from"), to = l.find("to");
+            if (from == l.end() || to == l.end() || !from->is_array() || !to->is_array() ||
+                from->size() != 2 || to->size() != 2)
+                throw Error("'line' needs 'from': [x, y] and 'to': [x, y]");
+            s.points = {{(*from)[0].get<float>(), (*from)[1].get<float>()},
+                        {(*to)[0].get<float>(), (*to)[1].get<float>()}};
+            s.halfWidth = std::max(0.5f, num(l, "width", 4)) / 2;
         } else {
             throw Error("unknown shape '" + kind + "'");
         }

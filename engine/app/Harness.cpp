@@ -1,10 +1,21 @@
 #include "engine/app/Harness.h"
 
+#include "engine/core/Clock.h"
+#include "engine/core/Juggler.h"
+
 namespace engine::app {
 
 using K = ScriptCommand::Kind;
 
-Harness::Harness(std::unique_ptr<App> app) : _app(app ? std::move(app) : std::make_unique<App>()) {}
+Harness::Harness(std::unique_ptr<App> app) : _app(app ? std::move(app) : std::make_unique<App>()) {
+    core::Clock::main().reset();
+    core::Juggler::main().purge();
+}
+
+Harness::~Harness() {
+    _app.reset();
+    core::Juggler::main().purge();
+}
 
 void Harness::drain() {
     while (!_app->script().finished() && !_app->quitting()) _app->step();

@@ -15,8 +15,13 @@ namespace engine::app {
 //   h.run("wait 0.5\ndrag 0 0 10 10 0.1");
 class Harness {
   public:
-    // Takes an app (default: headless on a null renderer).
+    // Takes an app (default: headless on a null renderer). The game clock starts again at 0
+    // and the main juggler is emptied, on construction and when the harness goes, so no
+    // tween or delayed call of one test runs in the next.
     explicit Harness(std::unique_ptr<App> app = nullptr);
+    ~Harness();
+    Harness(const Harness&) = delete;
+    Harness& operator=(const Harness&) = delete;
 
     App& app() { return *_app; }
     display::Stage& stage() { return _app->stage(); }

@@ -1,0 +1,219 @@
+#include "game/Assets.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/render/NullRenderer.h"
+#include "game/AssetEmbeds_1x.h"
+#include "game/manager/Lang.h"
+
+namespace game {
+
+namespace {
+
+engine::render::Renderer* g_renderer = nullptr;
+
+engine::render::Renderer& renderer() {
+    if (g_renderer) return *g_renderer;
+    static engine::render::NullRenderer null;
+    return null;
+}
+
+std::string& dirRef() {
+    static std::string dir = [] {
+        const char* env = std::getenv("PELIO_ASSET_DIR");
+        return std::string(env && *env ? env : PELIO_ASSET_DIR);
+    }();
+    return dir;
+}
+
+std::optional<std::string> readText(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+}  // namespace
+
+void Assets::setRenderer(engine::render::Renderer* r) {
+    if (r != g_renderer) _atlases.clear();
+    g_renderer = r;
+}
+
+void Assets::setAssetDir(std::string dir) {
+    dirRef() = std::move(dir);
+}
+const std::string& Assets::assetDir() {
+    return dirRef();
+}
+
+std::string Assets::path(const std::string& relative) {
+    namespace fs = std::filesystem;
+    fs::path built = fs::path(assetDir()) / relative;
+    std::error_code ec;
+    if (fs::exists(built, ec)) return built.string();
+    fs::path source = fs::path(PELIO_SOURCE_DIR) / "assets" / relative;
+    if (fs::exists(source, ec)) return source.string();
+    return built.string();
+}
+
+std::shared_ptr<engine::render::TextureAtlas> Assets::makeAtlas(const std::string& xmlName) {
+    const auto* e = AssetEmbeds_1x::find(xmlName);
+    std::string err;
+    std::shared_ptr<engine::render::TextureAtlas> atlas;
+    if (e && e->kind == AssetEmbeds_1x::Kind::AtlasXml)
+        atlas = engine::render::TextureAtlas::load(renderer(), path(e->file), &err);
+    // An atlas that was never drawn is empty: its frames show as missing, nothing crashes.
+    if (!atlas) atlas = engine::render::TextureAtlas::fromXml("<TextureAtlas/>", nullptr, xmlName);
+    return atlas;
+}
+
+std::shared_ptr<engine::render::TextureAtlas> Assets::get(const std::string& name,
+                                                          const std::string& xmlEmbed) {
+    auto it = _atlases.find(name);
+    if (it != _atlases.end()) return it->second;
+    auto atlas = makeAtlas(xmlEmbed);
+    _atlases[name] = atlas;
+    return atlas;
+}
+
+std::shared_ptr<engine::display::Image> Assets::create(const std::string& name) {
+    const auto* e = AssetEmbeds_1x::find(name);
+    if (!e || (e->kind != AssetEmbeds_1x::Kind::Logo && e->kind != AssetEmbeds_1x::Kind::Mask)) {
+        return std::make_shared<engine::display::Image>(
+            engine::render::TextureAtlas::missingFrame("embeds", name));
+    }
+    std::string err;
+    auto atlas = engine::render::TextureAtlas::load(renderer(), path(e->file + ".xml"), &err);
+    if (!atlas)
+        return std::make_shared<engine::display::Image>(
+            engine::render::TextureAtlas::missingFrame("logo", e->frame));
+    return std::make_shared<engine::display::Image>(atlas->getFrame(e->frame));
+}
+
+std::optional<std::string> Assets::getXmlText(const std::string& name) {
+    const auto* e = AssetEmbeds_1x::find(name);
+    if (!e) return std::nullopt;
+    return readText(path(e->file));
+}
+
+std::shared_ptr<engine::render::TextureAtlas> Assets::getIntro() {
+    return get("Intro", "AtlasTextureIntroXml");
+}
+std::shared_ptr<engine::render::TextureAtlas> Assets::getStreet() {
+    return get("Street", "AtlasTextureStreetXml");
+}
+std::shared_ptr<engine::render::TextureAtlas> Assets::getAtlas() {
+    return get("Game", "AtlasTextureGameXml");
+}
+std::shared_ptr<engine::render::TextureAtlas> Assets::getBoard() {
+    return get("Board", "AtlasTextureBoardXml");
+}
+std::shared_ptr<engine::render::TextureAtlas> Assets::getLumi() {
+    return get("Lumi", "AtlasTextureLumiXml");
+}
+std::shared_ptr<engine::render::TextureAtlas> Assets::getLumi2() {
+    return get("Lumi2", "AtlasTextureLumiXml2");
+}
+std::shared_ptr<engine::render::TextureAtlas> Assets::getPopup() {
+    return get("Popup", "AtlasTexturePopupXml");
+}
+std::shared_ptr<engine::render::TextureAtlas> Assets::getAtlasPng() {
+    return get("Png", "AtlasTexturePngXml");
+}
+std::shared_ptr<engine::render::TextureAtlas> Assets::getAtlasTable() {
+    return get("Table", "AtlasTextureTableXml");
+}
+std::shared_ptr<engine::render::TextureAtlas> Assets::getAtlasToolR() {
+    return get("ToolR", "AtlasTextureToolRXml");
+}
+std::shared_ptr<engine::render::TextureAtlas> Assets::getAtlasToolS() {
+    return get("ToolS", "AtlasTextureToolSXml");
+}
+std::shared_ptr<engine::render::TextureAtlas> Assets::getAtlasCookUI() {
+    return get("CookUI", "AtlasTextureCookUIXml");
+}
+std::shared_ptr<engine::render::TextureAtlas> Assets::getAtlasCut() {
+    return get("Cut", "AtlasTextureCutXml");
+}
+std::shared_ptr<engine::render::TextureAtlas> Assets::getAtlasDeco() {
+    return get("Deco", "AtlasTextureDecoXml");
+}
+
+std::shared_ptr<engine::render::TextureAtlas> Assets::getAtlasCook(int n) {
+    if (n < 0 || n > 12) n = 0;
+    return get("Cook" + std::to_string(n), "AtlasTextureCookXml" + std::to_string(n));
+}
+
+std::shared_ptr<engine::render::TextureAtlas> Assets::getAtlasDecoFood(int n) {
+    if (n < 0 || n > 11) n = 0;
+    return get("DecoFood" + std::to_string(n), "AtlasTextureDecoFoodXml" + std::to_string(n));
+}
+
+void Assets::removeTextureAtlas(const std::string& group) {
+    auto drop = [](const std::string& name) { _atlases.erase(name); };
+    auto dropPrefix = [](const std::string& prefix) {
+        for (auto it = _atlases.begin(); it != _atlases.end();) {
+            if (it->first.rfind(prefix, 0) == 0)
+                it = _atlases.erase(it);
+            else
+                ++it;
+        }
+    };
+    if (group == "intro")
+        drop("Intro");
+    else if (group == "street")
+        drop("Street");
+    else if (group == "board")
+        drop("Board");
+    else if (group == "lumi")
+        drop("Lumi");
+    else if (group == "lumi2")
+        drop("Lumi2");
+    else if (group == "cut")
+        drop("Cut");
+    else if (group == "deco") {
+        drop("Deco");
+        dropPrefix("DecoFood");
+    } else if (group == "cook") {
+        for (const char* n : {"Table", "ToolR", "ToolS", "CookUI", "Cut"}) drop(n);
+        dropPrefix("Cook");  // CookUI went above; every per-shop cooking atlas
+    }
+}
+
+std::vector<std::string> Assets::resident() {
+    std::vector<std::string> out;
+    for (const auto& [name, atlas] : _atlases) out.push_back(name);
+    return out;
+}
+
+bool Assets::isResident(const std::string& atlas) {
+    return _atlases.count(atlas) > 0;
+}
+
+void Assets::setContentScaleFactor(double factor) {
+    _atlases.clear();
+    _scale = factor < 1.5 ? 1 : 2;
+}
+
+std::string Assets::langFrame(const std::string& prefix) {
+    switch (manager::LangSetting::get()) {
+        case manager::Lang::KO:
+            return prefix + "0000";
+        case manager::Lang::JA:
+            return prefix + "0002";
+        default:
+            return prefix + "0001";
+    }
+}
+
+void Assets::reset() {
+    _atlases.clear();
+    _scale = 1;
+}
+
+}  // namespace game

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/display/Image.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureAtlas.h"
+
+namespace game {
+
+// The registry of the game's atlases and data files. An atlas is made on the first call of
+// its getter and kept until its screen group is freed (removeTextureAtlas).
+class Assets {
+  public:
+    // The renderer atlases are made for; without one a size-only renderer is used.
+    static void setRenderer(engine::render::Renderer* renderer);
+    // Folder of the built assets (default: $PELIO_ASSET_DIR, else the build's folder).
+    static void setAssetDir(std::string dir);
+    static const std::string& assetDir();
+    // Full path of a file of the asset folder; data files not built fall back to the sources.
+    static std::string path(const std::string& relative);
+
+    // A new display object of the embedded picture `name` (the start logos).
+    static std::shared_ptr<engine::display::Image> create(const std::string& name);
+    // The text of an embedded XML file (skeleton data, particle configurations).
+    static std::optional<std::string> getXmlText(const std::string& name);
+
+    static std::shared_ptr<engine::render::TextureAtlas> getIntro();
+    static std::shared_ptr<engine::render::TextureAtlas> getStreet();
+    static std::shared_ptr<engine::render::TextureAtlas> getAtlas();
+    static std::shared_ptr<engine::render::TextureAtlas> getBoard();
+    static std::shared_ptr<engine::render::TextureAtlas> getLumi();
+    static std::shared_ptr<engine::render::TextureAtlas> getLumi2();
+    static std::shared_ptr<engine::render::TextureAtlas> getPopup();
+    static std::shared_ptr<engine::render::TextureAtlas> getAtlasPng();
+    static std::shared_ptr<engine::render::TextureAtlas> getAtlasTable();
+    static std::shared_ptr<engine::render::TextureAtlas> getAtlasToolR();
+    static std::shared_ptr<engine::render::TextureAtlas> getAtlasToolS();
+    static std::shared_ptr<engine::render::TextureAtlas> getAtlasCookUI();
+    static std::shared_ptr<engine::render::TextureAtlas> getAtlasCut();
+    static std::shared_ptr<engine::render::TextureAtlas> getAtlasCook(int n);
+    static std::shared_ptr<engine::render::TextureAtlas> getAtlasDeco();
+    static std::shared_ptr<engine::render::TextureAtlas> getAtlasDecoFood(int n);
+    // An atlas made from an embedded picture and description pair (e.g. "CharTextureT",
+    // "CharTextureX"); not cached.
+    static std::shared_ptr<engine::render::TextureAtlas> makeAtlas(const std::string& xmlName);
+
+    // Frees the atlases of a screen group: "intro", "street", "board", "lumi", "lumi2", "deco",
+    // "cut", "cook"; "game" and any other name free nothing.
+    static void removeTextureAtlas(const std::string& group);
+    // Names of the atlases made and not freed ("Intro", "Cook3", ...), in name order.
+    static std::vector<std::string> resident();
+    static bool isResident(const std::string& atlas);
+
+    static int contentScaleFactor() { return _scale; }
+    static void setContentScaleFactor(double factor);
+
+    // A button frame with the language suffix: "0000" Korean, "0001" English, "0002" Japanese.
+    static std::string langFrame(const std::string& prefix);
+
+    // Forgets every atlas (tests).
+    static void reset();
+
+  private:
+    static std::shared_ptr<engine::render::TextureAtlas> get(const std::string& atlas,
+                                                             const std::string& xmlEmbed);
+    static inline std::map<std::string, std::shared_ptr<engine::render::TextureAtlas>> _atlases;
+    static inline int _scale = 1;
+};
+
+}  // namespace game

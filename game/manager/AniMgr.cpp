@@ -1,0 +1,57 @@
+#include "game/manager/AniMgr.h"
+
+#include "game/Assets.h"
+
+namespace game::manager {
+
+namespace {
+std::unique_ptr<AniMgr>& slot() {
+    static std::unique_ptr<AniMgr> s;
+    return s;
+}
+const char* const SET_NAMES[3] = {"Street", "Char", "Cook"};
+}  // namespace
+
+AniMgr& AniMgr::getInstance() {
+    if (!slot()) slot().reset(new AniMgr());
+    return *slot();
+}
+
+void AniMgr::resetInstance() {
+    slot().reset();
+}
+
+void AniMgr::initData(int set) {
+    int i = slotOf(set);
+    if (_factories[i]) return;
+    auto f = std::make_unique<engine::anim::Factory>();
+    std::string base = SET_NAMES[i];
+    if (auto xml = Assets::getXmlText(base + "TextureS")) f->parseSkeletonData(*xml);
+    f->addTextureAtlas(Assets::makeAtlas(base + "TextureX"));
+    _factories[i] = std::move(f);
+}
+
+void AniMgr::removeData(int set) {
+    int i = slotOf(set);
+    if (!_factories[i]) return;
+    _factories[i]->dispose();
+    _factories[i].reset();
+}
+
+bool AniMgr::isLoaded(int set) const {
+    return static_cast<bool>(_factories[slotOf(set)]);
+}
+
+engine::anim::Factory* AniMgr::getFactory(int set) {
+    return _factories[slotOf(set)].get();
+}
+
+engine::anim::ArmaturePtr AniMgr::getChar() {
+    if (!_char) {
+        initData(CHAR);
+        _char = _factories[CHAR]->buildArmature("lumi");
+    }
+    return _char;
+}
+
+}  // namespace game::manager

@@ -1,0 +1,272 @@
+#include "game/net/ConnectMgr.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/Juggler.h"
+#include "engine/core/Random.h"
+#include "engine/net/Json.h"
+#include "game/Game.h"
+#include "game/Main.h"
+#include "game/manager/DataMgr.h"
+#include "game/net/AdGate.h"
+#include "game/screens/Intro.h"
+#include "game/ui/PopMsg.h"
+#include "game/ui/PopRandVote.h"
+#include "game/util/Tracer.h"
+
+namespace game::net {
+
+using nlohmann::json;
+using ui::PopMsg;
+
+namespace {
+std::unique_ptr<ConnectMgr>& slot() {
+    static std::unique_ptr<ConnectMgr> s;
+    return s;
+}
+
+// A whole number from a reply value: a fraction is cut off; missing or not a number gives 0.
+int64_t wholeNumber(const json& v) {
+    if (v.is_number_integer()) return v.get<int64_t>();
+    if (v.is_number_float()) {
+        double d = v.get<double>();
+        return std::isfinite(d) && std::fabs(d) < 9e18 ? static_cast<int64_t>(d) : 0;
+    }
+    if (v.is_string()) {
+        const std::string& s = v.get_ref<const std::string&>();
+        double d = 0;
+        auto r = std::from_chars(s.data(), s.data() + s.size(), d);
+        if (r.ec == std::errc() && std::isfinite(d) && std::fabs(d) < 9e18)
+            return static_cast<int64_t>(d);
+    }
+    return 0;
+}
+
+int clampInt(int64_t v) {
+    if (v > INT32_MAX) return INT32_MAX;
+    if (v < INT32_MIN) return INT32_MIN;
+    return static_cast<int>(v);
+}
+
+const json& member(const json& obj, const char* key) {
+    static const json null;
+    if (!obj.is_object()) return null;
+    auto it = obj.find(key);
+    return it == obj.end() ? null : *it;
+}
+
+std::string text(const json& v) {
+    if (v.is_string()) return v.get<std::string>();
+    if (v.is_number_integer()) return std::to_string(v.get<int64_t>());
+    return {};
+}
+
+std::optional<double> versionOf(const json& v) {
+    if (v.is_number()) return v.get<double>();
+    if (v.is_string()) {
+        const std::string& s = v.get_ref<const std::string&>();
+        double d = 0;
+        auto r = std::from_chars(s.data(), s.data() + s.size(), d);
+        if (r.ec == std::errc() && std::isfinite(d)) return d;
+    }
+    return std::nullopt;
+}
+}  // namespace
+
+ConnectMgr& ConnectMgr::getInstance() {
+    if (!slot()) slot().reset(new ConnectMgr());
+    return *slot();
+}
+
+void ConnectMgr::resetInstance() {
+    if (slot()) {
+        for (auto& [id, live] : slot()->_requests) {
+            if (slot()->_transport) slot()->_transport->cancel(live.transportId);
+        }
+    }
+    slot().reset();
+}
+
+void ConnectMgr::setBaseUrls(std::string versionHost, std::string gameHost) {
+    auto trim = [](std::string s) {
+        while (!s.empty() && s.back() == '/') s.pop_back();
+        return s;
+    };
+    _verHost = trim(std::move(versionHost));
+    _gameHost = trim(std::move(gameHost));
+}
+
+void ConnectMgr::setGame(Game* game, Main* main, screens::Intro* intro) {
+    _game = game;
+    _main = main;
+    _intro = intro;
+    if (_connObj.is_null())
+        _connObj = {{"info", {{"gid", Main::GAME_ID}}}, {"value", json::object()}};
+}
+
+std::string ConnectMgr::withRan(const std::string& url) const {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.15g", engine::core::Random::game().random());
+    return url + "?ran=" + buf;
+}
+
+json ConnectMgr::actionBase(const std::string& flag) const {
+    json r = {{"flag", flag}};
+    const std::string& custno = manager::DataMgr::getInstance().custno;
+    if (!custno.empty()) r["custno"] = custno;
+    if (!_token.empty()) r["token"] = _token;
+    return r;
+}
+
+void ConnectMgr::fail(const std::string& flag, const std::string& why) {
+    util::Tracer::line("net < " + flag + " " + why);
+    PopMsg::hideLoading();
+    PopMsg::init("network_err_exit");
+}
+
+void ConnectMgr::finish(uint64_t id) {
+    auto it = _requests.find(id);
+    if (it == _requests.end()) return;
+    if (it->second.timer) engine::core::Juggler::main().remove(it->second.timer);
+    _requests.erase(it);
+}
+
+void ConnectMgr::send(const std::string& url, const std::string& flag, json request, Handlers h) {
+    util::Tracer::line("net > " + flag);
+    uint64_t id = _nextId++;
+    _requests[id] = {};
+    if (!_transport) {
+        // No way to the server is the same as a failed connection.
+        engine::core::Juggler::main().delayedCall(0,
+                                                  [this, id, flag] {
+                                                      if (!_requests.count(id)) return;
+                                                      finish(id);
+                                                      fail(flag, "IOERROR");
+                                                  },
+                                                  {.owner = token()});
+        return;
+    }
+    engine::net::HttpRequest::Fields fields{{"myObject", engine::net::Json::stringify(request)}};
+    auto onReply = std::move(h.onReply);
+    uint64_t tid = _transport->postForm(
+        withRan(url), fields, token(),
+        [this, id, flag, onReply](const std::string& body) {
+            if (!_requests.count(id)) return;
+            finish(id);
+            auto parsed = engine::net::Json::parse(body);
+            if (!parsed || !parsed->is_object() || !member(*parsed, "info").is_object() ||
+                !member(*parsed, "result").is_object()) {
+                fail(flag, "MALFORMED");
+                return;
+            }
+            const json& info = (*parsed)["info"];
+            util::Tracer::line("net < " + flag + " " + text(member(info, "errcode")));
+            onReply(info, (*parsed)["result"]);
+        },
+        [this, id, flag](const engine::net::HttpError& e) {
+            if (!_requests.count(id)) return;
+            finish(id);
+            fail(flag, e.timeout ? "TIMEOUT" : "IOERROR");
+        });
+    _requests[id].transportId = tid;
+    if (_timeout > 0) {
+        _requests[id].timer =
+            engine::core::Juggler::main().delayedCall(_timeout,
+                                                      [this, id, flag] {
+                                                          auto it = _requests.find(id);
+                                                          if (it == _requests.end()) return;
+                                                          uint64_t t = it->second.transportId;
+                                                          it->second.timer = 0;
+                                                          finish(id);
+                                                          if (_transport) _transport->cancel(t);
+                                                          fail(flag, "TIMEOUT");
+                                                      },
+                                                      {.owner = token()});
+    }
+}
+
+void ConnectMgr::chkVersion() {
+    PopMsg::showLoading();
+    if (_connObj.is_null())
+        _connObj = {{"info", {{"gid", Main::GAME_ID}}}, {"value", json::object()}};
+    _connObj["info"]["gid"] = Main::GAME_ID;
+    _connObj["info"]["platform"] = Main::PLATFORM;
+    _connObj["value"] = {{"adid", Main::AD_ID},
+                         {"lang", Main::LANG},
+                         {"country", _country},
+                         {"ver", Main::GAME_VERSION}};
+    send(_verHost + VER_URL, "version", _connObj,
+         {.onReply = [this](const json&, const json& result) {
+             _iosUrl = text(member(result, "ios_url"));
+             _moreUrl = text(member(result, "more_url"));
+             auto v = versionOf(member(result, "version"));
+             if (v && Main::GAME_VERSION < *v) {
+                 PopMsg::init("ver_update", text(member(result, "version")));
+             } else {
+                 AdGate::init(result);
+             }
+             chkNewUser();
+         }});
+}
+
+void ConnectMgr::chkNewUser() {
+    PopMsg::showLoading();
+    json req = {{"flag", "new_user_db"}, {"adid", Main::AD_ID}, {"platform", Main::PLATFORM}};
+    send(_gameHost + ACT_URL, "new_user_db", req,
+         {.onReply = [this](const json&, const json& result) {
+             auto& data = manager::DataMgr::getInstance();
+             if (text(member(result, "newUser")) == "TRUE") data.resetAllLocal();
+             data.custno = text(member(result, "custno"));
+             _token = text(member(result, "token"));
+             _registered = true;
+             // The title loads the save files only now, after a new account's reset.
+             if (_intro) _intro->loadSaves();
+             PopMsg::hideLoading();
+         }});
+}
+
+void ConnectMgr::getGameInfo() {
+    PopMsg::showLoading();
+    send(_gameHost + ACT_URL, "game_info", actionBase("game_info"),
+         {.onReply = [this](const json& info, const json& result) {
+             if (text(member(info, "errcode")) != "TRUE") {
+                 // Refused: the title has nothing to go on; end as for a failed connection.
+                 PopMsg::hideLoading();
+                 PopMsg::init("network_err_exit");
+                 return;
+             }
+             auto& data = manager::DataMgr::getInstance();
+             data.setSvrTime(wholeNumber(member(result, "svrtime")));
+             data.setBonusExp(clampInt(wholeNumber(member(result, "heart_cnt"))));
+             data.setFriLike(clampInt(wholeNumber(member(result, "like_cnt"))));
+             data.setDayKing(member(result, "king"));
+             data.setDayKingReward(clampInt(wholeNumber(member(result, "king_reward"))));
+             data.setRuby(clampInt(wholeNumber(member(result, "userruby"))));
+             data.cacheUpHeartGoldAd(clampInt(wholeNumber(member(result, "upgold"))),
+                                     clampInt(wholeNumber(member(result, "upheart"))),
+                                     clampInt(wholeNumber(member(result, "remad"))));
+             if (_intro) _intro->chkAndGoGame();
+         }});
+}
+
+void ConnectMgr::getRandSelectData() {
+    PopMsg::showLoading();
+    send(_gameHost + ACT_URL, "selectRand", actionBase("selectRand"),
+         {.onReply = [this](const json&, const json& result) {
+             PopMsg::hideLoading();
+             if (wholeNumber(member(result, "cnt")) >= 2 && _game) {
+                 if (auto* vote = dynamic_cast<ui::PopRandVote*>(_game->getPopupObj("randvote")))
+                     vote->init(member(result, "select"));
+             }
+         }});
+}
+
+void ConnectMgr::linkMarket() {
+    std::string url =
+        Main::PLATFORM == Main::IOS ? _iosUrl : std::string("market://details?id=") + Main::APP_ID;
+    if (_openLink && !url.empty()) _openLink(url);
+}
+
+}  // namespace game::net

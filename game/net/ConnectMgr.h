@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/core/Owner.h"
+#include "game/net/Transport.h"
+
+namespace game {
+class Game;
+class Main;
+namespace screens {
+class Intro;
+}
+}  // namespace game
+
+namespace game::net {
+
+// The game's client of its server: each action posts one form variable `myObject` with the
+// JSON request and hands the reply's values to their owners. Every action after registration
+// carries the account number and the token the registration answered.
+class ConnectMgr : public engine::core::Owner {
+  public:
+    static constexpr const char* VER_URL = "/manager/game_action_v1.0.php";
+    static constexpr const char* ACT_URL = "/game/tavo/game_action_v1.0.php";
+    static constexpr const char* UPLOAD_URL = "/game/tavo/contest_upload.php";
+    static constexpr const char* LUMI_SAVE_URL = "/game/tavo/lumi_upload.php";
+    // Seconds of game time a request may take before it counts as a network error.
+    static constexpr double DEFAULT_TIMEOUT = 30;
+
+    static ConnectMgr& getInstance();
+    static void resetInstance();
+
+    // Settings: the transport (not owned), the two base addresses, the request time limit.
+    void setTransport(Transport* transport) { _transport = transport; }
+    void setBaseUrls(std::string versionHost, std::string gameHost);
+    void setTimeout(double seconds) { _timeout = seconds; }
+    // Opens an outside link (the store page).
+    void setLinkOpener(std::function<void(const std::string&)> open) {
+        _openLink = std::move(open);
+    }
+    // The device locale's region, sent with the version check.
+    void setCountry(std::string country) { _country = std::move(country); }
+
+    void setGame(Game* game, Main* main, screens::Intro* intro);
+    void chkVersion();
+    void chkNewUser();
+    void getGameInfo();
+    void getRandSelectData();
+    void linkMarket();
+    const std::string& getIosUrl() const { return _iosUrl; }
+    const std::string& getMoreUrl() const { return _moreUrl; }
+
+    // The registration reply has been handled.
+    bool registered() const { return _registered; }
+    const std::string& authToken() const { return _token; }
+    size_t inFlight() const { return _requests.size(); }
+
+  private:
+    ConnectMgr() = default;
+    struct Handlers {
+        std::function<void(const nlohmann::json& info, const nlohmann::json& result)> onReply;
+        bool lowersOnError = true;
+    };
+    // Sends one request; `flag` names it in the trace. The reply reaches onReply only when it
+    // is the envelope; anything else, an I/O error and the time limit end the run's network.
+    void send(const std::string& url, const std::string& flag, nlohmann::json request, Handlers h);
+    void finish(uint64_t id);
+    void fail(const std::string& flag, const std::string& why);
+    nlohmann::json actionBase(const std::string& flag) const;
+    std::string withRan(const std::string& url) const;
+
+    Transport* _transport = nullptr;
+    std::string _verHost, _gameHost;
+    double _timeout = DEFAULT_TIMEOUT;
+    std::function<void(const std::string&)> _openLink;
+    std::string _country;
+    Game* _game = nullptr;
+    Main* _main = nullptr;
+    screens::Intro* _intro = nullptr;
+    nlohmann::json _connObj;
+    std::string _iosUrl, _moreUrl;
+    std::string _token;
+    bool _registered = false;
+    uint64_t _nextId = 1;
+    struct Live {
+        uint64_t transportId = 0;
+        uint64_t timer = 0;
+    };
+    std::map<uint64_t, Live> _requests;
+};
+
+}  // namespace game::net

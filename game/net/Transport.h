@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/core/Owner.h"
+#include "engine/net/HttpRequest.h"
+#include "engine/net/HttpResponse.h"
+
+namespace game::net {
+
+// How the server client reaches the server: one form post per request, answered once with a
+// body or an error, and dropped when its owner is gone.
+class Transport {
+  public:
+    using OnBody = std::function<void(const std::string& body)>;
+    using OnError = std::function<void(const engine::net::HttpError& error)>;
+    virtual ~Transport() = default;
+    virtual uint64_t postForm(const std::string& url,
+                              const engine::net::HttpRequest::Fields& fields,
+                              engine::core::LifeToken owner, OnBody onBody, OnError onError) = 0;
+    virtual void cancel(uint64_t id) = 0;
+};
+
+}  // namespace game::net

@@ -708,11 +708,9 @@ void run(const fs::path& manifestPath, const fs::path& outDir) {
     if (sprites.empty()) throw Error("no frames");
 
     std::vector<Sprite*> order;
-    long long area = 0;
     int widest = 0;
     for (auto& s : sprites) {
         order.push_back(&s);
-        area += (long long)(s.w + pad) * (s.h + pad);
         widest = std::max(widest, s.w + 2 * pad);
     }
     std::stable_sort(order.begin(), order.end(), [](const Sprite* a, const Sprite* b) {
@@ -720,14 +718,23 @@ void run(const fs::path& manifestPath, const fs::path& outDir) {
         if (a->w != b->w) return a->w > b->w;
         return a->name < b->name;
     });
-    int width = 64;
-    while (width < MAX_PAGE && (width < widest || (long long)width * width < area)) width *= 2;
-    int height = pack(order, width, pad);
-    while ((height < 0 || height > MAX_PAGE) && width < MAX_PAGE)
-        height = pack(order, width *= 2, pad);
-    if (height < 0 || height > MAX_PAGE)
+    // The page of least area (then the narrower) among widths in steps of 32.
+    int width = -1, height = -1;
+    long long bestArea = -1;
+    for (int w = std::max(64, (widest + 31) & ~31); w <= MAX_PAGE; w += 32) {
+        int h = pack(order, w, pad);
+        if (h < 0 || h > MAX_PAGE) continue;
+        long long a = (long long)w * h;
+        if (bestArea < 0 || a < bestArea) {
+            bestArea = a;
+            width = w;
+            height = h;
+        }
+    }
+    if (width < 0)
         throw Error("frames do not fit one " + std::to_string(MAX_PAGE) + "x" +
                     std::to_string(MAX_PAGE) + " page: split the manifest into more atlases");
+    height = pack(order, width, pad);
     height = (height + 3) & ~3;
 
     std::vector<uint8_t> page(size_t(width) * height * 4, 0);

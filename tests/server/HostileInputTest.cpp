@@ -170,5 +170,61 @@ TEST_F(HostileInputTest, ImageFolderServesOnlyItsOwnPictures) {
         EXPECT_EQ(get(bad), 404) << bad;
 }
 
+TEST_F(HostileInputTest, UploadTextFieldsAndFileNamesSteerNothing) {
+    Account a = registerDevice("a");
+    std::string jpeg = makeJpeg(32, 32), png = makePng(98, 95);
+    auto c = client();
+    auto post = [&](const char* path, const httplib::MultipartFormDataItems& items) {
+        auto res = c.Post(path, items);
+        return res ? json::parse(res->body, nullptr, false) : json::object();
+    };
+    // The client's file name and text fields never reach a path or a query.
+    json ok = post(server::Server::CONTEST_UPLOAD_PATH,
+                   {{"custno", a.custno, "", ""},
+                    {"token", a.token, "", ""},
+                    {"nick", "' OR 1=1--", "", ""},
+                    {"img", jpeg, "../../../../tmp/evil.php", "image/jpeg"}});
+    ASSERT_EQ(code(ok), "TRUE");
+    std::string filename = ok["result"]["filename"];
+    EXPECT_EQ(filename.find(".."), std::string::npos);
+    EXPECT_EQ(filename.substr(filename.size() - 4), ".jpg");
+    EXPECT_TRUE(std::filesystem::exists(dir / "images" / filename));
+    {
+        std::lock_guard<std::mutex> lock(server->database().mutex());
+        auto st = server->database().prepare("SELECT nick FROM contest");
+        ASSERT_TRUE(st.step());
+        EXPECT_EQ(st.getText(0), "' OR 1=1--");
+    }
+    for (const char* custno :
+         {"1 OR 1=1", "1; DROP TABLE contest", "-1", "../1", "99999999999999999999"}) {
+        json r = post(server::Server::CONTEST_UPLOAD_PATH, {{"custno", custno, "", ""},
+                                                            {"token", a.token, "", ""},
+                                                            {"nick", "cook", "", ""},
+                                                            {"img", jpeg, "img", "image/jpeg"}});
+        EXPECT_EQ(code(r), "E1003") << custno;
+        json room = post(server::Server::ROOM_UPLOAD_PATH,
+                         {{"custno", custno, "", ""},
+                          {"token", a.token, "", ""},
+                          {"nick", "cook", "", ""},
+                          {"shopId", "0", "", ""},
+                          {"cdata", R"({"charItem":[0,0,-1,-1,-1,-1,-1]})", "", ""},
+                          {"hdata", R"({"houseItem":[]})", "", ""},
+                          {"img", png, "img", "image/png"}});
+        EXPECT_EQ(code(room), "E1003") << custno;
+    }
+    json room = post(server::Server::ROOM_UPLOAD_PATH,
+                     {{"custno", a.custno, "", ""},
+                      {"token", a.token, "", ""},
+                      {"nick", "cook", "", ""},
+                      {"shopId", "0 OR 1", "", ""},
+                      {"cdata", "{\"charItem\":[0,0,-1,-1,-1,-1,-1]}'; --", "", ""},
+                      {"hdata", R"({"houseItem":[]})", "", ""},
+                      {"img", png, "img", "image/png"}});
+    EXPECT_NE(code(room), "TRUE");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM contest"), 1);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM houses"), 0);
+    EXPECT_FALSE(std::filesystem::exists("/tmp/evil.php"));
+}
+
 }  // namespace
 }  // namespace servertest

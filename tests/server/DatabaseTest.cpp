@@ -1,0 +1,75 @@
+// Schema versions and transactions of the server database.
+#include <gtest/gtest.h>
+
+#include "ServerFixture.h"
+#include "server/Database.h"
+#include "server/DbError.h"
+#include "server/Transaction.h"
+
+namespace servertest {
+namespace {
+
+TEST(DatabaseTest, MigratesOnceAndRefusesANewerSchema) {
+    auto dir = freshDir("db");
+    std::string path = (dir / "t.sqlite").string();
+    {
+        server::Database db;
+        db.open(path);
+        EXPECT_EQ(db.schemaVersion(), 1);
+        db.exec("INSERT INTO accounts(created) VALUES (1)");
+    }
+    {
+        server::Database db;
+        db.open(path);  // reopening keeps the data
+        auto st = db.prepare("SELECT COUNT(*) FROM accounts");
+        ASSERT_TRUE(st.step());
+        EXPECT_EQ(st.getInt(0), 1);
+        db.exec("PRAGMA user_version=99");
+    }
+    server::Database db;
+    EXPECT_THROW(db.open(path), server::DbError);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(DatabaseTest, TransactionRollsBackUnlessCommitted) {
+    auto dir = freshDir("db");
+    server::Database db;
+    db.open((dir / "t.sqlite").string());
+    {
+        server::Transaction tx(db);
+        db.exec("INSERT INTO accounts(created) VALUES (1)");
+        db.exec("INSERT INTO accounts(created) VALUES (2)");
+    }
+    {
+        server::Transaction tx(db);
+        db.exec("INSERT INTO accounts(created) VALUES (3)");
+        tx.commit();
+    }
+    auto st = db.prepare("SELECT COUNT(*), MIN(created) FROM accounts");
+    ASSERT_TRUE(st.step());
+    EXPECT_EQ(st.getInt(0), 1);
+    EXPECT_EQ(st.getInt(1), 3);
+    // A balance can never go below zero, whatever a caller tries.
+    EXPECT_THROW(db.exec("UPDATE accounts SET ruby = -1"), server::DbError);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(DatabaseTest, CachedStatementsCanNest) {
+    auto dir = freshDir("db");
+    server::Database db;
+    db.open((dir / "t.sqlite").string());
+    db.exec("INSERT INTO accounts(created) VALUES (1), (2)");
+    auto outer = db.prepare("SELECT created FROM accounts ORDER BY created");
+    ASSERT_TRUE(outer.step());
+    {
+        auto inner = db.prepare("SELECT created FROM accounts ORDER BY created");
+        ASSERT_TRUE(inner.step());
+        EXPECT_EQ(inner.getInt(0), 1);
+    }
+    ASSERT_TRUE(outer.step());
+    EXPECT_EQ(outer.getInt(0), 2);
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace servertest

@@ -105,3 +105,20 @@ TEST_F(HeadlessRun, BadArgumentsAndScriptsFailWithAReason) {
         runGame({"--headless", "--frames", "2", "--screenshot", "1:/nonexistent/dir/x.png"}, dir),
         1);
 }
+
+TEST_F(HeadlessRun, SameSeedAndInputGiveTheSamePicture) {
+    auto script = dir / "s.txt";
+    std::ofstream(script) << "tap 240 400\ndrag 100 100 300 500 0.2\nwait 0.1\n";
+    std::string shots[2];
+    for (int i = 0; i < 2; ++i) {
+        auto shot = dir / ("run" + std::to_string(i) + ".png");
+        int rc = runGame(
+            {"--headless", "--script", script.string(), "--seed", "11", "--screenshot",
+             "20:" + shot.string(), "--data-dir", (dir / ("data" + std::to_string(i))).string()},
+            dir);
+        ASSERT_EQ(rc, 0) << errors();
+        shots[i] = slurp(shot);
+    }
+    EXPECT_FALSE(shots[0].empty());
+    EXPECT_EQ(shots[0], shots[1]);
+}

@@ -5,10 +5,12 @@
 #include <openssl/rsa.h>
 
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "ServerFixture.h"
 #include "server/Crypto.h"
+#include "server/StoreKey.h"
 
 namespace servertest {
 namespace {
@@ -216,6 +218,29 @@ TEST_F(PurchaseTest, UnreachableVerificationServiceRefusesWithoutCrediting) {
                      {"orderId", "ios-txn-1"}});
     EXPECT_EQ(code(r), "E9990");
     EXPECT_EQ(ruby(a), 0);
+}
+
+TEST(StoreKeyTest, ReadsPemAndTheBareBase64Line) {
+    auto kp = makeKey();
+    std::string data = R"({"orderId":"o","productId":"tavo_ruby1"})";
+    std::string sig = sign(kp->key, data);
+    server::StoreKey pem;
+    ASSERT_TRUE(pem.loadText(kp->publicPem));
+    EXPECT_TRUE(pem.verify(data, sig));
+    EXPECT_FALSE(pem.verify(data + " ", sig));
+    // The store shows the key as one Base64 line: the PEM body without its armour.
+    std::string bare;
+    std::istringstream lines(kp->publicPem);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("-----", 0) != 0) bare += line;
+    EXPECT_EQ(bare.size(), 392u);
+    server::StoreKey line;
+    ASSERT_TRUE(line.loadText(bare));
+    EXPECT_TRUE(line.verify(data, sig));
+    server::StoreKey broken;
+    EXPECT_FALSE(broken.loadText("not a key"));
+    EXPECT_FALSE(broken.loadText(""));
+    EXPECT_FALSE(broken.verify(data, sig));
 }
 
 }  // namespace

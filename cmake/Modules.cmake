@@ -5,6 +5,11 @@ function(pelio_warnings target)
     return()
   endif()
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-missing-field-initializers)
+  # GCC 12 reports -Wrestrict inside libstdc++'s own string code at -O2 (a known false
+  # positive, fixed in GCC 13); it says nothing about our code.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   target_compile_definitions(${target} PRIVATE
     PELIO_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     PELIO_ASSET_DIR="${CMAKE_BINARY_DIR}/assets"

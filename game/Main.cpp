@@ -35,6 +35,12 @@ std::string Main::langFrom(const std::string& name) {
     return "en";
 }
 
+Main::StageShape Main::stageFor(const std::string& platform, double ratio) {
+    if (platform != IOS || ratio > 1.5) return {480, 0};
+    if (ratio < 1.5) return {600, 60};
+    return {532, 26};
+}
+
 std::string Main::randomAdId(double fraction) {
     char buf[40];
     std::snprintf(buf, sizeof buf, "%.17g", fraction);

@@ -77,6 +77,13 @@ class Main : public engine::core::Owner {
     static double versionFrom(const std::string& text);
     // "ko" when the name contains "ko", else "ja" when it contains "ja", else "en".
     static std::string langFrom(const std::string& localeName);
+    // The logical stage width and the view's offset for a platform and a screen's height to
+    // width ratio: Android always 480; iOS 480 above 1.5, 600 (offset 60) below, 532 (26) at 1.5.
+    struct StageShape {
+        int width;
+        int safeWidth;
+    };
+    static StageShape stageFor(const std::string& platform, double ratio);
     // "none" and at most 16 digits of a random fraction.
     static std::string randomAdId(double fraction);
 

@@ -1,0 +1,240 @@
+#include "game/screens/Intro.h"
+#include "tests/game/shell/ShellFixture.h"
+
+namespace game::testing {
+namespace {
+
+using nlohmann::json;
+using ui::PopMsg;
+
+class ConnectMgrTest : public ShellFixture {
+  protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        makeGame();
+        Main::AD_ID = "ad-1";
+        Main::LANG = "en";
+    }
+    net::ConnectMgr& cm() { return net::ConnectMgr::getInstance(); }
+    void registerAccount() {
+        cm().chkNewUser();
+        transport.answer("new_user_db", {{"custno", "42"}, {"newUser", "FALSE"}, {"token", "tok"}});
+    }
+    json gameInfo() {
+        return {{"svrtime", 1000}, {"uploadCnt", 2},   {"heart_cnt", 3}, {"like_cnt", 4},
+                {"king", nullptr}, {"king_reward", 0}, {"userruby", 55}, {"upgold", 10},
+                {"upheart", 20},   {"remad", 0}};
+    }
+};
+
+TEST_F(ConnectMgrTest, VersionCheckSendsTheEnvelopeAndGoesOnToRegistration) {
+    cm().setCountry("KR");
+    cm().chkVersion();
+    ASSERT_EQ(transport.requests.size(), 1u);
+    const auto& r = transport.requests[0];
+    EXPECT_EQ(r.url.rfind("http://ver.test/manager/game_action_v1.0.php?ran=", 0), 0u);
+    EXPECT_EQ(r.body["info"]["gid"], "pelio");
+    EXPECT_EQ(r.body["info"]["platform"], "android");
+    EXPECT_EQ(r.body["value"]["adid"], "ad-1");
+    EXPECT_EQ(r.body["value"]["lang"], "en");
+    EXPECT_EQ(r.body["value"]["country"], "KR");
+    EXPECT_EQ(r.body["value"]["ver"], 1.0);
+    EXPECT_FALSE(r.body.contains("flag"));
+    EXPECT_TRUE(PopMsg::loadingShown());
+    EXPECT_TRUE(traced("net > version"));
+    transport.answer("version",
+                     {{"version", 1}, {"full_banner_prob", 0.25}, {"ios_url", "http://ios"}});
+    EXPECT_TRUE(traced("net < version TRUE"));
+    EXPECT_DOUBLE_EQ(net::AdGate::fullBannerProb(), 0.25);
+    EXPECT_EQ(cm().getIosUrl(), "http://ios");
+    EXPECT_FALSE(msg().showing());
+    // Straight on to the registration, the cover still up.
+    EXPECT_TRUE(PopMsg::loadingShown());
+    ASSERT_NE(transport.last("new_user_db"), nullptr);
+    const auto& reg = *transport.last("new_user_db");
+    EXPECT_EQ(reg.url.rfind("http://game.test/game/tavo/game_action_v1.0.php?ran=", 0), 0u);
+    EXPECT_EQ(reg.body["adid"], "ad-1");
+    EXPECT_EQ(reg.body["platform"], "android");
+    transport.answer("new_user_db", {{"custno", "42"}, {"newUser", "FALSE"}, {"token", "tok"}});
+    EXPECT_FALSE(PopMsg::loadingShown());
+    EXPECT_EQ(manager::DataMgr::getInstance().custno, "42");
+    EXPECT_TRUE(cm().registered());
+}
+
+TEST_F(ConnectMgrTest, NewerVersionOpensUpdateYetStillRegisters) {
+    cm().chkVersion();
+    transport.answer("version", {{"version", "2.5"}, {"full_banner_prob", 0.9}});
+    EXPECT_EQ(msg().key(), "ver_update");
+    EXPECT_EQ(msg().data().asText(), "2.5");
+    EXPECT_DOUBLE_EQ(net::AdGate::fullBannerProb(), 0.5);
+    transport.answer("new_user_db", {{"custno", "1"}, {"newUser", "FALSE"}, {"token", "t"}});
+    EXPECT_FALSE(PopMsg::loadingShown());
+    EXPECT_TRUE(msg().showing());
+}
+
+TEST_F(ConnectMgrTest, AMissingOrTextualNonNumberVersionIsNotNewer) {
+    for (json v : {json(nullptr), json("abc"), json(1)}) {
+        PopMsg::reset();
+        makeGame();
+        cm().chkVersion();
+        transport.answer("version", {{"version", v}});
+        EXPECT_FALSE(msg().showing()) << v;
+    }
+}
+
+TEST_F(ConnectMgrTest, EveryAddressCarriesAFreshRandomNumber) {
+    cm().chkVersion();
+    cm().chkNewUser();
+    cm().getGameInfo();
+    std::set<std::string> rans;
+    for (const auto& r : transport.requests) {
+        auto pos = r.url.find("?ran=");
+        ASSERT_NE(pos, std::string::npos);
+        double d = std::stod(r.url.substr(pos + 5));
+        EXPECT_GE(d, 0);
+        EXPECT_LT(d, 1);
+        rans.insert(r.url.substr(pos + 5));
+    }
+    EXPECT_EQ(rans.size(), 3u);
+}
+
+TEST_F(ConnectMgrTest, NewUserDeletesExactlyTheProgressFiles) {
+    auto& save = manager::SaveMgr::getInstance();
+    for (const char* f :
+         {manager::SaveMgr::FILE_DATA, manager::SaveMgr::FILE_SHOP, manager::SaveMgr::FILE_DECO,
+          manager::SaveMgr::FILE_QUEST, manager::SaveMgr::FILE_OPTION, manager::SaveMgr::FILE_ADID,
+          manager::SaveMgr::FILE_KING, manager::SaveMgr::FILE_VIDEO}) {
+        save.saveLocalFile(f, {int32_t{1}});
+    }
+    cm().chkNewUser();
+    transport.answer("new_user_db", {{"custno", "7"}, {"newUser", "TRUE"}, {"token", "t"}});
+    _storage->waitIdle();
+    for (const char* f : {manager::SaveMgr::FILE_DATA, manager::SaveMgr::FILE_SHOP,
+                          manager::SaveMgr::FILE_DECO, manager::SaveMgr::FILE_QUEST})
+        EXPECT_FALSE(_storage->exists(f)) << f;
+    for (const char* f : {manager::SaveMgr::FILE_OPTION, manager::SaveMgr::FILE_ADID,
+                          manager::SaveMgr::FILE_KING, manager::SaveMgr::FILE_VIDEO})
+        EXPECT_TRUE(_storage->exists(f)) << f;
+    EXPECT_EQ(manager::DataMgr::getInstance().custno, "7");
+}
+
+TEST_F(ConnectMgrTest, LaterActionsCarryTheAccountAndItsToken) {
+    registerAccount();
+    cm().getGameInfo();
+    const auto& r = *transport.last("game_info");
+    EXPECT_EQ(r.body["custno"], "42");
+    EXPECT_EQ(r.body["token"], "tok");
+    cm().getRandSelectData();
+    EXPECT_EQ(transport.last("selectRand")->body["token"], "tok");
+}
+
+TEST_F(ConnectMgrTest, GameInfoStoresItsValuesAndLeavesTheCoverForTheTitle) {
+    registerAccount();
+    _game->init();
+    cm().getGameInfo();
+    EXPECT_TRUE(PopMsg::loadingShown());
+    json info = gameInfo();
+    info["userruby"] = "55.9";
+    transport.answer("game_info", info);
+    auto& data = manager::DataMgr::getInstance();
+    EXPECT_EQ(data.getRuby(), 55);
+    EXPECT_EQ(data.getBonusExp(), 3);
+    EXPECT_EQ(data.getFriLike(), 4);
+    EXPECT_EQ(data.getEvtDataNum(), 0);
+    EXPECT_TRUE(PopMsg::loadingShown());
+    EXPECT_EQ(_game->intro()->adChecks(), 1);
+}
+
+TEST_F(ConnectMgrTest, ARefusedGameInfoEndsInTheNetworkMessage) {
+    registerAccount();
+    _game->init();
+    cm().getGameInfo();
+    transport.answer("game_info", gameInfo(), "E0001");
+    EXPECT_EQ(manager::DataMgr::getInstance().getRuby(), 0);
+    EXPECT_EQ(_game->intro()->adChecks(), 0);
+    EXPECT_FALSE(PopMsg::loadingShown());
+    EXPECT_EQ(msg().key(), "network_err_exit");
+    EXPECT_TRUE(traced("net < game_info E0001"));
+}
+
+// An I/O error, a timeout of the transport, a reply that is not the envelope and a request
+// that outlasts the time limit all end the same way, for every start-up action.
+TEST_F(ConnectMgrTest, NetworkFaultsOpenTheNetworkMessage) {
+    enum class Fault { IO, TRANSPORT_TIMEOUT, NOT_JSON, NOT_ENVELOPE, NO_RESULT, TIME_LIMIT };
+    for (const char* action : {"version", "new_user_db", "game_info", "selectRand"}) {
+        for (Fault f : {Fault::IO, Fault::TRANSPORT_TIMEOUT, Fault::NOT_JSON, Fault::NOT_ENVELOPE,
+                        Fault::NO_RESULT, Fault::TIME_LIMIT}) {
+            SCOPED_TRACE(std::string(action) + " " + std::to_string(static_cast<int>(f)));
+            TearDown();
+            SetUp();
+            cm().setTimeout(2);
+            if (std::string(action) == "version")
+                cm().chkVersion();
+            else if (std::string(action) == "new_user_db")
+                cm().chkNewUser();
+            else if (std::string(action) == "game_info")
+                cm().getGameInfo();
+            else
+                cm().getRandSelectData();
+            switch (f) {
+                case Fault::IO:
+                    transport.failWith(action);
+                    break;
+                case Fault::TRANSPORT_TIMEOUT:
+                    transport.failWith(action, true);
+                    break;
+                case Fault::NOT_JSON:
+                    transport.answerRaw(transport.last(action), "<html>502</html>");
+                    break;
+                case Fault::NOT_ENVELOPE:
+                    transport.answerRaw(transport.last(action), "[1,2]");
+                    break;
+                case Fault::NO_RESULT:
+                    transport.answerRaw(transport.last(action), R"({"info":{"errcode":"TRUE"}})");
+                    break;
+                case Fault::TIME_LIMIT:
+                    wait(1.9);
+                    EXPECT_FALSE(msg().showing());
+                    wait(0.2);
+                    EXPECT_TRUE(transport.last(action)->cancelled);
+                    break;
+            }
+            EXPECT_EQ(msg().key(), "network_err_exit");
+            EXPECT_TRUE(msg().showing());
+            EXPECT_FALSE(PopMsg::loadingShown());
+            EXPECT_EQ(cm().inFlight(), 0u);
+            // Nothing follows a failed version check.
+            if (std::string(action) == "version") {
+                EXPECT_EQ(transport.last("new_user_db"), nullptr);
+            }
+            if (f == Fault::TIME_LIMIT) {
+                // A reply after the limit is dropped.
+                transport.answer(action, {});
+                EXPECT_FALSE(cm().registered());
+            }
+        }
+    }
+}
+
+TEST_F(ConnectMgrTest, RequestsAreIndependent) {
+    registerAccount();
+    cm().getRandSelectData();
+    cm().getGameInfo();
+    transport.answer("selectRand", {{"cnt", 0}});
+    // The cover keeps no count: the first reply lowers it for both.
+    EXPECT_FALSE(PopMsg::loadingShown());
+    _game->init();
+    transport.answer("game_info", gameInfo());
+    EXPECT_EQ(manager::DataMgr::getInstance().getRuby(), 55);
+}
+
+TEST_F(ConnectMgrTest, RepliesAfterTheClientIsGoneAreDropped) {
+    cm().chkVersion();
+    net::ConnectMgr::resetInstance();
+    net::ConnectMgr::getInstance().setTransport(&transport);
+    transport.answer("version", {{"version", 1}});
+    EXPECT_EQ(transport.last("new_user_db"), nullptr);
+}
+
+}  // namespace
+}  // namespace game::testing

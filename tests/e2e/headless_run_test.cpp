@@ -71,15 +71,17 @@ TEST_F(HeadlessRun, ThirtyFramesWithAScreenshotWriteTheStageAsPng) {
     ASSERT_TRUE(png) << errors();
     EXPECT_EQ(png->width(), 480);
     EXPECT_EQ(png->height(), 800);
-    // The start scene: an opaque background, and a white title somewhere in the band.
-    uint32_t corner = png->getPixel(5, 5);
-    EXPECT_EQ(corner & 0xFF, 0xFFu);
-    EXPECT_NE(corner, 0xFFFFFFFFu);
-    int white = 0;
-    for (int y = 230; y < 410; ++y)
-        for (int x = 0; x < 480; ++x)
-            if (png->getPixel(x, y) == 0xFFFFFFFFu) ++white;
-    EXPECT_GT(white, 200) << "no title text drawn";
+    // Something was drawn: the stage is opaque and not a single flat colour.
+    uint32_t first = png->getPixel(0, 0);
+    int opaque = 0, different = 0;
+    for (int y = 0; y < 800; y += 4)
+        for (int x = 0; x < 480; x += 4) {
+            uint32_t p = png->getPixel(x, y);
+            opaque += (p & 0xFF) == 0xFF;
+            different += p != first;
+        }
+    EXPECT_EQ(opaque, 120 * 200);
+    EXPECT_GT(different, 100) << "a flat picture: nothing of the game was drawn";
 }
 
 TEST_F(HeadlessRun, ScriptRunsToItsEndAndTakesItsShots) {

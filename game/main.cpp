@@ -1,12 +1,31 @@
-// The game binary: options, the app, and the first scene.
+// The game binary: options, the device services, the app, and the game's start-up.
+#include "game/Main.h"
+
 #include <cstdio>
+#include <memory>
 #include <random>
 
 #include "engine/app/App.h"
 #include "engine/app/Options.h"
 #include "engine/core/Random.h"
+#include "engine/device/AppDescriptor.h"
 #include "engine/device/Platform.h"
-#include "game/StartScene.h"
+#include "engine/media/SoundSystem.h"
+#include "engine/storage/Storage.h"
+#include "game/Assets.h"
+#include "game/Game.h"
+#include "game/manager/AniMgr.h"
+#include "game/manager/SaveMgr.h"
+#include "game/manager/SoundMgr.h"
+#include "game/net/ConnectMgr.h"
+#include "game/net/HttpTransport.h"
+#include "game/ui/PopMsg.h"
+#include "game/util/Tracer.h"
+
+namespace {
+// Where the game server is when --server is not given (./play passes the local one).
+constexpr const char* DEFAULT_SERVER = "http://127.0.0.1:8080";
+}  // namespace
 
 int main(int argc, char** argv) {
     using engine::app::App;
@@ -24,14 +43,15 @@ int main(int argc, char** argv) {
     // Without --seed every run differs; with it, the same input gives the same run.
     engine::core::Random::game().seed(options->seedGiven ? options->seed : std::random_device{}());
 
+    auto traceLine = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
     engine::device::PlatformSettings settings;
     settings.dataDir = options->dataDir;
     settings.lang = options->lang;
     settings.display = !options->headless;
-    if (options->trace)
-        settings.trace = [](const std::string& line) {
-            std::fprintf(stderr, "%s\n", line.c_str());
-        };
+    if (options->trace) {
+        settings.trace = traceLine;
+        game::util::Tracer::setSink(traceLine);
+    }
     // Declared before the app: the app's stage holds views of the platform's overlays.
     engine::device::Platform platform(settings);
 
@@ -41,7 +61,53 @@ int main(int argc, char** argv) {
         return 1;
     }
     app->attachPlatform(platform);
-    // The back key's default action (no listener prevents it) leaves the game.
-    app->stage().addChild(std::make_shared<game::StartScene>(options->lang));
-    return app->run();
+    game::Assets::setRenderer(&app->renderer());
+
+    auto storage = std::make_shared<engine::storage::Storage>(options->dataDir);
+    game::manager::SaveMgr::getInstance().setStorage(storage);
+    engine::media::SoundSystem sound(engine::media::SoundSystem::makeBackend(options->headless));
+    game::manager::SoundMgr::getInstance().setSystem(&sound);
+    app->addFrameEndHook([&sound](bool) { sound.update(); });
+
+    game::net::HttpTransport transport(platform.http());
+    auto& connect = game::net::ConnectMgr::getInstance();
+    std::string server = options->serverUrl.empty() ? DEFAULT_SERVER : options->serverUrl;
+    connect.setTransport(&transport);
+    connect.setBaseUrls(server, server);
+    connect.setTimeout(platform.http().settings().totalTimeoutMs / 1000.0);
+    connect.setCountry(platform.locale().region());
+    connect.setLinkOpener([&platform](const std::string& url) { platform.links().open(url); });
+
+    auto descriptor =
+        engine::device::AppDescriptor::load(engine::device::AppDescriptor::defaultPath());
+    App* a = app.get();
+    game::Main::Services services;
+    services.stage = &app->stage();
+    services.deviceId = &platform.deviceId();
+    services.localeName = platform.locale().name();
+    services.versionText = descriptor ? descriptor->versionText() : "1";
+    services.quit = [a] { a->quit(0); };
+    services.keepAwake = [&platform](bool on) { platform.events().setKeepAwake(on); };
+    game::Main shell(services);
+
+    engine::core::Owner listeners;
+    platform.events().backKey.connect(listeners.token(),
+                                      [&shell](engine::device::DeviceEvents::BackKey& key) {
+                                          if (shell.onBackKey()) key.preventDefault();
+                                      });
+    platform.events().deactivated.connect(listeners.token(), [&shell] { shell.onDeactivate(); });
+    platform.events().activated.connect(listeners.token(), [&shell] { shell.onActivate(); });
+
+    shell.start();
+    int rc = app->run();
+    storage->waitIdle();
+    // The singletons let go of the display list, the sounds and the renderer while they exist.
+    game::ui::PopMsg::reset();
+    game::net::ConnectMgr::resetInstance();
+    game::manager::SoundMgr::resetInstance();
+    game::manager::AniMgr::resetInstance();
+    game::Assets::reset();
+    game::Assets::setRenderer(nullptr);
+    game::util::Tracer::setSink(nullptr);
+    return rc;
 }

@@ -41,6 +41,12 @@ Main::StageShape Main::stageFor(const std::string& platform, double ratio) {
     return {532, 26};
 }
 
+const char* Main::logoFor(const std::string& platform, double ratio) {
+    if (platform != IOS) return "logo";
+    if (ratio > 1.5) return "logo169";
+    return ratio < 1.5 ? "logo43" : "logo32";
+}
+
 std::string Main::randomAdId(double fraction) {
     char buf[40];
     std::snprintf(buf, sizeof buf, "%.17g", fraction);
@@ -64,6 +70,7 @@ void Main::start() {
         _adIdFixed = true;
         Juggler::main().delayedCall(POLL, [this] { startGame(); }, {.owner = token()});
     }
+    SAFE_WIDTH = stageFor(PLATFORM, _s.screenRatio).safeWidth;
     LANG = langFrom(_s.localeName);
     manager::LangSetting::set(LANG == "ko"   ? manager::Lang::KO
                               : LANG == "ja" ? manager::Lang::JA
@@ -73,7 +80,7 @@ void Main::start() {
     if (_s.stage) {
         _logo = std::make_shared<engine::display::Sprite>();
         _logo->setName("logo");
-        auto picture = _logo->addChild(Assets::create(PLATFORM == IOS ? "logo169" : "logo"));
+        auto picture = _logo->addChild(Assets::create(logoFor(PLATFORM, _s.screenRatio)));
         picture->setWidth(_s.stageWidth);
         picture->setHeight(_s.stageHeight);
         _logoWhite = _logo->addChild(

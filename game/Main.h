@@ -51,6 +51,7 @@ class Main : public engine::core::Owner {
         std::function<void(bool)> keepAwake;
         std::function<void(bool)> setRendering;  // deactivation stops rendering (Android)
         float stageWidth = 480, stageHeight = 800;
+        double screenRatio = 800.0 / 480.0;  // full-screen height / width in pixels
     };
 
     explicit Main(Services services);
@@ -84,6 +85,8 @@ class Main : public engine::core::Owner {
         int safeWidth;
     };
     static StageShape stageFor(const std::string& platform, double ratio);
+    // The start logo's picture: "logo" on Android; on iOS by the screen's shape.
+    static const char* logoFor(const std::string& platform, double ratio);
     // "none" and at most 16 digits of a random fraction.
     static std::string randomAdId(double fraction);
 

@@ -184,7 +184,7 @@ TEST_F(ShellStartup, AFreshDeviceReachesTheStreetAgainstTheLocalServer) {
     // The title box is white inside its red frame; the prompt is red below.
     EXPECT_TRUE(near(rgb(*title, 70, 100), 0xFFFFFF)) << std::hex << rgb(*title, 70, 100);
     EXPECT_TRUE(near(rgb(*title, 120, 640), 0xC0502C, 30)) << std::hex << rgb(*title, 120, 640);
-    EXPECT_TRUE(near(rgb(*street, 10, 10), 0x3C8D5A)) << std::hex << rgb(*street, 10, 10);
+    EXPECT_TRUE(near(rgb(*street, 10, 300), 0x3C8D5A)) << std::hex << rgb(*street, 10, 300);
 }
 
 TEST_F(ShellStartup, WithoutAServerTheNetworkMessageQuitsTheGame) {

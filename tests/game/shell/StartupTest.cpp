@@ -92,9 +92,11 @@ TEST_F(StartupTest, TimelineFromTheLogoToTheStreet) {
     EXPECT_EQ(g.nowScreen(), "Street");
     EXPECT_EQ(g.screen("intro"), nullptr);
     EXPECT_EQ(sound().playingList(), std::vector<int>{manager::SoundMgr::BGM4});
+    // The top bar shows from the first visit of the street.
+    EXPECT_TRUE(g.topInter().visible());
     const std::vector<std::string> expected = {
         "net > version",   "net < version TRUE",   "net > new_user_db", "net < new_user_db TRUE",
-        "net > game_info", "net < game_info TRUE", "nav introToStreet"};
+        "net > game_info", "net < game_info TRUE", "nav introToStreet", "popup topInter"};
     EXPECT_EQ(trace, expected);
 }
 
@@ -150,6 +152,10 @@ TEST_F(StartupTest, StageShapes) {
     EXPECT_EQ(Main::stageFor("ios", 4.0 / 3).safeWidth, 60);
     EXPECT_EQ(Main::stageFor("ios", 1.5).width, 532);
     EXPECT_EQ(Main::stageFor("ios", 1.5).safeWidth, 26);
+    EXPECT_STREQ(Main::logoFor("android", 1.5), "logo");
+    EXPECT_STREQ(Main::logoFor("ios", 16.0 / 9), "logo169");
+    EXPECT_STREQ(Main::logoFor("ios", 4.0 / 3), "logo43");
+    EXPECT_STREQ(Main::logoFor("ios", 1.5), "logo32");
 }
 
 TEST_F(StartupTest, JapaneseTitleWithTheEnglishPromptAndTheVersionText) {

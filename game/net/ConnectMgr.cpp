@@ -265,7 +265,9 @@ void ConnectMgr::getRandSelectData() {
 
 void ConnectMgr::linkMarket() {
     std::string url =
-        Main::PLATFORM == Main::IOS ? _iosUrl : std::string("market://details?id=") + Main::APP_ID;
+        Main::PLATFORM == Main::IOS
+            ? _iosUrl
+            : std::string("https://play.google.com/store/apps/details?id=") + Main::APP_ID;
     if (_openLink && !url.empty()) _openLink(url);
 }
 

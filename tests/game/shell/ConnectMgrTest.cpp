@@ -238,3 +238,58 @@ TEST_F(ConnectMgrTest, RepliesAfterTheClientIsGoneAreDropped) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// Which replies lower the network cover and which leave it for what follows.
+TEST_F(ConnectMgrTest, CoverRulesPerAction) {
+    struct Case {
+        const char* action;
+        const char* errcode;
+        bool coverAfter;
+    };
+    const std::vector<Case> cases = {
+        {"version", "TRUE", true},       // straight on to the registration
+        {"new_user_db", "TRUE", false},  // the title becomes touchable
+        {"new_user_db", "E0001", false},
+        {"game_info", "TRUE", true},  // the title lowers it when it leaves
+        {"selectRand", "TRUE", false},
+        {"selectRand", "E0001", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.action) + " " + c.errcode);
+        TearDown();
+        SetUp();
+        _game->init();
+        std::string a = c.action;
+        if (a == "version")
+            cm().chkVersion();
+        else if (a == "new_user_db")
+            cm().chkNewUser();
+        else if (a == "game_info")
+            cm().getGameInfo();
+        else
+            cm().getRandSelectData();
+        EXPECT_TRUE(PopMsg::loadingShown());
+        transport.answer(c.action, {{"version", 1}, {"custno", "1"}, {"cnt", 0}}, c.errcode);
+        EXPECT_EQ(PopMsg::loadingShown(), c.coverAfter);
+        EXPECT_FALSE(msg().showing());
+    }
+}
+
+TEST_F(ConnectMgrTest, TheStoreLinkIsAWebPage) {
+    std::vector<std::string> links;
+    cm().setLinkOpener([&](const std::string& u) { links.push_back(u); });
+    cm().linkMarket();
+    Main::PLATFORM = Main::IOS;
+    cm().chkVersion();
+    transport.answer("version", {{"version", 1}, {"ios_url", "https://apps.example/pelio"}});
+    cm().linkMarket();
+    ASSERT_EQ(links.size(), 2u);
+    EXPECT_EQ(links[0], "https://play.google.com/store/apps/details?id=air.com.wyb.pelio");
+    EXPECT_EQ(links[1], "https://apps.example/pelio");
+}
+
+}  // namespace
+}  // namespace game::testing

@@ -1,5 +1,7 @@
 #include "server/Auth.h"
 
+#include <openssl/crypto.h>
+
 #include "server/Crypto.h"
 #include "server/JsonInput.h"
 
@@ -16,10 +18,17 @@ std::optional<Auth::Device> Auth::check(Database& db, const std::string& custnoT
         custno = custno * 10 + (c - '0');
     }
     auto hash = Crypto::sha256(token);
-    Statement st = db.prepare("SELECT adid, custno FROM devices WHERE token_hash = ?");
-    st.bindBlob(1, hash.data(), hash.size());
-    if (!st.step() || st.getInt(1) != custno) return std::nullopt;
-    return Device{st.getText(0), custno};
+    // Look the account up, then compare the stored hash in constant time: how long a refusal
+    // takes says nothing about how close a guessed token came.
+    Statement st = db.prepare("SELECT adid, token_hash FROM devices WHERE custno = ?");
+    st.bind(1, custno);
+    while (st.step()) {
+        std::string stored = st.getBlob(1);
+        if (stored.size() == hash.size() &&
+            CRYPTO_memcmp(stored.data(), hash.data(), hash.size()) == 0)
+            return Device{st.getText(0), custno};
+    }
+    return std::nullopt;
 }
 
 std::optional<Auth::Device> Auth::check(Database& db, const nlohmann::json& obj) {

@@ -1,5 +1,6 @@
 #include "server/PurchaseActions.h"
 
+#include <algorithm>
 #include <mutex>
 
 #include "game/rules/GoldPack.h"
@@ -14,6 +15,18 @@ namespace {
 
 constexpr size_t SIGNED_DATA_MAX = 16 * 1024;
 constexpr size_t RECEIPT_MAX = 512 * 1024;
+
+// The receipt is Base64, which some encoders wrap in lines; the breaks are not part of it.
+std::optional<std::string> receiptText(const nlohmann::json& obj) {
+    auto it = obj.find("receipt");
+    if (it == obj.end() || !it->is_string()) return std::nullopt;
+    std::string text = it->get<std::string>();
+    std::erase_if(text, [](char c) { return c == '\n' || c == '\r' || c == ' ' || c == '\t'; });
+    if (text.empty() || text.size() > RECEIPT_MAX || !JsonInput::validUtf8(text) ||
+        JsonInput::hasControl(text))
+        return std::nullopt;
+    return text;
+}
 
 Reply refuse(const char* code) {
     Reply r = Reply::refuse(code);
@@ -57,48 +70,58 @@ Reply PurchaseActions::inapp(const nlohmann::json& obj) {
         if (auto order = JsonInput::getText(obj, "order", 128);
             order && !order->empty() && *order != *recOrder)
             return refuse(errcode::PURCHASE_UNVERIFIED);
-        return credit(device->custno, "android:" + *recOrder, *product);
+        return credit(device->custno, {"android:" + *recOrder}, *product);
     }
     if (*platform == "ios") {
-        auto receipt = JsonInput::getText(obj, "receipt", RECEIPT_MAX);
-        if (!receipt || receipt->empty() || !_receipts.configured())
-            return refuse(errcode::PURCHASE_INVALID);
+        auto receipt = receiptText(obj);
+        if (!receipt || !_receipts.configured()) return refuse(errcode::PURCHASE_INVALID);
         std::string orderId = JsonInput::getText(obj, "orderId", 128).value_or("");
         ReceiptVerifier::Result result = _receipts.verify(*receipt);
         if (result.status == ReceiptVerifier::Status::UNAVAILABLE)
             return refuse(errcode::PURCHASE_INVALID);
         if (result.status == ReceiptVerifier::Status::DENIED)
             return refuse(errcode::PURCHASE_UNVERIFIED);
+        // A receipt lists earlier purchases too; without a transaction id the first one not
+        // credited yet is the one being reported.
+        std::vector<std::string> keys;
         for (const auto& p : result.purchases)
             if (p.productId == *product && (orderId.empty() || p.transactionId == orderId))
-                return credit(device->custno, "ios:" + p.transactionId, *product);
-        return refuse(errcode::PURCHASE_UNVERIFIED);
+                keys.push_back("ios:" + p.transactionId);
+        if (keys.empty()) return refuse(errcode::PURCHASE_UNVERIFIED);
+        return credit(device->custno, keys, *product);
     }
     return refuse(errcode::PURCHASE_INVALID);
 }
 
-Reply PurchaseActions::credit(int64_t custno, const std::string& orderKey,
+Reply PurchaseActions::credit(int64_t custno, const std::vector<std::string>& orderKeys,
                               const std::string& product) {
     const game::rules::RubyPack* pack = game::rules::rubyPackByProduct(product);
     Database& db = _ctx.db;
     std::lock_guard<std::mutex> lock(db.mutex());
     Transaction tx(db);
-    {
+    int64_t firstOwner = 0;
+    const std::string* orderKey = nullptr;
+    for (const std::string& key : orderKeys) {
         Statement st = db.prepare("SELECT custno FROM orders WHERE order_key = ?");
-        st.bind(1, orderKey);
-        if (st.step()) {
-            // A repeated order: accepted so the store can consume it, never credited twice.
-            if (st.getInt(0) != custno) return refuse(errcode::PURCHASE_UNVERIFIED);
-            Reply rep;
-            rep.result = {{"ruby", Wallet::balance(db, custno)}, {"credited", 0}};
-            return rep;
+        st.bind(1, key);
+        if (!st.step()) {
+            orderKey = &key;
+            break;
         }
+        if (&key == &orderKeys.front()) firstOwner = st.getInt(0);
+    }
+    if (!orderKey) {
+        // A repeated order: accepted so the store can consume it, never credited twice.
+        if (firstOwner != custno) return refuse(errcode::PURCHASE_UNVERIFIED);
+        Reply rep;
+        rep.result = {{"ruby", Wallet::balance(db, custno)}, {"credited", 0}};
+        return rep;
     }
     int64_t now = _ctx.config.now();
     int rubies = pack->rubies + pack->bonus;
     Statement ins = db.prepare(
         "INSERT INTO orders(order_key, custno, product, rubies, time) VALUES (?, ?, ?, ?, ?)");
-    ins.bind(1, orderKey).bind(2, custno).bind(3, product).bind(4, rubies).bind(5, now);
+    ins.bind(1, *orderKey).bind(2, custno).bind(3, product).bind(4, rubies).bind(5, now);
     ins.run();
     Wallet::credit(db, custno, rubies, now, "store " + product);
     tx.commit();

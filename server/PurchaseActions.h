@@ -1,5 +1,7 @@
 #pragma once
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "server/ActionContext.h"
 #include "server/ReceiptVerifier.h"
@@ -17,7 +19,10 @@ class PurchaseActions {
     Reply inapp(const nlohmann::json& obj);
 
   private:
-    Reply credit(int64_t custno, const std::string& orderKey, const std::string& product);
+    // Credits the first of orderKeys not credited yet; when all were, answers the first as a
+    // repeat.
+    Reply credit(int64_t custno, const std::vector<std::string>& orderKeys,
+                 const std::string& product);
 
     ActionContext& _ctx;
     const ReceiptVerifier& _receipts;

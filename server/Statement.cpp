@@ -79,6 +79,12 @@ std::string Statement::getText(int col) const {
              : std::string();
 }
 
+std::string Statement::getBlob(int col) const {
+    const void* p = sqlite3_column_blob(_stmt, col);
+    int n = sqlite3_column_bytes(_stmt, col);
+    return p ? std::string(static_cast<const char*>(p), static_cast<size_t>(n)) : std::string();
+}
+
 bool Statement::isNull(int col) const {
     return sqlite3_column_type(_stmt, col) == SQLITE_NULL;
 }

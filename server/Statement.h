@@ -42,6 +42,7 @@ class Statement {
 
     int64_t getInt(int col) const;
     std::string getText(int col) const;
+    std::string getBlob(int col) const;
     bool isNull(int col) const;
 
   private:

@@ -15,8 +15,12 @@ int64_t Wallet::balance(Database& db, int64_t custno) {
 void Wallet::credit(Database& db, int64_t custno, int64_t amount, int64_t now,
                     const std::string& reason) {
     if (amount <= 0) return;
-    Statement up = db.prepare("UPDATE accounts SET ruby = MIN(ruby + ?, ?) WHERE custno = ?");
-    up.bind(1, amount).bind(2, MAX_BALANCE).bind(3, custno);
+    // Balances stop at the cap; the ledger records what was really added.
+    int64_t room = MAX_BALANCE - balance(db, custno);
+    if (amount > room) amount = room;
+    if (amount <= 0) return;
+    Statement up = db.prepare("UPDATE accounts SET ruby = ruby + ? WHERE custno = ?");
+    up.bind(1, amount).bind(2, custno);
     up.run();
     Statement log =
         db.prepare("INSERT INTO ledger(custno, time, reason, amount) VALUES (?, ?, ?, ?)");

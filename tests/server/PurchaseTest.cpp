@@ -60,6 +60,15 @@ class FakeReceiptService {
                          {"receipt",
                           {{"in_app", json::array({{{"product_id", "tavo_ruby3"},
                                                     {"transaction_id", "ios-txn-1"}}})}}}};
+            } else if (receipt == "two-purchases") {
+                // A receipt lists earlier purchases of the same product too.
+                reply = {
+                    {"status", 0},
+                    {"receipt",
+                     {{"in_app",
+                       json::array(
+                           {{{"product_id", "tavo_ruby3"}, {"transaction_id", "ios-txn-1"}},
+                            {{"product_id", "tavo_ruby3"}, {"transaction_id", "ios-txn-2"}}})}}}};
             } else {
                 reply = {{"status", 21002}};
             }
@@ -206,6 +215,52 @@ TEST_F(PurchaseTest, IosReceiptIsVerifiedByTheService) {
     EXPECT_EQ(ok["result"]["ruby"], 1300);
     EXPECT_EQ(code(ios("tavo_ruby3", "good-receipt", "ios-txn-1")), "TRUE");
     EXPECT_EQ(ruby(a), 1300);
+}
+
+TEST_F(PurchaseTest, IosReportWithoutTransactionIdCreditsTheNextUncreditedPurchase) {
+    Account a = registerDevice("iphone", "ios");
+    auto report = [&] {
+        return act(a, {{"flag", "inapp"},
+                       {"platform", "ios"},
+                       {"inapp_id", "tavo_ruby3"},
+                       {"receipt", "two-purchases"}});
+    };
+    EXPECT_EQ(code(report()), "TRUE");
+    EXPECT_EQ(ruby(a), 1300);
+    json second = report();
+    EXPECT_EQ(code(second), "TRUE");
+    EXPECT_EQ(second["result"]["credited"], 1300) << "the second purchase is not lost";
+    EXPECT_EQ(ruby(a), 2600);
+    json third = report();
+    EXPECT_EQ(code(third), "TRUE");
+    EXPECT_EQ(third["result"]["credited"], 0);
+    EXPECT_EQ(ruby(a), 2600);
+}
+
+TEST_F(PurchaseTest, ConcurrentDuplicatesOfOneOrderAreCreditedOnce) {
+    Account a = registerDevice("buyer");
+    std::string data = record("tavo_ruby4", "GPA.3333");
+    std::string signature = sign(storeKey->key, data);
+    constexpr int CLIENTS = 16;
+    std::vector<std::string> codes(CLIENTS);
+    std::vector<int64_t> credited(CLIENTS, -1);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < CLIENTS; ++t)
+        threads.emplace_back([&, t] {
+            json r = android(a, "tavo_ruby4", data, signature, "GPA.3333");
+            codes[static_cast<size_t>(t)] = code(r);
+            credited[static_cast<size_t>(t)] = r["result"].value("credited", -1);
+        });
+    for (auto& th : threads) th.join();
+    int creditedOnce = 0;
+    for (int t = 0; t < CLIENTS; ++t) {
+        EXPECT_EQ(codes[static_cast<size_t>(t)], "TRUE");
+        if (credited[static_cast<size_t>(t)] == 4200) ++creditedOnce;
+    }
+    EXPECT_EQ(creditedOnce, 1);
+    EXPECT_EQ(ruby(a), 4200);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM orders"), 1);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ledger"), 1);
 }
 
 TEST_F(PurchaseTest, UnreachableVerificationServiceRefusesWithoutCrediting) {

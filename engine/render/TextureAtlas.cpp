@@ -1,5 +1,6 @@
 #include "engine/render/TextureAtlas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -198,7 +199,10 @@ void TextureAtlas::clearMissingFrames() {
 }
 
 void TextureAtlas::reportMissing(const std::string& atlas, const std::string& frame) {
-    missingList().push_back(atlas + ":" + frame);
+    // Each name once: a scene that asks for a missing frame every frame must not grow this.
+    std::string key = atlas + ":" + frame;
+    auto& list = missingList();
+    if (std::find(list.begin(), list.end(), key) == list.end()) list.push_back(std::move(key));
     if (hook()) hook()(atlas, frame);
 }
 

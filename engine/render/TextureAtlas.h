@@ -45,8 +45,8 @@ class TextureAtlas {
     std::vector<std::string> names() const;
     std::size_t size() const { return _frames.size(); }
 
-    // Missing frames: every one is recorded ("atlas:frame", a prefix as "atlas:prefix*") and
-    // passed to the hook, so tests can fail on them.
+    // Missing frames: each name is recorded once ("atlas:frame", a prefix as "atlas:prefix*")
+    // and every request is passed to the hook, so tests can fail on them.
     using MissingHook = std::function<void(const std::string& atlas, const std::string& frame)>;
     static MissingHook setMissingHook(MissingHook hook);
     static const std::vector<std::string>& missingFrames();

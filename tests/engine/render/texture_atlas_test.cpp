@@ -138,6 +138,10 @@ TEST_F(TextureAtlasTest, MissingFramesAreReportedAndDrawnAsStandIns) {
     EXPECT_TRUE(atlas->getFrames("run_").empty());
     EXPECT_EQ(seen, (std::vector<std::string>{"pics/nope", "pics/run_*"}));
     EXPECT_EQ(TextureAtlas::missingFrames(), (std::vector<std::string>{"pics:nope", "pics:run_*"}));
+    // Asked again every frame: the hook hears each time, the list keeps each name once.
+    for (int i = 0; i < 100; ++i) atlas->getFrame("nope");
+    EXPECT_EQ(seen.size(), 102u);
+    EXPECT_EQ(TextureAtlas::missingFrames(), (std::vector<std::string>{"pics:nope", "pics:run_*"}));
 }
 
 TEST_F(TextureAtlasTest, SizeOnlyRendererNeedsNoPicture) {

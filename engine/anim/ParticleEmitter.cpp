@@ -128,16 +128,21 @@ void ParticleEmitter::advanceTime(double seconds) {
     if (rate > 0) {
         double between = 1.0 / rate;
         _frameTime += std::min(seconds, _emissionTime);
-        while (_frameTime > TIME_EPSILON) {
-            if (static_cast<int>(_particles.size()) < c.maxParticles) {
-                Particle p;
-                init(p);
-                move(p, _frameTime);  // born part-way into the step
-                ++_emitted;
-                if (p.age < p.lifetime) _particles.push_back(p);
-            }
-            _frameTime -= between;
+        // Births due in this step, the oldest first. A tiny lifespan makes the rate huge: no
+        // step tries more births than the system holds, the oldest beyond that are skipped.
+        const double due =
+            _frameTime > TIME_EPSILON ? std::ceil((_frameTime - TIME_EPSILON) / between) : 0;
+        const double tries = std::min(due, static_cast<double>(c.maxParticles));
+        double at = _frameTime - (due - tries) * between;
+        for (double i = 0; i < tries; ++i, at -= between) {
+            if (static_cast<int>(_particles.size()) >= c.maxParticles) break;
+            Particle p;
+            init(p);
+            move(p, std::max(at, 0.0));  // born part-way into the step
+            ++_emitted;
+            if (p.age < p.lifetime) _particles.push_back(p);
         }
+        _frameTime -= due * between;
     }
     _emissionTime -= seconds;
     if (_emissionTime <= TIME_EPSILON) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/anim/ParticleConfig.h"
 #include "engine/anim/ParticleEmitter.h"
@@ -246,3 +247,23 @@ TEST(ParticleEmitterTest, StartWithoutTimeUsesTheConfigDuration) {
 }
 
 }  // namespace
+
+TEST(ParticleEmitterTest, TinyLifespanCannotStallAStep) {
+    // A lifespan near zero asks for billions of births a second; a step still does a bounded
+    // amount of work. The random source counts the births' draws and stops a runaway.
+    for (float lifespan : {1e-7f, 1e-20f}) {
+        ParticleConfig c = burst();
+        c.maxParticles = 50;
+        c.lifespan = lifespan;
+        ParticleEmitter e(c, 1);
+        long draws = 0;
+        e.setRandomSource([&] {
+            if (++draws > 1000000) throw std::runtime_error("runaway emission");
+            return 0.5;
+        });
+        e.start();
+        EXPECT_NO_THROW(frames(e, 30)) << lifespan;
+        EXPECT_LE(e.numParticles(), 50u);
+        EXPECT_LE(e.emittedCount(), 30u * 50u);
+    }
+}

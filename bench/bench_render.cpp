@@ -16,6 +16,7 @@
 #include "engine/display/TextField.h"
 #include "engine/render/GLContext.h"
 #include "engine/render/GLRenderer.h"
+#include "engine/render/NullRenderer.h"
 #include "engine/render/TextureAtlas.h"
 
 namespace {
@@ -89,6 +90,21 @@ struct Scene {
         ++frame;
     }
 
+    // Texture or blend changes between consecutive quads of one frame, in draw order, taken
+    // from a recording of the same stage, so the limit follows the scene.
+    int stateChanges() {
+        render::NullRenderer recorder;
+        recorder.setRecording(true);
+        app->stage().render(recorder);
+        int changes = 0;
+        const render::NullRenderer::Op* last = nullptr;
+        for (const auto* q : recorder.quads()) {
+            if (!last || q->texture != last->texture || q->blend != last->blend) ++changes;
+            last = q;
+        }
+        return changes;
+    }
+
     ~Scene() {
         texts.clear();
         movers.clear();
@@ -126,8 +142,7 @@ void BM_RenderFrame(benchmark::State& state) {
         calls += renderer.stats().drawCalls;
         ++frames;
     }
-    // One texture for all the pictures, then one per text field, all with normal blending.
-    const int changes = 1 + TEXTS;
+    const int changes = scene.stateChanges();
     state.counters["logic_ms"] = 1000 * logicSec / double(frames);
     state.counters["render_ms"] = 1000 * renderSec / double(frames);
     state.counters["draw_calls"] = calls / double(frames);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/media/PictureCodec.h"
 #include "engine/render/NullRenderer.h"
 #include "game/AssetEmbeds_1x.h"
 #include "game/manager/Lang.h"
@@ -40,7 +41,11 @@ std::optional<std::string> readText(const std::string& file) {
 }  // namespace
 
 void Assets::setRenderer(engine::render::Renderer* r) {
-    if (r != g_renderer) _atlases.clear();
+    if (r != g_renderer) {
+        _atlases.clear();
+        _textures.clear();
+        _bitmaps.clear();
+    }
     g_renderer = r;
 }
 
@@ -97,8 +102,40 @@ std::shared_ptr<engine::display::Image> Assets::create(const std::string& name) 
 
 std::optional<std::string> Assets::getXmlText(const std::string& name) {
     const auto* e = AssetEmbeds_1x::find(name);
-    if (!e) return std::nullopt;
+    using K = AssetEmbeds_1x::Kind;
+    if (!e || (e->kind != K::AtlasXml && e->kind != K::Skeleton && e->kind != K::Particle))
+        return std::nullopt;
     return readText(path(e->file));
+}
+
+std::optional<engine::media::Bitmap> Assets::getBitmap2(const std::string& name) {
+    const auto* e = AssetEmbeds_1x::find(name);
+    if (!e ||
+        (e->kind != AssetEmbeds_1x::Kind::Bitmap && e->kind != AssetEmbeds_1x::Kind::AtlasPicture))
+        return std::nullopt;
+    return engine::media::PictureCodec::decodeFile(path(e->file));
+}
+
+engine::render::TexturePtr Assets::getTexture(const std::string& name) {
+    auto it = _textures.find(name);
+    if (it != _textures.end()) return it->second;
+    auto bitmap = getBitmap2(name);
+    if (!bitmap) return nullptr;
+    auto tex = renderer().createTexture(bitmap->width(), bitmap->height(),
+                                        renderer().wantsPixels() ? bitmap->data() : nullptr);
+    _textures[name] = tex;
+    return tex;
+}
+
+std::shared_ptr<engine::display::Image> Assets::getBitmap(const std::string& name) {
+    auto it = _bitmaps.find(name);
+    if (it != _bitmaps.end()) return it->second;
+    auto tex = getTexture(name);
+    auto img = tex ? std::make_shared<engine::display::Image>(tex)
+                   : std::make_shared<engine::display::Image>(
+                         engine::render::TextureAtlas::missingFrame("embeds", name));
+    _bitmaps[name] = img;
+    return img;
 }
 
 std::shared_ptr<engine::render::TextureAtlas> Assets::getIntro() {
@@ -197,6 +234,7 @@ bool Assets::isResident(const std::string& atlas) {
 
 void Assets::setContentScaleFactor(double factor) {
     _atlases.clear();
+    _textures.clear();
     _scale = factor < 1.5 ? 1 : 2;
 }
 
@@ -213,6 +251,8 @@ std::string Assets::langFrame(const std::string& prefix) {
 
 void Assets::reset() {
     _atlases.clear();
+    _textures.clear();
+    _bitmaps.clear();
     _scale = 1;
 }
 

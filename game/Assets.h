@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/display/Image.h"
+#include "engine/media/Bitmap.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureAtlas.h"
 
@@ -26,8 +27,15 @@ class Assets {
 
     // A new display object of the embedded picture `name` (the start logos).
     static std::shared_ptr<engine::display::Image> create(const std::string& name);
-    // The text of an embedded XML file (skeleton data, particle configurations).
+    // The text of an embedded XML file (skeleton data, particle configurations, sheets).
     static std::optional<std::string> getXmlText(const std::string& name);
+    static std::optional<std::string> getXml(const std::string& name) { return getXmlText(name); }
+    // The texture of an embedded picture, cached by name; null when it cannot be read.
+    static engine::render::TexturePtr getTexture(const std::string& name);
+    // One shared display object per picture name, kept for the process.
+    static std::shared_ptr<engine::display::Image> getBitmap(const std::string& name);
+    // A new bitmap of the picture at every call; nothing when it cannot be read.
+    static std::optional<engine::media::Bitmap> getBitmap2(const std::string& name);
 
     static std::shared_ptr<engine::render::TextureAtlas> getIntro();
     static std::shared_ptr<engine::render::TextureAtlas> getStreet();
@@ -69,6 +77,8 @@ class Assets {
     static std::shared_ptr<engine::render::TextureAtlas> get(const std::string& atlas,
                                                              const std::string& xmlEmbed);
     static inline std::map<std::string, std::shared_ptr<engine::render::TextureAtlas>> _atlases;
+    static inline std::map<std::string, engine::render::TexturePtr> _textures;
+    static inline std::map<std::string, std::shared_ptr<engine::display::Image>> _bitmaps;
     static inline int _scale = 1;
 };
 

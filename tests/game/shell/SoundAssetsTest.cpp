@@ -123,3 +123,25 @@ TEST_F(AssetsTest, TheHeroineIsBuiltOnceFromTheCharacterSet) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(AssetsTest, SinglePicturesAndXmlFiles) {
+    // Atlas pictures read as single pictures too; unknown names and missing files give nothing.
+    auto bmp = Assets::getBitmap2("AtlasTexturePopup");
+    ASSERT_TRUE(bmp);
+    EXPECT_GT(bmp->width(), 0);
+    EXPECT_NE(Assets::getTexture("AtlasTexturePopup"), nullptr);
+    EXPECT_EQ(Assets::getTexture("AtlasTexturePopup"), Assets::getTexture("AtlasTexturePopup"));
+    EXPECT_EQ(Assets::getBitmap("AtlasTexturePopup"), Assets::getBitmap("AtlasTexturePopup"));
+    EXPECT_FALSE(Assets::getBitmap2("nothing"));
+    EXPECT_EQ(Assets::getTexture("Verdana"), nullptr);
+    auto xml = Assets::getXml("CharTextureS");
+    ASSERT_TRUE(xml);
+    EXPECT_NE(xml->find("lumi"), std::string::npos);
+    EXPECT_FALSE(Assets::getXml("AtlasTextureIntro"));
+}
+
+}  // namespace
+}  // namespace game::testing

@@ -34,8 +34,9 @@ std::string bytes(const std::filesystem::path& p) {
 
 TEST(SoundAssets, EveryListedSoundIsGeneratedPlayableAndDistinct) {
     std::vector<std::string> names = listedNames();
-    // 96 effects, three interface sounds and six musics.
-    ASSERT_EQ(names.size(), 105u);
+    // 96 effects of the registry, the meat tenderizer's two, three interface sounds and six
+    // musics.
+    ASSERT_EQ(names.size(), 107u);
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
     SoundSystem sounds(std::make_unique<AudioNullBackend>());
     std::set<std::string> contents;

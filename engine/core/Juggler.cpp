@@ -28,6 +28,7 @@ uint64_t Juggler::add(std::unique_ptr<Animatable> a, Tag tag) {
     if (auto* t = dynamic_cast<Tween*>(_entries.back().item)) {
         t->_id = id;
         t->_juggler = this;
+        t->_owner = _entries.back().tag.owner;
     }
     return id;
 }

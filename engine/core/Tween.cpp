@@ -246,6 +246,7 @@ void Tween::advanceTime(double seconds) {
         _started = true;
         begin();
         if (_onStart) _onStart();
+        if (!_owner.alive()) return;
     }
     for (;;) {
         bool done = _time >= _duration - TIME_EPSILON;
@@ -255,7 +256,7 @@ void Tween::advanceTime(double seconds) {
         float eased = core::ease(_ease, static_cast<float>(backwards ? 1.0 - t : t));
         apply(eased);
         if (_onUpdate) _onUpdate();
-        if (!done) return;
+        if (!done || !_owner.alive()) return;
         if (_repeat == 0) {
             _complete = true;
             if (_onComplete) _onComplete();
@@ -266,7 +267,9 @@ void Tween::advanceTime(double seconds) {
         double carry = std::max(0.0, _time - _duration);
         _time = carry - _repeatDelay;
         if (_onRepeat) _onRepeat();
-        if (_time < -TIME_EPSILON || _duration <= 0) return;  // one play per advance at most
+        if (!_owner.alive()) return;
+        // A zero-length play runs once per advance; longer ones catch up within it.
+        if (_time < -TIME_EPSILON || _duration <= 0) return;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Animatable.h"
 #include "engine/core/Easing.h"
 #include "engine/core/Geom.h"
+#include "engine/core/Owner.h"
 #include "engine/core/Target.h"
 
 namespace engine::core {
@@ -121,6 +122,8 @@ class Tween : public Animatable {
     uint64_t _id = 0;
     bool _overwrite = true;
     Juggler* _juggler = nullptr;
+    // The owner of its juggler entry: once a callback disposes it, the tween stops at once.
+    LifeToken _owner;
 };
 
 }  // namespace engine::core

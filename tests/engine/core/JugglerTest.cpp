@@ -283,3 +283,37 @@ TEST(Juggler, DelayedCallArgumentsAreFixedWhenScheduled) {
     f.step(6);
     EXPECT_EQ(got, "first7");
 }
+
+// A tween's own callback disposes its owner: nothing more of that tween runs, not even in
+// the rest of the same advance.
+TEST(Tween, OwnerDisposedByItsOwnCallbackStopsItAtOnce) {
+    struct Case {
+        const char* name;
+        int repeat;
+        bool disposeOnUpdate;
+    } cases[] = {{"onUpdate before onComplete", 0, true},
+                 {"onRepeat before the next play", 3, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Juggler juggler;
+        Owner owner;
+        std::string log;
+        juggler.tween(FRAME_TIME, Ease::Linear, {.owner = owner.token()})
+            .to({[] { return 0.0f; }, [&](float) { log += "set "; }}, 1)
+            .repeat(c.repeat)
+            .onUpdate([&] {
+                log += "update ";
+                if (c.disposeOnUpdate) owner.cancelOwned();
+            })
+            .onRepeat([&] {
+                log += "repeat ";
+                owner.cancelOwned();
+            })
+            .onComplete([&] { log += "complete "; });
+        // Three frames at once: a repeating tween would play again inside this advance.
+        juggler.advanceTime(3 * FRAME_TIME);
+        juggler.advanceTime(FRAME_TIME);
+        EXPECT_EQ(log, c.disposeOnUpdate ? "set update " : "set update repeat ");
+        EXPECT_EQ(juggler.size(), 0);
+    }
+}

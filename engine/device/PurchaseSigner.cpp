@@ -4,7 +4,6 @@
 #include <openssl/pem.h>
 #include <openssl/rsa.h>
 #include <openssl/x509.h>
-#include <sys/stat.h>
 
 #include <cstdio>
 
@@ -53,9 +52,7 @@ bool PurchaseSigner::createKeyFile(const std::string& path, int bits) {
     }
     BIO_free(bio);
     EVP_PKEY_free(key);
-    if (!ok || !AtomicFile::write(path, pem)) return false;
-    ::chmod(path.c_str(), 0600);
-    return true;
+    return ok && AtomicFile::write(path, pem);
 }
 
 std::string PurchaseSigner::sign(const std::string& data) const {

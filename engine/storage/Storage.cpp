@@ -91,10 +91,11 @@ bool Storage::validName(const std::string& name) {
 }
 
 bool Storage::writeAtomically(const fs::path& target, std::span<const uint8_t> bytes,
-                              const std::function<void(size_t)>& hook) {
+                              const std::function<void(size_t)>& hook, unsigned mode) {
     const fs::path dir = target.parent_path();
     const fs::path tmp = dir / ("." + target.filename().string() + uniqueSuffix() + TMP_SUFFIX);
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    int fd =
+        ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(mode));
     if (fd < 0) return false;
     size_t done = 0;
     bool ok = writeAll(fd, bytes.data(), bytes.size(), done, hook) && ::fsync(fd) == 0;

@@ -59,8 +59,9 @@ class Storage {
     // Test hook, called after each chunk of a write with the bytes written so far.
     void setWriteHook(std::function<void(size_t)> hook) { _writeHook = std::move(hook); }
 
+    // The whole-file write itself, for any path; `mode` is the new file's permission bits.
     static bool writeAtomically(const std::filesystem::path& target, std::span<const uint8_t> bytes,
-                                const std::function<void(size_t)>& hook = {});
+                                const std::function<void(size_t)>& hook = {}, unsigned mode = 0644);
 
   private:
     void worker();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/device/Base64.h"
 #include "engine/device/Platform.h"
 #include "engine/device/PurchaseSigner.h"
@@ -13,6 +15,10 @@ namespace {
 TEST(Platform, FramesDeliverPluginAnswersAndServeReceipts) {
     testdevice::TempDir dir;
     ASSERT_TRUE(PurchaseSigner::createKeyFile(dir / "key.pem"));
+    namespace fs = std::filesystem;
+    EXPECT_EQ(fs::status(dir / "key.pem").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write)
+        << "the private key is the user's alone from the start";
     std::vector<std::string> trace;
     Platform p({.dataDir = dir.str(),
                 .lang = "ja",

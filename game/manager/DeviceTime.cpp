@@ -3,11 +3,9 @@
 #include <chrono>
 #include <ctime>
 
-namespace game::manager {
+#include "engine/core/Clock.h"
 
-namespace {
-const auto PROCESS_START = std::chrono::steady_clock::now();
-}
+namespace game::manager {
 
 std::function<int64_t()>& DeviceTime::monoSource() {
     static std::function<int64_t()> source;
@@ -26,9 +24,8 @@ void DeviceTime::reset() {
 
 int64_t DeviceTime::monotonicMs() {
     if (monoSource()) return monoSource()();
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
-                                                                 PROCESS_START)
-        .count();
+    // The game's frame clock: a headless run is the same run whatever the machine's speed.
+    return engine::core::Clock::main().frame() * 1000 / engine::core::FRAME_RATE;
 }
 
 int DeviceTime::dateKeyOf(int64_t epochMs) {

@@ -9,7 +9,7 @@ namespace game::manager {
 // Both can be replaced (the app wires its frame clock, tests a fixed time).
 class DeviceTime {
   public:
-    // Milliseconds since the process started (or since the replacement's own origin).
+    // Milliseconds on the game's frame clock (or on the replacement's own clock).
     static int64_t monotonicMs();
     // Local calendar date as yyyymmdd.
     static int todayKey();

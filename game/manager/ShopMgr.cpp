@@ -1,9 +1,11 @@
 #include "game/manager/ShopMgr.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 #include <memory>
 
+#include "engine/core/Random.h"
 #include "game/manager/CatalogData.h"
 #include "game/manager/DataMgr.h"
 #include "game/manager/DeviceTime.h"
@@ -29,6 +31,13 @@ int addClamped(int a, int64_t b) {
 }
 
 static_assert(data::SHOP_COUNT == rules::SHOP_MAX_NUM);
+
+// Times as the record keeps them, whatever clock the server sent: a record this game writes must
+// always read back. A finish time before -1 is already due, as 0 is.
+int32_t storedFinish(int64_t t) {
+    if (t == -1) return -1;
+    return static_cast<int32_t>(std::clamp<int64_t>(t, 0, std::numeric_limits<int32_t>::max()));
+}
 
 }  // namespace
 
@@ -239,8 +248,7 @@ int ShopMgr::totalStock() const {
 }
 
 double ShopMgr::random() {
-    double r =
-        _random ? _random() : std::uniform_real_distribution<double>(0.0, 1.0)(_fallbackRandom);
+    const double r = _random ? _random() : engine::core::Random::game().random();
     return r >= 0.0 && r < 1.0 ? r : 0.0;
 }
 
@@ -297,16 +305,11 @@ ShopSaveObj ShopMgr::getSaveObj() const {
         o.menuMadeArr->emplace_back(_made[k].begin(), _made[k].begin() + static_cast<long>(n));
         o.menuSellArr->emplace_back(_sold[k].begin(), _sold[k].begin() + static_cast<long>(n));
         std::vector<int32_t> f;
-        for (size_t m = 0; m < n; ++m) {
-            const int64_t t = _finish[k][m];
-            f.push_back(t > std::numeric_limits<int32_t>::max()
-                            ? std::numeric_limits<int32_t>::max()
-                            : static_cast<int32_t>(t));
-        }
+        for (size_t m = 0; m < n; ++m) f.push_back(storedFinish(_finish[k][m]));
         o.menuFinishTArr->push_back(std::move(f));
     }
     o.shopSellGold.emplace(_gold.begin(), _gold.end());
-    o.sellStartT = _sellStart;
+    o.sellStartT = std::clamp<int64_t>(_sellStart, 0, std::numeric_limits<int32_t>::max());
     o.shopLockArr.emplace(_lock.begin(), _lock.end());
     return o;
 }

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -83,7 +82,7 @@ class ShopMgr {
     void parseSaveObj(const ShopSaveObj* record);
     void loadVideoLocal();
 
-    // Uniform fraction in [0, 1) for the sale draws; the game hands in its seeded source.
+    // Uniform fraction in [0, 1) for the sale draws; without one, the game's seeded source.
     void setRandom(std::function<double()> random) { _random = std::move(random); }
 
   private:
@@ -114,7 +113,6 @@ class ShopMgr {
     int _autoAds = 0;
     int _videoDate = 0;
     std::function<double()> _random;
-    std::mt19937 _fallbackRandom{1};
 };
 
 }  // namespace game::manager

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Clock.h"
 #include "game/manager/DataMgr.h"
 #include "game/manager/SaveJson.h"
 #include "game/objects/HeartBtn.h"
@@ -74,6 +75,21 @@ TEST_F(DataMgrTest, ServerClockAndKingDeadline) {
     EXPECT_EQ(d.getRankLimitTime(), "2min left");
     ::unsetenv("TZ");
     ::tzset();
+}
+
+TEST_F(DataMgrTest, ServerClockRunsOnTheFrameClockByDefault) {
+    DataMgr& d = DataMgr::getInstance();
+    DeviceTime::setMonotonicSource(nullptr);
+    engine::core::Clock& clock = engine::core::Clock::main();
+    clock.reset();
+    d.setSvrTime(1000);
+    clock.advance(59);
+    EXPECT_EQ(d.getSvrTime(), 1000);
+    clock.advance(1);  // 60 frames: one second
+    EXPECT_EQ(d.getSvrTime(), 1001);
+    clock.advance(60 * 3600);
+    EXPECT_EQ(d.getSvrTime(), 1001 + 3600);
+    clock.reset();
 }
 
 TEST_F(DataMgrTest, TransferKeepsTheLargerGoldAndHearts) {

@@ -1,5 +1,6 @@
 #include <random>
 
+#include "engine/core/Random.h"
 #include "engine/storage/Amf3.h"
 #include "game/manager/SaveJson.h"
 #include "game/manager/ShopMgr.h"
@@ -195,6 +196,28 @@ TEST_F(ShopMgrTest, SaleDrawsAreSeededAndReproducible) {
     EXPECT_EQ(total, 7);
 }
 
+TEST_F(ShopMgrTest, WithoutASourceTheDrawsComeFromTheGameSeed) {
+    engine::core::Random& game = engine::core::Random::game();
+    auto run = [&](uint64_t seed) {
+        restart();  // a fresh manager has no source of its own
+        DataMgr::getInstance().setSvrTime(1'000'000);
+        DataMgr::getInstance().init();
+        game.seed(seed);
+        ShopMgr& s = ShopMgr::getInstance();
+        for (int shop = 0; shop < 5; ++shop) s.incMadeMenuNum(shop, 0, 4);
+        s.update();
+        advanceSeconds(300 * 7);
+        s.update();
+        std::vector<int> sold;
+        for (int shop = 0; shop < 5; ++shop) sold.push_back(s.getSellMenuNum(shop, 0));
+        return sold;
+    };
+    const auto a = run(99);
+    EXPECT_NE(game.random(), engine::core::Random(99).random()) << "the game's source was drawn";
+    EXPECT_EQ(a, run(99));
+    game.seed(1);
+}
+
 TEST_F(ShopMgrTest, ABrokenRandomSourceCannotHangTheSale) {
     ShopMgr& s = ShopMgr::getInstance();
     s.setRandom([] { return 0.0; });  // always shop 0, menu 0, which has no stock
@@ -314,6 +337,24 @@ TEST_F(ShopMgrTest, AutoMakeFlag) {
     s.update();  // sold out: the flag reads false
     EXPECT_EQ(s.getHaveMenuNum(0, 1), 0);
     EXPECT_FALSE(s.getAutoMake(0, 1));
+}
+
+TEST_F(ShopMgrTest, RecordReadsBackWhateverClockTheServerSent) {
+    for (const int64_t svr : {int64_t{-5000}, int64_t{5'000'000'000}}) {
+        restart();
+        DataMgr::getInstance().setSvrTime(svr);
+        DataMgr::getInstance().init();
+        DataMgr::getInstance().resetAllLocal();  // start from a new player each time
+        ShopMgr& s = ShopMgr::getInstance();
+        s.incMadeMenuNum(ShopMgr::TOAST, 0, 2);
+        s.setMenuFinishT(ShopMgr::TOAST, 1, svr);
+        s.incLevelup(ShopMgr::TOAST);
+        restart();
+        DataMgr::getInstance().init();
+        EXPECT_EQ(ShopMgr::getInstance().getMadeMenuNum(ShopMgr::TOAST, 0), 2) << svr;
+        EXPECT_EQ(ShopMgr::getInstance().getShopLv(ShopMgr::TOAST), 1) << svr;
+        EXPECT_NE(ShopMgr::getInstance().getMenuFinishT(ShopMgr::TOAST, 1), -1) << svr;
+    }
 }
 
 TEST_F(ShopMgrTest, ShortRecordKeepsDefaultsAndRoundTrips) {

@@ -74,7 +74,7 @@ void QuestMgr::askPopup(int tab) {
 }
 
 void QuestMgr::save() {
-    DataMgr::getInstance().saveQuestLocal();
+    if (!_batch) DataMgr::getInstance().saveQuestLocal();
 }
 
 bool QuestMgr::chkQuest(int id, int amount) {

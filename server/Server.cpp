@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <optional>
 
 #include "server/ActionContext.h"
 #include "server/ActionService.h"
@@ -25,9 +26,37 @@ void sendReply(httplib::Response& res, const Reply& reply) {
 
 constexpr size_t MAX_FORM_BODY = 4 * 1024 * 1024;
 
+// Pairs of a form-encoded text, decoded, for each name until visit returns false.
+template <typename Visit>
+void formPairs(const std::string& body, Visit visit) {
+    size_t start = 0;
+    while (start <= body.size()) {
+        size_t end = body.find('&', start);
+        if (end == std::string::npos) end = body.size();
+        std::string_view pair(body.data() + start, end - start);
+        size_t eq = pair.find('=');
+        if (eq != std::string_view::npos &&
+            !visit(httplib::detail::decode_url(std::string(pair.substr(0, eq)), true),
+                   httplib::detail::decode_url(std::string(pair.substr(eq + 1)), true)))
+            return;
+        start = end + 1;
+    }
+}
+
+// Reads a whole body of at most MAX_FORM_BODY bytes; false when it is longer. The HTTP layer
+// caps only bodies that state their length, so every body is read through here.
+bool readBody(const httplib::ContentReader& reader, std::string& body) {
+    bool tooLarge = false;
+    reader([&](const char* data, size_t len) {
+        if (body.size() + len > MAX_FORM_BODY) return !(tooLarge = true);
+        body.append(data, len);
+        return true;
+    });
+    return !tooLarge;
+}
+
 // The value of the form variable myObject, read from the body (form-encoded or multipart) or
-// the query. The body is read here rather than by the HTTP layer, whose own limit for
-// form-encoded bodies is far below the size of a saved game.
+// the query; empty when the body is over the cap.
 std::string myObject(const httplib::Request& req, const httplib::ContentReader& reader) {
     std::string value;
     bool found = false;
@@ -51,43 +80,65 @@ std::string myObject(const httplib::Request& req, const httplib::ContentReader& 
             });
     } else {
         std::string body;
-        reader([&](const char* data, size_t len) {
-            if (body.size() + len > MAX_FORM_BODY) return !(tooLarge = true);
-            body.append(data, len);
-            return true;
-        });
-        if (!tooLarge) {
-            size_t start = 0;
-            while (start <= body.size() && !found) {
-                size_t end = body.find('&', start);
-                if (end == std::string::npos) end = body.size();
-                std::string_view pair(body.data() + start, end - start);
-                size_t eq = pair.find('=');
-                if (eq != std::string_view::npos && pair.substr(0, eq) == "myObject") {
-                    value = httplib::detail::decode_url(std::string(pair.substr(eq + 1)), true);
-                    found = true;
-                }
-                start = end + 1;
-            }
-        }
+        tooLarge = !readBody(reader, body);
+        if (!tooLarge)
+            formPairs(body, [&](const std::string& name, const std::string& v) {
+                if (name != "myObject") return true;
+                value = v;
+                found = true;
+                return false;
+            });
     }
     if (tooLarge) return {};
     if (!found && req.has_param("myObject")) value = req.get_param_value("myObject");
     return value;
 }
 
-UploadForm uploadForm(const httplib::Request& req) {
+constexpr size_t MAX_FIELD = 128 * 1024;
+
+// The text fields and the picture "img" of an upload; nullopt with *refusal set when the body
+// is over the cap or not a readable form.
+std::optional<UploadForm> uploadForm(const httplib::Request& req,
+                                     const httplib::ContentReader& reader, const char** refusal) {
     UploadForm form;
-    for (const auto& [name, part] : req.files) {
-        if (name == "img") {
-            form.file = part.content;
-            form.hasFile = true;
-        } else if (part.filename.empty() && part.content.size() <= 128 * 1024) {
-            form.fields[name] = part.content;
-        }
+    size_t total = 0;
+    bool tooLarge = false;
+    bool readable = true;
+    if (req.is_multipart_form_data()) {
+        std::string* target = nullptr;
+        readable = reader(
+            [&](const httplib::MultipartFormData& part) {
+                target = nullptr;
+                if (part.name == "img") {
+                    form.hasFile = true;
+                    target = &form.file;
+                } else if (part.filename.empty()) {
+                    target = &form.fields[part.name];
+                }
+                if (target) target->clear();  // a repeated part replaces the earlier one
+                return true;
+            },
+            [&](const char* data, size_t len) {
+                total += len;
+                if (total > Server::MAX_UPLOAD) return !(tooLarge = true);
+                if (target) target->append(data, len);
+                return true;
+            });
+    } else {
+        std::string body;
+        tooLarge = !readBody(reader, body);
+        formPairs(body, [&](const std::string& name, const std::string& v) {
+            form.fields[name] = v;
+            return true;
+        });
     }
+    if (tooLarge || !readable) {
+        *refusal = tooLarge ? errcode::TOO_LARGE : errcode::MALFORMED;
+        return std::nullopt;
+    }
+    std::erase_if(form.fields, [](const auto& f) { return f.second.size() > MAX_FIELD; });
     for (const auto& [name, value] : req.params)
-        if (!form.fields.count(name) && name != "nocashe" && value.size() <= 128 * 1024)
+        if (!form.fields.count(name) && name != "nocashe" && value.size() <= MAX_FIELD)
             form.fields[name] = value;
     return form;
 }
@@ -190,11 +241,17 @@ void Server::install() {
                                const httplib::ContentReader& reader) {
         sendReply(res, _service->action(myObject(req, reader)));
     });
-    h.Post(CONTEST_UPLOAD_PATH, [this](const httplib::Request& req, httplib::Response& res) {
-        sendReply(res, _service->contestUpload(uploadForm(req)));
+    h.Post(CONTEST_UPLOAD_PATH, [this](const httplib::Request& req, httplib::Response& res,
+                                       const httplib::ContentReader& reader) {
+        const char* refusal = nullptr;
+        auto form = uploadForm(req, reader, &refusal);
+        sendReply(res, form ? _service->contestUpload(*form) : Reply::refuse(refusal));
     });
-    h.Post(ROOM_UPLOAD_PATH, [this](const httplib::Request& req, httplib::Response& res) {
-        sendReply(res, _service->roomUpload(uploadForm(req)));
+    h.Post(ROOM_UPLOAD_PATH, [this](const httplib::Request& req, httplib::Response& res,
+                                    const httplib::ContentReader& reader) {
+        const char* refusal = nullptr;
+        auto form = uploadForm(req, reader, &refusal);
+        sendReply(res, form ? _service->roomUpload(*form) : Reply::refuse(refusal));
     });
     h.Get(R"(/fileupload/game/tavo/(.*))",
           [this](const httplib::Request& req, httplib::Response& res) {
@@ -207,6 +264,23 @@ void Server::install() {
               res.set_header("Cache-Control", "public, max-age=60");
               res.set_content(file->bytes, file->contentType.c_str());
           });
+    // The HTTP layer caps only bodies that state their length: the services above read theirs
+    // with a cap of their own, and anywhere else a body of unstated length is refused before it
+    // is read.
+    h.set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
+        bool ours = req.method == "POST" &&
+                    (req.path == VERSION_PATH || req.path == ACTION_PATH ||
+                     req.path == CONTEST_UPLOAD_PATH || req.path == ROOM_UPLOAD_PATH);
+        bool unstated = req.has_header("Transfer-Encoding") ||
+                        (!req.has_header("Content-Length") &&
+                         (req.method == "POST" || req.method == "PUT" || req.method == "PATCH" ||
+                          req.method == "DELETE"));
+        if (ours || !unstated) return httplib::Server::HandlerResponse::Unhandled;
+        sendReply(res, Reply::refuse(errcode::MALFORMED));
+        res.status = 411;
+        res.set_header("Connection", "close");
+        return httplib::Server::HandlerResponse::Handled;
+    });
     h.set_exception_handler(
         [](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
             res.status = 500;

@@ -228,3 +228,38 @@ TEST_F(HostileInputTest, UploadTextFieldsAndFileNamesSteerNothing) {
 
 }  // namespace
 }  // namespace servertest
+
+namespace servertest {
+namespace {
+
+// A body without a stated length (chunked) is read only up to the cap, on every path.
+TEST_F(HostileInputTest, EndlessBodiesAreCutOffAtTheCap) {
+    constexpr size_t ENDLESS = 64u << 20;
+    for (const std::string& path :
+         {std::string(server::Server::CONTEST_UPLOAD_PATH),
+          std::string(server::Server::ROOM_UPLOAD_PATH), std::string(server::Server::ACTION_PATH),
+          std::string("/game/tavo/elsewhere.php")}) {
+        size_t sent = 0;
+        std::string prefix =
+            "--XYZ\r\nContent-Disposition: form-data; name=\"img\"; "
+            "filename=\"img\"\r\nContent-Type: image/jpeg\r\n\r\n\xFF\xD8\xFF";
+        std::string block(64 * 1024, 'A');
+        auto c = client();
+        c.Post(
+            path.c_str(),
+            [&](size_t, httplib::DataSink& sink) {
+                const std::string& chunk = sent == 0 ? prefix : block;
+                if (!sink.write(chunk.data(), chunk.size())) return false;
+                sent += chunk.size();
+                if (sent >= ENDLESS) sink.done();
+                return true;
+            },
+            "multipart/form-data; boundary=XYZ");
+        EXPECT_LT(sent, ENDLESS / 2) << path;
+    }
+    Account a = registerDevice("still-serving");
+    EXPECT_EQ(code(act(a, {{"flag", "game_info"}})), "TRUE");
+}
+
+}  // namespace
+}  // namespace servertest

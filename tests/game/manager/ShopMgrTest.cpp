@@ -340,7 +340,8 @@ TEST_F(ShopMgrTest, AutoMakeFlag) {
 }
 
 TEST_F(ShopMgrTest, RecordReadsBackWhateverClockTheServerSent) {
-    for (const int64_t svr : {int64_t{-5000}, int64_t{5'000'000'000}}) {
+    // A real clock's seconds are past 2^28, so they travel as AMF3 doubles.
+    for (const int64_t svr : {int64_t{1'767'229'200}, int64_t{-5000}, int64_t{5'000'000'000}}) {
         restart();
         DataMgr::getInstance().setSvrTime(svr);
         DataMgr::getInstance().init();

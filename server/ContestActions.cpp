@@ -150,10 +150,8 @@ Reply ContestActions::selectRand(const ActionRequest& r) {
     };
     // Probing random positions keeps this cheap however many entries there are.
     for (int probe = 0; probe < 8 && select.size() < 2 && maxIdx > 0; ++probe) {
-        auto bytes = Crypto::randomBytes(8);
-        uint64_t v = 0;
-        for (unsigned char b : bytes) v = (v << 8) | b;
-        int64_t start = 1 + static_cast<int64_t>(v % static_cast<uint64_t>(maxIdx));
+        int64_t start =
+            1 + static_cast<int64_t>(Crypto::randomBelow(static_cast<uint64_t>(maxIdx)));
         Statement st = db.prepare(
             "SELECT idx, vote, nick, filename FROM contest WHERE idx >= ? AND removed = 0 AND "
             "custno <> ? "

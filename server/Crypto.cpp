@@ -14,6 +14,12 @@ std::vector<unsigned char> Crypto::randomBytes(size_t n) {
     return out;
 }
 
+uint64_t Crypto::randomBelow(uint64_t n) {
+    uint64_t v = 0;
+    for (unsigned char b : randomBytes(8)) v = (v << 8) | b;
+    return v % n;  // the bias is below 2^-40 for any table we hold
+}
+
 std::string Crypto::hex(const std::vector<unsigned char>& bytes) {
     static const char* digits = "0123456789abcdef";
     std::string s;

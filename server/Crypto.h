@@ -12,6 +12,8 @@ class Crypto {
   public:
     // Bytes from the cryptographic random source; throws when it fails.
     static std::vector<unsigned char> randomBytes(size_t n);
+    // A number in [0, n) from the random source; n must be positive.
+    static uint64_t randomBelow(uint64_t n);
     static std::string hex(const std::vector<unsigned char>& bytes);
     // 128 random bits as 32 lower-case hex digits.
     static std::string newToken();

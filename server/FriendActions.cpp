@@ -81,12 +81,11 @@ Reply FriendActions::randFriend(const ActionRequest& r) {
     };
     const char* cols = "SELECT idx, custno, nick, shop_id, cdata, hdata, like_cnt FROM houses ";
     for (int probe = 0; probe < RAND_COUNT * 2 && list.size() < RAND_COUNT && maxIdx > 0; ++probe) {
-        auto bytes = Crypto::randomBytes(8);
-        uint64_t v = 0;
-        for (unsigned char b : bytes) v = (v << 8) | b;
+        int64_t start =
+            1 + static_cast<int64_t>(Crypto::randomBelow(static_cast<uint64_t>(maxIdx)));
         Statement st =
             db.prepare(std::string(cols) + "WHERE idx >= ? AND custno <> ? ORDER BY idx LIMIT 3");
-        st.bind(1, 1 + static_cast<int64_t>(v % static_cast<uint64_t>(maxIdx))).bind(2, r.custno);
+        st.bind(1, start).bind(2, r.custno);
         take(st, 1);
     }
     if (list.size() < RAND_COUNT) {

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <thread>
 
+#include "LocalService.h"
 #include "ServerFixture.h"
 #include "server/Crypto.h"
 #include "server/StoreKey.h"
@@ -48,10 +49,9 @@ std::string sign(EVP_PKEY* key, const std::string& data) {
 }
 
 // A stand-in receipt verification service on an ephemeral port.
-class FakeReceiptService {
-  public:
-    FakeReceiptService() {
-        _http.Post("/verifyReceipt", [this](const httplib::Request& req, httplib::Response& res) {
+std::unique_ptr<LocalService> fakeReceiptService() {
+    return std::make_unique<LocalService>([](httplib::Server& http) {
+        http.Post("/verifyReceipt", [](const httplib::Request& req, httplib::Response& res) {
             json body = json::parse(req.body, nullptr, false);
             std::string receipt = body.is_object() ? body.value("receipt-data", "") : "";
             json reply;
@@ -74,20 +74,8 @@ class FakeReceiptService {
             }
             res.set_content(reply.dump(), "application/json");
         });
-        port = _http.bind_to_any_port("127.0.0.1");
-        _thread = std::thread([this] { _http.listen_after_bind(); });
-        while (!_http.is_running()) std::this_thread::yield();
-    }
-    ~FakeReceiptService() {
-        _http.stop();
-        _thread.join();
-    }
-    int port = 0;
-
-  private:
-    httplib::Server _http;
-    std::thread _thread;
-};
+    });
+}
 
 class PurchaseTest : public ServerFixture {
   protected:
@@ -100,15 +88,14 @@ class PurchaseTest : public ServerFixture {
         delete forgerKey;
     }
     void SetUp() override {
-        receipts = std::make_unique<FakeReceiptService>();
+        receipts = fakeReceiptService();
         ServerFixture::SetUp();
     }
     void configure(server::ServerConfig& cfg) override {
         auto keyFile = dir / "store-key.pem";
         std::ofstream(keyFile) << storeKey->publicPem;
         cfg.storePublicKeyFile = keyFile.string();
-        cfg.receiptVerifyUrl =
-            "http://127.0.0.1:" + std::to_string(receipts->port) + "/verifyReceipt";
+        cfg.receiptVerifyUrl = receipts->url("/verifyReceipt");
     }
     json android(const Account& a, const std::string& product, const std::string& signedData,
                  const std::string& signature, const std::string& order) {
@@ -131,7 +118,7 @@ class PurchaseTest : public ServerFixture {
 
     static KeyPair* storeKey;
     static KeyPair* forgerKey;
-    std::unique_ptr<FakeReceiptService> receipts;
+    std::unique_ptr<LocalService> receipts;
 };
 
 KeyPair* PurchaseTest::storeKey = nullptr;

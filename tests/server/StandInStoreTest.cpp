@@ -2,8 +2,8 @@
 // like the billing stand-in signs them, with its public key in the form the game carries
 // (one Base64 line of the DER key), and receipts checked by the receipt service stand-in.
 #include <fstream>
-#include <thread>
 
+#include "LocalService.h"
 #include "ServerFixture.h"
 #include "engine/device/Base64.h"
 #include "engine/device/PurchaseSigner.h"
@@ -17,30 +17,6 @@ using engine::device::Base64;
 using engine::device::PurchaseSigner;
 using engine::device::ReceiptEnvironment;
 using engine::device::ReceiptService;
-
-// The receipt service stand-in behind a real HTTP port, as the server reaches it.
-class ReceiptServiceHost {
-  public:
-    explicit ReceiptServiceHost(ReceiptService service) : _service(std::move(service)) {
-        _http.Post("/verifyReceipt", [this](const httplib::Request& req, httplib::Response& res) {
-            res.set_content(engine::net::Json::stringify(_service.verify(req.body)),
-                            "application/json");
-        });
-        port = _http.bind_to_any_port("127.0.0.1");
-        _thread = std::thread([this] { _http.listen_after_bind(); });
-        while (!_http.is_running()) std::this_thread::yield();
-    }
-    ~ReceiptServiceHost() {
-        _http.stop();
-        _thread.join();
-    }
-    int port = 0;
-
-  private:
-    ReceiptService _service;
-    httplib::Server _http;
-    std::thread _thread;
-};
 
 class StandInStoreTest : public ServerFixture {
   protected:
@@ -56,16 +32,22 @@ class StandInStoreTest : public ServerFixture {
         signer = nullptr;
     }
     void SetUp() override {
-        receipts = std::make_unique<ReceiptServiceHost>(
-            ReceiptService(signer->publicKeyBase64(), ReceiptEnvironment::Production));
+        // The receipt service stand-in behind a real HTTP port, as the server reaches it.
+        ReceiptService service(signer->publicKeyBase64(), ReceiptEnvironment::Production);
+        receipts = std::make_unique<LocalService>([service](httplib::Server& http) {
+            http.Post("/verifyReceipt",
+                      [service](const httplib::Request& req, httplib::Response& res) {
+                          res.set_content(engine::net::Json::stringify(service.verify(req.body)),
+                                          "application/json");
+                      });
+        });
         ServerFixture::SetUp();
     }
     void configure(server::ServerConfig& cfg) override {
         auto keyFile = dir / "store-key.txt";
         std::ofstream(keyFile) << signer->publicKeyBase64() << "\n";
         cfg.storePublicKeyFile = keyFile.string();
-        cfg.receiptVerifyUrl =
-            "http://127.0.0.1:" + std::to_string(receipts->port) + "/verifyReceipt";
+        cfg.receiptVerifyUrl = receipts->url("/verifyReceipt");
     }
 
     // A purchase record as the billing stand-in writes and signs it.
@@ -96,7 +78,7 @@ class StandInStoreTest : public ServerFixture {
     }
 
     static PurchaseSigner* signer;
-    std::unique_ptr<ReceiptServiceHost> receipts;
+    std::unique_ptr<LocalService> receipts;
 };
 
 PurchaseSigner* StandInStoreTest::signer = nullptr;

@@ -275,9 +275,11 @@ void Server::install() {
                         (!req.has_header("Content-Length") &&
                          (req.method == "POST" || req.method == "PUT" || req.method == "PATCH" ||
                           req.method == "DELETE"));
-        if (ours || !unstated) return httplib::Server::HandlerResponse::Unhandled;
+        // A compressed body inflates without bound where no cap of ours applies.
+        bool encoded = req.has_header("Content-Encoding");
+        if (ours || (!unstated && !encoded)) return httplib::Server::HandlerResponse::Unhandled;
         sendReply(res, Reply::refuse(errcode::MALFORMED));
-        res.status = 411;
+        res.status = encoded ? 415 : 411;
         res.set_header("Connection", "close");
         return httplib::Server::HandlerResponse::Handled;
     });

@@ -261,5 +261,21 @@ TEST_F(HostileInputTest, EndlessBodiesAreCutOffAtTheCap) {
     EXPECT_EQ(code(act(a, {{"flag", "game_info"}})), "TRUE");
 }
 
+// A small compressed body that inflates far beyond the cap.
+TEST_F(HostileInputTest, CompressedBodiesInflateOnlyUpToTheCap) {
+    std::string huge = "myObject=" + std::string(16u << 20, '0');
+    auto c = client();
+    c.set_compress(true);
+    auto res = c.Post(server::Server::ACTION_PATH, huge, "application/x-www-form-urlencoded");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(json::parse(res->body, nullptr, false)["info"]["errcode"], "E1001");
+    auto elsewhere = client();
+    elsewhere.set_compress(true);
+    res = elsewhere.Post("/game/tavo/elsewhere.php", huge, "application/x-www-form-urlencoded");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 415) << "refused before it is inflated";
+    EXPECT_TRUE(json::parse(res->body, nullptr, false).contains("info"));
+}
+
 }  // namespace
 }  // namespace servertest

@@ -32,5 +32,8 @@ void SoundChannel::onComplete(std::weak_ptr<const void> owner,
                               std::function<void()> callback) const {
     if (SoundSystem* s = system()) s->onComplete(_id, std::move(owner), std::move(callback));
 }
+void SoundChannel::onComplete(engine::core::LifeToken owner, std::function<void()> callback) const {
+    if (SoundSystem* s = system()) s->onComplete(_id, std::move(owner), std::move(callback));
+}
 
 }  // namespace engine::media

@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/Owner.h"
+
 namespace engine::media {
 
 class SoundSystem;
@@ -27,8 +29,9 @@ class SoundChannel {
     void pause() const;
     void resume() const;
     // Called on the game thread once the last loop has played, unless the owner is gone by
-    // then. A stopped channel reports nothing.
+    // then (destroyed, or for a token also disposed). A stopped channel reports nothing.
     void onComplete(std::weak_ptr<const void> owner, std::function<void()> callback) const;
+    void onComplete(engine::core::LifeToken owner, std::function<void()> callback) const;
 
     bool operator==(const SoundChannel& o) const { return _id == o._id; }
 

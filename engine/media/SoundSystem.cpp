@@ -112,7 +112,14 @@ void SoundSystem::onComplete(uint64_t channel, std::weak_ptr<const void> owner,
                              std::function<void()> callback) {
     auto it = _channels.find(channel);
     if (it == _channels.end() || !callback) return;
-    it->second.listeners.push_back({std::move(owner), std::move(callback)});
+    it->second.listeners.push_back({std::move(owner), std::nullopt, std::move(callback)});
+}
+
+void SoundSystem::onComplete(uint64_t channel, engine::core::LifeToken owner,
+                             std::function<void()> callback) {
+    auto it = _channels.find(channel);
+    if (it == _channels.end() || !callback) return;
+    it->second.listeners.push_back({{}, std::move(owner), std::move(callback)});
 }
 
 void SoundSystem::stopAll() {
@@ -143,7 +150,11 @@ void SoundSystem::update(double dt) {
     for (auto& [id, listeners] : done) {
         for (auto& l : listeners) {
             // A gone owner hears nothing, and nothing is called on it.
-            if (auto alive = l.owner.lock()) l.callback();
+            if (l.token) {
+                if (l.token->alive()) l.callback();
+            } else if (auto alive = l.owner.lock()) {
+                l.callback();
+            }
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -49,6 +50,8 @@ class SoundSystem {
     void resume(uint64_t channel);
     void onComplete(uint64_t channel, std::weak_ptr<const void> owner,
                     std::function<void()> callback);
+    void onComplete(uint64_t channel, engine::core::LifeToken owner,
+                    std::function<void()> callback);
     // Stops every channel; none of them reports completion.
     void stopAll();
     int playingCount() const { return static_cast<int>(_channels.size()); }
@@ -61,7 +64,8 @@ class SoundSystem {
         int voice = -1;
         float volume = 1;
         struct Listener {
-            std::weak_ptr<const void> owner;
+            std::weak_ptr<const void> owner;  // when not held by a token
+            std::optional<engine::core::LifeToken> token;
             std::function<void()> callback;
         };
         std::vector<Listener> listeners;

@@ -185,6 +185,22 @@ TEST_F(SoundTest, GoneOwnerGetsNothingOthersStillDo) {
     EXPECT_EQ(log, (std::vector<std::string>{"owner", "x"}));
 }
 
+TEST_F(SoundTest, OwnerTokenOfADisposedOwnerGetsNothing) {
+    // Game objects own their callbacks through core tokens: disposing cancels them even while
+    // the object itself lives on.
+    engine::core::Owner kept, disposed;
+    auto gone = std::make_unique<engine::core::Owner>();
+    SoundChannel ch = sounds->play(tenth);
+    ch.onComplete(disposed.token(), [&] { log.push_back("disposed"); });
+    ch.onComplete(gone->token(), [&] { log.push_back("gone"); });
+    ch.onComplete(kept.token(), [&] { log.push_back("kept"); });
+    ch.onComplete(engine::core::LifeToken(), [&] { log.push_back("nobody's"); });
+    disposed.cancelOwned();
+    gone.reset();
+    frames(6);
+    EXPECT_EQ(log, (std::vector<std::string>{"kept", "nobody's"}));
+}
+
 TEST_F(SoundTest, CallbacksMayPlayAndStopSounds) {
     SoundChannel looping = sounds->play(second, 999);
     SoundChannel chained;

@@ -43,7 +43,7 @@ std::string DesktopHelper::shareImage(const std::string& path, const std::string
     namespace fs = std::filesystem;
     std::error_code ec;
     fs::path src(path);
-    if (!fs::is_regular_file(src, ec) || src.filename().empty()) return "FAIL";
+    if (_shareDir.empty() || !fs::is_regular_file(src, ec) || src.filename().empty()) return "FAIL";
     fs::create_directories(_shareDir, ec);
     fs::path dst = fs::path(_shareDir) / src.filename();
     fs::copy_file(src, dst, fs::copy_options::overwrite_existing, ec);

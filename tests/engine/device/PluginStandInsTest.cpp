@@ -448,6 +448,18 @@ TEST(DesktopHelper, ToastShowsForTwoSecondsAndShareCopiesThePicture) {
     EXPECT_EQ(AtomicFile::read(dir / "share/FOOD_1.jpg"), "\xff\xd8jpeg");
     EXPECT_EQ(trace, (std::vector<std::string>{"share " + (dir / "share/FOOD_1.jpg")}));
     EXPECT_EQ(helper.shareImage(dir / "missing.jpg", "SHARE", "", ""), "FAIL");
+
+    // Without a share folder (no storage directory) nothing is written, not even beside the
+    // working directory.
+    DesktopHelper nowhere(q, overlays, "");
+    namespace fs = std::filesystem;
+    fs::create_directory(dir / "cwd");
+    const fs::path cwd = fs::current_path();
+    fs::current_path(dir / "cwd");
+    std::string shared = nowhere.shareImage(photo, "SHARE", "", "");
+    fs::current_path(cwd);
+    EXPECT_EQ(shared, "FAIL");
+    EXPECT_TRUE(fs::is_empty(dir / "cwd"));
 }
 
 }  // namespace

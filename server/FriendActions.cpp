@@ -28,8 +28,16 @@ json kitchenRow(const Statement& st) {
             {"like_cnt", st.getInt(6)}};
 }
 
+// An integer within [lo, hi] (lo <= 0 <= hi); large values held unsigned are not wrapped.
+bool integerIn(const json& v, int64_t lo, int64_t hi) {
+    if (v.is_number_unsigned()) return v.get<uint64_t>() <= static_cast<uint64_t>(hi);
+    if (!v.is_number_integer()) return false;
+    int64_t n = v.get<int64_t>();
+    return n >= lo && n <= hi;
+}
+
 bool smallNumber(const json& v) {
-    if (v.is_number_integer()) return std::llabs(v.get<int64_t>()) <= 1000000;
+    if (v.is_number_integer()) return integerIn(v, -1000000, 1000000);
     if (v.is_number_float()) {
         double d = v.get<double>();
         return std::isfinite(d) && std::fabs(d) <= 1000000.0;
@@ -44,9 +52,8 @@ bool FriendActions::validCharData(const std::string& text) {
     if (!j || !j->is_object() || j->size() != 1 || !j->contains("charItem")) return false;
     const json& items = (*j)["charItem"];
     if (!items.is_array() || items.size() != 7) return false;
-    return std::all_of(items.begin(), items.end(), [](const json& v) {
-        return v.is_number_integer() && v.get<int64_t>() >= -1 && v.get<int64_t>() < 1000;
-    });
+    return std::all_of(items.begin(), items.end(),
+                       [](const json& v) { return integerIn(v, -1, 999); });
 }
 
 bool FriendActions::validHouseData(const std::string& text) {

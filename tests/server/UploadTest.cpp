@@ -1,6 +1,7 @@
 // The two picture uploads and the image folder.
 #include "ServerFixture.h"
 #include "TestImages.h"
+#include "server/FriendActions.h"
 
 namespace servertest {
 namespace {
@@ -123,6 +124,40 @@ TEST_F(UploadTest, RefusedUploadsStoreNothing) {
     for (auto& e : std::filesystem::recursive_directory_iterator(dir / "images"))
         if (e.is_regular_file()) ++files;
     EXPECT_EQ(files, 0u);
+}
+
+// Other players' games parse these texts, so only the shapes the game writes pass.
+TEST(RoomDataTest, OnlyTheShapesTheGameWrites) {
+    struct Case {
+        const char* text;
+        bool charData;  // else room data
+        bool valid;
+    };
+    const Case cases[] = {
+        {R"({"charItem":[0,0,-1,-1,-1,-1,-1]})", true, true},
+        {R"({"charItem":[0,0,-1,-1,-1,-1]})", true, false},
+        {R"({"charItem":[0,0,-2,-1,-1,-1,-1]})", true, false},
+        {R"({"charItem":[0,0,1000,-1,-1,-1,-1]})", true, false},
+        {R"({"charItem":[0,0,18446744073709551615,-1,-1,-1,-1]})", true, false},
+        {R"({"charItem":[0,0,1.5,-1,-1,-1,-1]})", true, false},
+        {R"({"charItem":[0,0,"1",-1,-1,-1,-1]})", true, false},
+        {R"({"charItem":[0,0,-1,-1,-1,-1,-1],"x":1})", true, false},
+        {R"([0,0,-1,-1,-1,-1,-1])", true, false},
+        {R"({"houseItem":[]})", false, true},
+        {R"({"houseItem":[[0,3,7,1,240,400,0,1],[1,3,-1,0,200,500,1,-1]]})", false, true},
+        {R"({"houseItem":[[0,3,7,1,240,400,0]]})", false, false},
+        {R"({"houseItem":[[0,3,7,1,240,400,0,18446744073709551615]]})", false, false},
+        {R"({"houseItem":[[0,3,7,1,240,400,0,-9223372036854775808]]})", false, false},
+        {R"({"houseItem":[[0,3,7,1,240,400,0,1e300]]})", false, false},
+        {R"({"houseItem":[[0,3,7,1,240,400,0,null]]})", false, false},
+        {R"({"houseItem":{}})", false, false},
+        {R"({"houseItem":[[0,3,7,1,240,400,0,1]]})", true, false},
+    };
+    for (const auto& c : cases) {
+        bool valid = c.charData ? server::FriendActions::validCharData(c.text)
+                                : server::FriendActions::validHouseData(c.text);
+        EXPECT_EQ(valid, c.valid) << c.text;
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ namespace engine::display {
 
 RenderTexture::RenderTexture(int width, int height, render::Renderer* renderer)
     : _renderer(renderer ? renderer : &currentRenderer()),
+      _rendererLife(_renderer->lifeToken()),
       _width(std::max(1, width)),
       _height(std::max(1, height)) {
     _target = _renderer->createRenderTarget(_width, _height);
@@ -18,8 +19,13 @@ RenderTexture::RenderTexture(int width, int height, render::Renderer* renderer)
 
 RenderTexture::~RenderTexture() = default;
 
+bool RenderTexture::usable() {
+    if (!_rendererLife.alive()) _target.reset();
+    return _target != nullptr;
+}
+
 void RenderTexture::draw(DisplayObject& obj, std::optional<Matrix> matrix, float alpha) {
-    if (!_target) return;
+    if (!usable()) return;
     _renderer->setTarget(_target.get());
     // The object's own transform comes from renderObject; a given matrix replaces it.
     RenderSupport support(*_renderer);
@@ -28,7 +34,7 @@ void RenderTexture::draw(DisplayObject& obj, std::optional<Matrix> matrix, float
 }
 
 void RenderTexture::clear(uint32_t rgba) {
-    if (_target) _renderer->clearTarget(*_target, rgba);
+    if (usable()) _renderer->clearTarget(*_target, rgba);
 }
 
 void RenderTexture::dispose() {
@@ -45,7 +51,7 @@ render::Frame RenderTexture::frame() const {
 }
 
 std::vector<uint8_t> RenderTexture::readPixels() {
-    if (!_target) return {};
+    if (!usable()) return {};
     return _renderer->readTarget(*_target);
 }
 

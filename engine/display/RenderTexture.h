@@ -30,9 +30,9 @@ class RenderTexture {
     void draw(DisplayObject& obj, std::optional<Matrix> matrix = std::nullopt, float alpha = 1);
     // Empties it (transparent by default).
     void clear(uint32_t rgba = 0x00000000);
-    // Frees the target; later draws do nothing.
+    // Frees the target; later draws do nothing. Also the case once the renderer is gone.
     void dispose();
-    bool disposed() const { return !_target; }
+    bool disposed() const { return !_target || !_rendererLife.alive(); }
 
     const render::RenderTargetPtr& target() const { return _target; }
     // The whole texture as a frame for an Image.
@@ -41,7 +41,11 @@ class RenderTexture {
     std::vector<uint8_t> readPixels();
 
   private:
+    // False once the renderer is gone; the target is then let go.
+    bool usable();
+
     render::Renderer* _renderer;
+    core::LifeToken _rendererLife;
     render::RenderTargetPtr _target;
     int _width, _height;
 };

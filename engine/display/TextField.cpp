@@ -132,7 +132,7 @@ void TextField::render(RenderSupport& support, float alpha) {
     int w = std::min(l.boxWidth, MAX_TEXTURE_SIDE), h = std::min(l.boxHeight, MAX_TEXTURE_SIDE);
     if (w <= 0 || h <= 0 || _text.empty()) return;
     render::Renderer& r = support.renderer();
-    if (_texture && _textureOwner != &r) {
+    if (_texture && (_textureOwner != &r || !_textureOwnerLife.alive())) {
         // Drawn by another renderer now: its texture means nothing here.
         _texture.reset();
         _textureDirty = true;
@@ -153,6 +153,7 @@ void TextField::render(RenderSupport& support, float alpha) {
         else
             _texture = r.createTexture(w, h, data);
         _textureOwner = &r;
+        _textureOwnerLife = r.lifeToken();
         _textureDirty = false;
         ++_redraws;
     }

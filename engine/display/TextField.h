@@ -88,6 +88,7 @@ class TextField : public DisplayObject {
     bool _textureDirty = true;
     render::TexturePtr _texture;
     const render::Renderer* _textureOwner = nullptr;
+    core::LifeToken _textureOwnerLife;  // a later renderer may reuse a dead one's address
     int _redraws = 0;
 };
 using TextFieldPtr = std::shared_ptr<TextField>;

@@ -7,18 +7,19 @@
 #include <vector>
 
 #include "engine/core/Geom.h"
+#include "engine/core/Owner.h"
 #include "engine/render/Texture.h"
 
 namespace engine::render {
 
 enum class BlendMode : uint8_t {
-    Auto,      // inherit the parent's mode (Normal at the root)
-    None,      // overwrite, alpha included
-    Normal,    // premultiplied source-over
+    Auto,    // inherit the parent's mode (Normal at the root)
+    None,    // overwrite, alpha included
+    Normal,  // premultiplied source-over
     Add,
     Screen,
     Multiply,
-    Erase,     // cut the source's alpha out of the target (render textures)
+    Erase,  // cut the source's alpha out of the target (render textures)
 };
 
 // 4x5 colour matrix, row-major, applied to straight (non-premultiplied) RGBA in 0..1;
@@ -39,15 +40,15 @@ struct ColorMatrix {
 
 // One corner of a quad, in stage units after the object's transform.
 struct Vertex {
-    float x = 0, y = 0;  // position
-    float u = 0, v = 0;  // texture coordinates 0..1
+    float x = 0, y = 0;          // position
+    float u = 0, v = 0;          // texture coordinates 0..1
     uint32_t rgba = 0xFFFFFFFF;  // tint and alpha, straight (not premultiplied), 0xRRGGBBAA
 };
 
 // The drawing interface the display list talks to. Quads are batched while texture,
 // blend mode, filter, clip and mask state stay the same.
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
 
     // The GL driver's description; contains "software" for a software rasteriser.
@@ -98,8 +99,14 @@ public:
     const Stats& stats() const { return _stats; }
     void resetStats() { _stats = {}; }
 
-protected:
+    // Alive while this renderer exists: what keeps a pointer to it checks this first.
+    core::LifeToken lifeToken() const { return _life.token(); }
+
+  protected:
     Stats _stats;
+
+  private:
+    core::Owner _life;
 };
 
 }  // namespace engine::render

@@ -190,6 +190,19 @@ TEST_F(RenderTree, RenderTextureDrawsWithTheObjectsTransform) {
     EXPECT_TRUE(r.ops().empty());
 }
 
+// A render texture kept by something that outlives the app (a manager, a cache) must not
+// call into the renderer that made it once that renderer is gone.
+TEST(RenderTextureLifetime, RendererGoneBeforeTheTextureIsNeverCalled) {
+    auto renderer = std::make_unique<NullRenderer>();
+    RenderTexture rt(16, 16, renderer.get());
+    auto brush = testutil::quad(4, 4, "brush");
+    renderer.reset();
+    rt.draw(*brush);
+    rt.clear(0xFFFFFFFF);
+    EXPECT_TRUE(rt.readPixels().empty());
+    EXPECT_TRUE(rt.disposed());
+}
+
 TEST(NullRendererTest, ReadsWhiteAndKeepsTextureSizes) {
     NullRenderer r;
     auto t = r.createTexture(7, 3, nullptr);

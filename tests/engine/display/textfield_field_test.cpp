@@ -137,3 +137,19 @@ TEST(TextField, LanguagesMeasureNonZero) {
         }
     }
 }
+
+// A new renderer that happens to sit where the old one was (the next app of a test run) gets
+// a texture of its own, not the dead renderer's.
+TEST(TextField, NewRendererAtTheOldAddressRedrawsTheText) {
+    Stage stage(480, 800);
+    auto tf = stage.addChild(std::make_shared<TextField>(100, 30, "Hi"));
+    alignas(render::NullRenderer) unsigned char place[sizeof(render::NullRenderer)];
+    auto* first = new (place) render::NullRenderer;
+    stage.render(*first);
+    EXPECT_EQ(tf->redrawCount(), 1);
+    first->~NullRenderer();
+    auto* second = new (place) render::NullRenderer;
+    stage.render(*second);
+    EXPECT_EQ(tf->redrawCount(), 2);
+    second->~NullRenderer();
+}

@@ -75,17 +75,8 @@ Tween& Tween::to(Property p, float end) {
 }
 
 Tween& Tween::from(Property p, float start) {
-    Track t;
-    t.kind = Kind::Float;
-    t.object = p.object;
-    t.key = p.key;
-    t.end = p.get ? p.get() : 0;
-    t.start = start;
-    t.startFixed = true;
-    if (p.set) p.set(start);
-    t.fp = std::move(p);
-    _tracks.push_back(std::move(t));
-    return *this;
+    float end = p.get ? p.get() : 0;
+    return fromTo(std::move(p), start, end);
 }
 
 Tween& Tween::fromTo(Property p, float start, float end) {

@@ -41,6 +41,12 @@ TEST_F(DataTransferTest, RoundTripAcrossTwoAdvertisingIds) {
     EXPECT_TRUE(redeemed["result"]["deco"].is_string());
     EXPECT_TRUE(redeemed["result"]["quest"].is_string());
 
+    // Until it registers again, the device's token speaks for the transferred account only.
+    EXPECT_EQ(redeemed["result"]["custno"], old.custno);
+    EXPECT_EQ(code(act(fresh, {{"flag", "game_info"}})), "E1003");
+    Account sameToken{old.custno, fresh.token, "new-phone"};
+    EXPECT_EQ(act(sameToken, {{"flag", "game_info"}})["result"]["userruby"], 321);
+
     // The new device now registers as the old account and is no new user.
     json reg = act({{"flag", "new_user_db"}, {"adid", "new-phone"}, {"platform", "android"}});
     EXPECT_EQ(reg["result"]["custno"], old.custno);

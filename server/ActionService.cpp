@@ -91,12 +91,29 @@ Reply ActionService::action(std::string_view myObject) {
     return rep;
 }
 
+std::optional<int64_t> ActionService::uploader(const UploadForm& form) {
+    const std::string* custno = form.field("custno");
+    const std::string* token = form.field("token");
+    if (!custno || !token) return std::nullopt;
+    std::lock_guard<std::mutex> lock(_ctx.db.mutex());
+    auto device = Auth::check(_ctx.db, *custno, *token);
+    if (!device) return std::nullopt;
+    return device->custno;
+}
+
+// Uploads are authenticated before their pictures are decoded: strangers cost no decoding.
 Reply ActionService::contestUpload(const UploadForm& form) {
-    return guarded([&] { return _contest.upload(form); });
+    return guarded([&] {
+        auto custno = uploader(form);
+        return custno ? _contest.upload(form, *custno) : Reply::refuse(errcode::UNAUTHORIZED);
+    });
 }
 
 Reply ActionService::roomUpload(const UploadForm& form) {
-    return guarded([&] { return _friend.upload(form); });
+    return guarded([&] {
+        auto custno = uploader(form);
+        return custno ? _friend.upload(form, *custno) : Reply::refuse(errcode::UNAUTHORIZED);
+    });
 }
 
 }  // namespace server

@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,8 @@ class ActionService {
         bool needsAccount;
     };
     Reply guarded(const std::function<Reply()>& body);
+    // The account of an upload's custno and token; nullopt when they do not match.
+    std::optional<int64_t> uploader(const UploadForm& form);
 
     ActionContext& _ctx;
     ReceiptVerifier _receipts;

@@ -4,7 +4,6 @@
 #include <mutex>
 
 #include "server/AccountActions.h"
-#include "server/Auth.h"
 #include "server/ContestRows.h"
 #include "server/Crypto.h"
 #include "server/FileStore.h"
@@ -171,27 +170,16 @@ Reply ContestActions::selectRand(const ActionRequest& r) {
     return rep;
 }
 
-Reply ContestActions::upload(const UploadForm& form) {
+Reply ContestActions::upload(const UploadForm& form, int64_t custno) {
     Database& db = _ctx.db;
     const std::string* nick = form.field("nick");
     if (!nick || !AccountActions::validNick(*nick)) return Reply::refuse(errcode::BAD_NICK);
     if (!form.hasFile) return Reply::refuse(errcode::MALFORMED);
-    switch (ImageCheck::check(form.file, ImageCheck::Kind::JPEG, PHOTO_MAX_BYTES, PHOTO_MAX_SIDE,
-                              PHOTO_MAX_SIDE)) {
-        case ImageCheck::Result::OK:
-            break;
-        case ImageCheck::Result::TOO_LARGE:
-            return Reply::refuse(errcode::TOO_LARGE);
-        default:
-            return Reply::refuse(errcode::BAD_IMAGE);
-    }
-    // Pictures are decoded before the database lock is taken.
-    const std::string* custnoText = form.field("custno");
-    const std::string* token = form.field("token");
-    if (!custnoText || !token) return Reply::refuse(errcode::UNAUTHORIZED);
+    // Decoded outside the database lock.
+    if (const char* refusal = ImageCheck::refusal(ImageCheck::check(
+            form.file, ImageCheck::Kind::JPEG, PHOTO_MAX_BYTES, PHOTO_MAX_SIDE, PHOTO_MAX_SIDE)))
+        return Reply::refuse(refusal);
     std::lock_guard<std::mutex> lock(db.mutex());
-    auto device = Auth::check(db, *custnoText, *token);
-    if (!device) return Reply::refuse(errcode::UNAUTHORIZED);
     std::string filename = "contest/" + Crypto::hex(Crypto::randomBytes(16)) + ".jpg";
     if (!FileStore::write(_ctx.imageDir, filename, form.file))
         return Reply::refuse(errcode::INTERNAL);
@@ -201,7 +189,7 @@ Reply ContestActions::upload(const UploadForm& form) {
         Transaction tx(db);
         Statement st = db.prepare(
             "INSERT INTO contest(custno, nick, filename, regtime, day) VALUES (?, ?, ?, ?, ?)");
-        st.bind(1, device->custno)
+        st.bind(1, custno)
             .bind(2, *nick)
             .bind(3, filename)
             .bind(4, now)

@@ -15,7 +15,8 @@ class ContestActions {
     Reply vote(const ActionRequest& r);
     Reply remove(const ActionRequest& r);
     Reply selectRand(const ActionRequest& r);
-    Reply upload(const UploadForm& form);
+    // An upload of the authenticated account custno.
+    Reply upload(const UploadForm& form, int64_t custno);
 
     static constexpr int PAGE_SIZE = 10;
     static constexpr int64_t MAX_SIDX = 10000000;

@@ -7,7 +7,6 @@
 
 #include "game/rules/Economy.h"
 #include "server/AccountActions.h"
-#include "server/Auth.h"
 #include "server/Crypto.h"
 #include "server/FileStore.h"
 #include "server/ImageCheck.h"
@@ -179,7 +178,7 @@ Reply FriendActions::like(const ActionRequest& r) {
     return rep;
 }
 
-Reply FriendActions::upload(const UploadForm& form) {
+Reply FriendActions::upload(const UploadForm& form, int64_t custno) {
     Database& db = _ctx.db;
     const std::string* nick = form.field("nick");
     if (!nick || !AccountActions::validNick(*nick)) return Reply::refuse(errcode::BAD_NICK);
@@ -194,39 +193,23 @@ Reply FriendActions::upload(const UploadForm& form) {
     if (!cdata || !hdata || !validCharData(*cdata) || !validHouseData(*hdata))
         return Reply::refuse(errcode::BAD_ROOM);
     if (!form.hasFile) return Reply::refuse(errcode::MALFORMED);
-    switch (ImageCheck::check(form.file, ImageCheck::Kind::PNG, THUMB_MAX_BYTES, THUMB_MAX_SIDE,
-                              THUMB_MAX_SIDE)) {
-        case ImageCheck::Result::OK:
-            break;
-        case ImageCheck::Result::TOO_LARGE:
-            return Reply::refuse(errcode::TOO_LARGE);
-        default:
-            return Reply::refuse(errcode::BAD_IMAGE);
-    }
-    // Pictures are decoded before the database lock is taken.
-    const std::string* custnoText = form.field("custno");
-    const std::string* token = form.field("token");
-    if (!custnoText || !token) return Reply::refuse(errcode::UNAUTHORIZED);
+    // Decoded outside the database lock.
+    if (const char* refusal = ImageCheck::refusal(ImageCheck::check(
+            form.file, ImageCheck::Kind::PNG, THUMB_MAX_BYTES, THUMB_MAX_SIDE, THUMB_MAX_SIDE)))
+        return Reply::refuse(refusal);
     std::lock_guard<std::mutex> lock(db.mutex());
-    auto device = Auth::check(db, *custnoText, *token);
-    if (!device) return Reply::refuse(errcode::UNAUTHORIZED);
     // Compact texts: other players' games parse exactly what the check accepted.
     std::string c = nlohmann::json::parse(*cdata).dump();
     std::string h = nlohmann::json::parse(*hdata).dump();
-    std::string filename =
-        "thumb/" + std::to_string(shop) + "/" + std::to_string(device->custno) + ".img";
+    std::string filename = "thumb/" + std::to_string(shop) + "/" + std::to_string(custno) + ".img";
     Transaction tx(db);
     Statement st = db.prepare(
         "INSERT INTO houses(custno, shop_id, nick, cdata, hdata, updated) VALUES (?, ?, ?, ?, ?, "
         "?) "
         "ON CONFLICT(custno, shop_id) DO UPDATE SET nick = excluded.nick, cdata = excluded.cdata, "
         "hdata = excluded.hdata, updated = excluded.updated");
-    st.bind(1, device->custno)
-        .bind(2, shop)
-        .bind(3, *nick)
-        .bind(4, c)
-        .bind(5, h)
-        .bind(6, _ctx.config.now());
+    st.bind(1, custno).bind(2, shop).bind(3, *nick).bind(4, c).bind(5, h).bind(6,
+                                                                               _ctx.config.now());
     st.run();
     if (!FileStore::write(_ctx.imageDir, filename, form.file))
         return Reply::refuse(errcode::INTERNAL);

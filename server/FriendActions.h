@@ -16,7 +16,8 @@ class FriendActions {
     Reply randFriend(const ActionRequest& r);
     Reply houseRank(const ActionRequest& r);
     Reply like(const ActionRequest& r);
-    Reply upload(const UploadForm& form);
+    // An upload of the authenticated account custno.
+    Reply upload(const UploadForm& form, int64_t custno);
 
     // cdata: {"charItem": [7 integers]}; hdata: {"houseItem": [[8 numbers], ...]}.
     static bool validCharData(const std::string& text);

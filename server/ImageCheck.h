@@ -1,6 +1,8 @@
 #pragma once
 #include <string_view>
 
+#include "server/ErrorCode.h"
+
 namespace server {
 
 // Decides whether uploaded bytes are a real picture of the expected kind within the caps.
@@ -11,6 +13,12 @@ class ImageCheck {
 
     static Result check(std::string_view bytes, Kind kind, size_t maxBytes, int maxWidth,
                         int maxHeight);
+    // The refusal code of a result; nullptr for OK.
+    static const char* refusal(Result r) {
+        return r == Result::OK          ? nullptr
+               : r == Result::TOO_LARGE ? errcode::TOO_LARGE
+                                        : errcode::BAD_IMAGE;
+    }
 };
 
 }  // namespace server

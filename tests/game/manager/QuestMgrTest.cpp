@@ -109,6 +109,23 @@ TEST_F(QuestMgrTest, UpgradeQuestFollowsTheShopLevel) {
     EXPECT_EQ(std::count(_tabs.begin(), _tabs.end(), 2), static_cast<long>(_tabs.size()));
 }
 
+TEST_F(QuestMgrTest, AClaimWritesTheQuestFileOnceAfterItsRechecks) {
+    QuestMgr& q = QuestMgr::getInstance();
+    ASSERT_TRUE(q.chkQuest(QuestMgr::QUEST_MAKE_TOAST, 10));
+    ASSERT_TRUE(q.chkQuest(QuestMgr::QUEST_ATTEND, 3));
+    auto storedToastLevel = [this] {
+        auto tree = engine::storage::amf3::decodeAll(fileBytes(SaveMgr::FILE_QUEST));
+        auto o = tree ? QuestSaveObj::fromValue(*tree->get("quest")) : std::nullopt;
+        return o ? o->level.at(0) : -1;
+    };
+    std::vector<int> seen;  // the stored level while the rechecks run
+    ui::PopMsg::setPopupOpener(
+        [&](const std::string&, int) { seen.push_back(storedToastLevel()); });
+    q.afterGetReward(QuestMgr::QUEST_MAKE_TOAST);  // the still claimable attendance asks again
+    EXPECT_EQ(seen, std::vector<int>{0});
+    EXPECT_EQ(storedToastLevel(), 1);
+}
+
 TEST_F(QuestMgrTest, DailyMissionStopsAtItsTarget) {
     QuestMgr& q = QuestMgr::getInstance();
     EXPECT_FALSE(q.chkDaily(QuestMgr::DAILY_CONTEST, 2));

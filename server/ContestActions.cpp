@@ -9,6 +9,7 @@
 #include "server/FileStore.h"
 #include "server/ImageCheck.h"
 #include "server/JsonInput.h"
+#include "server/Likes.h"
 #include "server/Transaction.h"
 
 namespace server {
@@ -73,29 +74,8 @@ Reply ContestActions::vote(const ActionRequest& r) {
     auto idx = JsonInput::getInt(r.obj, "idx", 1, INT64_MAX);
     if (!idx) return Reply::refuse(errcode::BAD_VALUE);
     Transaction tx(db);
-    int64_t owner = 0;
-    {
-        Statement st = db.prepare("SELECT custno FROM contest WHERE idx = ? AND removed = 0");
-        st.bind(1, *idx);
-        if (!st.step()) return Reply::refuse(errcode::LIKE_REFUSED);
-        owner = st.getInt(0);
-    }
-    if (owner == r.custno) return Reply::refuse(errcode::LIKE_REFUSED);
-    {
-        Statement st = db.prepare("INSERT OR IGNORE INTO contest_likes(idx, sender) VALUES (?, ?)");
-        st.bind(1, *idx).bind(2, r.custno);
-        st.run();
-        if (db.changes() != 1) return Reply::refuse(errcode::LIKE_REFUSED);
-    }
-    {
-        Statement st = db.prepare("UPDATE contest SET vote = vote + 1 WHERE idx = ?");
-        st.bind(1, *idx);
-        st.run();
-        Statement own =
-            db.prepare("UPDATE accounts SET heart_cnt = heart_cnt + 1 WHERE custno = ?");
-        own.bind(1, owner);
-        own.run();
-    }
+    if (!Likes::add(db, Likes::Kind::CONTEST_ENTRY, *idx, r.custno))
+        return Reply::refuse(errcode::LIKE_REFUSED);
     int64_t votes = 0;
     {
         Statement st = db.prepare("SELECT vote FROM contest WHERE idx = ?");

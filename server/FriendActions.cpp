@@ -11,6 +11,7 @@
 #include "server/FileStore.h"
 #include "server/ImageCheck.h"
 #include "server/JsonInput.h"
+#include "server/Likes.h"
 #include "server/Transaction.h"
 
 namespace server {
@@ -151,27 +152,9 @@ Reply FriendActions::like(const ActionRequest& r) {
     auto idx = JsonInput::getInt(r.obj, "idx", 1, INT64_MAX);
     if (!idx) return Reply::refuse(errcode::BAD_VALUE);
     Transaction tx(db);
-    int64_t owner = 0;
-    {
-        Statement st = db.prepare("SELECT custno FROM houses WHERE idx = ?");
-        st.bind(1, *idx);
-        if (!st.step()) return Reply::refuse(errcode::LIKE_REFUSED);
-        owner = st.getInt(0);
-    }
-    if (owner == r.custno) return Reply::refuse(errcode::LIKE_REFUSED);
-    {
-        Statement st = db.prepare("INSERT OR IGNORE INTO house_likes(idx, sender) VALUES (?, ?)");
-        st.bind(1, *idx).bind(2, r.custno);
-        st.run();
-        if (db.changes() != 1) return Reply::refuse(errcode::LIKE_REFUSED);
-    }
     // Always exactly one like, whatever count the request names.
-    Statement up = db.prepare("UPDATE houses SET like_cnt = like_cnt + 1 WHERE idx = ?");
-    up.bind(1, *idx);
-    up.run();
-    Statement own = db.prepare("UPDATE accounts SET like_cnt = like_cnt + 1 WHERE custno = ?");
-    own.bind(1, owner);
-    own.run();
+    if (!Likes::add(db, Likes::Kind::KITCHEN, *idx, r.custno))
+        return Reply::refuse(errcode::LIKE_REFUSED);
     tx.commit();
     Reply rep;
     rep.result = {{"idx", *idx}};

@@ -88,6 +88,7 @@ int main(int argc, char** argv) {
     services.versionText = descriptor ? descriptor->versionText() : "1";
     services.quit = [a] { a->quit(0); };
     services.keepAwake = [&platform](bool on) { platform.events().setKeepAwake(on); };
+    services.setRendering = [a](bool on) { a->setRendering(on); };
     game::Main shell(services);
 
     engine::core::Owner listeners;

@@ -212,8 +212,10 @@ void App::step() {
     keepOverlayOnTop();
     runActions(_script.next());
     if (_platform) _platform->beginFrame();
-    _stage->advanceFrame(core::FRAME_TIME);
-    core::Juggler::main().advanceTime(core::FRAME_TIME);
+    if (_rendering) {
+        _stage->advanceFrame(core::FRAME_TIME);
+        core::Juggler::main().advanceTime(core::FRAME_TIME);
+    }
     core::Clock::main().advance();
     // Hooks may add or remove hooks.
     for (size_t i = 0; i < _hooks.size(); ++i) {
@@ -229,7 +231,7 @@ void App::step() {
     }
 
     keepOverlayOnTop();
-    render();
+    if (_rendering) render();
     for (const auto& s : _shots)
         if (s.frame == _frame) writeScreenshot(s.path);
     for (const auto& p : _pendingShots) writeScreenshot(p);

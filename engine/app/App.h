@@ -89,6 +89,10 @@ class App {
     // Window focus or minimise (true = active again).
     void setActive(bool active);
     bool active() const { return _active; }
+    // Off: the display list neither advances (enter-frame, tweens) nor draws; the clock,
+    // replies and plug-in events go on. Phones stop the display list while in the background.
+    void setRendering(bool on) { _rendering = on; }
+    bool rendering() const { return _rendering; }
 
     std::function<void()> onBackKey;
     std::function<void(const std::string&)> onText;
@@ -144,6 +148,7 @@ class App {
     int _exitCode = 0;
     bool _shotFailed = false;
     bool _active = true;
+    bool _rendering = true;
     bool _mouseDown = false;
     device::Platform* _platform = nullptr;
     std::shared_ptr<device::OverlayView> _overlayView;

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "engine/app/Harness.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Juggler.h"
 #include "engine/device/Platform.h"
 #include "engine/display/Quad.h"
@@ -63,6 +64,26 @@ TEST(AppHarness, JugglerAndClockAdvanceOncePerFrame) {
     h.frames(10);
     // The frame counter counts completed frames; the call fires during the sixth.
     EXPECT_EQ(firedAt, 5);
+}
+
+TEST(AppHarness, StoppedRenderingHoldsTheDisplayListButNotTheClockOrHooks) {
+    Harness h;
+    int enterFrames = 0, hooks = 0;
+    bool fired = false;
+    h.stage().addEventListener(core::Event::ENTER_FRAME, [&](core::Event&) { ++enterFrames; });
+    core::Juggler::main().delayedCall(0.05, [&] { fired = true; });
+    h.app().addFrameEndHook([&](bool) { ++hooks; });
+    int64_t clockBefore = core::Clock::main().frame();
+    h.app().setRendering(false);
+    h.frames(10);
+    EXPECT_EQ(enterFrames, 0);
+    EXPECT_FALSE(fired);
+    EXPECT_EQ(hooks, 10);
+    EXPECT_EQ(core::Clock::main().frame() - clockBefore, 10);
+    h.app().setRendering(true);
+    h.frames(3);
+    EXPECT_EQ(enterFrames, 3);
+    EXPECT_TRUE(fired);
 }
 
 TEST(AppHarness, FrameEndHooksRunEachFrameAndCanBeRemoved) {

@@ -11,6 +11,7 @@
 #include "engine/device/AppDescriptor.h"
 #include "engine/device/Platform.h"
 #include "engine/media/SoundSystem.h"
+#include "engine/render/TextureAtlas.h"
 #include "engine/storage/Storage.h"
 #include "game/Assets.h"
 #include "game/Game.h"
@@ -62,6 +63,11 @@ int main(int argc, char** argv) {
     }
     app->attachPlatform(platform);
     game::Assets::setRenderer(&app->renderer());
+    // A frame no manifest has draws as a magenta box; say which, once each.
+    engine::render::TextureAtlas::setMissingHook(
+        [](const std::string& atlas, const std::string& frame) {
+            std::fprintf(stderr, "missing frame %s:%s\n", atlas.c_str(), frame.c_str());
+        });
 
     auto storage = std::make_shared<engine::storage::Storage>(options->dataDir);
     game::manager::SaveMgr::getInstance().setStorage(storage);

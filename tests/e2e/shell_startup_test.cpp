@@ -161,6 +161,7 @@ TEST_F(ShellStartup, AFreshDeviceReachesTheStreetAgainstTheLocalServer) {
         "net > version",   "net < version TRUE",   "net > new_user_db", "net < new_user_db TRUE",
         "net > game_info", "net < game_info TRUE", "nav introToStreet"};
     EXPECT_EQ(shell, expected);
+    for (const auto& l : err) EXPECT_NE(l.rfind("missing frame ", 0), 0u) << l;
 
     // The advertising id was fixed once and the server holds its account.
     auto storage = std::make_shared<engine::storage::Storage>(dir / "data");

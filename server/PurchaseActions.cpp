@@ -123,10 +123,10 @@ Reply PurchaseActions::credit(int64_t custno, const std::vector<std::string>& or
         "INSERT INTO orders(order_key, custno, product, rubies, time) VALUES (?, ?, ?, ?, ?)");
     ins.bind(1, *orderKey).bind(2, custno).bind(3, product).bind(4, rubies).bind(5, now);
     ins.run();
-    Wallet::credit(db, custno, rubies, now, "store " + product);
+    int64_t added = Wallet::credit(db, custno, rubies, now, "store " + product);
     tx.commit();
     Reply rep;
-    rep.result = {{"ruby", Wallet::balance(db, custno)}, {"credited", rubies}};
+    rep.result = {{"ruby", Wallet::balance(db, custno)}, {"credited", added}};
     return rep;
 }
 

@@ -12,13 +12,13 @@ int64_t Wallet::balance(Database& db, int64_t custno) {
     return st.step() ? st.getInt(0) : 0;
 }
 
-void Wallet::credit(Database& db, int64_t custno, int64_t amount, int64_t now,
-                    const std::string& reason) {
-    if (amount <= 0) return;
+int64_t Wallet::credit(Database& db, int64_t custno, int64_t amount, int64_t now,
+                       const std::string& reason) {
+    if (amount <= 0) return 0;
     // Balances stop at the cap; the ledger records what was really added.
     int64_t room = MAX_BALANCE - balance(db, custno);
     if (amount > room) amount = room;
-    if (amount <= 0) return;
+    if (amount <= 0) return 0;
     Statement up = db.prepare("UPDATE accounts SET ruby = ruby + ? WHERE custno = ?");
     up.bind(1, amount).bind(2, custno);
     up.run();
@@ -26,6 +26,7 @@ void Wallet::credit(Database& db, int64_t custno, int64_t amount, int64_t now,
         db.prepare("INSERT INTO ledger(custno, time, reason, amount) VALUES (?, ?, ?, ?)");
     log.bind(1, custno).bind(2, now).bind(3, reason).bind(4, amount);
     log.run();
+    return amount;
 }
 
 bool Wallet::debit(Database& db, int64_t custno, int64_t amount, int64_t now,

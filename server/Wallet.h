@@ -11,8 +11,9 @@ namespace server {
 class Wallet {
   public:
     static int64_t balance(Database& db, int64_t custno);
-    static void credit(Database& db, int64_t custno, int64_t amount, int64_t now,
-                       const std::string& reason);
+    // Adds up to the balance cap and returns what was added.
+    static int64_t credit(Database& db, int64_t custno, int64_t amount, int64_t now,
+                          const std::string& reason);
     // False (and nothing changed) when the balance is below amount.
     static bool debit(Database& db, int64_t custno, int64_t amount, int64_t now,
                       const std::string& reason);

@@ -141,6 +141,16 @@ TEST_F(PurchaseTest, SignedPurchaseIsCreditedOnceAndAReplayIsNot) {
     EXPECT_EQ(ruby(thief), 0);
 }
 
+TEST_F(PurchaseTest, PurchaseAtTheBalanceCapCreditsWhatFits) {
+    Account a = registerDevice("rich");
+    setRuby(a, 1999999900);
+    std::string data = record("tavo_ruby1", "GPA.4444");
+    json r = android(a, "tavo_ruby1", data, sign(storeKey->key, data), "GPA.4444");
+    EXPECT_EQ(code(r), "TRUE");
+    EXPECT_EQ(r["result"]["ruby"], 2000000000);
+    EXPECT_EQ(r["result"]["credited"], 100);
+}
+
 TEST_F(PurchaseTest, RefusedPurchasesCreditNothing) {
     Account a = registerDevice("buyer");
     std::string data = record("tavo_ruby1", "GPA.2222");

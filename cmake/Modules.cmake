@@ -48,6 +48,7 @@ function(pelio_tests name dir)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
   pelio_warnings(${name})
   add_dependencies(${name} pelio_assets)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120
+  # Plain parameter indices in test names: printed values can hold addresses.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "PELIO_ASSET_DIR=${CMAKE_BINARY_DIR}/assets;SDL_AUDIODRIVER=dummy")
 endfunction()

@@ -10,6 +10,7 @@
 #include "server/ImageCheck.h"
 #include "server/JsonInput.h"
 #include "server/Likes.h"
+#include "server/RandomRows.h"
 #include "server/Transaction.h"
 
 namespace server {
@@ -106,45 +107,18 @@ Reply ContestActions::remove(const ActionRequest& r) {
 }
 
 Reply ContestActions::selectRand(const ActionRequest& r) {
-    Database& db = _ctx.db;
-    int64_t maxIdx = 0;
-    {
-        Statement st = db.prepare("SELECT MAX(idx) FROM contest");
-        if (st.step()) maxIdx = st.getInt(0);
-    }
-    json select = json::array();
-    std::vector<int64_t> seen;
-    auto take = [&](Statement& st, size_t most) {
-        size_t taken = 0;
-        while (taken < most && select.size() < 2 && st.step()) {
-            int64_t idx = st.getInt(0);
-            if (std::find(seen.begin(), seen.end(), idx) != seen.end()) continue;
-            seen.push_back(idx);
-            select.push_back({{"idx", idx},
-                              {"vote", st.getInt(1)},
-                              {"nick", st.getText(2)},
-                              {"filename", st.getText(3)}});
-            ++taken;
-        }
-    };
-    // Probing random positions keeps this cheap however many entries there are.
-    for (int probe = 0; probe < 8 && select.size() < 2 && maxIdx > 0; ++probe) {
-        int64_t start =
-            1 + static_cast<int64_t>(Crypto::randomBelow(static_cast<uint64_t>(maxIdx)));
-        Statement st = db.prepare(
-            "SELECT idx, vote, nick, filename FROM contest WHERE idx >= ? AND removed = 0 AND "
-            "custno <> ? "
-            "ORDER BY idx LIMIT 3");
-        st.bind(1, start).bind(2, r.custno);
-        take(st, 1);
-    }
-    if (select.size() < 2) {
-        Statement st = db.prepare(
-            "SELECT idx, vote, nick, filename FROM contest WHERE removed = 0 AND custno <> ? ORDER "
-            "BY idx LIMIT 3");
-        st.bind(1, r.custno);
-        take(st, 2);
-    }
+    RandomRows::Query q{.table = "contest",
+                        .columns = "idx, vote, nick, filename",
+                        .filter = "removed = 0",
+                        .excludeCustno = r.custno,
+                        .want = 2,
+                        .probes = 8};
+    json select = RandomRows::pick(_ctx.db, q, [](const Statement& st) {
+        return json{{"idx", st.getInt(0)},
+                    {"vote", st.getInt(1)},
+                    {"nick", st.getText(2)},
+                    {"filename", st.getText(3)}};
+    });
     Reply rep;
     rep.result = {{"cnt", select.size()}, {"select", select}};
     return rep;

@@ -12,6 +12,7 @@
 #include "server/ImageCheck.h"
 #include "server/JsonInput.h"
 #include "server/Likes.h"
+#include "server/RandomRows.h"
 #include "server/Transaction.h"
 
 namespace server {
@@ -68,38 +69,12 @@ bool FriendActions::validHouseData(const std::string& text) {
 }
 
 Reply FriendActions::randFriend(const ActionRequest& r) {
-    Database& db = _ctx.db;
-    int64_t maxIdx = 0;
-    {
-        Statement st = db.prepare("SELECT MAX(idx) FROM houses");
-        if (st.step()) maxIdx = st.getInt(0);
-    }
-    json list = json::array();
-    std::vector<int64_t> seen;
-    auto take = [&](Statement& st, size_t most) {
-        size_t taken = 0;
-        while (taken < most && list.size() < RAND_COUNT && st.step()) {
-            int64_t idx = st.getInt(0);
-            if (std::find(seen.begin(), seen.end(), idx) != seen.end()) continue;
-            seen.push_back(idx);
-            list.push_back(kitchenRow(st));
-            ++taken;
-        }
-    };
-    const char* cols = "SELECT idx, custno, nick, shop_id, cdata, hdata, like_cnt FROM houses ";
-    for (int probe = 0; probe < RAND_COUNT * 2 && list.size() < RAND_COUNT && maxIdx > 0; ++probe) {
-        int64_t start =
-            1 + static_cast<int64_t>(Crypto::randomBelow(static_cast<uint64_t>(maxIdx)));
-        Statement st =
-            db.prepare(std::string(cols) + "WHERE idx >= ? AND custno <> ? ORDER BY idx LIMIT 3");
-        st.bind(1, start).bind(2, r.custno);
-        take(st, 1);
-    }
-    if (list.size() < RAND_COUNT) {
-        Statement st = db.prepare(std::string(cols) + "WHERE custno <> ? ORDER BY idx LIMIT ?");
-        st.bind(1, r.custno).bind(2, static_cast<int64_t>(RAND_COUNT * 2));
-        take(st, RAND_COUNT);
-    }
+    RandomRows::Query q{.table = "houses",
+                        .columns = "idx, custno, nick, shop_id, cdata, hdata, like_cnt",
+                        .excludeCustno = r.custno,
+                        .want = RAND_COUNT,
+                        .probes = RAND_COUNT * 2};
+    json list = RandomRows::pick(_ctx.db, q, kitchenRow);
     Reply rep;
     rep.result = {{"list", list}, {"cnt", list.size()}};
     return rep;

@@ -1,5 +1,6 @@
 // Each action answered: accepted, refused and unauthenticated, with what it changed.
 #include <functional>
+#include <set>
 
 #include "ServerFixture.h"
 #include "TestImages.h"
@@ -505,6 +506,49 @@ TEST_F(ActionTableTest, VersionServiceAnswersTheSettings) {
     EXPECT_EQ(r["result"]["version"], 1.0);
     EXPECT_EQ(r["result"]["full_banner_prob"], 0.5);
     EXPECT_TRUE(r["result"].contains("ios_url"));
+}
+
+// The random vote and the random kitchens: distinct rows, never the player's own, never a
+// removed entry, however the random probes land.
+TEST_F(ActionTableTest, RandomPicksAreDistinctOthersAndTopUpSmallTables) {
+    Account me = registerDevice("device-me");
+    Account other = registerDevice("device-other");
+    for (int i = 0; i < 3; ++i) addEntry(me);
+    int64_t removed = addEntry(other);
+    {
+        std::lock_guard<std::mutex> lock(server->database().mutex());
+        auto st = server->database().prepare("UPDATE contest SET removed = 1 WHERE idx = ?");
+        st.bind(1, removed);
+        st.run();
+    }
+    // Only one entry qualifies at first: it comes back alone.
+    int64_t only = addEntry(other);
+    for (int round = 0; round < 5; ++round) {
+        json r = act(me, {{"flag", "selectRand"}});
+        ASSERT_EQ(r["result"]["select"].size(), 1u);
+        EXPECT_EQ(r["result"]["select"][0]["idx"], only);
+    }
+    std::set<int64_t> others = {only};
+    for (int i = 0; i < 6; ++i) others.insert(addEntry(other));
+    for (int i = 0; i < 4; ++i) addHouse(me, i);
+    std::set<int64_t> houses;
+    for (int i = 0; i < 12; ++i) houses.insert(addHouse(other, i));
+    for (int round = 0; round < 20; ++round) {
+        json r = act(me, {{"flag", "selectRand"}});
+        ASSERT_EQ(r["result"]["cnt"], 2);
+        int64_t a = r["result"]["select"][0]["idx"], b = r["result"]["select"][1]["idx"];
+        EXPECT_NE(a, b);
+        EXPECT_TRUE(others.count(a) && others.count(b)) << a << " " << b;
+
+        json f = act(me, {{"flag", "get_rand_friend"}});
+        ASSERT_EQ(f["result"]["list"].size(), 10u);
+        std::set<int64_t> picked;
+        for (const auto& row : f["result"]["list"]) {
+            picked.insert(row["idx"].get<int64_t>());
+            EXPECT_TRUE(houses.count(row["idx"].get<int64_t>()));
+        }
+        EXPECT_EQ(picked.size(), 10u);
+    }
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ class Assets {
   public:
     // The renderer atlases are made for; without one a size-only renderer is used.
     static void setRenderer(engine::render::Renderer* renderer);
+    // The renderer in use (a size-only one when none was set).
+    static engine::render::Renderer& renderer();
     // Folder of the built assets (default: $PELIO_ASSET_DIR, else the build's folder).
     static void setAssetDir(std::string dir);
     static const std::string& assetDir();

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "engine/anim/ParticleSystem.h"
+
+namespace game::cook {
+
+// Particle systems of the cooking tools and effects. They exist only with hardware
+// rendering (the driver's description lacks "software"); callers treat null as "no puffs"
+// and keep every other behaviour the same.
+class Particles {
+  public:
+    static bool hardware();
+    // A system from a configuration of the embedded assets and a picture of the shared
+    // small-picture atlas; null without hardware rendering or without the configuration.
+    static engine::anim::ParticleSystemPtr create(const std::string& config,
+                                                  const std::string& picture);
+    // Puts a system on the frame clock (once) or takes it off; null does nothing.
+    static void start(engine::anim::ParticleSystem* ps);
+    static void stop(engine::anim::ParticleSystem* ps);
+};
+
+}  // namespace game::cook

@@ -15,12 +15,15 @@
 #include "engine/storage/Storage.h"
 #include "game/Assets.h"
 #include "game/Game.h"
+#include "game/cook/GuidePlayer.h"
 #include "game/manager/AniMgr.h"
 #include "game/manager/SaveMgr.h"
+#include "game/manager/ShopMgr.h"
 #include "game/manager/SoundMgr.h"
 #include "game/net/ConnectMgr.h"
 #include "game/net/HttpTransport.h"
 #include "game/ui/PopMsg.h"
+#include "game/util/DevOptions.h"
 #include "game/util/Tracer.h"
 
 namespace {
@@ -41,6 +44,21 @@ int main(int argc, char** argv) {
         std::fputs(Options::usage().c_str(), stdout);
         return 0;
     }
+    if (options->cookShop >= 0 &&
+        !(options->cookShop < game::manager::ShopMgr::SHOP_MAX_NUM &&
+          options->cookMenu <
+              game::manager::ShopMgr::getInstance().getMenuNumByShop(options->cookShop))) {
+        std::fprintf(stderr,
+                     "pelio: --cook %d:%d names no menu (shops 0 to %d; see the menus "
+                     "of each shop)\n",
+                     options->cookShop, options->cookMenu,
+                     game::manager::ShopMgr::SHOP_MAX_NUM - 1);
+        return 2;
+    }
+    auto& dev = game::util::DevOptions::get();
+    dev.cookShop = options->cookShop;
+    dev.cookMenu = options->cookMenu;
+    dev.autoplay = options->autoplay;
     // Without --seed every run differs; with it, the same input gives the same run.
     engine::core::Random::game().seed(options->seedGiven ? options->seed : std::random_device{}());
 
@@ -105,8 +123,22 @@ int main(int argc, char** argv) {
     platform.events().deactivated.connect(listeners.token(), [&shell] { shell.onDeactivate(); });
     platform.events().activated.connect(listeners.token(), [&shell] { shell.onActivate(); });
 
+    std::unique_ptr<game::cook::GuidePlayer> player;
+    uint64_t playerHook = 0;
+    if (dev.autoplay) {
+        player = std::make_unique<game::cook::GuidePlayer>(
+            [&shell]() -> game::Game* { return shell.game(); },
+            [a](engine::display::TouchPhase phase, float x, float y) { a->touch(phase, x, y); },
+            [a](bool ok, const std::string& why) {
+                if (!ok) std::fprintf(stderr, "autoplay: %s\n", why.c_str());
+                a->quit(ok ? 0 : 1);
+            },
+            dev.cooking() && options->headless);
+        playerHook = app->addFrameEndHook([&player](bool) { player->update(); });
+    }
     shell.start();
     int rc = app->run();
+    if (playerHook) app->removeFrameEndHook(playerHook);
     storage->waitIdle();
     // The singletons let go of the display list, the sounds and the renderer while they exist.
     game::ui::PopMsg::reset();

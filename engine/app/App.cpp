@@ -340,7 +340,9 @@ void App::placeImeWindow() {
 
 int App::run() {
     const int64_t limit = _options.frames;
-    bool untilScriptEnds = headless() && limit < 0 && !_options.script.empty();
+    // A cooking autoplay run ends by itself (the dish done, or a step that cannot be finished).
+    bool untilScriptEnds = headless() && limit < 0 && !_options.script.empty() &&
+                           !(_options.autoplay && _options.cookShop >= 0);
     if (headless()) {
         while (!_quit) {
             if (limit >= 0 && _frame >= limit) break;

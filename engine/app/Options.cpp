@@ -47,7 +47,9 @@ std::string Options::usage() {
            "  --seed N                 random seed\n"
            "  --lang ko|ja|en          language instead of the locale\n"
            "  --server-data DIR        data directory of the local server (used by ./play)\n"
-           "  --trace                  events of interest on standard error\n";
+           "  --trace                  events of interest on standard error\n"
+           "  --cook SHOP:MENU         test: from the title straight to cooking that menu\n"
+           "  --autoplay               test: a player that follows the cooking guides\n";
 }
 
 std::optional<Options> Options::parse(int argc, const char* const* argv, std::string* error) {
@@ -104,6 +106,18 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
         } else if (a == "--server-data") {
             if (!value(o.serverData) || o.serverData.empty())
                 return fail("--server-data needs a directory");
+        } else if (a == "--cook") {
+            if (!value(v)) return fail("--cook needs SHOP:MENU");
+            size_t colon = v.find(':');
+            int64_t shop = -1, menu = -1;
+            if (colon == std::string::npos || !toInt(v.substr(0, colon), shop) ||
+                !toInt(v.substr(colon + 1), menu) || shop < 0 || menu < 0 || shop > 99 || menu > 99)
+                return fail("--cook needs SHOP:MENU (two whole numbers, e.g. 0:2), got '" + v +
+                            "'");
+            o.cookShop = static_cast<int>(shop);
+            o.cookMenu = static_cast<int>(menu);
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
         } else if (a == "--server-only" || a == "--port") {
             return fail(a + " is handled by ./play (./play --server-only [--port N])");
         } else {

@@ -6,7 +6,8 @@
 namespace game::objects {
 
 // The level heart button of the top bar. Stand-in until the widget lands: it records the
-// requests it gets so that callers can be checked; flying and crediting come with the widget.
+// requests it gets so that callers can be checked, and credits them at once; the flight
+// comes with the widget.
 class HeartBtn {
   public:
     struct Request {

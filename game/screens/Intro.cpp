@@ -12,10 +12,12 @@
 #include "game/events/NavigationEvent.h"
 #include "game/manager/DataMgr.h"
 #include "game/manager/Lang.h"
+#include "game/manager/ShopMgr.h"
 #include "game/manager/SoundMgr.h"
 #include "game/net/AdGate.h"
 #include "game/net/ConnectMgr.h"
 #include "game/ui/PopMsg.h"
+#include "game/util/DevOptions.h"
 
 namespace game::screens {
 
@@ -112,6 +114,16 @@ void Intro::chkAndGoGame() {
 void Intro::leave() {
     ui::PopMsg::hideLoading();
     SoundMgr::getInstance().stopAll();
+    const auto& dev = util::DevOptions::get();
+    if (dev.cooking()) {
+        // The test option goes where the shop interior's cook button would.
+        auto& shops = manager::ShopMgr::getInstance();
+        shops.nowShopId = dev.cookShop;
+        shops.nowMenuId = dev.cookMenu;
+        events::NavigationEvent ev({.id = "introToCook", .ani = true});
+        dispatchEvent(ev);
+        return;
+    }
     events::NavigationEvent ev({.id = "introToStreet", .ani = true});
     dispatchEvent(ev);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/display/Quad.h"
 #include "engine/display/TextField.h"
+#include "game/manager/HeartMgr.h"
 
 namespace game::ui {
 
@@ -13,6 +14,7 @@ TopInter::TopInter() {
 void TopInter::drawGame() {
     if (_drawn) return;
     _drawn = true;
+    manager::HeartMgr::getInstance().init(&_heartBtn);
     auto bar = addChild(std::make_shared<engine::display::Quad>(480, 56, 0x5A3A20));
     bar->setAlpha(0.85f);
     auto label = addChild(std::make_shared<engine::display::TextField>(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/display/Sprite.h"
+#include "game/objects/HeartBtn.h"
 
 namespace game::ui {
 
@@ -11,9 +12,12 @@ class TopInter : public engine::display::Sprite {
     void drawGame();
     void init();
     bool drawn() const { return _drawn; }
+    objects::HeartBtn& heartBtn() { return _heartBtn; }
 
   private:
     bool _drawn = false;
+    // Rewards go to it from the first touch on the title on.
+    objects::HeartBtn _heartBtn;
 };
 
 }  // namespace game::ui

@@ -1,0 +1,369 @@
+#include "game/cook/CookObj.h"
+
+#include <cmath>
+
+#include "engine/core/Juggler.h"
+#include "engine/core/Random.h"
+#include "engine/display/Tweens.h"
+#include "game/Assets.h"
+#include "game/Game.h"
+#include "game/cook/BubbleObj.h"
+#include "game/cook/ProgressObj.h"
+#include "game/cook/RecipeRegistry.h"
+#include "game/cook/RecipeStep.h"
+#include "game/cook/ani/ChangeAni.h"
+#include "game/cook/ani/GuideAni.h"
+#include "game/cook/ani/SuccessAni.h"
+#include "game/events/NavigationEvent.h"
+#include "game/manager/AniMgr.h"
+#include "game/manager/DataMgr.h"
+#include "game/manager/HeartMgr.h"
+#include "game/manager/ShopMgr.h"
+#include "game/manager/SoundMgr.h"
+#include "game/ui/PopMsg.h"
+#include "game/util/Tracer.h"
+
+namespace game::cook {
+
+using engine::core::Juggler;
+using engine::display::Image;
+using manager::HeartMgr;
+using manager::ShopMgr;
+using manager::SoundMgr;
+
+namespace {
+constexpr double DEG = 3.14159265358979323846 / 180.0;
+// The controller's own scheduled calls carry these keys, so the tear-down finds them all.
+constexpr const char* KEY_NEXT = "cook.nextScene";
+constexpr const char* KEY_PHASE2 = "cook.moveScene2";
+
+std::shared_ptr<Image> arrow(const std::string& frame) {
+    auto img = std::make_shared<Image>(Assets::getAtlasCookUI()->getFrame(frame));
+    img->alignPivotCenter();
+    img->setVisible(false);
+    img->setTouchable(false);
+    return img;
+}
+}  // namespace
+
+CookObj::Sources& CookObj::sources() {
+    static Sources s;
+    return s;
+}
+
+CookObj::CookObj(Game* game) : _game(game) {
+    setName("CookObj");
+    setVisible(false);
+}
+
+CookObj::~CookObj() {
+    if (_state != State::Built && _state != State::TornDown) disposeTemporarily();
+}
+
+void CookObj::initialize() {
+    auto& shops = ShopMgr::getInstance();
+    _mMat = shops.nowMenuId;
+    _shopId = shops.nowShopId;
+    _tmpObj.clear();
+    _rewardPaid = false;
+
+    _table = addChild(
+        std::make_shared<engine::display::MovieClip>(Assets::getAtlasTable()->getFrames("table")));
+    _table->setPosition(0, 260);
+    _table->setTouchable(false);
+    _table->gotoAndStop(0);
+
+    _progressObj = addChild(ProgressObj::create(this));
+    _progressObj->setPosition(-1, 250);
+    _progressObj->setTouchable(false);
+
+    _bubbleObj = addChild(std::make_shared<BubbleObj>());
+    _bubbleObj->setPosition(330, 180);
+    _bubbleObj->setTouchable(false);
+
+    _registry = sources().registry ? sources().registry(*this, _shopId)
+                                   : RecipeRegistry::forShop(*this, _shopId);
+    if (_registry) addChild(_registry);
+
+    _backBtn = addChild(std::make_shared<engine::display::Button>(
+        Assets::getAtlasCookUI()->getFrame("backBtn0000")));
+    _backBtn->setName("backBtn");
+    _backBtn->setPosition(5, 90);
+
+    _dirGuide = addChild(arrow("dirArrow0000"));
+    _shakeGuide = addChild(arrow("shakeArrow0000"));
+    _rotGuide = addChild(arrow("rotArrow0000"));
+    _dragGuide = addChild(std::make_shared<GuideAni>(GuideAni::DRAG));
+    _touchGuide = addChild(std::make_shared<GuideAni>(GuideAni::TOUCH));
+    _pressGuide = addChild(std::make_shared<GuideAni>(GuideAni::PRESS));
+    _successObj = addChild(std::make_shared<SuccessAni>());
+    _changeObj = addChild(std::make_shared<ChangeAni>());
+
+    if (_registry) _registry->init();
+    _vSoundChannel.clear();
+    _soundCl.clear();
+    _backBtn->addEventListener(
+        engine::core::Event::TRIGGERED, [this](engine::core::Event&) { onBack(); }, this);
+    startCook();
+}
+
+void CookObj::startCook() {
+    setVisible(true);
+    auto list = sources().steps ? sources().steps(_shopId, _mMat)
+                                : ShopMgr::getInstance().getRecipeByMenu(_shopId, _mMat);
+    _stepArr.assign(list.begin(), list.end());
+    nextScene();
+}
+
+void CookObj::nextScene() {
+    if (_state == State::TornDown) return;
+    stopSound(true);
+    if (_nowScene) {
+        _nowScene->destroy();
+        if (_game && _game->onGcHint) _game->onGcHint();
+    }
+    if (_stepArr.empty()) {
+        endCook();
+        return;
+    }
+    std::string name = _stepArr.front();
+    _stepArr.pop_front();
+    moveScene(name);
+}
+
+void CookObj::moveScene(const std::string& name) {
+    _state = State::Changing;
+    playChar(engine::core::Random::game().random() < 0.5 ? "cook_ready1" : "cook_ready2");
+    _changeObj->init();
+    engine::display::delayedCall(
+        Juggler::main(), *this, CHANGE_TIME, [this, name] { moveScene2(name); }, KEY_PHASE2);
+}
+
+void CookObj::moveScene2(const std::string& name) {
+    _vSoundChannel.clear();
+    _soundCl.clear();
+    _progressObj->init();
+    _backBtn->setVisible(true);
+    _bubbleObj->setVisible(false);
+    hideAllGuides();
+    if (!_stepArr.empty()) setTable(0);
+    RecipeStep* step = _registry ? _registry->getRecipe(name) : nullptr;
+    if (!step) {
+        // A name the shop does not have: skip it rather than stall the dish.
+        _nowScene = nullptr;
+        nextScene();
+        return;
+    }
+    _nowScene = step;
+    _state = State::Running;
+    _cleared = false;
+    util::Tracer::line("step " + name + (step->isStandIn() ? " stand-in" : ""));
+    step->init();
+}
+
+void CookObj::clearScene() {
+    if (!visible() || _state == State::TornDown) return;
+    // One clear per started step: a second call (a double tap, a late timer) changes nothing.
+    if (_cleared || !_nowScene) return;
+    _cleared = true;
+    // While leaving (the player confirmed "end_cook") a clear that still comes shows its
+    // effect; the tear-down 0.4 s later cancels what it schedules.
+    bool leaving = _state == State::Leaving;
+    _backBtn->setVisible(false);
+    stopSound(true);
+    if (!_stepArr.empty()) {
+        if (!leaving) _state = State::Clearing;
+        showClear(SuccessAni::CLEAR_SCENE);
+        playChar(engine::core::Random::game().random() < 0.5 ? "cook_clear1" : "cook_clear2");
+        engine::display::delayedCall(
+            Juggler::main(), *this, CLEAR_PAUSE, [this] { nextScene(); }, KEY_NEXT);
+        return;
+    }
+    if (!leaving) _state = State::Rewarding;
+    showClear(SuccessAni::CLEAR_FOOD);
+    playChar("cook_complete");
+    payReward();
+    engine::display::delayedCall(
+        Juggler::main(), *this, REWARD_WAIT, [this] { nextScene(); }, KEY_NEXT);
+}
+
+void CookObj::payReward() {
+    if (_rewardPaid) return;
+    _rewardPaid = true;
+    auto& data = manager::DataMgr::getInstance();
+    int gold0 = data.getGold(), exp0 = data.getExp();
+    HeartMgr::getInstance().makeHeart(240, 400, HeartMgr::COOK_HEART, 5);
+    HeartMgr::getInstance().makeGold(240, 400, HeartMgr::COOK_GOLD, 5);
+    ShopMgr::getInstance().incMadeMenuNum(_shopId, _mMat, 1);
+    util::Tracer::line("dish " + std::to_string(_shopId) + " " + std::to_string(_mMat) + " " +
+                       std::to_string(data.getGold() - gold0) + " " +
+                       std::to_string(data.getExp() - exp0));
+}
+
+void CookObj::addRecipe(const std::vector<std::string>& names) {
+    for (auto it = names.rbegin(); it != names.rend(); ++it) _stepArr.push_front(*it);
+}
+
+void CookObj::endCook() {
+    if (_state == State::Leaving || _state == State::TornDown) return;
+    _state = State::Leaving;
+    events::NavigationEvent ev({.id = "cookToGame", .ani = true});
+    dispatchEvent(ev);
+}
+
+void CookObj::onBack() {
+    if (!_backBtn->visible() || _changeObj->visible()) return;
+    SoundMgr::getInstance().playSound(manager::SOUND_CLICK);
+    auto life = token();
+    ui::PopMsg::init("end_cook", ui::MsgData([this, life] {
+                         if (life.alive() && _state != State::TornDown) endCook();
+                     }));
+}
+
+void CookObj::disposeTemporarily() {
+    if (_state == State::TornDown) return;
+    _state = State::TornDown;
+    setVisible(false);
+    _tmpObj.clear();
+    _vSoundChannel.clear();
+    _soundCl.clear();
+    if (_backBtn) _backBtn->removeEventListenersOf(this);
+    if (_nowScene) _nowScene->destroy();
+    _nowScene = nullptr;
+    // The controller's own calls, whoever scheduled them, then everything tied to it.
+    Juggler::main().removeByKey(KEY_NEXT);
+    Juggler::main().removeByKey(KEY_PHASE2);
+    Juggler::main().removeByTarget(this);
+    cancelOwned();
+    if (_bubbleObj) _bubbleObj->destroy();
+    if (_progressObj) _progressObj->destroy();
+    for (auto* g : {_dragGuide.get(), _touchGuide.get(), _pressGuide.get()}) {
+        if (g) g->destroyAll();
+    }
+    if (_successObj) _successObj->destroyAll();
+    if (_changeObj) _changeObj->destroy();
+    if (_registry) _registry->destroy();
+    removeChildren(0, -1, true);
+    _registry.reset();
+    _progressObj.reset();
+    _bubbleObj.reset();
+    _backBtn.reset();
+    _dirGuide.reset();
+    _shakeGuide.reset();
+    _rotGuide.reset();
+    _dragGuide.reset();
+    _touchGuide.reset();
+    _pressGuide.reset();
+    _successObj.reset();
+    _changeObj.reset();
+    _table.reset();
+    _stepArr.clear();
+}
+
+void CookObj::showClear(int kind) {
+    if (_successObj) _successObj->init(kind);
+}
+
+void CookObj::showArrow(Image& a, int x, int y, double deg) {
+    a.setPosition(static_cast<float>(x), static_cast<float>(y));
+    a.setRotation(static_cast<float>(deg * DEG));
+    a.setVisible(true);
+}
+
+void CookObj::showHand(GuideAni& hand, int x, int y, double deg) {
+    hand.setPosition(static_cast<float>(x), static_cast<float>(y));
+    hand.setRotation(static_cast<float>(deg * DEG));
+    hand.init();
+}
+
+void CookObj::showDirGuide(int x, int y, double deg) {
+    if (_dirGuide) showArrow(*_dirGuide, x, y, deg);
+}
+void CookObj::hideDirGuide() {
+    if (_dirGuide) _dirGuide->setVisible(false);
+}
+void CookObj::showShakeGuide(int x, int y, double deg) {
+    if (_shakeGuide) showArrow(*_shakeGuide, x, y, deg);
+}
+void CookObj::hideShakeGuide() {
+    if (_shakeGuide) _shakeGuide->setVisible(false);
+}
+void CookObj::showRotGuide(int x, int y) {
+    if (_rotGuide) showArrow(*_rotGuide, x, y, 0);
+}
+void CookObj::hideRotGuide() {
+    if (_rotGuide) _rotGuide->setVisible(false);
+}
+void CookObj::showDragGuide(int x, int y, double deg) {
+    if (_dragGuide) showHand(*_dragGuide, x, y, deg);
+}
+void CookObj::hideDragGuide() {
+    if (_dragGuide) _dragGuide->destroy();
+}
+void CookObj::showTouchGuide(int x, int y, double deg) {
+    if (_touchGuide) showHand(*_touchGuide, x, y, deg);
+}
+void CookObj::hideTouchGuide() {
+    if (_touchGuide) _touchGuide->destroy();
+}
+void CookObj::showPressGuide(int x, int y, double deg) {
+    if (_pressGuide) showHand(*_pressGuide, x, y, deg);
+}
+void CookObj::hidePressGuide() {
+    if (_pressGuide) _pressGuide->destroy();
+}
+
+void CookObj::hideAllGuides() {
+    hideDirGuide();
+    hideShakeGuide();
+    hideRotGuide();
+    hideDragGuide();
+    hideTouchGuide();
+    hidePressGuide();
+}
+
+void CookObj::showBubble(const std::string& text) {
+    if (_bubbleObj) _bubbleObj->show(text);
+}
+void CookObj::hideBubble() {
+    if (_bubbleObj) _bubbleObj->hide();
+}
+
+void CookObj::setTable(int frame) {
+    if (_table) _table->gotoAndStop(frame);
+}
+
+void CookObj::playSound(const std::string& soundClass, int loops) {
+    if (_state == State::TornDown || soundClass == _soundCl) return;
+    _soundCl = soundClass;
+    auto channel = SoundMgr::getInstance().playSound(soundClass, loops);
+    if (channel) {
+        channel.onComplete(token(), [this] { stopSound(); });
+    }
+    _vSoundChannel.push_back(channel);
+}
+
+void CookObj::stopSound(bool all) {
+    _soundCl.clear();
+    if (all) {
+        for (auto& c : _vSoundChannel) {
+            if (c) c.stop();
+        }
+    } else if (!_vSoundChannel.empty()) {
+        auto& last = _vSoundChannel.back();
+        if (last) last.stop();
+    }
+}
+
+void CookObj::soundWhisk() {
+    SoundMgr::getInstance().playSound(engine::core::Random::game().random() < 0.5
+                                          ? manager::SOUND_HOOK_IN
+                                          : manager::SOUND_HOOK_OUT);
+}
+
+void CookObj::playChar(const std::string& animation) {
+    auto heroine = manager::AniMgr::getInstance().getChar();
+    if (heroine) heroine->animation().gotoAndPlay(animation);
+}
+
+}  // namespace game::cook

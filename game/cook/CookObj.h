@@ -1,0 +1,148 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/display/Button.h"
+#include "engine/display/Image.h"
+#include "engine/display/MovieClip.h"
+#include "engine/display/Sprite.h"
+#include "engine/media/SoundChannel.h"
+#include "game/cook/CookHost.h"
+#include "game/cook/TmpObj.h"
+
+namespace game {
+class Game;
+}
+
+namespace game::cook {
+
+class RecipeRegistry;
+class RecipeStep;
+class ProgressObj;
+class BubbleObj;
+class GuideAni;
+class ChangeAni;
+class SuccessAni;
+
+// The controller of one dish: reads the shop and menu, builds the table and the cooking chrome,
+// runs the menu's steps one after another behind the change cover, pays the dish reward once
+// and leaves for the shop interior ("cookToGame").
+//
+// Timeline: a step starts 0.5 s after its cover rises; clearScene shows the clear effect and
+// changes 2 s later; nextScene changes at once; after the last step's clearScene the reward is
+// paid and the screen is left 3 s later. disposeTemporarily cancels everything the controller,
+// its steps and their tools still have pending.
+class CookObj : public engine::display::Sprite, public CookHost {
+  public:
+    static constexpr double CHANGE_TIME = 0.5;
+    static constexpr double CLEAR_PAUSE = 2.0;
+    static constexpr double REWARD_WAIT = 3.0;
+
+    // The phases of the run, for the guide-following player and tests.
+    enum class State { Built, Changing, Running, Clearing, Rewarding, Leaving, TornDown };
+
+    // Test seams: where the registry and the step list come from (unset: the shop's registry
+    // and ShopMgr's list of the menu).
+    struct Sources {
+        std::function<std::shared_ptr<RecipeRegistry>(CookObj&, int shopId)> registry;
+        std::function<std::vector<std::string>(int shopId, int menu)> steps;
+    };
+    static Sources& sources();
+
+    explicit CookObj(Game* game);
+    ~CookObj() override;
+
+    void initialize();
+    void disposeTemporarily();
+
+    // For the steps.
+    void clearScene();
+    void nextScene();
+    void addRecipe(const std::vector<std::string>& names);
+    void showClear(int kind) override;
+
+    // Guides at whole stage units, turned by degrees (the circular arrow never turns).
+    void showDirGuide(int x, int y, double deg = 0) override;
+    void hideDirGuide() override;
+    void showShakeGuide(int x, int y, double deg = 0);
+    void hideShakeGuide();
+    void showRotGuide(int x, int y);
+    void hideRotGuide();
+    void showDragGuide(int x, int y, double deg = 0);
+    void hideDragGuide();
+    void showTouchGuide(int x, int y, double deg = 0);
+    void hideTouchGuide();
+    void showPressGuide(int x, int y, double deg = 0);
+    void hidePressGuide();
+
+    void showBubble(const std::string& text);
+    void hideBubble();
+    void setTable(int frame);
+
+    void playSound(const std::string& soundClass, int loops = 1) override;
+    void stopSound(bool all = false) override;
+    void soundWhisk();
+
+    int shopId() const override { return _shopId; }
+    int mMat() const override { return _mMat; }
+    TmpObj& tmpObj() { return _tmpObj; }
+
+    // Read-only views for the guide-following player and tests.
+    State state() const { return _state; }
+    RecipeStep* nowScene() const { return _nowScene; }
+    const std::deque<std::string>& stepArr() const { return _stepArr; }
+    RecipeRegistry* registry() const { return _registry.get(); }
+    engine::display::Button* backBtn() const { return _backBtn.get(); }
+    engine::display::Image* dirGuide() const { return _dirGuide.get(); }
+    engine::display::Image* shakeGuide() const { return _shakeGuide.get(); }
+    engine::display::Image* rotGuide() const { return _rotGuide.get(); }
+    GuideAni* dragGuide() const { return _dragGuide.get(); }
+    GuideAni* touchGuide() const { return _touchGuide.get(); }
+    GuideAni* pressGuide() const { return _pressGuide.get(); }
+    BubbleObj* bubbleObj() const { return _bubbleObj.get(); }
+    ChangeAni* changeObj() const { return _changeObj.get(); }
+    engine::display::MovieClip* table() const { return _table.get(); }
+    const std::string& soundClass() const { return _soundCl; }
+    size_t keptChannels() const { return _vSoundChannel.size(); }
+    bool rewardPaid() const { return _rewardPaid; }
+
+  private:
+    void startCook();
+    void moveScene(const std::string& name);
+    void moveScene2(const std::string& name);
+    void endCook();
+    void payReward();
+    void onBack();
+    void playChar(const std::string& animation);
+    void showArrow(engine::display::Image& arrow, int x, int y, double deg);
+    void showHand(GuideAni& hand, int x, int y, double deg);
+    void hideAllGuides();
+
+    Game* _game;
+    int _shopId = 0;
+    int _mMat = 0;
+    TmpObj _tmpObj;
+    std::deque<std::string> _stepArr;
+    RecipeStep* _nowScene = nullptr;
+    std::string _soundCl;
+    std::vector<engine::media::SoundChannel> _vSoundChannel;
+    State _state = State::Built;
+    bool _rewardPaid = false;
+    bool _cleared = false;
+
+    std::shared_ptr<engine::display::MovieClip> _table;
+    std::shared_ptr<ProgressObj> _progressObj;
+    std::shared_ptr<BubbleObj> _bubbleObj;
+    std::shared_ptr<RecipeRegistry> _registry;
+    std::shared_ptr<engine::display::Button> _backBtn;
+    std::shared_ptr<engine::display::Image> _dirGuide, _shakeGuide, _rotGuide;
+    std::shared_ptr<GuideAni> _dragGuide, _touchGuide, _pressGuide;
+    std::shared_ptr<SuccessAni> _successObj;
+    std::shared_ptr<ChangeAni> _changeObj;
+};
+
+}  // namespace game::cook

@@ -1,0 +1,242 @@
+#include "game/cook/GuidePlayer.h"
+
+#include <cmath>
+
+#include "engine/display/Button.h"
+#include "engine/display/DisplayObjectContainer.h"
+#include "game/Game.h"
+#include "game/cook/CookObj.h"
+#include "game/cook/RecipeStep.h"
+#include "game/cook/ani/GuideAni.h"
+#include "game/screens/InCook.h"
+
+namespace game::cook {
+
+using engine::Point;
+using engine::display::DisplayObject;
+using engine::display::TouchPhase;
+
+namespace {
+constexpr int FPS = 60;
+constexpr int COOLDOWN = 12;           // frames to let the scene answer a gesture
+constexpr float DRAG_LENGTH = 160;     // the drag hand's stroke
+constexpr float SWIPE_LENGTH = 120;    // across the straight arrow
+constexpr float SHAKE_AMPLITUDE = 60;  // each side of the double arrow
+constexpr float CIRCLE_RADIUS = 80;
+constexpr int PRESS_FRAMES = 90;
+constexpr double SCREEN_LIMIT = 300;  // seconds for the cooking screen to open (--cook)
+
+// Shown on the stage: it and every parent visible and not transparent.
+bool shown(const DisplayObject* o) {
+    if (!o || !o->isOnStage()) return false;
+    for (; o; o = o->parent()) {
+        if (!o->visible() || o->alpha() <= 0) return false;
+    }
+    return true;
+}
+
+Point global(const DisplayObject& o) {
+    return o.parent() ? o.parent()->localToGlobal({o.x(), o.y()}) : Point{o.x(), o.y()};
+}
+
+// The rotation of an object on the stage, in radians.
+double globalRotation(const DisplayObject& o) {
+    double r = 0;
+    for (const DisplayObject* p = &o; p; p = p->parent()) r += p->rotation();
+    return r;
+}
+
+void findButtons(DisplayObject& o, std::vector<engine::display::Button*>& out) {
+    if (!o.visible() || !o.touchable()) return;
+    if (auto* b = dynamic_cast<engine::display::Button*>(&o)) {
+        if (b->enabled() && b->alpha() > 0) out.push_back(b);
+        return;
+    }
+    if (auto* c = dynamic_cast<engine::display::DisplayObjectContainer*>(&o)) {
+        for (int i = 0; i < c->numChildren(); ++i) findButtons(*c->getChildAt(i), out);
+    }
+}
+
+std::string at(Point p) {
+    return std::to_string(static_cast<int>(std::lround(p.x))) + " " +
+           std::to_string(static_cast<int>(std::lround(p.y)));
+}
+}  // namespace
+
+GuidePlayer::GuidePlayer(std::function<Game*()> game, Inject inject, Done done, bool quitAfterDish)
+    : _game(game),
+      _inject(std::move(inject)),
+      _done(std::move(done)),
+      _quitAfterDish(quitAfterDish) {}
+
+CookObj* GuidePlayer::cookObj() const {
+    Game* game = _game ? _game() : nullptr;
+    if (!game) return nullptr;
+    auto* screen = dynamic_cast<screens::InCook*>(game->screen("cook"));
+    if (!screen || !screen->visible()) return nullptr;
+    return screen->cookObj();
+}
+
+void GuidePlayer::update() {
+    if (_finished) return;
+    ++_frame;
+    CookObj* cook = cookObj();
+    if (!cook) {
+        // A touch in progress never outlives the screen it was meant for.
+        _queue.clear();
+        Game* game = _game ? _game() : nullptr;
+        if (_sawReward && _quitAfterDish && game && game->nowScreen() == "Game")
+            finish();
+        else if (_quitAfterDish && !_sawCooking && _frame > SCREEN_LIMIT * FPS)
+            fail("the cooking screen never opened");
+        return;
+    }
+    _sawCooking = true;
+    if (cook->rewardPaid()) _sawReward = true;
+    if (!_queue.empty()) {
+        Touch t = _queue.front();
+        _queue.pop_front();
+        _inject(t.phase, t.x, t.y);
+        if (_queue.empty()) _cooldown = COOLDOWN;
+        return;
+    }
+    if (cook->state() != CookObj::State::Running || !cook->nowScene()) {
+        _step.clear();
+        return;
+    }
+    const std::string& name = cook->nowScene()->stepName();
+    if (name != _step) {
+        _step = name;
+        _stepStart = _frame;
+        _circlePhase = 0;
+    }
+    if (_frame - _stepStart > STEP_LIMIT * FPS) {
+        fail("step " + _step + " was not finished within " +
+             std::to_string(static_cast<int>(STEP_LIMIT)) + " s");
+        return;
+    }
+    if (_cooldown > 0) {
+        --_cooldown;
+        return;
+    }
+    plan(*cook);
+}
+
+void GuidePlayer::plan(CookObj& cook) {
+    const double pi = 3.14159265358979323846;
+    if (auto* h = cook.pressGuide(); shown(h)) {
+        Point p = global(*h);
+        _log.push_back("press " + at(p));
+        _queue.push_back({TouchPhase::Began, p.x, p.y});
+        for (int i = 0; i < PRESS_FRAMES; ++i) _queue.push_back({TouchPhase::Moved, p.x, p.y});
+        _queue.push_back({TouchPhase::Ended, p.x, p.y});
+        return;
+    }
+    if (auto* h = cook.dragGuide(); shown(h)) {
+        Point p = global(*h);
+        double a = globalRotation(*h);
+        Point to{static_cast<float>(p.x + DRAG_LENGTH * std::cos(a)),
+                 static_cast<float>(p.y + DRAG_LENGTH * std::sin(a))};
+        _log.push_back("drag " + at(p) + " " + at(to));
+        planDrag(p, to, 24);
+        return;
+    }
+    if (auto* h = cook.touchGuide(); shown(h)) {
+        Point p = global(*h);
+        _log.push_back("tap " + at(p));
+        planTap(p);
+        return;
+    }
+    if (auto* a = cook.dirGuide(); shown(a)) {
+        // The straight arrow points down at 0 degrees and turns clockwise.
+        Point c = global(*a);
+        double r = globalRotation(*a);
+        float dx = static_cast<float>(-std::sin(r)), dy = static_cast<float>(std::cos(r));
+        Point from{c.x - dx * SWIPE_LENGTH / 2, c.y - dy * SWIPE_LENGTH / 2};
+        Point to{c.x + dx * SWIPE_LENGTH / 2, c.y + dy * SWIPE_LENGTH / 2};
+        _log.push_back("swipe " + at(from) + " " + at(to));
+        planDrag(from, to, 10);
+        return;
+    }
+    if (auto* a = cook.shakeGuide(); shown(a)) {
+        // The double arrow shakes side to side at 0 degrees, up and down at 90.
+        Point c = global(*a);
+        double r = globalRotation(*a);
+        float dx = static_cast<float>(std::cos(r)), dy = static_cast<float>(std::sin(r));
+        std::vector<Point> path{c};
+        float from = 0;
+        for (int i = 0; i < 8; ++i) {
+            float to = (i % 2 == 0 ? 1.f : -1.f) * SHAKE_AMPLITUDE;
+            for (int k = 1; k <= 4; ++k) {
+                float f = from + (to - from) * static_cast<float>(k) / 4.f;
+                path.push_back({c.x + dx * f, c.y + dy * f});
+            }
+            from = to;
+        }
+        _log.push_back("shake " + at(c));
+        planPath(path);
+        return;
+    }
+    if (auto* a = cook.rotGuide(); shown(a)) {
+        Point c = global(*a);
+        std::vector<Point> path;
+        for (int i = 0; i <= 32; ++i) {
+            double t = 2 * pi * (i + _circlePhase) / 32.0;
+            path.push_back({static_cast<float>(c.x + CIRCLE_RADIUS * std::cos(t)),
+                            static_cast<float>(c.y + CIRCLE_RADIUS * std::sin(t))});
+        }
+        _circlePhase += 32;
+        _log.push_back("circle " + at(c));
+        planPath(path);
+        return;
+    }
+    // No guide: a touchable button of the scene (the back button is never the way on).
+    std::vector<engine::display::Button*> buttons;
+    findButtons(cook, buttons);
+    for (auto* b : buttons) {
+        if (b == cook.backBtn()) continue;
+        auto r = b->getBounds(nullptr);
+        Point p{r.x + r.width / 2, r.y + r.height / 2};
+        _log.push_back("button " + at(p));
+        planTap(p);
+        return;
+    }
+}
+
+void GuidePlayer::planTap(Point p) {
+    _queue.push_back({TouchPhase::Began, p.x, p.y});
+    _queue.push_back({TouchPhase::Ended, p.x, p.y});
+}
+
+void GuidePlayer::planDrag(Point from, Point to, int frames) {
+    _queue.push_back({TouchPhase::Began, from.x, from.y});
+    for (int i = 1; i <= frames; ++i) {
+        float f = static_cast<float>(i) / static_cast<float>(frames);
+        _queue.push_back(
+            {TouchPhase::Moved, from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
+    }
+    _queue.push_back({TouchPhase::Ended, to.x, to.y});
+}
+
+void GuidePlayer::planPath(const std::vector<Point>& points) {
+    if (points.empty()) return;
+    _queue.push_back({TouchPhase::Began, points.front().x, points.front().y});
+    for (size_t i = 1; i < points.size(); ++i)
+        _queue.push_back({TouchPhase::Moved, points[i].x, points[i].y});
+    _queue.push_back({TouchPhase::Ended, points.back().x, points.back().y});
+}
+
+void GuidePlayer::fail(const std::string& why) {
+    if (_finished) return;
+    _finished = true;
+    _queue.clear();
+    if (_done) _done(false, why);
+}
+
+void GuidePlayer::finish() {
+    if (_finished) return;
+    _finished = true;
+    if (_done) _done(true, "");
+}
+
+}  // namespace game::cook

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Geom.h"
+#include "engine/display/Touch.h"
+
+namespace engine::display {
+class DisplayObject;
+class DisplayObjectContainer;
+}  // namespace engine::display
+
+namespace game {
+class Game;
+}
+
+namespace game::cook {
+
+class CookObj;
+
+// A player that cooks by following the guides. Each frame it looks only at what the cooking
+// screen shows (the visible hands, arrows and touchable buttons) and performs the gesture they
+// ask for: a tap on the tap hand, a drag along the drag hand's stroke, a swipe along the
+// straight arrow, a shake along the double arrow, circles around the circular arrow, a long
+// press on the press hand, or a tap on a button. It knows no step by name.
+//
+// A step it cannot finish within STEP_LIMIT seconds of game time fails the run, naming it.
+class GuidePlayer {
+  public:
+    static constexpr double STEP_LIMIT = 120;
+    using Inject = std::function<void(engine::display::TouchPhase, float x, float y)>;
+    // Called once when the run fails (why) or, with --cook, when the dish is done and the shop
+    // interior is shown again (empty text).
+    using Done = std::function<void(bool ok, const std::string& why)>;
+
+    // `game` answers the root once it exists (null before).
+    GuidePlayer(std::function<Game*()> game, Inject inject, Done done, bool quitAfterDish);
+
+    // Once per frame, after the frame's logic.
+    void update();
+
+    // What it did, for tests ("tap 240 560", "drag ...").
+    const std::vector<std::string>& log() const { return _log; }
+    bool finished() const { return _finished; }
+
+  private:
+    struct Touch {
+        engine::display::TouchPhase phase;
+        float x, y;
+    };
+    CookObj* cookObj() const;
+    void plan(CookObj& cook);
+    void planTap(engine::Point p);
+    void planDrag(engine::Point from, engine::Point to, int frames);
+    void planPath(const std::vector<engine::Point>& points);
+    void fail(const std::string& why);
+    void finish();
+
+    std::function<Game*()> _game;
+    Inject _inject;
+    Done _done;
+    bool _quitAfterDish;
+    std::deque<Touch> _queue;
+    int _cooldown = 0;
+    int64_t _frame = 0;
+    std::string _step;
+    int64_t _stepStart = 0;
+    int64_t _waitStart = 0;
+    bool _sawCooking = false;
+    bool _sawReward = false;
+    bool _finished = false;
+    int _circlePhase = 0;
+    std::vector<std::string> _log;
+};
+
+}  // namespace game::cook

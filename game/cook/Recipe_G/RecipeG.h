@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/cook/RecipeRegistry.h"
+
+namespace game::cook {
+
+// The step registry of shop 6: steps G_1 .. G_8.
+class RecipeG : public RecipeRegistry {
+  public:
+    explicit RecipeG(CookObj& cookObj) : RecipeRegistry(cookObj, 'G', 8) {}
+};
+
+}  // namespace game::cook

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/cook/RecipeRegistry.h"
+
+namespace game::cook {
+
+// The step registry of shop 7: steps H_1 .. H_13.
+class RecipeH : public RecipeRegistry {
+  public:
+    explicit RecipeH(CookObj& cookObj) : RecipeRegistry(cookObj, 'H', 13) {}
+};
+
+}  // namespace game::cook

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/cook/RecipeRegistry.h"
+
+namespace game::cook {
+
+// The step registry of shop 11: steps L_1 .. L_17.
+class RecipeL : public RecipeRegistry {
+  public:
+    explicit RecipeL(CookObj& cookObj) : RecipeRegistry(cookObj, 'L', 17) {}
+};
+
+}  // namespace game::cook

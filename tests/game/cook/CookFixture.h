@@ -20,6 +20,7 @@ class ScriptedStep : public cook::RecipeStep {
     void init() override {
         _log.push_back("init " + stepName());
         ++inits;
+        _actArr = {"hold"};  // an action that lasts until the test ends the step
         RecipeStep::init();
     }
     void destroy() override {

@@ -148,6 +148,7 @@ TEST_F(CookObjTest, LeavingDuringAClearStillShowsItsEffectButTheTearDownEndsIt) 
 TEST_F(CookObjTest, LoopingSoundsPlayOnceUntilStopped) {
     start({"A_1"});
     wait(0.5);
+    harness().app().addFrameEndHook([this](bool) { _sound->update(); });
     auto& c = cook();
     for (int i = 0; i < 5; ++i) c.playSound(manager::SOUND_POT_BOIL, 999);
     EXPECT_EQ(c.keptChannels(), 1u);

@@ -54,6 +54,9 @@ class Child {
         _pid = fork();
         if (_pid == 0) {
             if (::chdir(cwd.c_str()) != 0) _exit(126);
+            // As a terminal would start it, whatever the test runner ignores.
+            ::signal(SIGINT, SIG_DFL);
+            ::signal(SIGTERM, SIG_DFL);
             for (const auto& e : env) {
                 if (e.value)
                     ::setenv(e.name.c_str(), e.value->c_str(), 1);
@@ -486,4 +489,20 @@ TEST_F(CommandLine, OneGamePerDataDirectory) {
     Child third({game, "--headless", "--frames", "1", "--data-dir", "shared", "--server", url}, cwd,
                 {}, root / "logs" / "third");
     EXPECT_EQ(third.wait(), 0) << slurp(third.err);
+}
+
+TEST_F(CommandLine, AHeadlessRunStopsOnCtrlCAndTerm) {
+    fs::path cwd = userFolder("signals");
+    for (int sig : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(sig);
+        // Offscreen GL brings up SDL's video, which would turn the signal into a quit event
+        // that no headless loop reads. Long enough to notice, short enough to end anyway.
+        Child game({(buildDir() / "pelio").string(), "--headless", "--trace", "--frames", "3000",
+                    "--screenshot", "2999:x.png", "--data-dir", "d", "--server", NO_SERVER},
+                   cwd, {}, root / "logs" / ("signal" + std::to_string(sig)), Child::Pipe::Stderr);
+        ASSERT_TRUE(game.readLine()) << "the game did not start";
+        game.signal(sig);
+        EXPECT_EQ(game.wait(), 128 + sig);
+        EXPECT_FALSE(fs::exists(cwd / "x.png"));
+    }
 }

@@ -231,9 +231,8 @@ class CommandLine : public ::testing::Test {
         EXPECT_EQ(err.find('\0'), std::string::npos) << "a raw NUL on stderr";
         auto lines = linesOf(err);
         auto expected = c.err;
-        bool more = !expected.empty() && expected.back() == "...";
-        if (more) expected.pop_back();
-        if (more) {
+        if (!expected.empty() && expected.back() == "...") {
+            expected.pop_back();
             EXPECT_GE(lines.size(), expected.size()) << err;
         } else {
             EXPECT_EQ(lines.size(), expected.size()) << err;

@@ -110,7 +110,9 @@ void TiltPourer::onTouch(engine::core::Event& e) {
         case TouchPhase::Moved: {
             float dy = t->getMovement(this).y;
             if (dy < 0 && _distance > -range()) {
-                _distance += static_cast<int>(std::trunc(dy));
+                // Whole units only; a hair under a whole unit (float travel through a
+                // scaled tool) still counts as whole.
+                _distance += static_cast<int>(std::trunc(dy - 1e-3f));
                 if (_distance <= -range()) {
                     _distance = -range();
                     _pourFlag = true;

@@ -87,14 +87,31 @@ class CookFixture : public ::testing::Test {
 
     // Reports to a step: "(code, value)" lines, owned by `step`.
     Act recorder() {
-        return Act([this](int code, double value) { reports.push_back(report(code, value)); },
-                   step.token());
+        return Act(
+            [this](int code, double value) {
+                reports.push_back(report(code, value));
+                reportFrames.push_back(h.frame());
+            },
+            step.token());
     }
     static std::string report(int code, double value) {
         char buf[48];
         std::snprintf(buf, sizeof buf, "(%d, %.2f)", code, value);
         return buf;
     }
+    // A press at (x, y), then one move per delta (each a frame of its own).
+    void press(float x, float y) {
+        _fx = x;
+        _fy = y;
+        h.down(x, y);
+    }
+    void moveBy(float dx, float dy) {
+        _fx += dx;
+        _fy += dy;
+        h.move(_fx, _fy);
+    }
+    void release() { h.up(_fx, _fy); }
+
     // Sound effects asked for, in order.
     std::vector<std::string> sounds() const { return manager::SoundMgr::getInstance().log(); }
     int soundCount(const std::string& cls) const {
@@ -104,12 +121,14 @@ class CookFixture : public ::testing::Test {
         return n;
     }
 
+    float _fx = 0, _fy = 0;
     engine::app::Harness h;
     FakeHost host;
     std::shared_ptr<engine::display::Sprite> root;
     std::shared_ptr<ProgressObj> bar;
     engine::core::Owner step;  // the step that owns the reports
     std::vector<std::string> reports;
+    std::vector<int64_t> reportFrames;  // the frame of each report
 };
 
 }  // namespace game::cook::testing

@@ -141,8 +141,10 @@ TEST_F(ShellStartup, AFreshDeviceReachesTheStreetAgainstTheLocalServer) {
     LocalServer server(dir / "server");
     ASSERT_FALSE(server.url.empty()) << "the server did not start";
     auto script = dir / "start.txt";
-    std::ofstream(script) << "# logo, registration, title\nwait 2\ntap 240 400\n# game "
-                             "information, ad wait, street\nwait 5\n";
+    std::ofstream(script)
+        << "# logo, registration, title\nwait 2\ntap 240 400\n# game "
+           "information, ad wait, street\nwait 3\n# the first arrival's interstitial\ntap 430 "
+           "50\nwait 2\n";
     int rc = runGame({"--headless", "--trace", "--script", script.string(), "--data-dir",
                       (dir / "data").string(), "--server", server.url, "--seed", "3", "--lang",
                       "en", "--screenshot", "10:" + (dir / "logo.png").string(), "--screenshot",

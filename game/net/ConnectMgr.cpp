@@ -321,8 +321,9 @@ void ConnectMgr::connInapp(const std::string& productId, const std::string& a1,
                  }
                  if (android) manager::IAPManager::getInstance().consume(productId, order);
                  if (onAccepted) onAccepted();
-                 manager::DataMgr::getInstance().setRuby(
-                     clampInt(wholeNumber(member(result, "ruby"))), true);
+                 int ruby = clampInt(wholeNumber(member(result, "ruby")));
+                 util::Tracer::line("iap credited " + productId + " " + std::to_string(ruby));
+                 manager::DataMgr::getInstance().setRuby(ruby, true);
                  PopMsg::init("succ_inapp");
                  PopMsg::hideLoading();
              }});

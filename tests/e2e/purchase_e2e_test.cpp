@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "E2eProcess.h"
 #include "engine/device/PurchaseSigner.h"
 #include "engine/media/PictureCodec.h"
 
@@ -21,77 +22,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path buildDir() {
-    return fs::path(PELIO_ASSET_DIR).parent_path();
-}
-
-// A service binary that prints "listening URL" first, stopped by SIGTERM.
-class Service {
-  public:
-    explicit Service(std::vector<std::string> args) {
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        _pid = fork();
-        if (_pid == 0) {
-            dup2(fds[1], STDOUT_FILENO);
-            close(fds[0]);
-            close(fds[1]);
-            std::vector<char*> argv;
-            for (auto& a : args) argv.push_back(a.data());
-            argv.push_back(nullptr);
-            execv(argv[0], argv.data());
-            _exit(127);
-        }
-        close(fds[1]);
-        _out = fdopen(fds[0], "r");
-        char line[256] = {};
-        if (_out && std::fgets(line, sizeof line, _out)) {
-            std::string l = line;
-            while (!l.empty() && (l.back() == '\n' || l.back() == '\r')) l.pop_back();
-            if (l.rfind("listening ", 0) == 0) url = l.substr(10);
-        }
-    }
-    ~Service() {
-        if (_pid > 0) {
-            kill(_pid, SIGTERM);
-            int status = 0;
-            waitpid(_pid, &status, 0);
-        }
-        if (_out) std::fclose(_out);
-    }
-    std::string url;
-
-  private:
-    pid_t _pid = -1;
-    FILE* _out = nullptr;
-};
-
-int runGame(const std::vector<std::string>& args, const std::vector<std::string>& env,
-            const fs::path& out) {
-    pid_t pid = fork();
-    if (pid == 0) {
-        for (const auto& e : env) putenv(const_cast<char*>(e.c_str()));
-        std::vector<std::string> all{(buildDir() / "pelio").string()};
-        all.insert(all.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (auto& a : all) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        if (!std::freopen((out / "stdout.txt").c_str(), "w", stdout)) _exit(126);
-        if (!std::freopen((out / "stderr.txt").c_str(), "w", stderr)) _exit(126);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
-std::vector<std::string> lines(const fs::path& p) {
-    std::ifstream in(p);
-    std::vector<std::string> out;
-    for (std::string l; std::getline(in, l);) out.push_back(l);
-    return out;
-}
+using e2e::buildDir;
+using e2e::lines;
+using e2e::Service;
 
 // The first column of each row of a query on the server's database.
 std::vector<std::string> query(const fs::path& db, const char* sql) {
@@ -151,10 +84,10 @@ class PurchaseE2E : public ::testing::Test {
             "PELIO_STORE_KEY=" + (dir / "server" / "store-key.pem").string(),
             "PELIO_RECEIPT_URL=" + receipts->url,
             "PELIO_RECEIPT_SANDBOX_URL=" + receipts->url + "/sandbox"};
-        int rc = runGame(
+        int rc = e2e::runGame(
             {"--headless", "--trace", "--script", (out / "script.txt").string(), "--data-dir",
              (dir / "data").string(), "--server", game->url, "--seed", "5", "--lang", "en"},
-            env, out);
+            out, env);
         auto err = lines(out / "stderr.txt");
         EXPECT_EQ(rc, 0) << ::testing::PrintToString(err);
         return err;

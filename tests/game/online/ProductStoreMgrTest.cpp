@@ -3,6 +3,7 @@
 // transaction finished only once the server credited it.
 #include "OnlineFixture.h"
 #include "engine/device/Base64.h"
+#include "engine/device/ReceiptService.h"
 
 namespace game::testing {
 namespace {
@@ -100,6 +101,37 @@ TEST_F(ProductStoreMgrTest, ARefusedReportKeepsTheTransactionForTheNextStart) {
         ASSERT_EQ(transport.flags().back(), "inapp");
         transport.answer("inapp", {{"ruby", 300}, {"credited", 300}});
         EXPECT_TRUE(iosStore->queued().empty());
+    }
+}
+
+// The store stand-in's receipts against the receipt service stand-in, as in a local run; a
+// store in the test environment is answered 21007 by production and 0 by the sandbox.
+TEST_F(ProductStoreMgrTest, TheStandInsReceiptsPassTheStandInService) {
+    using engine::device::ReceiptEnvironment;
+    for (auto env : {ReceiptEnvironment::Production, ReceiptEnvironment::Sandbox}) {
+        SCOPED_TRACE(engine::device::ReceiptService::environmentName(env));
+        TearDown();
+        SetUp();
+        iosStore = std::make_unique<engine::device::DesktopIosStore>(
+            queue, overlays, clock,
+            engine::device::DesktopIosStoreSettings{
+                .dataDir = storeDir.string(), .privateKeyPath = keyPath(), .environment = env});
+        ProductStoreMgr::setStore(iosStore.get());
+        std::string pub = engine::device::PurchaseSigner::fromPemFile(keyPath())->publicKeyBase64();
+        engine::device::ReceiptService(pub, ReceiptEnvironment::Production)
+            .mount(http, "http://real.test");
+        engine::device::ReceiptService(pub, ReceiptEnvironment::Sandbox)
+            .mount(http, "http://real.test/sandbox");
+        ProductStoreMgr::setVerifyUrls("http://real.test", "http://real.test/sandbox");
+        registered();
+        buy("tavo_ruby3");
+        step(4);
+        auto* report = transport.last("inapp");
+        ASSERT_NE(report, nullptr) << ::testing::PrintToString(trace);
+        std::string tx = report->body["orderId"];
+        EXPECT_EQ(tx.rfind("1000000", 0), 0u) << tx;
+        EXPECT_EQ(traced("iap verify sandbox tavo_ruby3"), env == ReceiptEnvironment::Sandbox);
+        EXPECT_EQ(iosStore->queued().size(), 1u);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "E2eProcess.h"
 #include "engine/media/PictureCodec.h"
 #include "engine/storage/Storage.h"
 #include "game/manager/AdIdSaveObj.h"
@@ -20,76 +21,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path buildDir() {
-    return fs::path(PELIO_ASSET_DIR).parent_path();
-}
+using e2e::buildDir;
+using e2e::lines;
+using e2e::runGame;
 
-// The server binary on an ephemeral port; its first line names the address.
-class LocalServer {
+// The game server on an ephemeral port with its own data directory.
+class LocalServer : public e2e::Service {
   public:
-    explicit LocalServer(const fs::path& dataDir) {
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        _pid = fork();
-        if (_pid == 0) {
-            dup2(fds[1], STDOUT_FILENO);
-            close(fds[0]);
-            close(fds[1]);
-            std::string bin = (buildDir() / "pelio_server").string();
-            std::string dir = dataDir.string();
-            execl(bin.c_str(), bin.c_str(), "--port", "0", "--data-dir", dir.c_str(),
-                  static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        _out = fdopen(fds[0], "r");
-        char line[256] = {};
-        if (_out && std::fgets(line, sizeof line, _out)) {
-            std::string l = line;
-            while (!l.empty() && (l.back() == '\n' || l.back() == '\r')) l.pop_back();
-            const std::string prefix = "listening ";
-            if (l.rfind(prefix, 0) == 0) url = l.substr(prefix.size());
-        }
-    }
-    ~LocalServer() {
-        if (_pid > 0) {
-            kill(_pid, SIGTERM);
-            int status = 0;
-            waitpid(_pid, &status, 0);
-        }
-        if (_out) std::fclose(_out);
-    }
-    std::string url;
-
-  private:
-    pid_t _pid = -1;
-    FILE* _out = nullptr;
+    explicit LocalServer(const fs::path& dataDir)
+        : e2e::Service({(buildDir() / "pelio_server").string(), "--port", "0", "--data-dir",
+                        dataDir.string()}) {}
 };
-
-int runGame(const std::vector<std::string>& args, const fs::path& dir) {
-    pid_t pid = fork();
-    if (pid == 0) {
-        std::vector<std::string> all{(buildDir() / "pelio").string()};
-        all.insert(all.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (auto& a : all) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        if (!std::freopen((dir / "stdout.txt").c_str(), "w", stdout)) _exit(126);
-        if (!std::freopen((dir / "stderr.txt").c_str(), "w", stderr)) _exit(126);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
-std::vector<std::string> lines(const fs::path& p) {
-    std::ifstream in(p);
-    std::vector<std::string> out;
-    for (std::string l; std::getline(in, l);) out.push_back(l);
-    return out;
-}
 
 int accountsOf(const fs::path& db, const std::string& adid) {
     sqlite3* h = nullptr;
@@ -141,8 +83,10 @@ TEST_F(ShellStartup, AFreshDeviceReachesTheStreetAgainstTheLocalServer) {
     LocalServer server(dir / "server");
     ASSERT_FALSE(server.url.empty()) << "the server did not start";
     auto script = dir / "start.txt";
-    std::ofstream(script) << "# logo, registration, title\nwait 2\ntap 240 400\n# game "
-                             "information, ad wait, street\nwait 5\n";
+    std::ofstream(script)
+        << "# logo, registration, title\nwait 2\ntap 240 400\n# game "
+           "information, ad wait, street\nwait 3\n# the first arrival's interstitial\ntap 430 "
+           "50\nwait 2\n";
     int rc = runGame({"--headless", "--trace", "--script", script.string(), "--data-dir",
                       (dir / "data").string(), "--server", server.url, "--seed", "3", "--lang",
                       "en", "--screenshot", "10:" + (dir / "logo.png").string(), "--screenshot",

@@ -49,6 +49,10 @@ void Assets::setRenderer(engine::render::Renderer* r) {
     g_renderer = r;
 }
 
+engine::render::Renderer& Assets::currentRenderer() {
+    return renderer();
+}
+
 void Assets::setAssetDir(std::string dir) {
     dirRef() = std::move(dir);
 }

@@ -19,6 +19,8 @@ class Assets {
   public:
     // The renderer atlases are made for; without one a size-only renderer is used.
     static void setRenderer(engine::render::Renderer* renderer);
+    // The renderer set, or the size-only one.
+    static engine::render::Renderer& currentRenderer();
     // Folder of the built assets (default: $PELIO_ASSET_DIR, else the build's folder).
     static void setAssetDir(std::string dir);
     static const std::string& assetDir();

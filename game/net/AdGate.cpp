@@ -40,4 +40,13 @@ bool AdGate::showFullBanner(double probability) {
     return hooks().showFullBanner ? hooks().showFullBanner(probability) : false;
 }
 
+bool AdGate::hasVideoAd() {
+    if (Main::debug) return false;
+    return hooks().hasVideoAd ? hooks().hasVideoAd() : false;
+}
+
+void AdGate::showVideoAd(const std::string& callType, std::function<void()> watched) {
+    if (hooks().showVideoAd) hooks().showVideoAd(callType, std::move(watched));
+}
+
 }  // namespace game::net

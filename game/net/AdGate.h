@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 
 namespace game::net {
 
@@ -16,6 +17,9 @@ class AdGate {
         std::function<bool()> havePreload;
         // Shows an interstitial with this probability (-1: the server's) when one is loaded.
         std::function<bool(double probability)> showFullBanner;
+        // A rewarded video is ready; plays one of a call type, `watched` after the reward.
+        std::function<bool()> hasVideoAd;
+        std::function<void(const std::string& callType, std::function<void()> watched)> showVideoAd;
     };
     static Hooks& hooks();
     static void reset();
@@ -24,6 +28,9 @@ class AdGate {
     static void init(const nlohmann::json& result);
     static bool havePreload();
     static bool showFullBanner(double probability);
+    // No video without an ad network behind it.
+    static bool hasVideoAd();
+    static void showVideoAd(const std::string& callType, std::function<void()> watched);
     // The server's interstitial probability: 0.5 until the version reply sets it.
     static double fullBannerProb() { return _prob; }
 

@@ -14,6 +14,8 @@ namespace game::objects::ani {
 using screens::InStreet;
 
 GuestAni::GuestAni(InStreet* street) : _inStreet(street) {
+    if (street)
+        _route = [street](int x, int y, int gx, int gy) { return street->findPath(x, y, gx, gy); };
     if (auto* f = manager::AniMgr::getInstance().getFactory(manager::AniMgr::STREET))
         aData = f->buildArmature("guest");
     if (aData) {
@@ -74,8 +76,8 @@ void GuestAni::setDestPath() {
 }
 
 void GuestAni::checkDest() {
-    if (!_pathQ || !_inStreet) return;
-    auto route = _inStreet->findPath(_dx, _dy, (*_pathQ)[0], (*_pathQ)[1]);
+    Route route;
+    if (_route) route = _route(_dx, _dy, (*_pathQ)[0], (*_pathQ)[1]);
     // Only a whole route from here to the destination is walked: anything else (none, empty,
     // cut off by the search limit) would lead through walls or strand the guest, so it looks
     // around and picks another destination.

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/anim/Armature.h"
 #include "engine/display/Sprite.h"
@@ -24,7 +25,12 @@ class GuestAni : public engine::display::Sprite {
     static constexpr double SPEED = 0.6;
     static constexpr int LOOK_TIME = 600;
 
+    using Route = std::optional<std::vector<std::array<int, 2>>>;
+    using RouteSource = std::function<Route(int x, int y, int goalX, int goalY)>;
+
     explicit GuestAni(screens::InStreet* street);
+    // Where routes come from (the street's path finder unless replaced).
+    void setRouteSource(RouteSource source) { _route = std::move(source); }
     void init(int skin, int column, int row);
     void update();
     void showBubble();
@@ -61,6 +67,7 @@ class GuestAni : public engine::display::Sprite {
     void place(double x, double y);
 
     screens::InStreet* _inStreet;
+    RouteSource _route;
     engine::anim::ArmaturePtr aData;
     int _skin = 1;
     std::string _aniType;

@@ -7,6 +7,7 @@
 #include "game/objects/street/BubbleObj.h"
 #include "game/objects/street/ShopInfo.h"
 #include "game/screens/InStreet.h"
+#include "game/ui/StandInPopup.h"
 #include "tests/game/shell/ShellFixture.h"
 
 namespace game::testing {
@@ -47,6 +48,12 @@ class StreetFixture : public ShellFixture {
     void press(engine::display::Button& b) {
         auto p = b.localToGlobal({b.width() / 2 / b.scaleX(), b.height() / 2 / b.scaleY()});
         harness().tap(p.x, p.y);
+    }
+    // Quests cleared on the way open their popup over everything; close what is open.
+    void closePopups() {
+        for (const auto& child : _game->children())
+            if (auto* p = dynamic_cast<ui::StandInPopup*>(child.get())) p->close();
+        frames(30);
     }
     int soundCount(const std::string& name) {
         int n = 0;

@@ -331,23 +331,18 @@ TEST_F(StreetTest, ButtonsOpenTheirPopupsAndThePostButtonFollowsTheMailbox) {
     ASSERT_EQ(data.getEvtDataNum(), 1);
     auto& s = openStreet();
     EXPECT_TRUE(s.postButton().visible());
-    auto closeAll = [&] {
-        for (const auto& child : _game->children())
-            if (auto* p = dynamic_cast<ui::StandInPopup*>(child.get())) p->close();
-        frames(30);
-    };
     press(s.questButton());
     EXPECT_TRUE(traced("popup quest"));
     EXPECT_TRUE(traced("tap street quest"));
-    closeAll();
+    closePopups();
     press(s.rankButton());
     EXPECT_TRUE(traced("popup houseRank"));
-    closeAll();
+    closePopups();
     press(s.postButton());
     EXPECT_TRUE(traced("popup king"));
     EXPECT_EQ(data.getLastKing(), 77);
     EXPECT_FALSE(s.postButton().visible());
-    closeAll();
+    closePopups();
     press(s.friendButton());
     EXPECT_TRUE(traced("tap street friend"));
     wait(0.5);

@@ -298,9 +298,10 @@ TEST_F(ShopPanelTest, CountdownsStepOnceASecondInOneChain) {
     EXPECT_EQ(slot(0).display(), RecipeObj::Display::IDLE);
     // Closing releases the slots and their chains.
     press(slot(0).autoButton());
-    auto* s0 = &slot(0);
+    auto s0 = panel().slots()[0];
+    EXPECT_TRUE(engine::core::Juggler::main().containsDelayedCalls(s0.get()));
     panel().destroy();
-    EXPECT_FALSE(engine::core::Juggler::main().containsDelayedCalls(s0));
+    EXPECT_FALSE(engine::core::Juggler::main().containsDelayedCalls(s0.get()));
 }
 
 TEST_F(ShopPanelTest, AtTheTopLevelAutomaticCookingTakesFiveMinutesTen) {
@@ -328,7 +329,9 @@ TEST_P(SlotPickTest, APressAndReleaseLessThanFiveApartPicksTheMenu) {
         EXPECT_EQ(ShopMgr::getInstance().nowMenuId, 0);
         wait(0.5);
         EXPECT_EQ(_game->nowScreen(), "Game");
-        EXPECT_FALSE(panel().isOpen());
+        // Leaving the street closed the panel with it.
+        EXPECT_FALSE(street().initialized());
+        EXPECT_EQ(street().numChildren(), 0);
     } else {
         EXPECT_EQ(ShopMgr::getInstance().nowMenuId, 5);
     }
@@ -367,9 +370,11 @@ TEST_F(ShopPanelTest, BackAndHelpButtons) {
     press(p.helpButton());
     EXPECT_TRUE(traced("popup help"));
     closePopups();
+    sound().clearLog();
     press(p.backButton());
     EXPECT_FALSE(p.isOpen());
-    EXPECT_EQ(soundCount(manager::SOUND_POP_CLOSE), 1);
+    EXPECT_EQ(sound().log(),
+              (std::vector<std::string>{"sound SOUND_POP_CLOSE", "sound SOUND_BTN_CLICK"}));
 }
 
 }  // namespace

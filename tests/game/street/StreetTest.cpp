@@ -287,6 +287,23 @@ TEST_F(StreetTest, ALockedShopOffersItsPriceAndOpensOncePaid) {
     EXPECT_TRUE(panel().isOpen());
 }
 
+TEST_F(StreetTest, ALockedShopWithoutAPriceOffersNothing) {
+    // A damaged shop file with the first five shops locked: no unlock price exists.
+    auto& shops = ShopMgr::getInstance();
+    auto record = shops.getSaveObj();
+    record.shopLockArr = std::vector<int32_t>(12, 0);
+    shops.parseSaveObj(&record);
+    ASSERT_FALSE(shops.getShopUnlockPrice());
+    openStreet();
+    hideGuests();
+    DataMgr::getInstance().setRuby(5000);
+    tapAt(houseAt(4));
+    EXPECT_TRUE(traced("tap street house4"));
+    EXPECT_FALSE(msg().showing());
+    EXPECT_FALSE(panel().isOpen());
+    EXPECT_EQ(transport.last("useRuby"), nullptr);
+}
+
 TEST_F(StreetTest, ARefusedUnlockLeavesTheShopLocked) {
     openStreet();
     hideGuests();

@@ -105,7 +105,7 @@ void ShopInfo::build() {
 }
 
 void ShopInfo::init(int shopId, bool playSound) {
-    if (isOpen()) return;
+    if (isOpen() || shopId < 0 || shopId >= ShopMgr::SHOP_MAX_NUM) return;
     auto& shops = ShopMgr::getInstance();
     _shopId = shopId;
     build();

@@ -58,10 +58,6 @@ void connectStores(engine::device::Platform& platform) {
     manager::ProductStoreMgr::setVerifyUrls(envOr("PELIO_RECEIPT_URL"),
                                             envOr("PELIO_RECEIPT_SANDBOX_URL"));
     ContactMgr::setNativeContext(Main::PLATFORM == Main::ANDROID ? &platform.helper() : nullptr);
-    // The yes of the video offers plays the video.
-    ui::PopMsg::hooks().showVideoAd = [](const std::string& type, const ui::MsgData& data) {
-        manager::AdMgr::getInstance().showVideoAd(type, data);
-    };
 }
 
 void releaseStores() {

@@ -109,6 +109,22 @@ void ConnectMgr::setGame(Game* game, Main* main, screens::Intro* intro) {
     _intro = intro;
     if (_connObj.is_null())
         _connObj = {{"info", {{"gid", Main::GAME_ID}}}, {"value", json::object()}};
+    // The unlock message's yes spends through here; its data is the street's continuation.
+    PopMsg::hooks().useRuby = [this](const std::string& type, int price, const ui::MsgData& cb,
+                                     const ui::MsgData& data) {
+        json fields = json::object();
+        if (type == "unlockShop") fields["shopId"] = data.asInt();
+        useRuby(
+            type, price,
+            [cb, data](bool ok) {
+                if (ok) cb.call(data.asInt());
+            },
+            fields);
+    };
+    // The yes of the video offers plays the video.
+    PopMsg::hooks().showVideoAd = [](const std::string& type, const ui::MsgData& data) {
+        manager::AdMgr::getInstance().showVideoAd(type, data);
+    };
 }
 
 std::string ConnectMgr::withRan(const std::string& url) const {
@@ -265,6 +281,40 @@ void ConnectMgr::getRandSelectData() {
                  if (auto* vote = dynamic_cast<ui::PopRandVote*>(_game->getPopupObj("randvote")))
                      vote->init(member(result, "select"));
              }
+         }});
+}
+
+void ConnectMgr::connAttend() {
+    PopMsg::showLoading();
+    send(_gameHost + ACT_URL, "attend", actionBase("attend"),
+         {.onReply = [this](const json& info, const json& result) {
+             auto& data = manager::DataMgr::getInstance();
+             const int count = clampInt(wholeNumber(member(result, "attend_cnt")));
+             if (text(member(info, "errcode")) == "TRUE") {
+                 if (_game) _game->showCustomPopup("attend", count, true);
+                 data.setRuby(clampInt(wholeNumber(member(result, "ruby"))));
+                 data.incGold(clampInt(wholeNumber(member(result, "upgold"))), true, true);
+                 data.saveBasicLocal();
+                 manager::QuestMgr::getInstance().chkQuest(manager::QuestMgr::QUEST_ATTEND, 1);
+             }
+             data.setAttend(count);
+             PopMsg::hideLoading();
+         }});
+}
+
+void ConnectMgr::useRuby(const std::string& type, int price, std::function<void(bool)> done,
+                         json fields) {
+    PopMsg::showLoading();
+    json req = actionBase("useRuby");
+    req["type"] = type;
+    req["ruby"] = price;
+    if (fields.is_object())
+        for (auto& [k, v] : fields.items()) req[k] = v;
+    send(_gameHost + ACT_URL, "useRuby", req,
+         {.onReply = [done](const json& info, const json& result) {
+             if (done) done(text(member(info, "errcode")) == "TRUE");
+             manager::DataMgr::getInstance().setRuby(clampInt(wholeNumber(member(result, "ruby"))));
+             PopMsg::hideLoading();
          }});
 }
 

@@ -54,6 +54,12 @@ class ConnectMgr : public engine::core::Owner {
     void chkNewUser();
     void getGameInfo();
     void getRandSelectData();
+    // The day's attendance (street, first arrival of the run).
+    void connAttend();
+    // Spends rubies; the server prices it from the type and `fields`. `done` learns whether
+    // the server accepted; the balance follows every reply.
+    void useRuby(const std::string& type, int price, std::function<void(bool accepted)> done,
+                 nlohmann::json fields = nlohmann::json::object());
     void linkMarket();
     const std::string& getIosUrl() const { return _iosUrl; }
     const std::string& getMoreUrl() const { return _moreUrl; }

@@ -1,13 +1,37 @@
 #pragma once
 
-#include "game/screens/StandInScreen.h"
+#include <memory>
+#include <string>
+
+#include "engine/display/Button.h"
+#include "engine/display/Image.h"
+#include "engine/display/TextField.h"
+#include "game/screens/GameScreen.h"
 
 namespace game::screens {
 
-// The shop interior. Stand-in until the screen itself lands.
-class InGame : public StandInScreen {
+// Inside the picked shop: the decorated kitchen with the heroine, the shop's name, and the
+// buttons to cook the picked menu, decorate its dish, the contest board, dressing up, the
+// quests, and back to the street (back reopens the shop's panel, exit does not).
+class InGame : public GameScreen {
   public:
-    explicit InGame(Game& game) : StandInScreen(game, {"InGame", 0x8D5A3C, {}, -1, true}) {}
+    explicit InGame(Game& game);
+    void initialize(int shopId = -1) override;
+    void disposeTemporarily() override;
+
+    engine::display::Button& button(const std::string& id) const;
+    const engine::display::TextField& shopName() const { return *_name; }
+
+  private:
+    void onButton(const std::string& id);
+    void photograph();
+    void go(const std::string& id, bool withShop = false);
+
+    std::shared_ptr<engine::display::Button> cookBtn, decoBtn, boardBtn, lumiBtn, backBtn, questBtn,
+        exitBtn;
+    std::shared_ptr<engine::display::Image> _plate;
+    std::shared_ptr<engine::display::TextField> _name;
+    std::shared_ptr<engine::display::DisplayObject> _heroine;  // only while photographed
 };
 
 }  // namespace game::screens

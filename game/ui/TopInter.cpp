@@ -18,7 +18,9 @@ TopInter::TopInter() {
 void TopInter::drawGame() {
     if (_drawn) return;
     _drawn = true;
-    manager::HeartMgr::getInstance().init(&_heartBtn);
+    // Rewards go to the bar's button unless one is already taking them.
+    if (!manager::HeartMgr::getInstance().heartBtn())
+        manager::HeartMgr::getInstance().init(&_heartBtn);
     auto bar = addChild(std::make_shared<engine::display::Quad>(480, 56, 0x5A3A20));
     bar->setAlpha(0.85f);
     auto label = addChild(std::make_shared<engine::display::TextField>(

@@ -93,4 +93,12 @@ class Service {
     FILE* _out = nullptr;
 };
 
+// The game server on an ephemeral port with its own data directory.
+class LocalServer : public Service {
+  public:
+    explicit LocalServer(const fs::path& dataDir)
+        : Service({(buildDir() / "pelio_server").string(), "--port", "0", "--data-dir",
+                   dataDir.string()}) {}
+};
+
 }  // namespace e2e

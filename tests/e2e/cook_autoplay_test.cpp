@@ -40,8 +40,7 @@ class CookAutoplay : public ::testing::TestWithParam<Dish> {
 
 TEST_P(CookAutoplay, CooksEveryStepOfTheMenuAndPaysOnce) {
     const Dish d = GetParam();
-    e2e::Service server({(e2e::buildDir() / "pelio_server").string(), "--port", "0", "--data-dir",
-                         (dir / "server").string()});
+    e2e::LocalServer server(dir / "server");
     ASSERT_FALSE(server.url.empty()) << "the server did not start";
     auto script = dir / "title.txt";
     std::ofstream(script) << "# logo and registration, then the title's first touch\n"

@@ -23,15 +23,8 @@ namespace {
 
 using e2e::buildDir;
 using e2e::lines;
+using e2e::LocalServer;
 using e2e::runGame;
-
-// The game server on an ephemeral port with its own data directory.
-class LocalServer : public e2e::Service {
-  public:
-    explicit LocalServer(const fs::path& dataDir)
-        : e2e::Service({(buildDir() / "pelio_server").string(), "--port", "0", "--data-dir",
-                        dataDir.string()}) {}
-};
 
 int accountsOf(const fs::path& db, const std::string& adid) {
     sqlite3* h = nullptr;
@@ -102,8 +95,9 @@ TEST_F(ShellStartup, AFreshDeviceReachesTheStreetAgainstTheLocalServer) {
         if (l.rfind("net ", 0) == 0 || l.rfind("nav ", 0) == 0 || l.rfind("msg ", 0) == 0)
             shell.push_back(l);
     const std::vector<std::string> expected = {
-        "net > version",   "net < version TRUE",   "net > new_user_db", "net < new_user_db TRUE",
-        "net > game_info", "net < game_info TRUE", "nav introToStreet"};
+        "net > version",          "net < version TRUE", "net > new_user_db",
+        "net < new_user_db TRUE", "net > game_info",    "net < game_info TRUE",
+        "nav introToStreet",      "net > attend",       "net < attend TRUE"};
     EXPECT_EQ(shell, expected);
     for (const auto& l : err) EXPECT_NE(l.rfind("missing frame ", 0), 0u) << l;
 
@@ -120,7 +114,7 @@ TEST_F(ShellStartup, AFreshDeviceReachesTheStreetAgainstTheLocalServer) {
     EXPECT_EQ(accountsOf(dir / "server" / "pelio.sqlite", adid->id), 1);
     game::manager::SaveMgr::resetInstance();
 
-    // The logo, the title and the street stand-in.
+    // The logo, the title and the street.
     auto logo = engine::media::PictureCodec::decodeFile((dir / "logo.png").string());
     auto title = engine::media::PictureCodec::decodeFile((dir / "title.png").string());
     auto street = engine::media::PictureCodec::decodeFile((dir / "street.png").string());
@@ -129,7 +123,8 @@ TEST_F(ShellStartup, AFreshDeviceReachesTheStreetAgainstTheLocalServer) {
     // The title box is white inside its red frame; the prompt is red below.
     EXPECT_TRUE(near(rgb(*title, 70, 100), 0xFFFFFF)) << std::hex << rgb(*title, 70, 100);
     EXPECT_TRUE(near(rgb(*title, 120, 640), 0xC0502C, 30)) << std::hex << rgb(*title, 120, 640);
-    EXPECT_TRUE(near(rgb(*street, 10, 300), 0x3C8D5A)) << std::hex << rgb(*street, 10, 300);
+    // The street's hills under the dimmed attendance card of the first visit.
+    EXPECT_TRUE(near(rgb(*street, 10, 300), 0x2E3E24)) << std::hex << rgb(*street, 10, 300);
 }
 
 TEST_F(ShellStartup, WithoutAServerTheNetworkMessageQuitsTheGame) {

@@ -1,3 +1,5 @@
+#include "game/objects/street/ShopInfo.h"
+#include "game/screens/InStreet.h"
 #include "game/screens/Intro.h"
 #include "game/screens/StandInScreen.h"
 #include "game/ui/BgObj.h"
@@ -103,13 +105,15 @@ TEST_F(NavigationTest, StreetReopensThePanelOnlyWhenAShopIsGiven) {
     g.screen("game")->initialize();
     go("gameToStreet", 3);
     wait(0.5);
-    auto* street = dynamic_cast<screens::StandInScreen*>(g.screen("street"));
-    EXPECT_EQ(street->shopId(), 3);
+    auto* street = dynamic_cast<screens::InStreet*>(g.screen("street"));
+    ASSERT_NE(street, nullptr);
+    EXPECT_TRUE(street->shopInfo().isOpen());
+    EXPECT_EQ(street->shopInfo().shopId(), 3);
     go("streetToGame");
     wait(0.5);
     go("gameToStreet");
     wait(0.5);
-    EXPECT_EQ(street->shopId(), -1);
+    EXPECT_FALSE(street->shopInfo().isOpen());
 }
 
 TEST_F(NavigationTest, StreetAndCookingLoadTheirSkeletalDataWhileShown) {

@@ -92,11 +92,12 @@ TEST_F(StartupTest, TimelineFromTheLogoToTheStreet) {
     EXPECT_EQ(g.nowScreen(), "Street");
     EXPECT_EQ(g.screen("intro"), nullptr);
     EXPECT_EQ(sound().playingList(), std::vector<int>{manager::SoundMgr::BGM4});
-    // The top bar shows from the first visit of the street.
+    // The top bar shows from the first visit of the street, which asks for the attendance.
     EXPECT_TRUE(g.topInter().visible());
     const std::vector<std::string> expected = {
-        "net > version",   "net < version TRUE",   "net > new_user_db", "net < new_user_db TRUE",
-        "net > game_info", "net < game_info TRUE", "nav introToStreet", "popup topInter"};
+        "net > version",          "net < version TRUE", "net > new_user_db",
+        "net < new_user_db TRUE", "net > game_info",    "net < game_info TRUE",
+        "nav introToStreet",      "popup topInter",     "net > attend"};
     EXPECT_EQ(trace, expected);
 }
 

@@ -1,0 +1,131 @@
+#include "game/screens/InGame.h"
+
+#include "engine/anim/ArmatureDisplay.h"
+#include "game/Assets.h"
+#include "game/Game.h"
+#include "game/events/NavigationEvent.h"
+#include "game/manager/AniMgr.h"
+#include "game/manager/Lang.h"
+#include "game/manager/ShopMgr.h"
+#include "game/manager/SoundMgr.h"
+#include "game/ui/BgObj.h"
+
+namespace game::screens {
+
+using engine::display::Button;
+
+InGame::InGame(Game& game) : GameScreen(game) {
+    setName("InGame");
+}
+
+void InGame::initialize(int) {
+    _initialized = true;
+    auto atlas = Assets::getAtlas();
+    auto button = [&](const std::string& frame, float x, float y) {
+        auto b = addChild(std::make_shared<Button>(atlas->getFrame(frame)));
+        b->setPosition(x, y);
+        return b;
+    };
+    cookBtn = button(Assets::langFrame("cookBtn"), 40, 660);
+    decoBtn = button(Assets::langFrame("decoBtn"), 140, 665);
+    boardBtn = button(Assets::langFrame("boardBtn"), 240, 660);
+    lumiBtn = button(Assets::langFrame("lumiBtn"), 340, 665);
+    backBtn = button("backBtn0000", 5, 90);
+    questBtn = button(Assets::langFrame("questBtn"), 5, 170);
+    exitBtn = button(Assets::langFrame("exitBtn"), 400, 90);
+    _plate = addChild(std::make_shared<engine::display::Image>(atlas->getFrame("shopNameBg0000")));
+    _plate->setPosition(60, 100);
+    _plate->setTouchable(false);
+    bool ja = manager::LangSetting::get() == manager::Lang::JA;
+    _name = addChild(std::make_shared<engine::display::TextField>(
+        110, 40, "", ja ? "device" : "Verdana", 20, 0xFFFFFF, ja));
+    _name->setAutoScale(true);
+    _name->setPosition(70, 107);
+    _name->setTouchable(false);
+    // The room (walls, floor, decorations and the heroine) is the shared background's.
+    _name->setText(
+        manager::ShopMgr::getInstance().getShopName(manager::ShopMgr::getInstance().nowShopId));
+    const std::pair<Button*, const char*> ids[] = {
+        {cookBtn.get(), "cook"}, {decoBtn.get(), "deco"}, {boardBtn.get(), "board"},
+        {lumiBtn.get(), "lumi"}, {backBtn.get(), "back"}, {questBtn.get(), "quest"},
+        {exitBtn.get(), "exit"}};
+    for (auto [b, id] : ids) {
+        std::string key = id;
+        b->addEventListener(
+            engine::core::Event::TRIGGERED, [this, key](engine::core::Event&) { onButton(key); },
+            this);
+    }
+    setVisible(true);
+}
+
+Button& InGame::button(const std::string& id) const {
+    if (id == "cook") return *cookBtn;
+    if (id == "deco") return *decoBtn;
+    if (id == "board") return *boardBtn;
+    if (id == "lumi") return *lumiBtn;
+    if (id == "back") return *backBtn;
+    if (id == "quest") return *questBtn;
+    return *exitBtn;
+}
+
+void InGame::go(const std::string& id, bool withShop) {
+    events::NavigationEvent::Params p{.id = id, .ani = true};
+    if (withShop) p.shopId = manager::ShopMgr::getInstance().nowShopId;
+    events::NavigationEvent ev(p);
+    dispatchEvent(ev);
+    manager::SoundMgr::getInstance().playSound(manager::SOUND_MAIN_BTN_CLICK);
+}
+
+void InGame::onButton(const std::string& id) {
+    if (id == "cook")
+        go("gameToCook");
+    else if (id == "deco")
+        photograph();
+    else if (id == "board")
+        go("gameToBoard");
+    else if (id == "lumi")
+        go("gameToLumi");
+    else if (id == "back")
+        go("gameToStreet", true);
+    else if (id == "exit")
+        go("gameToStreet");
+    else if (id == "quest")
+        _game.showCustomPopup("quest");
+}
+
+void InGame::photograph() {
+    if (auto heroine = manager::AniMgr::getInstance().getChar()) {
+        if (auto display = heroine->display()) {
+            engine::Point at{display->x(), display->y()};
+            if (display->parent()) at = globalToLocal(display->parent()->localToGlobal(at));
+            display->setVisible(true);
+            display->setScale(1);
+            addChild(display);
+            display->setPosition(at.x, at.y);
+            _heroine = display;
+            // Her thumbnail is taken by the heroine herself once she can (dress-up's part).
+            display->setVisible(false);
+        }
+    }
+    go("gameToDeco");
+}
+
+void InGame::disposeTemporarily() {
+    setVisible(false);
+    _initialized = false;
+    for (auto* b : {cookBtn.get(), decoBtn.get(), boardBtn.get(), lumiBtn.get(), backBtn.get(),
+                    questBtn.get(), exitBtn.get()})
+        if (b) b->removeEventListenersOf(this);
+    // The shared heroine moves on to the next screen: detach her, never free her.
+    if (_heroine) {
+        removeChild(_heroine.get());
+        _heroine.reset();
+    }
+    removeChildren(0, -1, true);
+    cookBtn = decoBtn = boardBtn = lumiBtn = backBtn = questBtn = exitBtn = nullptr;
+    _plate.reset();
+    _name.reset();
+    Assets::removeTextureAtlas("lumi2");
+}
+
+}  // namespace game::screens

@@ -55,6 +55,8 @@ class DataMgr {
     void setExp(int exp) { _exp = exp; }
     void incExp(int amount);
     double getExpPer() const;
+    // The fraction of its level that an experience total has done (1 at the top level).
+    static double expPerOf(int exp);
     int getDisExp() const;
     static int getMaxExp(int level);
     static int getLevelupBonusGold(int level) { return rules::levelupBonusGold(level); }

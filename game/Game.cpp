@@ -81,7 +81,7 @@ void Game::initScreens() {
     _screens["lumi"] = addChild(std::make_shared<screens::InLumi>(*this));
     _screens["friend"] = addChild(std::make_shared<screens::InFriend>(*this));
     _top = addChild(std::make_shared<ui::TopInter>());
-    auto popup = [this](const std::string& key, std::shared_ptr<ui::StandInPopup> p, bool pivot) {
+    auto popup = [this](const std::string& key, std::shared_ptr<ui::PopBase> p, bool pivot) {
         if (pivot) p->setPivot(240, 400);
         p->setPosition(240, 400);
         _popups[key] = addChild(std::move(p));

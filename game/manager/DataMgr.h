@@ -48,6 +48,8 @@ class DataMgr {
     };
     void setDecoHooks(DecoHooks hooks) { _deco = std::move(hooks); }
     const engine::storage::Value& decoPassThrough() const { return _decoObj; }
+    // The decoration record as it stands (its owner's, else what passed through).
+    engine::storage::Value decoSaveValue() const { return _deco.get ? _deco.get() : _decoObj; }
 
     // ---- level and experience ----
     int getLevel() const { return rules::levelFromExp(_exp); }

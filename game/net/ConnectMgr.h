@@ -52,6 +52,24 @@ class ConnectMgr : public engine::core::Owner {
     void getGameInfo();
     void getRandSelectData();
     void linkMarket();
+
+    // ---- the economy actions: the client names what it asks for, the server prices it ----
+    // Sends the progress for a transfer code; the code comes back to the data-transfer popup.
+    void getDataCode();
+    // Redeems a typed code; an accepted, valid transfer is merged and the device speaks for the
+    // transferred account from then on.
+    void setDataCode(const std::string& code);
+    // The day's attendance; the accepted reply opens the card and pays what it answers.
+    void connAttend();
+    // Buys gold-pack row 0..4 with rubies.
+    void chargeGold(int row);
+    // Spends rubies on what `type` and `fields` name (shopId, level); `onDone` only when accepted.
+    void useRuby(const std::string& type, nlohmann::json fields, std::function<void()> onDone);
+    // Claims a quest's ("quest", its level index sent too) or a daily mission's ("daily") rubies;
+    // `onDone` only when accepted, so anything else leaves the reward claimable.
+    void addRubyData(int id, const std::string& type, std::function<void()> onDone);
+    // Without the cover; the reply and a failure go unnoticed.
+    void saveNick(const std::string& nick);
     const std::string& getIosUrl() const { return _iosUrl; }
     const std::string& getMoreUrl() const { return _moreUrl; }
 
@@ -65,6 +83,8 @@ class ConnectMgr : public engine::core::Owner {
     struct Handlers {
         std::function<void(const nlohmann::json& info, const nlohmann::json& result)> onReply;
         bool lowersOnError = true;
+        // A network error is only traced: no cover to lower, no message.
+        bool quiet = false;
     };
     // Sends one request; `flag` names it in the trace. The reply reaches onReply only when it
     // is the envelope; anything else, an I/O error and the time limit end the run's network.

@@ -88,10 +88,10 @@ void Game::initScreens() {
     };
     popup("setup", std::make_shared<ui::PopSetup>(), false);
     popup("king", std::make_shared<ui::PopKing>(), true);
-    popup("shop", std::make_shared<ui::PopShop>(), true);
+    popup("shop", std::make_shared<ui::PopShop>(), false);
     popup("help", std::make_shared<ui::PopHelp>(), false);
     popup("randvote", std::make_shared<ui::PopRandVote>(), true);
-    popup("heart", std::make_shared<ui::PopHeart>(), true);
+    popup("heart", std::make_shared<ui::PopHeart>(), false);
     popup("attend", std::make_shared<ui::PopAttend>(), false);
     popup("quest", std::make_shared<ui::PopQuest>(), false);
     popup("dataCode", std::make_shared<ui::PopDataCode>(), false);

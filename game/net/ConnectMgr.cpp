@@ -397,18 +397,20 @@ void ConnectMgr::useRuby(const std::string& type, json fields, std::function<voi
          }});
 }
 
-void ConnectMgr::addRubyData(int id, const std::string& type, std::function<void()> onDone) {
+void ConnectMgr::addRubyData(int id, const std::string& type,
+                             std::function<void(bool accepted)> onReply) {
     json req = actionBase("earnRuby");
     req["type"] = type;
     req["id"] = id;
     if (type == "quest") req["level"] = manager::QuestMgr::getInstance().getQuestLevel(id);
     send(_gameHost + ACT_URL, "earnRuby", std::move(req),
-         {.onReply = [onDone = std::move(onDone)](const json& info, const json& result) {
+         {.onReply = [onReply = std::move(onReply)](const json& info, const json& result) {
              PopMsg::hideLoading();
-             if (!accepted(info)) return;
-             manager::DataMgr::getInstance().setRuby(clampInt(wholeNumber(member(result, "ruby"))),
-                                                     true);
-             if (onDone) onDone();
+             const bool ok = accepted(info);
+             if (ok)
+                 manager::DataMgr::getInstance().setRuby(
+                     clampInt(wholeNumber(member(result, "ruby"))), true);
+             if (onReply) onReply(ok);
          }});
 }
 

@@ -65,9 +65,9 @@ class ConnectMgr : public engine::core::Owner {
     void chargeGold(int row);
     // Spends rubies on what `type` and `fields` name (shopId, level); `onDone` only when accepted.
     void useRuby(const std::string& type, nlohmann::json fields, std::function<void()> onDone);
-    // Claims a quest's ("quest", its level index sent too) or a daily mission's ("daily") rubies;
-    // `onDone` only when accepted, so anything else leaves the reward claimable.
-    void addRubyData(int id, const std::string& type, std::function<void()> onDone);
+    // Claims a quest's ("quest", its level index sent too) or a daily mission's ("daily") rubies.
+    // `onReply(accepted)`: only an accepted claim may mark the reward taken.
+    void addRubyData(int id, const std::string& type, std::function<void(bool accepted)> onReply);
     // Without the cover; the reply and a failure go unnoticed.
     void saveNick(const std::string& nick);
     const std::string& getIosUrl() const { return _iosUrl; }

@@ -33,6 +33,28 @@ std::string PopBase::anyText(const std::any& v) {
     return {};
 }
 
+int PopBase::langIndex() {
+    switch (manager::LangSetting::get()) {
+        case manager::Lang::KO:
+            return 0;
+        case manager::Lang::JA:
+            return 2;
+        default:
+            return 1;
+    }
+}
+
+void PopBase::shrinkWithList(std::shared_ptr<util::ScrollSprite>& list, float toScale,
+                             std::function<void()> after) {
+    if (_closing || !_open) return;
+    if (list) list->destroy();
+    shrinkAway(toScale, [&list, after = std::move(after)] {
+        if (list) list->disposeData();
+        list.reset();
+        if (after) after();
+    });
+}
+
 std::shared_ptr<engine::render::TextureAtlas> PopBase::atlas() const {
     return Assets::getPopup();
 }
@@ -120,9 +142,9 @@ void PopBase::shrinkAway(float toScale, std::function<void()> after) {
         .to(props::scale(*this), toScale)
         .onComplete([this, after = std::move(after)] {
             setVisible(false);
+            if (after) after();
             // Freeing the parts cancels whatever they still owned.
             clearParts();
-            if (after) after();
         });
 }
 

@@ -11,6 +11,7 @@
 #include "engine/display/Sprite.h"
 #include "engine/display/TextField.h"
 #include "engine/render/TextureAtlas.h"
+#include "game/util/ScrollSprite.h"
 
 namespace game::ui {
 
@@ -33,6 +34,8 @@ class PopBase : public engine::display::Sprite {
     static int anyInt(const std::any& v, int def = 0);
     static bool anyBool(const std::any& v, bool def = false);
     static std::string anyText(const std::any& v);
+    // 0 Korean, 1 English, 2 Japanese: the order of the popups' language frames.
+    static int langIndex();
 
   protected:
     // Frees every part at once (an opening over a shown popup starts from scratch).
@@ -50,8 +53,12 @@ class PopBase : public engine::display::Sprite {
         float w, float h, float x, float y, int size, uint32_t color, bool bold, int jaSize = -1,
         bool jaBold = false, engine::display::DisplayObjectContainer* to = nullptr);
     void popIn();
-    // Close sound, shrink to `toScale`, then hide, free the parts and call `after`.
+    // Close sound, shrink to `toScale`, then hide, call `after` and free the parts.
     void shrinkAway(float toScale, std::function<void()> after = {});
+    // The same for a popup with a scroll list: the list stops at once and frees its items
+    // with the parts.
+    void shrinkWithList(std::shared_ptr<util::ScrollSprite>& list, float toScale,
+                        std::function<void()> after = {});
     std::shared_ptr<engine::render::TextureAtlas> atlas() const;
 
   private:

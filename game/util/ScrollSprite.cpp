@@ -82,18 +82,21 @@ void ScrollSprite::init(bool resetPosition) {
 
 void ScrollSprite::update(bool reset, bool rechain) {
     if (rechain) chain();
+    // Hidden items take no room.
     float extent = 0;
-    if (!_items.empty()) {
-        engine::Rect b = _items[0]->bounds();
-        float lo = _dir == ROW ? b.x : b.y, hi = lo + (_dir == ROW ? b.width : b.height);
-        for (auto& item : _items) {
+    bool any = false;
+    float lo = 0, hi = 0;
+    for (auto& item : _items) {
+        if (!item->visible()) continue;
+        {
             engine::Rect r = item->bounds();
             float a = _dir == ROW ? r.x : r.y, z = a + (_dir == ROW ? r.width : r.height);
-            lo = std::min(lo, a);
-            hi = std::max(hi, z);
+            lo = any ? std::min(lo, a) : a;
+            hi = any ? std::max(hi, z) : z;
+            any = true;
         }
-        extent = hi - lo;
     }
+    if (any) extent = hi - lo;
     float view = _dir == ROW ? _view.width : _view.height;
     _lower = std::min(0.0f, -(extent - view));
     if (reset) {

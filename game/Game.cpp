@@ -169,6 +169,7 @@ void Game::changeScreen(const events::NavigationEvent::Params& p) {
     if (right == "Street" && _gameFirst) {
         _gameFirst = false;
         prob = 1;
+        net::ConnectMgr::getInstance().connAttend();  // the street's first display in a run
     }
     engine::display::delayedCall(Juggler::main(), *this, AD_OFFER_DELAY,
                                  [this, prob] { offerAd(prob); });

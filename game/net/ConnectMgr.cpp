@@ -342,6 +342,8 @@ void ConnectMgr::setDataCode(const std::string& code) {
 }
 
 void ConnectMgr::connAttend() {
+    if (_attendSent) return;
+    _attendSent = true;
     PopMsg::showLoading();
     send(_gameHost + ACT_URL, "attend", actionBase("attend"),
          {.onReply = [this](const json& info, const json& result) {

@@ -59,7 +59,8 @@ class ConnectMgr : public engine::core::Owner {
     // Redeems a typed code; an accepted, valid transfer is merged and the device speaks for the
     // transferred account from then on.
     void setDataCode(const std::string& code);
-    // The day's attendance; the accepted reply opens the card and pays what it answers.
+    // The day's attendance, asked once a run (later calls do nothing); the accepted reply opens
+    // the card and pays what it answers.
     void connAttend();
     // Buys gold-pack row 0..4 with rubies.
     void chargeGold(int row);
@@ -106,6 +107,7 @@ class ConnectMgr : public engine::core::Owner {
     std::string _iosUrl, _moreUrl;
     std::string _token;
     bool _registered = false;
+    bool _attendSent = false;
     uint64_t _nextId = 1;
     struct Live {
         uint64_t transportId = 0;

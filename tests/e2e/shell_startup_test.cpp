@@ -158,8 +158,9 @@ TEST_F(ShellStartup, AFreshDeviceReachesTheStreetAgainstTheLocalServer) {
         if (l.rfind("net ", 0) == 0 || l.rfind("nav ", 0) == 0 || l.rfind("msg ", 0) == 0)
             shell.push_back(l);
     const std::vector<std::string> expected = {
-        "net > version",   "net < version TRUE",   "net > new_user_db", "net < new_user_db TRUE",
-        "net > game_info", "net < game_info TRUE", "nav introToStreet"};
+        "net > version",          "net < version TRUE", "net > new_user_db",
+        "net < new_user_db TRUE", "net > game_info",    "net < game_info TRUE",
+        "nav introToStreet",      "net > attend",       "net < attend TRUE"};
     EXPECT_EQ(shell, expected);
     for (const auto& l : err) EXPECT_NE(l.rfind("missing frame ", 0), 0u) << l;
 

@@ -95,8 +95,9 @@ TEST_F(StartupTest, TimelineFromTheLogoToTheStreet) {
     // The top bar shows from the first visit of the street.
     EXPECT_TRUE(g.topInter().visible());
     const std::vector<std::string> expected = {
-        "net > version",   "net < version TRUE",   "net > new_user_db", "net < new_user_db TRUE",
-        "net > game_info", "net < game_info TRUE", "nav introToStreet", "popup topInter"};
+        "net > version",          "net < version TRUE", "net > new_user_db",
+        "net < new_user_db TRUE", "net > game_info",    "net < game_info TRUE",
+        "nav introToStreet",      "net > attend",       "popup topInter"};
     EXPECT_EQ(trace, expected);
 }
 

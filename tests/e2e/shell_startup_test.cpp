@@ -15,81 +15,16 @@
 #include "engine/storage/Storage.h"
 #include "game/manager/AdIdSaveObj.h"
 #include "game/manager/SaveMgr.h"
+#include "tests/e2e/LocalGame.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-fs::path buildDir() {
-    return fs::path(PELIO_ASSET_DIR).parent_path();
-}
-
-// The server binary on an ephemeral port; its first line names the address.
-class LocalServer {
-  public:
-    explicit LocalServer(const fs::path& dataDir) {
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        _pid = fork();
-        if (_pid == 0) {
-            dup2(fds[1], STDOUT_FILENO);
-            close(fds[0]);
-            close(fds[1]);
-            std::string bin = (buildDir() / "pelio_server").string();
-            std::string dir = dataDir.string();
-            execl(bin.c_str(), bin.c_str(), "--port", "0", "--data-dir", dir.c_str(),
-                  static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        _out = fdopen(fds[0], "r");
-        char line[256] = {};
-        if (_out && std::fgets(line, sizeof line, _out)) {
-            std::string l = line;
-            while (!l.empty() && (l.back() == '\n' || l.back() == '\r')) l.pop_back();
-            const std::string prefix = "listening ";
-            if (l.rfind(prefix, 0) == 0) url = l.substr(prefix.size());
-        }
-    }
-    ~LocalServer() {
-        if (_pid > 0) {
-            kill(_pid, SIGTERM);
-            int status = 0;
-            waitpid(_pid, &status, 0);
-        }
-        if (_out) std::fclose(_out);
-    }
-    std::string url;
-
-  private:
-    pid_t _pid = -1;
-    FILE* _out = nullptr;
-};
-
-int runGame(const std::vector<std::string>& args, const fs::path& dir) {
-    pid_t pid = fork();
-    if (pid == 0) {
-        std::vector<std::string> all{(buildDir() / "pelio").string()};
-        all.insert(all.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (auto& a : all) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        if (!std::freopen((dir / "stdout.txt").c_str(), "w", stdout)) _exit(126);
-        if (!std::freopen((dir / "stderr.txt").c_str(), "w", stderr)) _exit(126);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
-std::vector<std::string> lines(const fs::path& p) {
-    std::ifstream in(p);
-    std::vector<std::string> out;
-    for (std::string l; std::getline(in, l);) out.push_back(l);
-    return out;
-}
+using e2e::buildDir;
+using e2e::lines;
+using e2e::LocalServer;
+using e2e::runGame;
 
 int accountsOf(const fs::path& db, const std::string& adid) {
     sqlite3* h = nullptr;
@@ -186,7 +121,8 @@ TEST_F(ShellStartup, AFreshDeviceReachesTheStreetAgainstTheLocalServer) {
     // The title box is white inside its red frame; the prompt is red below.
     EXPECT_TRUE(near(rgb(*title, 70, 100), 0xFFFFFF)) << std::hex << rgb(*title, 70, 100);
     EXPECT_TRUE(near(rgb(*title, 120, 640), 0xC0502C, 30)) << std::hex << rgb(*title, 120, 640);
-    EXPECT_TRUE(near(rgb(*street, 10, 300), 0x3C8D5A)) << std::hex << rgb(*street, 10, 300);
+    // The street's green, dimmed behind the day's attendance card.
+    EXPECT_TRUE(near(rgb(*street, 10, 300), 0x122A1B)) << std::hex << rgb(*street, 10, 300);
 }
 
 TEST_F(ShellStartup, WithoutAServerTheNetworkMessageQuitsTheGame) {

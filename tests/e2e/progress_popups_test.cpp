@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -53,22 +54,36 @@ class ProgressPopups : public ::testing::Test {
         QuestMgr::resetInstance();
         fs::remove_all(dir);
     }
-    int play(const std::string& url, const std::string& script) {
+    int play(const std::string& url, const std::string& script, const std::string& lang) {
         auto file = dir / "script.txt";
         std::ofstream(file) << script;
         return e2e::runGame(
             {"--headless", "--trace", "--script", file.string(), "--data-dir",
-             (dir / "data").string(), "--server", url, "--seed", "5", "--lang", "en"},
+             (dir / "data").string(), "--server", url, "--seed", "5", "--lang", lang},
             dir);
     }
     fs::path dir;
 };
 
-TEST_F(ProgressPopups, AttendQuestPurchaseAndSettingsFromTheStreet) {
+// PELIO_E2E_SHOTS names a folder that keeps the screenshots of each language for a look.
+class ProgressPopupsIn : public ProgressPopups,
+                         public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ProgressPopupsIn, AttendQuestPurchaseAndSettingsFromTheStreet) {
+    const std::string lang = GetParam();
+    // Screenshots only on request: they need the software rasteriser, which is slow.
+    const char* keep = std::getenv("PELIO_E2E_SHOTS");
+    const bool shoot = keep && *keep;
+    const fs::path shots = shoot ? fs::path(keep) : fs::path();
+    if (shoot) fs::create_directories(shots);
+    auto shot = [&](const std::string& name) {
+        return shoot ? "shot " + (shots / (lang + "_" + name + ".png")).string() + "\n"
+                     : std::string();
+    };
     e2e::LocalServer server(dir / "server");
     ASSERT_FALSE(server.url.empty()) << "the server did not start";
     // First run: the device registers and stops on the title.
-    ASSERT_EQ(play(server.url, "wait 2\n"), 0)
+    ASSERT_EQ(play(server.url, "wait 2\n", lang), 0)
         << ::testing::PrintToString(e2e::lines(dir / "stderr.txt"));
     // Two attendances are already counted on this device, so today's makes the quest ready.
     {
@@ -80,21 +95,29 @@ TEST_F(ProgressPopups, AttendQuestPurchaseAndSettingsFromTheStreet) {
         SaveMgr::resetInstance();
         QuestMgr::resetInstance();
     }
+    // Each line: what it does.
     const std::string script =
         "wait 2\ntap 240 400\n"
         "# the street: the day's attendance opens the card, the ready quest its popup above\n"
-        "wait 5\n"
+        "wait 5\n" +
+        shot("quest") +
         "tap 382 299\nwait 1\n"    // claim the attendance quest's rubies
-        "tap 413 200\nwait 1\n"    // close the quest popup
-        "tap 413 200\nwait 1\n"    // close the card
-        "tap 120 35\nwait 1\n"     // the gold counter: the purchase popup
+        "tap 413 200\nwait 1\n" +  // close the quest popup
+        shot("attend") +
+        "tap 413 200\nwait 1\n"   // close the card
+        "tap 120 35\nwait 1\n" +  // the gold counter: the purchase popup
+        shot("shop") +
         "tap 300 207\nwait 0.5\n"  // its ruby tab
         "tap 413 155\nwait 1\n"    // close it
-        "tap 440 30\nwait 1\n"     // the settings
-        "tap 185 492\nwait 1\n"    // its attendance button: the card again
-        "tap 413 200\nwait 1\n"    // close the card
-        "tap 413 200\nwait 1\n";   // close the settings
-    int rc = play(server.url, script);
+        "tap 42 40\nwait 1\n" +    // the heart button: the level popup
+        shot("heart") +
+        "tap 413 200\nwait 1\n"   // close it
+        "tap 440 30\nwait 1\n" +  // the settings
+        shot("setup") +
+        "tap 185 492\nwait 1\n"   // its attendance button: the card again
+        "tap 413 200\nwait 1\n"   // close the card
+        "tap 413 200\nwait 1\n";  // close the settings
+    int rc = play(server.url, script, lang);
     auto err = e2e::lines(dir / "stderr.txt");
     ASSERT_EQ(rc, 0) << ::testing::PrintToString(err);
     std::vector<std::string> shown;
@@ -108,7 +131,7 @@ TEST_F(ProgressPopups, AttendQuestPurchaseAndSettingsFromTheStreet) {
     const std::vector<std::string> expected = {
         "net > attend", "popup topInter", "net < attend TRUE",   "popup attend",
         "popup quest",  "net > earnRuby", "net < earnRuby TRUE", "popup shop",
-        "popup setup",  "popup attend"};
+        "popup heart",  "popup setup",    "popup attend"};
     EXPECT_EQ(shown, expected);
 
     // The server counted one attendance and paid the quest once.
@@ -121,6 +144,12 @@ TEST_F(ProgressPopups, AttendQuestPurchaseAndSettingsFromTheStreet) {
     SaveMgr::getInstance().setStorage(storage);
     DataMgr::getInstance().loadBasicLocal();
     EXPECT_EQ(DataMgr::getInstance().getGold(), 500);
+    for (const char* name : {"quest", "attend", "shop", "heart", "setup"})
+        if (shoot) {
+            EXPECT_TRUE(fs::exists(shots / (lang + "_" + name + ".png"))) << name;
+        }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, ProgressPopupsIn, ::testing::Values("ko", "ja", "en"));
 
 }  // namespace

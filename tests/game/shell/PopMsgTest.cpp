@@ -232,6 +232,7 @@ TEST_F(PopMsgTest, BonusGoldAndKingRewardShowTheirPictureNumberAndRays) {
     EXPECT_TRUE(msg().pictureShown());
     EXPECT_EQ(msg().pictureFrame(), 1);
     EXPECT_TRUE(msg().numberShown());
+    EXPECT_EQ(msg().number(), 20);
     EXPECT_FALSE(msg().raysShown());
     EXPECT_FLOAT_EQ(msg().textField().boxWidth(), 150);
     PopMsg::init("dayKingReward");

@@ -65,6 +65,7 @@ void PopDataCode::init(std::any, std::any) {
     (void)ja;
     _text->setVAlign(engine::media::VAlign::Center);
     _code->setVAlign(engine::media::VAlign::Center);
+    _code->setAutoScale(true);  // the prompt is longer than a code
     _text->setAutoScale(true);
     setMode("init");
     popIn();

@@ -38,7 +38,7 @@ PopHelpObj::PopHelpObj(PopHelp& popup, std::string title, std::string body, std:
 
 void PopHelpObj::init(const std::string& key) {
     _bar->setScale(1);
-    _body->setText(!key.empty() && key == _key ? _fullBody : "");
+    setOpen(!key.empty() && key == _key);
     if (_listening) return;
     _listening = true;
     _bar->getChildAt(0)->addEventListener(
@@ -59,8 +59,17 @@ void PopHelpObj::init(const std::string& key) {
         this);
 }
 
+void PopHelpObj::setOpen(bool open) {
+    // A closed row is only its title bar: the empty body takes no room.
+    _body->setText(open ? _fullBody : "");
+    _body->setAutoSize(open ? engine::display::TextField::AutoSize::Vertical
+                            : engine::display::TextField::AutoSize::None);
+    if (!open) _body->setBoxSize(367, 0);
+    _body->setVisible(open);
+}
+
 void PopHelpObj::toggle() {
-    _body->setText(isOpenRow() ? "" : _fullBody);
+    setOpen(!isOpenRow());
     _popup.updateSp();
 }
 

@@ -21,6 +21,7 @@ class PopHelpObj : public engine::display::Sprite {
     engine::display::Sprite& titleBar() { return *_bar; }
 
   private:
+    void setOpen(bool open);
     PopHelp& _popup;
     std::string _key, _fullBody;
     std::shared_ptr<engine::display::Sprite> _bar;

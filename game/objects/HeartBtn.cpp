@@ -5,6 +5,7 @@
 
 #include "engine/core/Juggler.h"
 #include "engine/core/Random.h"
+#include "engine/display/RenderContext.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TouchEvent.h"
 #include "engine/display/Tweens.h"
@@ -53,6 +54,19 @@ void HeartBtn::draw() {
     _levelNum->setTouchable(false);
     _button->setPivot(back->imageWidth() / 2, back->imageHeight() / 2);
     _button->setPosition(42, 40);
+    // Particles are worth their cost on hardware only; a software renderer gets none.
+    auto& renderer = engine::display::currentRenderer();
+    if (renderer.wantsPixels()) {
+        if (auto xml = Assets::getXmlText("ParticleConfigHeartS"))
+            _particle = engine::anim::ParticleSystem::create(renderer, *xml,
+                                                             atlas->getFrame("heartEff0000"));
+    }
+    if (_particle) {
+        _particle->setEmitterPosition(38, 38);
+        _particle->setTouchable(false);
+        addChild(_particle);
+        engine::core::Juggler::main().add(*_particle);
+    }
     _pieceLayer = addChild(std::make_shared<engine::display::Sprite>());
     _countLayer = addChild(std::make_shared<engine::display::Sprite>());
     _countLayer->setTouchable(false);
@@ -252,6 +266,7 @@ void HeartBtn::onFrame() {
 
 void HeartBtn::upExp(HeartObj& piece) {
     if (piece.getType() == HeartObj::HEART) {
+        if (_particle) _particle->start(0.1);
         auto& j = engine::core::Juggler::main();
         j.removeTweens(_button.get());
         _button->setScale(1.2f);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 #include "game/objects/HeartObj.h"
@@ -56,6 +57,8 @@ class HeartBtn : public engine::display::Sprite {
     // Top of the front heart's visible part, in its own pixels (0: full).
     float fillTop() const;
     int starRefreshes() const { return _starRefreshes; }
+    // The burst of an arriving heart; only with hardware rendering.
+    engine::anim::ParticleSystem* particle() const { return _particle.get(); }
 
   private:
     void draw();
@@ -74,6 +77,7 @@ class HeartBtn : public engine::display::Sprite {
     std::shared_ptr<engine::display::Sprite> _button, _window, _pieceLayer, _countLayer;
     std::shared_ptr<engine::display::Image> _front;
     std::shared_ptr<NumObj> _levelNum;
+    std::shared_ptr<engine::anim::ParticleSystem> _particle;
     std::vector<std::shared_ptr<HeartObj>> _piecePool, _active;
     std::vector<std::shared_ptr<NumObj>> _heartPool, _goldPool, _heartCounts, _goldCounts;
 };

@@ -81,17 +81,17 @@ void Game::initScreens() {
     _screens["lumi"] = addChild(std::make_shared<screens::InLumi>(*this));
     _screens["friend"] = addChild(std::make_shared<screens::InFriend>(*this));
     _top = addChild(std::make_shared<ui::TopInter>());
-    auto popup = [this](const std::string& key, std::shared_ptr<ui::StandInPopup> p, bool pivot) {
+    auto popup = [this](const std::string& key, std::shared_ptr<ui::PopBase> p, bool pivot) {
         if (pivot) p->setPivot(240, 400);
         p->setPosition(240, 400);
         _popups[key] = addChild(std::move(p));
     };
     popup("setup", std::make_shared<ui::PopSetup>(), false);
     popup("king", std::make_shared<ui::PopKing>(), true);
-    popup("shop", std::make_shared<ui::PopShop>(), true);
+    popup("shop", std::make_shared<ui::PopShop>(), false);
     popup("help", std::make_shared<ui::PopHelp>(), false);
     popup("randvote", std::make_shared<ui::PopRandVote>(), true);
-    popup("heart", std::make_shared<ui::PopHeart>(), true);
+    popup("heart", std::make_shared<ui::PopHeart>(), false);
     popup("attend", std::make_shared<ui::PopAttend>(), false);
     popup("quest", std::make_shared<ui::PopQuest>(), false);
     popup("dataCode", std::make_shared<ui::PopDataCode>(), false);

@@ -22,7 +22,7 @@ class TopInter;
 class LoadingObj;
 class PopExit;
 class PopMsg;
-class StandInPopup;
+class PopBase;
 }  // namespace ui
 
 // The root of the display list: builds every screen and popup once, switches screens on a
@@ -82,7 +82,7 @@ class Game : public engine::display::Sprite {
     std::shared_ptr<screens::Intro> _intro;
     std::map<std::string, std::shared_ptr<screens::GameScreen>> _screens;  // by lower-case key
     std::shared_ptr<ui::TopInter> _top;
-    std::map<std::string, std::shared_ptr<ui::StandInPopup>> _popups;
+    std::map<std::string, std::shared_ptr<ui::PopBase>> _popups;
     std::shared_ptr<ui::LoadingObj> _loading;
     std::shared_ptr<ui::PopExit> _exit;
     uint64_t _clockListener = 0;

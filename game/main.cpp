@@ -33,6 +33,7 @@
 #include "game/net/HttpTransport.h"
 #include "game/ui/PopMsg.h"
 #include "game/util/DevOptions.h"
+#include "game/util/ImageFetch.h"
 #include "game/util/Tracer.h"
 
 namespace {
@@ -138,12 +139,15 @@ int main(int argc, char** argv) {
         });
 
     auto storage = std::make_shared<engine::storage::Storage>(options->dataDir);
+    storage->setPhotoDir(storage->dir() / "TAVO_LUMI");  // the device's photo folder
     game::manager::SaveMgr::getInstance().setStorage(storage);
+    game::manager::SaveMgr::getInstance().setHelper(&platform.helper());
     engine::media::SoundSystem sound(engine::media::SoundSystem::makeBackend(options->headless));
     game::manager::SoundMgr::getInstance().setSystem(&sound);
     app->addFrameEndHook([&sound](bool) { sound.update(); });
 
     game::net::HttpTransport transport(platform.http());
+    game::util::ImageFetch::setHttp(&platform.http());
     auto& connect = game::net::ConnectMgr::getInstance();
     std::string server = options->serverUrl.empty() ? DEFAULT_SERVER : options->serverUrl;
     connect.setTransport(&transport);
@@ -207,5 +211,7 @@ int main(int argc, char** argv) {
     game::Assets::reset();
     game::Assets::setRenderer(nullptr);
     game::util::Tracer::setSink(nullptr);
+    game::util::ImageFetch::setHttp(nullptr);
+    game::manager::SaveMgr::getInstance().setHelper(nullptr);
     return rc;
 }

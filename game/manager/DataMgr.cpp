@@ -265,9 +265,14 @@ int DataMgr::getMaxExp(int level) {
 }
 
 double DataMgr::getExpPer() const {
-    const int level = getLevel();
+    return expPerOf(_exp);
+}
+
+double DataMgr::expPerOf(int exp) {
+    const int level = rules::levelFromExp(exp);
     if (level >= MAX_LEVEL) return 1.0;
-    return static_cast<double>(getDisExp()) / getMaxExp(level);
+    const int done = level == 0 ? exp : exp - rules::data::LEVELUP_EXP[level - 1];
+    return static_cast<double>(done) / getMaxExp(level);
 }
 
 int DataMgr::getDisExp() const {

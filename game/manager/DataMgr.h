@@ -48,6 +48,8 @@ class DataMgr {
     };
     void setDecoHooks(DecoHooks hooks) { _deco = std::move(hooks); }
     const engine::storage::Value& decoPassThrough() const { return _decoObj; }
+    // The decoration record as it stands (its owner's, else what passed through).
+    engine::storage::Value decoSaveValue() const { return _deco.get ? _deco.get() : _decoObj; }
 
     // ---- level and experience ----
     int getLevel() const { return rules::levelFromExp(_exp); }
@@ -55,6 +57,8 @@ class DataMgr {
     void setExp(int exp) { _exp = exp; }
     void incExp(int amount);
     double getExpPer() const;
+    // The fraction of its level that an experience total has done (1 at the top level).
+    static double expPerOf(int exp);
     int getDisExp() const;
     static int getMaxExp(int level);
     static int getLevelupBonusGold(int level) { return rules::levelupBonusGold(level); }

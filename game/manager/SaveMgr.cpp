@@ -1,6 +1,9 @@
 #include "game/manager/SaveMgr.h"
 
+#include "engine/device/HelperPlugin.h"
+#include "engine/media/PictureCodec.h"
 #include "engine/storage/Amf3.h"
+#include "game/Main.h"
 #include "game/manager/OptionSaveObj.h"
 
 namespace game::manager {
@@ -95,7 +98,48 @@ void SaveMgr::saveOptionLocal(int sound, int music) {
 }
 
 void SaveMgr::showToast(const std::string& text) {
+    if (Main::PLATFORM == Main::IOS || Main::debug) return;
     _toasts.push_back(text);
+    if (_helper) _helper->toastMsg(text);
+}
+
+std::string SaveMgr::saveFileImage(const engine::media::Bitmap& picture, const std::string& path) {
+    const bool ko = Main::LANG == "ko";
+    if (Main::PLATFORM == Main::IOS) {
+        _iosLog.push_back("album");
+        _iosLog.push_back(ko ? "alert 사진 저장|사진을 저장했습니다.|확인"
+                             : "alert Save photo|Photo save success.|OK");
+        return "";
+    }
+    // Only a plain file of the photo folder: the name never steers the write elsewhere.
+    const std::string folder = PHOTO_FOLDER;
+    std::string name = path.rfind(folder, 0) == 0 ? path.substr(folder.size()) : std::string();
+    bool written = false;
+    if (engine::storage::Storage::validName(name) && !picture.empty()) {
+        auto jpeg = engine::media::PictureCodec::encodeJpeg(picture, 90);
+        written = !jpeg.empty() && storage().writePhoto(name, jpeg);
+    }
+    if (!written) {
+        showToast(ko ? "파일 저장 실패! " + path : std::string("File save failed!"));
+        return "";
+    }
+    showToast((ko ? "파일 저장 성공! " : "File saved! ") + path);
+    if (_helper) _helper->mediaScan(path);
+    return path;
+}
+
+void SaveMgr::shareImage(const engine::media::Bitmap& picture, const std::string& path) {
+    const bool ko = Main::LANG == "ko";
+    if (Main::PLATFORM == Main::IOS) {
+        _iosLog.push_back(std::string("share ") + (ko ? "타보루미!" : "Tavo Lumi!"));
+        return;
+    }
+    const std::string saved = saveFileImage(picture, path);
+    if (saved.empty() || !_helper) return;
+    auto dir = storage().photoDir();
+    std::string local =
+        dir ? (*dir / saved.substr(std::string(PHOTO_FOLDER).size())).string() : saved;
+    _helper->shareImage(local, ko ? "공유" : "SHARE", "", "");
 }
 
 }  // namespace game::manager

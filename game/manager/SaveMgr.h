@@ -7,8 +7,13 @@
 #include <variant>
 #include <vector>
 
+#include "engine/media/Bitmap.h"
 #include "engine/storage/Storage.h"
 #include "engine/storage/Value.h"
+
+namespace engine::device {
+class HelperPlugin;
+}
 
 namespace game::manager {
 
@@ -48,13 +53,30 @@ class SaveMgr {
     std::optional<engine::storage::Value> loadOptionLocal();
     void saveOptionLocal(int sound, int music);
 
-    // Device toast (desktop stand-in: kept for the screen and tests to read).
+    // Device toast through the helper plug-in (kept for tests to read too); none in debug
+    // builds and on iOS.
     void showToast(const std::string& text);
+
+    // ---- photos ----
+    // The device folder photos go to; callers name files inside it.
+    static constexpr const char* PHOTO_FOLDER = "/sdcard/TAVO_LUMI/";
+    // The helper plug-in (toasts, media scan, share); not owned.
+    void setHelper(engine::device::HelperPlugin* helper) { _helper = helper; }
+    // Writes the picture as a JPEG (quality 90) and answers the path, or the empty text when
+    // it could not be written or the path is not a plain file of the photo folder. On iOS the
+    // picture goes to the album and the answer is always empty.
+    std::string saveFileImage(const engine::media::Bitmap& picture, const std::string& path);
+    // Saves first (Android) and shares the saved file; nothing is shared when the save failed.
+    void shareImage(const engine::media::Bitmap& picture, const std::string& path);
+    // What the iOS album, alert and share sheet were asked for (desktop stand-in).
+    const std::vector<std::string>& iosLog() const { return _iosLog; }
     const std::vector<std::string>& toasts() const { return _toasts; }
 
   private:
     std::shared_ptr<engine::storage::Storage> _storage;
     std::vector<std::string> _toasts;
+    std::vector<std::string> _iosLog;
+    engine::device::HelperPlugin* _helper = nullptr;
 };
 
 }  // namespace game::manager

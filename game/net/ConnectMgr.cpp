@@ -15,8 +15,10 @@
 #include "game/manager/HeartMgr.h"
 #include "game/manager/IAPManager.h"
 #include "game/manager/QuestMgr.h"
+#include "game/manager/SaveJson.h"
 #include "game/manager/ShopMgr.h"
 #include "game/screens/Intro.h"
+#include "game/ui/PopDataCode.h"
 #include "game/ui/PopMsg.h"
 #include "game/ui/PopRandVote.h"
 #include "game/util/Tracer.h"
@@ -110,16 +112,11 @@ void ConnectMgr::setGame(Game* game, Main* main, screens::Intro* intro) {
     if (_connObj.is_null())
         _connObj = {{"info", {{"gid", Main::GAME_ID}}}, {"value", json::object()}};
     // The unlock message's yes spends through here; its data is the street's continuation.
-    PopMsg::hooks().useRuby = [this](const std::string& type, int price, const ui::MsgData& cb,
+    PopMsg::hooks().useRuby = [this](const std::string& type, int, const ui::MsgData& cb,
                                      const ui::MsgData& data) {
         json fields = json::object();
         if (type == "unlockShop") fields["shopId"] = data.asInt();
-        useRuby(
-            type, price,
-            [cb, data](bool ok) {
-                if (ok) cb.call(data.asInt());
-            },
-            fields);
+        useRuby(type, fields, [cb, data] { cb.call(data.asInt()); });
     };
     // The yes of the video offers plays the video.
     PopMsg::hooks().showVideoAd = [](const std::string& type, const ui::MsgData& data) {
@@ -160,13 +157,17 @@ void ConnectMgr::send(const std::string& url, const std::string& flag, json requ
     _requests[id] = {};
     if (!_transport) {
         // No way to the server is the same as a failed connection.
-        engine::core::Juggler::main().delayedCall(0,
-                                                  [this, id, flag] {
-                                                      if (!_requests.count(id)) return;
-                                                      finish(id);
-                                                      fail(flag, "IOERROR");
-                                                  },
-                                                  {.owner = token()});
+        engine::core::Juggler::main().delayedCall(
+            0,
+            [this, id, flag, quiet = h.quiet] {
+                if (!_requests.count(id)) return;
+                finish(id);
+                if (quiet)
+                    util::Tracer::line("net < " + flag + " IOERROR");
+                else
+                    fail(flag, "IOERROR");
+            },
+            {.owner = token()});
         return;
     }
     engine::net::HttpRequest::Fields fields{{"myObject", engine::net::Json::stringify(request)}};
@@ -186,25 +187,32 @@ void ConnectMgr::send(const std::string& url, const std::string& flag, json requ
             util::Tracer::line("net < " + flag + " " + text(member(info, "errcode")));
             onReply(info, (*parsed)["result"]);
         },
-        [this, id, flag](const engine::net::HttpError& e) {
+        [this, id, flag, quiet = h.quiet](const engine::net::HttpError& e) {
             if (!_requests.count(id)) return;
             finish(id);
+            if (quiet) {
+                util::Tracer::line("net < " + flag + (e.timeout ? " TIMEOUT" : " IOERROR"));
+                return;
+            }
             fail(flag, e.timeout ? "TIMEOUT" : "IOERROR");
         });
     _requests[id].transportId = tid;
     if (_timeout > 0) {
-        _requests[id].timer =
-            engine::core::Juggler::main().delayedCall(_timeout,
-                                                      [this, id, flag] {
-                                                          auto it = _requests.find(id);
-                                                          if (it == _requests.end()) return;
-                                                          uint64_t t = it->second.transportId;
-                                                          it->second.timer = 0;
-                                                          finish(id);
-                                                          if (_transport) _transport->cancel(t);
-                                                          fail(flag, "TIMEOUT");
-                                                      },
-                                                      {.owner = token()});
+        _requests[id].timer = engine::core::Juggler::main().delayedCall(
+            _timeout,
+            [this, id, flag, quiet = h.quiet] {
+                auto it = _requests.find(id);
+                if (it == _requests.end()) return;
+                uint64_t t = it->second.transportId;
+                it->second.timer = 0;
+                finish(id);
+                if (_transport) _transport->cancel(t);
+                if (quiet)
+                    util::Tracer::line("net < " + flag + " TIMEOUT");
+                else
+                    fail(flag, "TIMEOUT");
+            },
+            {.owner = token()});
     }
 }
 
@@ -281,40 +289,6 @@ void ConnectMgr::getRandSelectData() {
                  if (auto* vote = dynamic_cast<ui::PopRandVote*>(_game->getPopupObj("randvote")))
                      vote->init(member(result, "select"));
              }
-         }});
-}
-
-void ConnectMgr::connAttend() {
-    PopMsg::showLoading();
-    send(_gameHost + ACT_URL, "attend", actionBase("attend"),
-         {.onReply = [this](const json& info, const json& result) {
-             auto& data = manager::DataMgr::getInstance();
-             const int count = clampInt(wholeNumber(member(result, "attend_cnt")));
-             if (text(member(info, "errcode")) == "TRUE") {
-                 if (_game) _game->showCustomPopup("attend", count, true);
-                 data.setRuby(clampInt(wholeNumber(member(result, "ruby"))));
-                 data.incGold(clampInt(wholeNumber(member(result, "upgold"))), true, true);
-                 data.saveBasicLocal();
-                 manager::QuestMgr::getInstance().chkQuest(manager::QuestMgr::QUEST_ATTEND, 1);
-             }
-             data.setAttend(count);
-             PopMsg::hideLoading();
-         }});
-}
-
-void ConnectMgr::useRuby(const std::string& type, int price, std::function<void(bool)> done,
-                         json fields) {
-    PopMsg::showLoading();
-    json req = actionBase("useRuby");
-    req["type"] = type;
-    req["ruby"] = price;
-    if (fields.is_object())
-        for (auto& [k, v] : fields.items()) req[k] = v;
-    send(_gameHost + ACT_URL, "useRuby", req,
-         {.onReply = [done](const json& info, const json& result) {
-             if (done) done(text(member(info, "errcode")) == "TRUE");
-             manager::DataMgr::getInstance().setRuby(clampInt(wholeNumber(member(result, "ruby"))));
-             PopMsg::hideLoading();
          }});
 }
 
@@ -418,6 +392,143 @@ void ConnectMgr::linkMoreGames() {
                       : _moreGamesPage.empty()    ? std::string()
                                                   : _moreGamesPage + "?LANG=" + Main::LANG;
     if (_openLink && !url.empty()) _openLink(url);
+}
+
+namespace {
+bool accepted(const json& info) {
+    return text(member(info, "errcode")) == "TRUE";
+}
+}  // namespace
+
+void ConnectMgr::getDataCode() {
+    PopMsg::showLoading();
+    auto& data = manager::DataMgr::getInstance();
+    json req = actionBase("get_data_code");
+    // Rubies stay with the account on the server: they are not sent.
+    req["gold"] = data.getGold();
+    req["heart"] = data.getExp();
+    req["shop"] =
+        manager::SaveJson::stringify(manager::ShopMgr::getInstance().getSaveObj().toValue());
+    req["deco"] = manager::SaveJson::stringify(data.decoSaveValue());
+    req["quest"] =
+        manager::SaveJson::stringify(manager::QuestMgr::getInstance().getSaveObj().toValue());
+    send(_gameHost + ACT_URL, "get_data_code", std::move(req),
+         {.onReply = [this](const json& info, const json& result) {
+             PopMsg::hideLoading();
+             const json& code = member(result, "data_code");
+             if (!accepted(info) || !code.is_string() || code.get<std::string>().empty()) {
+                 PopMsg::init("err_custno_exit");
+                 return;
+             }
+             if (!_game) return;
+             if (auto* pop = dynamic_cast<ui::PopDataCode*>(_game->getPopupObj("dataCode")))
+                 pop->setMode("get_code", code.get<std::string>());
+         }});
+}
+
+void ConnectMgr::setDataCode(const std::string& code) {
+    PopMsg::showLoading();
+    json req = actionBase("set_data_code");
+    req["adid"] = Main::AD_ID;
+    req["code"] = code;
+    send(_gameHost + ACT_URL, "set_data_code", std::move(req),
+         {.onReply = [](const json& info, const json& result) {
+             PopMsg::hideLoading();
+             auto& data = manager::DataMgr::getInstance();
+             const std::string custno = text(member(result, "custno"));
+             // A transfer that does not check out is refused whole.
+             if (!accepted(info) || custno.empty() || !data.updateDBData(result)) {
+                 PopMsg::init("err_data_code");
+                 return;
+             }
+             // The token now belongs to the transferred account.
+             data.custno = custno;
+             if (member(result, "ruby").is_number() || member(result, "ruby").is_string())
+                 data.setRuby(clampInt(wholeNumber(member(result, "ruby"))), false);
+             PopMsg::init("succ_data_code");
+         }});
+}
+
+void ConnectMgr::connAttend() {
+    if (_attendSent) return;
+    _attendSent = true;
+    PopMsg::showLoading();
+    send(_gameHost + ACT_URL, "attend", actionBase("attend"),
+         {.onReply = [this](const json& info, const json& result) {
+             PopMsg::hideLoading();
+             auto& data = manager::DataMgr::getInstance();
+             const int cnt = clampInt(wholeNumber(member(result, "attend_cnt")));
+             data.setAttend(cnt);
+             if (!accepted(info)) return;
+             if (_game) _game->showCustomPopup("attend", cnt, true);
+             data.setRuby(clampInt(wholeNumber(member(result, "ruby"))), true);
+             data.incGold(clampInt(wholeNumber(member(result, "upgold"))), true, true);
+             data.saveBasicLocal();
+             manager::QuestMgr::getInstance().chkQuest(manager::QuestMgr::QUEST_ATTEND, 1);
+         }});
+}
+
+void ConnectMgr::chargeGold(int row) {
+    PopMsg::showLoading();
+    json req = actionBase("chargeGold");
+    req["charge_value"] = row;
+    send(_gameHost + ACT_URL, "chargeGold", std::move(req),
+         {.onReply = [](const json& info, const json& result) {
+             PopMsg::hideLoading();
+             if (!accepted(info)) {
+                 if (text(member(info, "errcode")) == "E2001") PopMsg::init("not_enough_ruby");
+                 return;
+             }
+             auto& data = manager::DataMgr::getInstance();
+             const int amount = clampInt(wholeNumber(member(result, "charge_amount")));
+             data.incGold(amount, true, true);
+             data.setRuby(clampInt(wholeNumber(member(result, "ruby"))), true);
+             data.saveBasicLocal();
+             manager::QuestMgr::getInstance().chkQuest(manager::QuestMgr::QUEST_CHARGE_GOLD,
+                                                       amount);
+         }});
+}
+
+void ConnectMgr::useRuby(const std::string& type, json fields, std::function<void()> onDone) {
+    PopMsg::showLoading();
+    json req = actionBase("useRuby");
+    req["type"] = type;
+    if (fields.is_object())
+        for (auto& [k, v] : fields.items())
+            if (k != "flag" && k != "custno" && k != "token" && k != "ruby") req[k] = v;
+    send(_gameHost + ACT_URL, "useRuby", std::move(req),
+         {.onReply = [onDone = std::move(onDone)](const json& info, const json& result) {
+             PopMsg::hideLoading();
+             const json& ruby = member(result, "ruby");
+             // The server's balance, whatever it decided.
+             if (ruby.is_number() || ruby.is_string())
+                 manager::DataMgr::getInstance().setRuby(clampInt(wholeNumber(ruby)), true);
+             if (accepted(info) && onDone) onDone();
+         }});
+}
+
+void ConnectMgr::addRubyData(int id, const std::string& type,
+                             std::function<void(bool accepted)> onReply) {
+    json req = actionBase("earnRuby");
+    req["type"] = type;
+    req["id"] = id;
+    if (type == "quest") req["level"] = manager::QuestMgr::getInstance().getQuestLevel(id);
+    send(_gameHost + ACT_URL, "earnRuby", std::move(req),
+         {.onReply = [onReply = std::move(onReply)](const json& info, const json& result) {
+             PopMsg::hideLoading();
+             const bool ok = accepted(info);
+             if (ok)
+                 manager::DataMgr::getInstance().setRuby(
+                     clampInt(wholeNumber(member(result, "ruby"))), true);
+             if (onReply) onReply(ok);
+         }});
+}
+
+void ConnectMgr::saveNick(const std::string& nick) {
+    json req = actionBase("saveNick");
+    req["nick"] = nick;
+    send(_gameHost + ACT_URL, "saveNick", std::move(req),
+         {.onReply = [](const json&, const json&) {}, .quiet = true});
 }
 
 }  // namespace game::net

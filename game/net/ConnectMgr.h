@@ -54,13 +54,26 @@ class ConnectMgr : public engine::core::Owner {
     void chkNewUser();
     void getGameInfo();
     void getRandSelectData();
-    // The day's attendance (street, first arrival of the run).
-    void connAttend();
-    // Spends rubies; the server prices it from the type and `fields`. `done` learns whether
-    // the server accepted; the balance follows every reply.
-    void useRuby(const std::string& type, int price, std::function<void(bool accepted)> done,
-                 nlohmann::json fields = nlohmann::json::object());
     void linkMarket();
+
+    // ---- the economy actions: the client names what it asks for, the server prices it ----
+    // Sends the progress for a transfer code; the code comes back to the data-transfer popup.
+    void getDataCode();
+    // Redeems a typed code; an accepted, valid transfer is merged and the device speaks for the
+    // transferred account from then on.
+    void setDataCode(const std::string& code);
+    // The day's attendance, asked once a run (later calls do nothing); the accepted reply opens
+    // the card and pays what it answers.
+    void connAttend();
+    // Buys gold-pack row 0..4 with rubies.
+    void chargeGold(int row);
+    // Spends rubies on what `type` and `fields` name (shopId, level); `onDone` only when accepted.
+    void useRuby(const std::string& type, nlohmann::json fields, std::function<void()> onDone);
+    // Claims a quest's ("quest", its level index sent too) or a daily mission's ("daily") rubies.
+    // `onReply(accepted)`: only an accepted claim may mark the reward taken.
+    void addRubyData(int id, const std::string& type, std::function<void(bool accepted)> onReply);
+    // Without the cover; the reply and a failure go unnoticed.
+    void saveNick(const std::string& nick);
     const std::string& getIosUrl() const { return _iosUrl; }
     const std::string& getMoreUrl() const { return _moreUrl; }
 
@@ -89,6 +102,8 @@ class ConnectMgr : public engine::core::Owner {
     struct Handlers {
         std::function<void(const nlohmann::json& info, const nlohmann::json& result)> onReply;
         bool lowersOnError = true;
+        // A network error is only traced: no cover to lower, no message.
+        bool quiet = false;
     };
     // Sends one request; `flag` names it in the trace. The reply reaches onReply only when it
     // is the envelope; anything else, an I/O error and the time limit end the run's network.
@@ -112,6 +127,7 @@ class ConnectMgr : public engine::core::Owner {
     std::string _moreGamesPage;
     std::string _token;
     bool _registered = false;
+    bool _attendSent = false;
     uint64_t _nextId = 1;
     struct Live {
         uint64_t transportId = 0;

@@ -1,25 +1,43 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
-#include "game/ui/StandInPopup.h"
+#include "engine/display/TextInput.h"
+#include "game/ui/PopBase.h"
 
 namespace game::ui {
 
-// The data-transfer popup. Stand-in: it opens and closes; its content comes later.
-class PopDataCode : public StandInPopup {
+// The data transfer: "init" chooses between entering and issuing a code, "input_code" takes a
+// typed code of 8 characters, "get_code" shows a code the server issued.
+class PopDataCode : public PopBase {
   public:
-    PopDataCode() : StandInPopup("PopDataCode", false) {}
-    void setMode(const std::string& mode, const std::string& code = {}) {
-        _mode = mode;
-        _code = code;
-    }
+    static constexpr int CODE_LENGTH = 8;
+
+    PopDataCode();
+    ~PopDataCode() override;
+    void init(std::any a = {}, std::any b = {}) override;
+    void setMode(const std::string& mode = "init", const std::string& code = {});
+    void close();
+
     const std::string& mode() const { return _mode; }
-    const std::string& code() const { return _code; }
+    const std::string& code() const;
+    const std::string& explanation() const;
+    bool okGrey() const { return _okGrey; }
+    engine::display::TextInput* codeInput() const { return _input.get(); }
+    engine::display::Button* button(const std::string& which) const;
 
   private:
+    void codeTest();
+    void onOk();
+    void removeInput();
+
     std::string _mode = "init";
-    std::string _code;
+    bool _okGrey = false;
+    std::shared_ptr<engine::display::TextInput> _input;
+    std::shared_ptr<engine::display::TextField> _code, _text;
+    std::shared_ptr<engine::display::Image> _codeBox, _textBox;
+    std::shared_ptr<engine::display::Button> _close, _enter, _issue, _ok;
 };
 
 }  // namespace game::ui

@@ -132,8 +132,7 @@ void PopMsg::build() {
     _clip->setTouchable(false);
     _clip->setPosition(-(_clip->imageWidth() / 2) - 2, -100);
     _clip->setVisible(false);
-    _num = addChild(
-        std::make_shared<engine::display::TextField>(100, 24, "0", "Verdana", 18, 0xFF9900, true));
+    _num = addChild(std::make_shared<objects::NumObj>(6, objects::NumObj::PYS, false));
     _num->setPosition(40, -78);
     _num->setTouchable(false);
     _num->setVisible(false);
@@ -244,7 +243,7 @@ void PopMsg::open(const std::string& key, MsgData data, MsgData data2) {
         _tg = (d.getBonusExp() + d.getFriLike()) * manager::HeartMgr::VOTE_GET_GOLD;
         _clip->setVisible(true);
         _clip->gotoAndStop(1);
-        _num->setText(std::to_string(_tg));
+        _num->setNum(_tg);
         _num->setVisible(true);
         _text->setBoxWidth(150);
     } else if (key == "dayKingReward") {

@@ -12,6 +12,7 @@
 #include "engine/display/Quad.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/TextField.h"
+#include "game/objects/NumObj.h"
 #include "game/ui/MsgData.h"
 #include "game/ui/MsgTable.h"
 
@@ -81,6 +82,7 @@ class PopMsg : public engine::display::Sprite {
     bool pictureShown() const { return _clip->visible(); }
     int pictureFrame() const { return _clip->currentFrame(); }
     bool numberShown() const { return _num->visible(); }
+    int number() const { return _num->num(); }
     // The same as a tap on the button.
     void tapOk() { onTap(Tap::OK); }
     void tapYes() { onTap(Tap::YES); }
@@ -119,7 +121,7 @@ class PopMsg : public engine::display::Sprite {
     std::shared_ptr<engine::display::Image> _rays;
     std::shared_ptr<engine::display::Image> _panel;
     std::shared_ptr<engine::display::MovieClip> _clip;
-    std::shared_ptr<engine::display::TextField> _num;
+    std::shared_ptr<objects::NumObj> _num;
     std::shared_ptr<engine::display::Button> _ok, _yes, _no;
     std::shared_ptr<engine::display::TextField> _text;
     uint64_t _rayListener = 0;

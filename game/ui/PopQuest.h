@@ -1,13 +1,40 @@
 #pragma once
 
-#include "game/ui/StandInPopup.h"
+#include <memory>
+#include <vector>
+
+#include "game/ui/PopBase.h"
+#include "game/ui/PopQuestObj.h"
+#include "game/util/ScrollSprite.h"
 
 namespace game::ui {
 
-// The quest popup. Stand-in: it opens and closes; its content comes later.
-class PopQuest : public StandInPopup {
+// The quest popup: daily missions and the 32 quests on four tabs, ready rows first, each
+// claimable row paying its rubies through the server.
+class PopQuest : public PopBase {
   public:
-    PopQuest() : StandInPopup("PopQuest", false) {}
+    static constexpr int ROWS = 15;
+    static constexpr float ROW_STEP = 60;
+
+    PopQuest();
+    // a: the tab (0 daily, 1 cook, 2 town, 3 other). Does nothing while open.
+    void init(std::any a = {}, std::any b = {}) override;
+    void setTab(int tab);
+    void close();
+
+    int tab() const { return _tab; }
+    const std::vector<std::shared_ptr<PopQuestObj>>& rows() const { return _rows; }
+    // The visible rows from the top down.
+    std::vector<PopQuestObj*> shownRows() const;
+    engine::display::Button* tabButton(int tab) const;
+
+  private:
+    void fill();
+
+    int _tab = 0;
+    std::shared_ptr<util::ScrollSprite> _list;
+    std::vector<std::shared_ptr<PopQuestObj>> _rows;
+    std::vector<std::shared_ptr<engine::display::Button>> _tabs;
 };
 
 }  // namespace game::ui

@@ -210,21 +210,6 @@ def gen_quest_titles(lines):
     return "".join(out)
 
 
-def gen_ingame_const(doc, lines):
-    out = [BANNER, "namespace game::custom::data {\n\n"]
-    for line in lines:
-        m = re.match(r"\| `(SHOP_(?:GOLD|RUBY)_(?:PRICE|VALUE|BONUS))` \| ([\d, ]+) \|", line)
-        if m:
-            v = ints(m.group(2))
-            out.append("inline constexpr int %s[%d] = %s;\n" % (m.group(1), len(v), arr(v)))
-        m = re.match(r"\| `INAPP_PRODUCTS` \| (.+?) \|", line)
-        if m:
-            v = re.findall(r'"([^"]+)"', m.group(1))
-            out.append("inline constexpr const char* INAPP_PRODUCTS[%d] = {%s};\n" % (len(v), ", ".join(cstr(x) for x in v)))
-    out.append("\n}  // namespace game::custom::data\n")
-    return "".join(out)
-
-
 def main():
     doc = Path(sys.argv[1]).read_text(encoding="utf-8")
     root = Path(sys.argv[2])
@@ -235,8 +220,8 @@ def main():
         "game/rules/RewardConst.h": rewards,
         "game/manager/CatalogData.h": gen_catalog(doc, lines),
         "game/manager/QuestTitleData.h": gen_quest_titles(lines),
-        "game/custom/InGameConstData.h": gen_ingame_const(doc, lines),
     }
+    # The purchase packs have their own source: tools/tables/packs.json (goldpack_table.py).
     for rel, text in files.items():
         path = root / rel
         path.parent.mkdir(parents=True, exist_ok=True)

@@ -192,17 +192,15 @@ void ShopInfo::onUpgrade() {
     } else if (data.getRuby() >= price->amount) {
         const int shop = _shopId;
         auto life = token();
-        net::ConnectMgr::getInstance().useRuby("upgrade", price->amount,
-                                               [this, life, shop](bool accepted) {
-                                                   if (!accepted) return;
+        net::ConnectMgr::getInstance().useRuby("upgrade", {{"shopId", shop}, {"level", _lv + 1}},
+                                               [this, life, shop] {
                                                    // Paid for: the level goes up even if the panel
                                                    // has closed meanwhile.
                                                    if (life.alive() && isOpen() && _shopId == shop)
                                                        upgrade();
                                                    else
                                                        ShopMgr::getInstance().incLevelup(shop);
-                                               },
-                                               {{"shopId", shop}, {"level", _lv + 1}});
+                                               });
     } else {
         ui::PopMsg::init("not_enough_ruby");
     }

@@ -257,7 +257,7 @@ TEST_F(NavigationTest, PopupKeysOpenTheirPopupsAndUnknownKeysNothing) {
     auto* shop = dynamic_cast<ui::PopShop*>(g.getPopupObj("shop"));
     ASSERT_NE(shop, nullptr);
     EXPECT_TRUE(shop->isOpen());
-    EXPECT_EQ(std::any_cast<int>(shop->argA()), 1);
+    EXPECT_EQ(shop->tab(), ui::PopShop::SHOP_RUBY);
     size_t before = trace.size();
     g.showCustomPopup("nothing");
     EXPECT_EQ(trace.size(), before);

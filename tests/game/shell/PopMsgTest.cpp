@@ -232,6 +232,7 @@ TEST_F(PopMsgTest, BonusGoldAndKingRewardShowTheirPictureNumberAndRays) {
     EXPECT_TRUE(msg().pictureShown());
     EXPECT_EQ(msg().pictureFrame(), 1);
     EXPECT_TRUE(msg().numberShown());
+    EXPECT_EQ(msg().number(), 20);
     EXPECT_FALSE(msg().raysShown());
     EXPECT_FLOAT_EQ(msg().textField().boxWidth(), 150);
     PopMsg::init("dayKingReward");
@@ -278,12 +279,17 @@ TEST_F(PopMsgTest, ActionsOfTheButtons) {
     PopMsg::init("not_enough_gold");
     msg().tapYes();
     EXPECT_TRUE(shop->isOpen());
-    EXPECT_EQ(std::any_cast<int>(shop->argA()), ui::PopShop::SHOP_GOLD);
+    EXPECT_EQ(shop->tab(), ui::PopShop::SHOP_GOLD);
+    // The yes of "buy_gold" buys the row without asking again: short of rubies it says so,
+    // with enough it asks the server for that row.
     PopMsg::init("buy_gold", 3);
     msg().tapYes();
-    ASSERT_EQ(shop->buys().size(), 1u);
-    EXPECT_EQ(shop->buys()[0].row, 3);
-    EXPECT_FALSE(shop->buys()[0].confirm);
+    EXPECT_EQ(msg().key(), "not_enough_ruby");
+    manager::DataMgr::getInstance().setRuby(100, false);
+    PopMsg::init("buy_gold", 3);
+    msg().tapYes();
+    ASSERT_NE(transport.last("chargeGold"), nullptr);
+    EXPECT_EQ(transport.last("chargeGold")->body["charge_value"], 3);
     // Quitting messages stay open; the store message opens the page at every ok.
     std::vector<std::string> links;
     net::ConnectMgr::getInstance().setLinkOpener([&](const std::string& u) { links.push_back(u); });

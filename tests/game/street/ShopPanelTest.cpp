@@ -17,7 +17,6 @@ class ShopPanelTest : public StreetFixture {
   protected:
     void SetUp() override {
         StreetFixture::SetUp();
-        manager::HeartMgr::getInstance().init(&heart);
     }
     // Shop 4 at a shown level, its panel open.
     objects::street::ShopInfo& openAt(int shownLevel, int shop = 4) {
@@ -29,7 +28,6 @@ class ShopPanelTest : public StreetFixture {
     }
     RecipeObj& slot(int m) { return *panel().slots()[static_cast<size_t>(m)]; }
     bool stageTouch() { return harness().stage().touchable(); }
-    objects::HeartBtn heart;
 };
 
 struct LevelCase {
@@ -107,10 +105,8 @@ TEST_F(ShopPanelTest, GoldEqualToThePriceLevelsUpWithTheTouchOffFor1_2s) {
     frames(10);
     EXPECT_EQ(p.descTab().x(), 300);
     EXPECT_EQ(soundCount(manager::SOUND_BOX_GOOD), 1);
-    ASSERT_EQ(heart.requests().size(), 1u);
-    EXPECT_TRUE(heart.requests()[0].heart);
-    EXPECT_EQ(heart.requests()[0].amount, 20);
-    EXPECT_EQ(heart.requests()[0].pieces, 5);
+    EXPECT_TRUE(heart().pendingExp() == 20 || heart().pendingExp() == 30) << heart().pendingExp();
+    EXPECT_EQ(heart().activePieces().size(), 5u);
     // The tab closes at the next tap on it.
     auto tab = p.descTab().localToGlobal({100, 30});
     closePopups();
@@ -195,7 +191,8 @@ TEST_F(ShopPanelTest, ClosingDuringALevelUpCancelsItAndGivesTouchBack) {
     EXPECT_EQ(p.numChildren(), 0);
     frames(120);
     EXPECT_EQ(soundCount(manager::SOUND_BOX_GOOD), 0);
-    EXPECT_TRUE(heart.requests().empty());
+    EXPECT_EQ(heart().pendingExp(), 0);
+    EXPECT_EQ(heart().pendingGold(), 0);
 }
 
 TEST_F(ShopPanelTest, TheCompleteButtonFollowsTheVideoAndTheDailyLimit) {

@@ -3,6 +3,8 @@
 #include "engine/device/RewardedVideoNetwork.h"
 #include "engine/display/Stage.h"
 #include "game/manager/AdMgr.h"
+#include "game/objects/HeartBtn.h"
+#include "game/ui/TopInter.h"
 #include "game/objects/ani/FountainAni.h"
 #include "game/objects/ani/GuestAni.h"
 #include "game/objects/ani/HouseAni.h"
@@ -42,6 +44,8 @@ class StreetFixture : public ShellFixture {
         ShellFixture::TearDown();
     }
     FakeVideo video;
+    // The top bar's heart button, which takes every reward.
+    objects::HeartBtn& heart() { return *_game->topInter().heartBtn(); }
     // The first arrival asks for the attendance; answered (already attended) unless told.
     screens::InStreet& openStreet(int shopId = -1, bool answerAttend = true) {
         if (!_game) makeGame();

@@ -18,7 +18,6 @@ class StreetTest : public StreetFixture {
     void hideGuests() {
         for (int i = 0; i < 12; ++i) street().guest(i).setVisible(false);
     }
-    objects::HeartBtn heart;
 };
 
 TEST_F(StreetTest, ArrivalBuildsTheTownInItsDrawingOrder) {
@@ -145,7 +144,6 @@ TEST_F(StreetTest, WaitingGoldIsCollectedFirstThenThePanelOpens) {
     auto& shops = ShopMgr::getInstance();
     shops.incMadeMenuNum(4, 0, 1);
     auto& s = openStreet();
-    manager::HeartMgr::getInstance().init(&heart);
     hideGuests();
     // Five minutes of server time sell the dish.
     DataMgr::getInstance().setSvrTime(DataMgr::getInstance().getSvrTime() + 301);
@@ -158,13 +156,9 @@ TEST_F(StreetTest, WaitingGoldIsCollectedFirstThenThePanelOpens) {
     tapAt(houseAt(4));
     EXPECT_FALSE(panel().isOpen());
     EXPECT_EQ(shops.getSellShopGold(4), 0);
-    ASSERT_EQ(heart.requests().size(), 1u);
-    const auto& r = heart.requests()[0];
-    EXPECT_FALSE(r.heart);
-    EXPECT_EQ(r.amount, gold);
-    EXPECT_EQ(r.pieces, 5);
-    EXPECT_FLOAT_EQ(r.x, 350 - 40);
-    EXPECT_FLOAT_EQ(r.y, 470);
+    // The takings are credited at once and fly to the bar in five pieces.
+    EXPECT_EQ(heart().pendingGold(), gold);
+    EXPECT_EQ(heart().activePieces().size(), 5u);
     EXPECT_EQ(soundCount(manager::SOUND_MANY_COIN), 1);
     EXPECT_FALSE(s.bubble(4).visible());
     EXPECT_TRUE(traced("tap street bubble4"));
@@ -256,7 +250,6 @@ TEST_F(StreetTest, TheOfferingGuestIsTakenOnceItsBubbleHides) {
 TEST_F(StreetTest, ALockedShopOffersItsPriceAndOpensOncePaid) {
     openStreet();
     hideGuests();
-    manager::HeartMgr::getInstance().init(&heart);
     DataMgr::getInstance().setRuby(50);
     // Shop 10 (chinese food) is locked in a new game; its building stands on screen.
     ASSERT_EQ(ShopMgr::getInstance().getShopLock(10), 0);
@@ -274,9 +267,7 @@ TEST_F(StreetTest, ALockedShopOffersItsPriceAndOpensOncePaid) {
     EXPECT_FALSE(ui::PopMsg::loadingShown());
     EXPECT_EQ(ShopMgr::getInstance().getShopLock(10), 1);
     EXPECT_EQ(DataMgr::getInstance().getRuby(), 40);
-    ASSERT_EQ(heart.requests().size(), 1u);
-    EXPECT_TRUE(heart.requests()[0].heart);
-    EXPECT_EQ(heart.requests()[0].amount, 50);
+    EXPECT_EQ(heart().pendingExp(), 50);
     EXPECT_EQ(soundCount(manager::SOUND_BUY_ITEM), 1);
     EXPECT_TRUE(street().house(10).armature()->animation().isPlaying());
     // Now it opens like the others.

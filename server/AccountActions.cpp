@@ -57,7 +57,7 @@ Reply AccountActions::newUser(const ActionRequest& r) {
     if (!adid || !Auth::validAdid(*adid)) return Reply::refuse(errcode::MALFORMED);
     std::string platform = JsonInput::getText(r.obj, "platform", 16).value_or("");
     if (platform != "android" && platform != "ios") return Reply::refuse(errcode::BAD_VALUE);
-    Database& db = _ctx.db;
+    Database& db = _ctx.db();
     Transaction tx(db);
     int64_t custno = 0;
     bool isNew = false;
@@ -103,7 +103,7 @@ void AccountActions::ensureKing(Database& db, int64_t day) {
 }
 
 Reply AccountActions::gameInfo(const ActionRequest& r) {
-    Database& db = _ctx.db;
+    Database& db = _ctx.db();
     int64_t now = _ctx.config.now();
     int64_t day = _ctx.config.dayOf(now);
     Transaction tx(db);
@@ -166,7 +166,7 @@ Reply AccountActions::gameInfo(const ActionRequest& r) {
 }
 
 Reply AccountActions::attend(const ActionRequest& r) {
-    Database& db = _ctx.db;
+    Database& db = _ctx.db();
     int64_t now = _ctx.config.now();
     int64_t day = _ctx.config.dayOf(now);
     Transaction tx(db);
@@ -205,7 +205,7 @@ Reply AccountActions::attend(const ActionRequest& r) {
 Reply AccountActions::saveNick(const ActionRequest& r) {
     auto nick = JsonInput::getText(r.obj, "nick", 64);
     if (!nick || !validNick(*nick)) return Reply::refuse(errcode::BAD_NICK);
-    Statement st = _ctx.db.prepare("UPDATE accounts SET nick = ? WHERE custno = ?");
+    Statement st = _ctx.db().prepare("UPDATE accounts SET nick = ? WHERE custno = ?");
     st.bind(1, *nick).bind(2, r.custno);
     st.run();
     Reply rep;
@@ -221,7 +221,7 @@ Reply AccountActions::getDataCode(const ActionRequest& r) {
     auto deco = saveRecord(r.obj, "deco");
     auto quest = saveRecord(r.obj, "quest");
     if (!gold || !heart || !shop || !deco || !quest) return Reply::refuse(errcode::BAD_VALUE);
-    Database& db = _ctx.db;
+    Database& db = _ctx.db();
     int64_t now = _ctx.config.now();
     Transaction tx(db);
     {
@@ -255,7 +255,7 @@ Reply AccountActions::getDataCode(const ActionRequest& r) {
 }
 
 Reply AccountActions::setDataCode(const ActionRequest& r) {
-    Database& db = _ctx.db;
+    Database& db = _ctx.db();
     int64_t now = _ctx.config.now();
     auto device = Auth::check(db, r.obj);
     if (!device) return Reply::refuse(errcode::UNAUTHORIZED);

@@ -21,7 +21,7 @@ constexpr const char* COLUMNS = "c.idx, c.custno, c.nick, c.filename, c.vote, c.
 }  // namespace
 
 Reply ContestActions::list(const ActionRequest& r) {
-    Database& db = _ctx.db;
+    Database& db = _ctx.db();
     auto lType = JsonInput::getInt(r.obj, "lType", 0, 4);
     auto sidx = JsonInput::getInt(r.obj, "sidx", 0, MAX_SIDX);
     if (!lType || !sidx || *lType == 1) return Reply::refuse(errcode::BAD_VALUE);
@@ -71,7 +71,7 @@ Reply ContestActions::list(const ActionRequest& r) {
 }
 
 Reply ContestActions::vote(const ActionRequest& r) {
-    Database& db = _ctx.db;
+    Database& db = _ctx.db();
     auto idx = JsonInput::getInt(r.obj, "idx", 1, INT64_MAX);
     if (!idx) return Reply::refuse(errcode::BAD_VALUE);
     Transaction tx(db);
@@ -90,7 +90,7 @@ Reply ContestActions::vote(const ActionRequest& r) {
 }
 
 Reply ContestActions::remove(const ActionRequest& r) {
-    Database& db = _ctx.db;
+    Database& db = _ctx.db();
     auto idx = JsonInput::getInt(r.obj, "idx", 1, INT64_MAX);
     if (!idx) return Reply::refuse(errcode::BAD_VALUE);
     Transaction tx(db);
@@ -113,7 +113,7 @@ Reply ContestActions::selectRand(const ActionRequest& r) {
                         .excludeCustno = r.custno,
                         .want = 2,
                         .probes = 8};
-    json select = RandomRows::pick(_ctx.db, q, [](const Statement& st) {
+    json select = RandomRows::pick(_ctx.db(), q, [](const Statement& st) {
         return json{{"idx", st.getInt(0)},
                     {"vote", st.getInt(1)},
                     {"nick", st.getText(2)},
@@ -125,7 +125,7 @@ Reply ContestActions::selectRand(const ActionRequest& r) {
 }
 
 Reply ContestActions::upload(const UploadForm& form, int64_t custno) {
-    Database& db = _ctx.db;
+    Database& db = _ctx.db();
     const std::string* nick = form.field("nick");
     if (!nick || !AccountActions::validNick(*nick)) return Reply::refuse(errcode::BAD_NICK);
     if (!form.hasFile) return Reply::refuse(errcode::MALFORMED);

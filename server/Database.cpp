@@ -124,7 +124,7 @@ Database::~Database() {
     close();
 }
 
-void Database::open(const std::string& path) {
+void Database::open(const std::string& path, int busyTimeoutMs) {
     close();
     if (sqlite3_open_v2(path.c_str(), &_db,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
@@ -133,7 +133,7 @@ void Database::open(const std::string& path) {
         close();
         throw DbError("open: " + msg);
     }
-    sqlite3_busy_timeout(_db, 5000);
+    sqlite3_busy_timeout(_db, busyTimeoutMs);
     exec("PRAGMA journal_mode=WAL");
     exec("PRAGMA synchronous=NORMAL");
     exec("PRAGMA foreign_keys=ON");

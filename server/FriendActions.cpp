@@ -74,14 +74,14 @@ Reply FriendActions::randFriend(const ActionRequest& r) {
                         .excludeCustno = r.custno,
                         .want = RAND_COUNT,
                         .probes = RAND_COUNT * 2};
-    json list = RandomRows::pick(_ctx.db, q, kitchenRow);
+    json list = RandomRows::pick(_ctx.db(), q, kitchenRow);
     Reply rep;
     rep.result = {{"list", list}, {"cnt", list.size()}};
     return rep;
 }
 
 Reply FriendActions::houseRank(const ActionRequest& r) {
-    Database& db = _ctx.db;
+    Database& db = _ctx.db();
     int64_t maxCnt = RANK_MAX;
     if (r.obj.contains("max_cnt")) {
         auto asked = JsonInput::getInt(r.obj, "max_cnt", INT64_MIN, INT64_MAX);
@@ -123,7 +123,7 @@ Reply FriendActions::houseRank(const ActionRequest& r) {
 }
 
 Reply FriendActions::like(const ActionRequest& r) {
-    Database& db = _ctx.db;
+    Database& db = _ctx.db();
     auto idx = JsonInput::getInt(r.obj, "idx", 1, INT64_MAX);
     if (!idx) return Reply::refuse(errcode::BAD_VALUE);
     Transaction tx(db);
@@ -137,7 +137,7 @@ Reply FriendActions::like(const ActionRequest& r) {
 }
 
 Reply FriendActions::upload(const UploadForm& form, int64_t custno) {
-    Database& db = _ctx.db;
+    Database& db = _ctx.db();
     const std::string* nick = form.field("nick");
     if (!nick || !AccountActions::validNick(*nick)) return Reply::refuse(errcode::BAD_NICK);
     const std::string* shopText = form.field("shopId");

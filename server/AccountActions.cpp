@@ -3,6 +3,7 @@
 #include <array>
 
 #include "server/Auth.h"
+#include "server/CodeGuard.h"
 #include "server/ContestRows.h"
 #include "server/Crypto.h"
 #include "server/JsonInput.h"
@@ -102,12 +103,16 @@ void AccountActions::ensureKing(Database& db, int64_t day) {
     ins.run();
 }
 
-Reply AccountActions::gameInfo(const ActionRequest& r) {
-    Database& db = _ctx.db();
-    int64_t now = _ctx.config.now();
+std::optional<Reply> AccountActions::gameInfoOf(Database& db, const ActionRequest& r, int64_t now,
+                                                bool mayWrite) {
     int64_t day = _ctx.config.dayOf(now);
-    Transaction tx(db);
-    ensureKing(db, day);
+    if (mayWrite) {
+        ensureKing(db, day);
+    } else {
+        Statement st = db.prepare("SELECT 1 FROM kings WHERE day = ?");
+        st.bind(1, day);
+        if (!st.step()) return std::nullopt;
+    }
     json res;
     res["svrtime"] = now;
     {
@@ -130,6 +135,7 @@ Reply AccountActions::gameInfo(const ActionRequest& r) {
     // Reported counters are the game's to credit now; a later visit must not pay them again.
     if (res["heart_cnt"] != 0 || res["like_cnt"] != 0 || res["upgold"] != 0 ||
         res["upheart"] != 0) {
+        if (!mayWrite) return std::nullopt;
         Statement st = db.prepare(
             "UPDATE accounts SET heart_cnt = 0, like_cnt = 0, upgold = 0, upheart = 0 WHERE custno "
             "= ?");
@@ -159,9 +165,22 @@ Reply AccountActions::gameInfo(const ActionRequest& r) {
         st.step();
         res["king_reward"] = st.getInt(0);
     }
-    tx.commit();
     Reply rep;
     rep.result = res;
+    return rep;
+}
+
+Reply AccountActions::gameInfo(const ActionRequest& r) {
+    Database& db = _ctx.db();
+    int64_t now = _ctx.config.now();
+    // Mostly a read: it writes only for the day's first visit or counters to hand over.
+    {
+        Transaction read(db, Transaction::Mode::READ);
+        if (auto rep = gameInfoOf(db, r, now, false)) return *rep;
+    }
+    Transaction tx(db);
+    Reply rep = *gameInfoOf(db, r, now, true);
+    tx.commit();
     return rep;
 }
 
@@ -262,6 +281,7 @@ Reply AccountActions::setDataCode(const ActionRequest& r) {
     auto adid = JsonInput::getText(r.obj, "adid", 100);
     if (!adid || *adid != device->adid) return Reply::refuse(errcode::UNAUTHORIZED);
     Transaction tx(db);
+    if (CodeGuard::blocked(db, r.peer, now)) return Reply::refuse(errcode::TOO_MANY_TRIES);
     int64_t hour = now / 3600;
     {
         Statement st = db.prepare("SELECT cnt FROM code_attempts WHERE adid = ? AND hour = ?");
@@ -286,6 +306,7 @@ Reply AccountActions::setDataCode(const ActionRequest& r) {
         code.size() == CODE_LENGTH && code.find_first_not_of(CODE_ALPHABET) == std::string::npos;
     Reply refused = Reply::refuse(errcode::BAD_CODE);
     if (!wellFormed) {
+        CodeGuard::recordFailure(db, _ctx.config, r.peer, now);
         tx.commit();  // the attempt still counts
         return refused;
     }
@@ -294,6 +315,8 @@ Reply AccountActions::setDataCode(const ActionRequest& r) {
         "AND expires > ?");
     st.bind(1, code).bind(2, now);
     if (!st.step()) {
+        st.reset();
+        CodeGuard::recordFailure(db, _ctx.config, r.peer, now);
         tx.commit();
         return refused;
     }

@@ -129,13 +129,15 @@ Reply ContestActions::upload(const UploadForm& form, int64_t custno) {
     const std::string* nick = form.field("nick");
     if (!nick || !AccountActions::validNick(*nick)) return Reply::refuse(errcode::BAD_NICK);
     if (!form.hasFile) return Reply::refuse(errcode::MALFORMED);
-    // Decoded outside the database lock.
-    if (const char* refusal = ImageCheck::refusal(ImageCheck::check(
-            form.file, ImageCheck::Kind::JPEG, PHOTO_MAX_BYTES, PHOTO_MAX_SIDE, PHOTO_MAX_SIDE)))
+    // Decoded outside the database lock; only the server's own encoding is stored.
+    std::string picture;
+    if (const char* refusal = ImageCheck::refusal(
+            ImageCheck::check(form.file, ImageCheck::Kind::JPEG, PHOTO_MAX_BYTES, PHOTO_MAX_SIDE,
+                              PHOTO_MAX_SIDE, &picture)))
         return Reply::refuse(refusal);
     std::lock_guard<std::mutex> lock(db.mutex());
     std::string filename = "contest/" + Crypto::hex(Crypto::randomBytes(16)) + ".jpg";
-    if (!FileStore::write(_ctx.imageDir, filename, form.file))
+    if (!FileStore::write(_ctx.imageDir, filename, picture))
         return Reply::refuse(errcode::INTERNAL);
     int64_t now = _ctx.config.now();
     int64_t idx = 0;

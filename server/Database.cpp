@@ -12,7 +12,7 @@ namespace server {
 namespace {
 
 // Each entry brings the schema from version i to i + 1. Append only; never edit a shipped one.
-constexpr std::array<const char*, 1> MIGRATIONS = {
+constexpr std::array<const char*, 2> MIGRATIONS = {
     R"SQL(
 CREATE TABLE accounts(
   custno INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -113,6 +113,13 @@ CREATE TABLE counters(
   name TEXT PRIMARY KEY,
   value INTEGER NOT NULL) WITHOUT ROWID;
 INSERT INTO counters(name, value) VALUES ('contest_active', 0);
+)SQL",
+    R"SQL(
+CREATE TABLE code_guard(
+  scope TEXT PRIMARY KEY,
+  window INTEGER NOT NULL,
+  fails INTEGER NOT NULL,
+  blocked_until INTEGER NOT NULL DEFAULT 0) WITHOUT ROWID;
 )SQL",
 };
 

@@ -151,9 +151,11 @@ Reply FriendActions::upload(const UploadForm& form, int64_t custno) {
     if (!cdata || !hdata || !validCharData(*cdata) || !validHouseData(*hdata))
         return Reply::refuse(errcode::BAD_ROOM);
     if (!form.hasFile) return Reply::refuse(errcode::MALFORMED);
-    // Decoded outside the database lock.
-    if (const char* refusal = ImageCheck::refusal(ImageCheck::check(
-            form.file, ImageCheck::Kind::PNG, THUMB_MAX_BYTES, THUMB_MAX_SIDE, THUMB_MAX_SIDE)))
+    // Decoded outside the database lock; only the server's own encoding is stored.
+    std::string picture;
+    if (const char* refusal =
+            ImageCheck::refusal(ImageCheck::check(form.file, ImageCheck::Kind::PNG, THUMB_MAX_BYTES,
+                                                  THUMB_MAX_SIDE, THUMB_MAX_SIDE, &picture)))
         return Reply::refuse(refusal);
     std::lock_guard<std::mutex> lock(db.mutex());
     // Compact texts: other players' games parse exactly what the check accepted.
@@ -169,7 +171,7 @@ Reply FriendActions::upload(const UploadForm& form, int64_t custno) {
     st.bind(1, custno).bind(2, shop).bind(3, *nick).bind(4, c).bind(5, h).bind(6,
                                                                                _ctx.config.now());
     st.run();
-    if (!FileStore::write(_ctx.imageDir, filename, form.file))
+    if (!FileStore::write(_ctx.imageDir, filename, picture))
         return Reply::refuse(errcode::INTERNAL);
     tx.commit();
     Reply rep;

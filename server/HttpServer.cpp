@@ -165,7 +165,9 @@ class Session : public std::enable_shared_from_this<Session> {
     void fail(beast::error_code ec) {
         HttpResponse res;
         if (ec == http::error::header_limit) {
+            // Answered even mid-head: a client that sent its whole head waits for this.
             _srv.refuse(431, res);
+            _answerAnyway = true;
         } else if (ec == http::error::body_limit) {
             _srv.refuse(413, res);
         } else if (ec.category() == http::make_error_code(http::error::end_of_stream).category() &&
@@ -179,7 +181,8 @@ class Session : public std::enable_shared_from_this<Session> {
 
     void send(HttpResponse res) {
         _close = res.close;
-        if (_close && _parser && !_parser->is_done() && !_continued && !askedToContinue()) {
+        if (_close && _parser && !_parser->is_done() && !_continued && !askedToContinue() &&
+            !_answerAnyway) {
             // A short body of stated length is read and dropped, so the reply is read too.
             auto rest = _parser->content_length_remaining();
             if (!_skipping && !_parser->chunked() && rest && *rest <= SKIP_MAX) {
@@ -257,6 +260,7 @@ class Session : public std::enable_shared_from_this<Session> {
     unsigned _version = 11;
     bool _close = false;
     bool _continued = false;
+    bool _answerAnyway = false;
     bool _skipping = false;
     size_t _drained = 0;
     std::array<char, 4096> _scratch{};

@@ -3,6 +3,7 @@
 #include <jpeglib.h>
 #include <png.h>
 
+#include <algorithm>
 #include <climits>
 #include <csetjmp>
 #include <cstdint>
@@ -30,32 +31,66 @@ struct Pixels {
 
 // ---- PNG ----
 
-struct PngInput {
-    const unsigned char* data;
-    size_t size;
-    size_t pos;
-};
-
-void pngRead(png_structp png, png_bytep out, png_size_t len) {
-    auto* in = static_cast<PngInput*>(png_get_io_ptr(png));
-    if (len > in->size - in->pos) png_error(png, "truncated");
-    std::memcpy(out, in->data + in->pos, len);
-    in->pos += len;
-}
-
 void pngWarning(png_structp, png_const_charp) {}
 void pngError(png_structp png, png_const_charp) {
     png_longjmp(png, 1);
 }
 
+// Data is fed to the decoder a little at a time and no more once the last row is out, so a
+// stream that goes on past the picture is never inflated.
+constexpr size_t PNG_FEED = 1024;
+
 struct PngDecode {
-    PngInput input;
+    const unsigned char* data;
+    size_t size;
     int maxWidth;
     int maxHeight;
     Pixels* out;
     Result result = Result::NOT_IMAGE;
     std::vector<png_bytep> rows;
+    int lastPass = 0;
+    bool done = false;
 };
+
+void pngInfo(png_structp png, png_infop info) {
+    auto* job = static_cast<PngDecode*>(png_get_progressive_ptr(png));
+    png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
+    if (w == 0 || h == 0 || w > static_cast<png_uint_32>(job->maxWidth) ||
+        h > static_cast<png_uint_32>(job->maxHeight)) {
+        job->result = Result::TOO_LARGE;
+        png_error(png, "too large");
+    }
+    // Always 8-bit RGBA.
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    if (png_get_interlace_type(png, info) != PNG_INTERLACE_NONE) {
+        png_set_interlace_handling(png);
+        for (int pass = 0; pass < 7; ++pass)
+            if (PNG_PASS_ROWS(h, pass) > 0 && PNG_PASS_COLS(w, pass) > 0) job->lastPass = pass;
+    }
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != static_cast<size_t>(w) * 4) png_error(png, "layout");
+    job->out->width = static_cast<int>(w);
+    job->out->height = static_cast<int>(h);
+    job->out->channels = 4;
+    job->out->data.assign(static_cast<size_t>(w) * h * 4, 0);
+    job->rows.resize(h);
+    for (png_uint_32 y = 0; y < h; ++y)
+        job->rows[y] = job->out->data.data() + static_cast<size_t>(y) * w * 4;
+}
+
+void pngRow(png_structp png, png_bytep row, png_uint_32 y, int pass) {
+    auto* job = static_cast<PngDecode*>(png_get_progressive_ptr(png));
+    if (y >= job->rows.size()) return;
+    if (row) png_progressive_combine_row(png, job->rows[y], row);
+    if (pass == job->lastPass && y + 1 == job->rows.size()) job->done = true;
+}
+
+void pngEnd(png_structp png, png_infop) {
+    static_cast<PngDecode*>(png_get_progressive_ptr(png))->done = true;
+}
 
 // Everything the decoder touches after setjmp lives in *job, so a jump loses nothing.
 void decodePng(PngDecode* job) {
@@ -70,38 +105,16 @@ void decodePng(PngDecode* job) {
         png_destroy_read_struct(&png, &info, nullptr);
         return;
     }
-    png_set_read_fn(png, &job->input, pngRead);
     png_set_user_limits(png, static_cast<png_uint_32>(job->maxWidth),
                         static_cast<png_uint_32>(job->maxHeight));
     png_set_chunk_malloc_max(png, PNG_CHUNK_MAX);
     png_set_chunk_cache_max(png, 128);
     png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, 0);
-    png_read_info(png, info);
-    png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
-    if (w == 0 || h == 0 || w > static_cast<png_uint_32>(job->maxWidth) ||
-        h > static_cast<png_uint_32>(job->maxHeight)) {
-        job->result = Result::TOO_LARGE;
-        png_destroy_read_struct(&png, &info, nullptr);
-        return;
-    }
-    // Always 8-bit RGBA.
-    png_set_expand(png);
-    png_set_strip_16(png);
-    png_set_gray_to_rgb(png);
-    png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
-    png_set_interlace_handling(png);
-    png_read_update_info(png, info);
-    if (png_get_rowbytes(png, info) != static_cast<size_t>(w) * 4) png_error(png, "layout");
-    job->out->width = static_cast<int>(w);
-    job->out->height = static_cast<int>(h);
-    job->out->channels = 4;
-    job->out->data.resize(static_cast<size_t>(w) * h * 4);
-    job->rows.resize(h);
-    for (png_uint_32 y = 0; y < h; ++y)
-        job->rows[y] = job->out->data.data() + static_cast<size_t>(y) * w * 4;
-    // Only the rows the header promises are inflated; what follows the image data is not read.
-    png_read_image(png, job->rows.data());
-    job->result = Result::OK;
+    png_set_progressive_read_fn(png, job, pngInfo, pngRow, pngEnd);
+    for (size_t pos = 0; pos < job->size && !job->done; pos += PNG_FEED)
+        png_process_data(png, info, const_cast<png_bytep>(job->data + pos),
+                         std::min(PNG_FEED, job->size - pos));
+    if (job->done) job->result = Result::OK;  // else the data ended before the picture did
     png_destroy_read_struct(&png, &info, nullptr);
 }
 
@@ -294,8 +307,12 @@ ImageCheck::Result ImageCheck::check(std::string_view bytes, Kind kind, size_t m
     Pixels pixels;
     std::string out;
     if (kind == Kind::PNG) {
-        auto job = std::make_unique<PngDecode>(
-            PngDecode{{p, bytes.size(), 0}, maxWidth, maxHeight, &pixels, Result::NOT_IMAGE, {}});
+        auto job = std::make_unique<PngDecode>();
+        job->data = p;
+        job->size = bytes.size();
+        job->maxWidth = maxWidth;
+        job->maxHeight = maxHeight;
+        job->out = &pixels;
         decodePng(job.get());
         if (job->result != Result::OK) return job->result;
         PngEncode enc{&pixels, &out, false, {}};

@@ -133,6 +133,15 @@ class Session : public std::enable_shared_from_this<Session> {
     }
 
     void readBody() {
+        // A body already in the buffer is parsed here: one trip through the I/O queue less.
+        while (!_parser->is_done() && _buffer.size() > 0) {
+            beast::error_code ec;
+            size_t used = _parser->put(_buffer.data(), ec);
+            _buffer.consume(used);
+            if (ec == http::error::need_more) break;
+            if (ec) return fail(ec);
+            if (used == 0) break;
+        }
         if (_parser->is_done()) return onBody({});
         http::async_read(
             _stream, _buffer, *_parser,

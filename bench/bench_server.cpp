@@ -155,6 +155,7 @@ void BM_NormalRequestUnderTransferLoad(benchmark::State& state) {
     std::vector<double> latencies;
     std::atomic<int> failures{0};
     std::atomic<int> transfers{0};
+    int transfersBefore = 0;
     for (auto _ : state) {
         latencies.clear();
         std::atomic<bool> done{false};
@@ -173,6 +174,10 @@ void BM_NormalRequestUnderTransferLoad(benchmark::State& state) {
         httplib::Client cli("127.0.0.1", s.srv->port());
         cli.set_keep_alive(true);
         cli.set_tcp_nodelay(true);
+        // Timing starts once every loader has had a transfer answered.
+        while (transfers.load() + failures.load() < LOADERS)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        transfersBefore = transfers.load();
         auto t0 = std::chrono::steady_clock::now();
         for (int i = 0; i < NORMAL_REQUESTS; ++i) {
             auto a = std::chrono::steady_clock::now();
@@ -190,7 +195,7 @@ void BM_NormalRequestUnderTransferLoad(benchmark::State& state) {
     std::sort(latencies.begin(), latencies.end());
     state.counters["p50_us"] = latencies[latencies.size() / 2];
     state.counters["p99_us"] = latencies[latencies.size() * 99 / 100];
-    state.counters["transfers"] = transfers.load();
+    state.counters["transfers"] = transfers.load() - transfersBefore;
 }
 BENCHMARK(BM_NormalRequestUnderTransferLoad)
     ->Iterations(1)

@@ -16,7 +16,7 @@ namespace server {
 class HttpServer {
   public:
     struct Limits {
-        int threads = 16;
+        int threads = 8;
         size_t maxHeaderBytes = 16 * 1024;  // request line and headers together
         size_t maxBodyBytes = 4 * 1024 * 1024;
         std::chrono::milliseconds requestDeadline{10000};  // idle wait, head and body

@@ -34,7 +34,7 @@ const Key KEYS[] = {
     {"ios-url", "PELIO_SERVER_IOS_URL", "store page answered to iOS clients"},
     {"more-url", "PELIO_SERVER_MORE_URL", "more-games page answered to iOS clients"},
     {"threads", "PELIO_SERVER_THREADS",
-     "worker threads: connections are served on these, handlers run on them (default 16)"},
+     "worker threads: connections are served on these, handlers run on them (default 8)"},
     {"request-timeout-ms", "PELIO_SERVER_REQUEST_TIMEOUT_MS",
      "milliseconds to receive a whole request, idle wait included (default 10000)"},
     {"max-connections", "PELIO_SERVER_MAX_CONNECTIONS", "open connections (default 1000)"},

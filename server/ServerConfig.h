@@ -22,7 +22,7 @@ struct ServerConfig {
     double interstitialProbability = 0.5;
     std::string iosUrl;
     std::string moreUrl;
-    int threads = 16;
+    int threads = 8;
     // The HTTP layer's limits.
     int requestTimeoutMs = 10000;  // to read a request's head and body, idle wait included
     int maxConnections = 1000;

@@ -33,13 +33,20 @@ Reply ContestActions::list(const ActionRequest& r) {
                   " FROM contest c WHERE c.custno = ?1 AND c.removed = 0 ORDER BY c.idx DESC";
             countSql = "SELECT COUNT(*) FROM contest WHERE custno = ?1 AND removed = 0";
             break;
+        // The page's keys are found on the index alone; only its ten rows are read.
         case ORDER_TIME:
-            sql = "SELECT " + cols + " FROM contest c WHERE c.removed = 0 ORDER BY c.idx DESC";
+            sql = "SELECT " + cols +
+                  " FROM (SELECT idx FROM contest WHERE removed = 0 ORDER BY idx DESC LIMIT " +
+                  std::to_string(PAGE_SIZE) +
+                  " OFFSET ?2) p JOIN contest c ON c.idx = p.idx ORDER BY c.idx DESC";
             countSql = "SELECT value FROM counters WHERE name = 'contest_active'";
             break;
         case ORDER_VOTE:
             sql = "SELECT " + cols +
-                  " FROM contest c WHERE c.removed = 0 ORDER BY c.vote DESC, c.idx DESC";
+                  " FROM (SELECT idx FROM contest WHERE removed = 0 ORDER BY vote DESC, idx DESC "
+                  "LIMIT " +
+                  std::to_string(PAGE_SIZE) +
+                  " OFFSET ?2) p JOIN contest c ON c.idx = p.idx ORDER BY c.vote DESC, c.idx DESC";
             countSql = "SELECT value FROM counters WHERE name = 'contest_active'";
             break;
         default:
@@ -50,7 +57,8 @@ Reply ContestActions::list(const ActionRequest& r) {
                 "SELECT COUNT(*) FROM kings k JOIN contest c ON c.idx = k.idx WHERE c.removed = 0";
             break;
     }
-    sql += " LIMIT " + std::to_string(PAGE_SIZE) + " OFFSET ?2";
+    if (*lType != ORDER_TIME && *lType != ORDER_VOTE)
+        sql += " LIMIT " + std::to_string(PAGE_SIZE) + " OFFSET ?2";
     if (*lType == ORDER_WIN) AccountActions::ensureKing(db, _ctx.config.today());
     json rows = json::array();
     {

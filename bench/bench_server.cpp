@@ -1,6 +1,7 @@
 // Game server throughput: "game_info" next to a trivial handler on the same server with 1, 8
-// and 64 connections (requests per second, p50 and p99 latency), and the contest list's page
-// time with 10,000 and 1,000,000 entries.
+// and 64 connections (requests per second, p50 and p99 latency), a normal request's latency
+// while 16 clients send large transfer codes, and the contest list's page time with 10,000 and
+// 1,000,000 entries. The server runs with its real settings; every timed reply is checked.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
@@ -37,11 +38,12 @@ struct BenchServer {
         server::ServerConfig cfg;
         cfg.port = 0;
         cfg.dataDir = dir.string();
-        cfg.threads = 72;
         srv = std::make_unique<server::Server>(cfg);
-        srv->http().Post(TRIVIAL_PATH, [](const httplib::Request&, httplib::Response& res) {
-            res.set_content(R"({"info":{"errcode":"TRUE"},"result":{}})", "application/json");
-        });
+        srv->http().route("POST", TRIVIAL_PATH,
+                          [](const server::HttpRequest&, server::HttpResponse& res) {
+                              res.contentType = "application/json";
+                              res.body = R"({"info":{"errcode":"TRUE"},"result":{}})";
+                          });
         std::string error;
         if (!srv->start(&error)) throw std::runtime_error(error);
         httplib::Client c("127.0.0.1", srv->port());
@@ -62,6 +64,10 @@ struct BenchServer {
         return req.dump();
     }
 };
+
+bool answeredTrue(const httplib::Result& res) {
+    return res && res->status == 200 && res->body.find(R"("errcode":"TRUE")") != std::string::npos;
+}
 
 BenchServer& shared() {
     static BenchServer s("rps");
@@ -96,7 +102,7 @@ void BM_GameInfoVsTrivial(benchmark::State& state) {
                                        : cli.Post(server::Server::ACTION_PATH,
                                                   httplib::Params{{"myObject", body}});
                     auto b = std::chrono::steady_clock::now();
-                    if (!res || res->status != 200) {
+                    if (!answeredTrue(res)) {
                         if (failures++ == 0)
                             std::fprintf(stderr, "request failed: %s\n",
                                          res ? std::to_string(res->status).c_str()
@@ -127,6 +133,71 @@ void BM_GameInfoVsTrivial(benchmark::State& state) {
 BENCHMARK(BM_GameInfoVsTrivial)
     ->ArgsProduct({{1, 8, 64}, {0, 1}})
     ->ArgNames({"conn", "trivial"})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// A normal request's latency from one client while 16 others each send large transfer codes
+// (get_data_code with save records near their cap) as fast as they are answered.
+void BM_NormalRequestUnderTransferLoad(benchmark::State& state) {
+    BenchServer& s = shared();
+    constexpr int LOADERS = 16;
+    constexpr int NORMAL_REQUESTS = 400;
+    const std::string big(200 * 1024, 'x');
+    const std::string record = json{{"k", big}}.dump();
+    const std::string transfer = s.action({{"flag", "get_data_code"},
+                                           {"gold", 1},
+                                           {"heart", 1},
+                                           {"shop", record},
+                                           {"deco", record},
+                                           {"quest", "{}"}});
+    const std::string normal = s.action({{"flag", "game_info"}});
+    std::vector<double> latencies;
+    std::atomic<int> failures{0};
+    std::atomic<int> transfers{0};
+    int transfersBefore = 0;
+    for (auto _ : state) {
+        latencies.clear();
+        std::atomic<bool> done{false};
+        std::vector<std::thread> loaders;
+        for (int i = 0; i < LOADERS; ++i)
+            loaders.emplace_back([&] {
+                httplib::Client cli("127.0.0.1", s.srv->port());
+                cli.set_keep_alive(true);
+                while (!done.load()) {
+                    auto res = cli.Post(server::Server::ACTION_PATH,
+                                        httplib::Params{{"myObject", transfer}});
+                    if (!answeredTrue(res)) ++failures;
+                    ++transfers;
+                }
+            });
+        httplib::Client cli("127.0.0.1", s.srv->port());
+        cli.set_keep_alive(true);
+        cli.set_tcp_nodelay(true);
+        // Timing starts once every loader has had a transfer answered.
+        while (transfers.load() + failures.load() < LOADERS)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        transfersBefore = transfers.load();
+        auto t0 = std::chrono::steady_clock::now();
+        for (int i = 0; i < NORMAL_REQUESTS; ++i) {
+            auto a = std::chrono::steady_clock::now();
+            auto res = cli.Post(server::Server::ACTION_PATH, httplib::Params{{"myObject", normal}});
+            auto b = std::chrono::steady_clock::now();
+            if (!answeredTrue(res)) ++failures;
+            latencies.push_back(std::chrono::duration<double, std::micro>(b - a).count());
+        }
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        done = true;
+        for (auto& t : loaders) t.join();
+        if (failures) state.SkipWithError("requests failed");
+    }
+    std::sort(latencies.begin(), latencies.end());
+    state.counters["p50_us"] = latencies[latencies.size() / 2];
+    state.counters["p99_us"] = latencies[latencies.size() * 99 / 100];
+    state.counters["transfers"] = transfers.load() - transfersBefore;
+}
+BENCHMARK(BM_NormalRequestUnderTransferLoad)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "server/Auth.h"
+#include "server/CodeGuard.h"
 #include "server/ContestRows.h"
 #include "server/Crypto.h"
 #include "server/JsonInput.h"
@@ -57,7 +58,7 @@ Reply AccountActions::newUser(const ActionRequest& r) {
     if (!adid || !Auth::validAdid(*adid)) return Reply::refuse(errcode::MALFORMED);
     std::string platform = JsonInput::getText(r.obj, "platform", 16).value_or("");
     if (platform != "android" && platform != "ios") return Reply::refuse(errcode::BAD_VALUE);
-    Database& db = _ctx.db;
+    Database& db = _ctx.db();
     Transaction tx(db);
     int64_t custno = 0;
     bool isNew = false;
@@ -102,12 +103,16 @@ void AccountActions::ensureKing(Database& db, int64_t day) {
     ins.run();
 }
 
-Reply AccountActions::gameInfo(const ActionRequest& r) {
-    Database& db = _ctx.db;
-    int64_t now = _ctx.config.now();
+std::optional<Reply> AccountActions::gameInfoOf(Database& db, const ActionRequest& r, int64_t now,
+                                                bool mayWrite) {
     int64_t day = _ctx.config.dayOf(now);
-    Transaction tx(db);
-    ensureKing(db, day);
+    if (mayWrite) {
+        ensureKing(db, day);
+    } else {
+        Statement st = db.prepare("SELECT 1 FROM kings WHERE day = ?");
+        st.bind(1, day);
+        if (!st.step()) return std::nullopt;
+    }
     json res;
     res["svrtime"] = now;
     {
@@ -130,6 +135,7 @@ Reply AccountActions::gameInfo(const ActionRequest& r) {
     // Reported counters are the game's to credit now; a later visit must not pay them again.
     if (res["heart_cnt"] != 0 || res["like_cnt"] != 0 || res["upgold"] != 0 ||
         res["upheart"] != 0) {
+        if (!mayWrite) return std::nullopt;
         Statement st = db.prepare(
             "UPDATE accounts SET heart_cnt = 0, like_cnt = 0, upgold = 0, upheart = 0 WHERE custno "
             "= ?");
@@ -159,14 +165,27 @@ Reply AccountActions::gameInfo(const ActionRequest& r) {
         st.step();
         res["king_reward"] = st.getInt(0);
     }
-    tx.commit();
     Reply rep;
     rep.result = res;
     return rep;
 }
 
+Reply AccountActions::gameInfo(const ActionRequest& r) {
+    Database& db = _ctx.db();
+    int64_t now = _ctx.config.now();
+    // Mostly a read: it writes only for the day's first visit or counters to hand over.
+    {
+        Transaction read(db, Transaction::Mode::READ);
+        if (auto rep = gameInfoOf(db, r, now, false)) return *rep;
+    }
+    Transaction tx(db);
+    Reply rep = *gameInfoOf(db, r, now, true);
+    tx.commit();
+    return rep;
+}
+
 Reply AccountActions::attend(const ActionRequest& r) {
-    Database& db = _ctx.db;
+    Database& db = _ctx.db();
     int64_t now = _ctx.config.now();
     int64_t day = _ctx.config.dayOf(now);
     Transaction tx(db);
@@ -205,7 +224,7 @@ Reply AccountActions::attend(const ActionRequest& r) {
 Reply AccountActions::saveNick(const ActionRequest& r) {
     auto nick = JsonInput::getText(r.obj, "nick", 64);
     if (!nick || !validNick(*nick)) return Reply::refuse(errcode::BAD_NICK);
-    Statement st = _ctx.db.prepare("UPDATE accounts SET nick = ? WHERE custno = ?");
+    Statement st = _ctx.db().prepare("UPDATE accounts SET nick = ? WHERE custno = ?");
     st.bind(1, *nick).bind(2, r.custno);
     st.run();
     Reply rep;
@@ -221,7 +240,7 @@ Reply AccountActions::getDataCode(const ActionRequest& r) {
     auto deco = saveRecord(r.obj, "deco");
     auto quest = saveRecord(r.obj, "quest");
     if (!gold || !heart || !shop || !deco || !quest) return Reply::refuse(errcode::BAD_VALUE);
-    Database& db = _ctx.db;
+    Database& db = _ctx.db();
     int64_t now = _ctx.config.now();
     Transaction tx(db);
     {
@@ -255,13 +274,14 @@ Reply AccountActions::getDataCode(const ActionRequest& r) {
 }
 
 Reply AccountActions::setDataCode(const ActionRequest& r) {
-    Database& db = _ctx.db;
+    Database& db = _ctx.db();
     int64_t now = _ctx.config.now();
     auto device = Auth::check(db, r.obj);
     if (!device) return Reply::refuse(errcode::UNAUTHORIZED);
     auto adid = JsonInput::getText(r.obj, "adid", 100);
     if (!adid || *adid != device->adid) return Reply::refuse(errcode::UNAUTHORIZED);
     Transaction tx(db);
+    if (CodeGuard::blocked(db, r.peer, now)) return Reply::refuse(errcode::TOO_MANY_TRIES);
     int64_t hour = now / 3600;
     {
         Statement st = db.prepare("SELECT cnt FROM code_attempts WHERE adid = ? AND hour = ?");
@@ -286,6 +306,7 @@ Reply AccountActions::setDataCode(const ActionRequest& r) {
         code.size() == CODE_LENGTH && code.find_first_not_of(CODE_ALPHABET) == std::string::npos;
     Reply refused = Reply::refuse(errcode::BAD_CODE);
     if (!wellFormed) {
+        CodeGuard::recordFailure(db, _ctx.config, r.peer, now);
         tx.commit();  // the attempt still counts
         return refused;
     }
@@ -294,6 +315,8 @@ Reply AccountActions::setDataCode(const ActionRequest& r) {
         "AND expires > ?");
     st.bind(1, code).bind(2, now);
     if (!st.step()) {
+        st.reset();
+        CodeGuard::recordFailure(db, _ctx.config, r.peer, now);
         tx.commit();
         return refused;
     }

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "server/ActionContext.h"
 #include "server/ActionRequest.h"
 #include "server/Reply.h"
@@ -26,6 +28,10 @@ class AccountActions {
     static constexpr size_t SAVE_TEXT_MAX = 256 * 1024;
 
   private:
+    // The game information; with mayWrite false, nullopt when answering it needs a write.
+    std::optional<Reply> gameInfoOf(Database& db, const ActionRequest& r, int64_t now,
+                                    bool mayWrite);
+
     ActionContext& _ctx;
 };
 

@@ -10,6 +10,7 @@ struct ActionRequest {
     const nlohmann::json& obj;
     std::string flag;
     int64_t custno = 0;  // the authenticated account, 0 for actions without one
+    std::string peer;    // the client's address
 };
 
 }  // namespace server

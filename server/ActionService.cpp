@@ -41,12 +41,12 @@ ActionService::ActionService(ActionContext& ctx)
     add("save_fri_like", true, [this](const ActionRequest& r) { return _friend.like(r); });
 }
 
-Reply ActionService::guarded(const std::function<Reply()>& body) {
+Reply ActionService::guarded(const std::function<Reply()>& body, const char* failure) {
     try {
         return body();
     } catch (const std::exception&) {
         // The transaction, if any, rolled back on the way out.
-        return Reply::refuse(errcode::INTERNAL);
+        return Reply::refuse(failure);
     }
 }
 
@@ -63,7 +63,7 @@ Reply ActionService::version(std::string_view myObject) {
     return rep;
 }
 
-Reply ActionService::action(std::string_view myObject) {
+Reply ActionService::action(std::string_view myObject, const std::string& peer) {
     auto obj = JsonInput::parse(myObject, MAX_REQUEST_BYTES);
     if (!obj || !obj->is_object()) return Reply::refuse(errcode::MALFORMED);
     std::string flag = JsonInput::getText(*obj, "flag", 32).value_or("");
@@ -71,15 +71,18 @@ Reply ActionService::action(std::string_view myObject) {
     Reply rep;
     auto it = _actions.find(flag);
     if (flag == "inapp") {
-        rep = guarded([&] { return _purchase.inapp(*obj); });
+        // The game takes any other code as final and consumes the purchase: a failure here
+        // must leave it pending, to be reported again.
+        rep = guarded([&] { return _purchase.inapp(*obj); }, errcode::PURCHASE_INVALID);
+        if (rep.errcode == errcode::PURCHASE_INVALID) rep.result["ruby"] = 0;
     } else if (it == _actions.end()) {
         rep = Reply::refuse(errcode::UNKNOWN_ACTION);
     } else {
         rep = guarded([&] {
-            std::lock_guard<std::mutex> lock(_ctx.db.mutex());
-            ActionRequest req{*obj, flag, 0};
+            std::lock_guard<std::mutex> lock(_ctx.db().mutex());
+            ActionRequest req{*obj, flag, 0, peer};
             if (it->second.needsAccount) {
-                auto device = Auth::check(_ctx.db, *obj);
+                auto device = Auth::check(_ctx.db(), *obj);
                 if (!device) return Reply::refuse(errcode::UNAUTHORIZED);
                 req.custno = device->custno;
             }
@@ -95,8 +98,8 @@ std::optional<int64_t> ActionService::uploader(const UploadForm& form) {
     const std::string* custno = form.field("custno");
     const std::string* token = form.field("token");
     if (!custno || !token) return std::nullopt;
-    std::lock_guard<std::mutex> lock(_ctx.db.mutex());
-    auto device = Auth::check(_ctx.db, *custno, *token);
+    std::lock_guard<std::mutex> lock(_ctx.db().mutex());
+    auto device = Auth::check(_ctx.db(), *custno, *token);
     if (!device) return std::nullopt;
     return device->custno;
 }

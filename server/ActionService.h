@@ -27,8 +27,8 @@ class ActionService {
 
     // The version service: the text of `myObject`.
     Reply version(std::string_view myObject);
-    // The action service: the text of `myObject`.
-    Reply action(std::string_view myObject);
+    // The action service: the text of `myObject`, from the client address peer.
+    Reply action(std::string_view myObject, const std::string& peer = {});
     Reply contestUpload(const UploadForm& form);
     Reply roomUpload(const UploadForm& form);
 
@@ -38,7 +38,8 @@ class ActionService {
         Handler handler;
         bool needsAccount;
     };
-    Reply guarded(const std::function<Reply()>& body);
+    // Runs body; an internal failure answers failure (nothing was committed).
+    Reply guarded(const std::function<Reply()>& body, const char* failure = errcode::INTERNAL);
     // The account of an upload's custno and token; nullopt when they do not match.
     std::optional<int64_t> uploader(const UploadForm& form);
 

@@ -21,7 +21,7 @@ constexpr const char* COLUMNS = "c.idx, c.custno, c.nick, c.filename, c.vote, c.
 }  // namespace
 
 Reply ContestActions::list(const ActionRequest& r) {
-    Database& db = _ctx.db;
+    Database& db = _ctx.db();
     auto lType = JsonInput::getInt(r.obj, "lType", 0, 4);
     auto sidx = JsonInput::getInt(r.obj, "sidx", 0, MAX_SIDX);
     if (!lType || !sidx || *lType == 1) return Reply::refuse(errcode::BAD_VALUE);
@@ -33,13 +33,20 @@ Reply ContestActions::list(const ActionRequest& r) {
                   " FROM contest c WHERE c.custno = ?1 AND c.removed = 0 ORDER BY c.idx DESC";
             countSql = "SELECT COUNT(*) FROM contest WHERE custno = ?1 AND removed = 0";
             break;
+        // The page's keys are found on the index alone; only its ten rows are read.
         case ORDER_TIME:
-            sql = "SELECT " + cols + " FROM contest c WHERE c.removed = 0 ORDER BY c.idx DESC";
+            sql = "SELECT " + cols +
+                  " FROM (SELECT idx FROM contest WHERE removed = 0 ORDER BY idx DESC LIMIT " +
+                  std::to_string(PAGE_SIZE) +
+                  " OFFSET ?2) p JOIN contest c ON c.idx = p.idx ORDER BY c.idx DESC";
             countSql = "SELECT value FROM counters WHERE name = 'contest_active'";
             break;
         case ORDER_VOTE:
             sql = "SELECT " + cols +
-                  " FROM contest c WHERE c.removed = 0 ORDER BY c.vote DESC, c.idx DESC";
+                  " FROM (SELECT idx FROM contest WHERE removed = 0 ORDER BY vote DESC, idx DESC "
+                  "LIMIT " +
+                  std::to_string(PAGE_SIZE) +
+                  " OFFSET ?2) p JOIN contest c ON c.idx = p.idx ORDER BY c.vote DESC, c.idx DESC";
             countSql = "SELECT value FROM counters WHERE name = 'contest_active'";
             break;
         default:
@@ -50,7 +57,8 @@ Reply ContestActions::list(const ActionRequest& r) {
                 "SELECT COUNT(*) FROM kings k JOIN contest c ON c.idx = k.idx WHERE c.removed = 0";
             break;
     }
-    sql += " LIMIT " + std::to_string(PAGE_SIZE) + " OFFSET ?2";
+    if (*lType != ORDER_TIME && *lType != ORDER_VOTE)
+        sql += " LIMIT " + std::to_string(PAGE_SIZE) + " OFFSET ?2";
     if (*lType == ORDER_WIN) AccountActions::ensureKing(db, _ctx.config.today());
     json rows = json::array();
     {
@@ -71,7 +79,7 @@ Reply ContestActions::list(const ActionRequest& r) {
 }
 
 Reply ContestActions::vote(const ActionRequest& r) {
-    Database& db = _ctx.db;
+    Database& db = _ctx.db();
     auto idx = JsonInput::getInt(r.obj, "idx", 1, INT64_MAX);
     if (!idx) return Reply::refuse(errcode::BAD_VALUE);
     Transaction tx(db);
@@ -90,7 +98,7 @@ Reply ContestActions::vote(const ActionRequest& r) {
 }
 
 Reply ContestActions::remove(const ActionRequest& r) {
-    Database& db = _ctx.db;
+    Database& db = _ctx.db();
     auto idx = JsonInput::getInt(r.obj, "idx", 1, INT64_MAX);
     if (!idx) return Reply::refuse(errcode::BAD_VALUE);
     Transaction tx(db);
@@ -113,7 +121,7 @@ Reply ContestActions::selectRand(const ActionRequest& r) {
                         .excludeCustno = r.custno,
                         .want = 2,
                         .probes = 8};
-    json select = RandomRows::pick(_ctx.db, q, [](const Statement& st) {
+    json select = RandomRows::pick(_ctx.db(), q, [](const Statement& st) {
         return json{{"idx", st.getInt(0)},
                     {"vote", st.getInt(1)},
                     {"nick", st.getText(2)},
@@ -125,17 +133,19 @@ Reply ContestActions::selectRand(const ActionRequest& r) {
 }
 
 Reply ContestActions::upload(const UploadForm& form, int64_t custno) {
-    Database& db = _ctx.db;
+    Database& db = _ctx.db();
     const std::string* nick = form.field("nick");
     if (!nick || !AccountActions::validNick(*nick)) return Reply::refuse(errcode::BAD_NICK);
     if (!form.hasFile) return Reply::refuse(errcode::MALFORMED);
-    // Decoded outside the database lock.
-    if (const char* refusal = ImageCheck::refusal(ImageCheck::check(
-            form.file, ImageCheck::Kind::JPEG, PHOTO_MAX_BYTES, PHOTO_MAX_SIDE, PHOTO_MAX_SIDE)))
+    // Decoded outside the database lock; only the server's own encoding is stored.
+    std::string picture;
+    if (const char* refusal = ImageCheck::refusal(
+            ImageCheck::check(form.file, ImageCheck::Kind::JPEG, PHOTO_MAX_BYTES, PHOTO_MAX_SIDE,
+                              PHOTO_MAX_SIDE, &picture)))
         return Reply::refuse(refusal);
     std::lock_guard<std::mutex> lock(db.mutex());
     std::string filename = "contest/" + Crypto::hex(Crypto::randomBytes(16)) + ".jpg";
-    if (!FileStore::write(_ctx.imageDir, filename, form.file))
+    if (!FileStore::write(_ctx.imageDir, filename, picture))
         return Reply::refuse(errcode::INTERNAL);
     int64_t now = _ctx.config.now();
     int64_t idx = 0;

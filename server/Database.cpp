@@ -12,7 +12,7 @@ namespace server {
 namespace {
 
 // Each entry brings the schema from version i to i + 1. Append only; never edit a shipped one.
-constexpr std::array<const char*, 1> MIGRATIONS = {
+constexpr std::array<const char*, 2> MIGRATIONS = {
     R"SQL(
 CREATE TABLE accounts(
   custno INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -114,6 +114,13 @@ CREATE TABLE counters(
   value INTEGER NOT NULL) WITHOUT ROWID;
 INSERT INTO counters(name, value) VALUES ('contest_active', 0);
 )SQL",
+    R"SQL(
+CREATE TABLE code_guard(
+  scope TEXT PRIMARY KEY,
+  window INTEGER NOT NULL,
+  fails INTEGER NOT NULL,
+  blocked_until INTEGER NOT NULL DEFAULT 0) WITHOUT ROWID;
+)SQL",
 };
 
 constexpr size_t MAX_CACHED = 256;
@@ -124,7 +131,7 @@ Database::~Database() {
     close();
 }
 
-void Database::open(const std::string& path) {
+void Database::open(const std::string& path, int busyTimeoutMs) {
     close();
     if (sqlite3_open_v2(path.c_str(), &_db,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
@@ -133,7 +140,7 @@ void Database::open(const std::string& path) {
         close();
         throw DbError("open: " + msg);
     }
-    sqlite3_busy_timeout(_db, 5000);
+    sqlite3_busy_timeout(_db, busyTimeoutMs);
     exec("PRAGMA journal_mode=WAL");
     exec("PRAGMA synchronous=NORMAL");
     exec("PRAGMA foreign_keys=ON");

@@ -11,8 +11,9 @@ struct sqlite3;
 
 namespace server {
 
-// The server's SQLite database: one connection in WAL mode, used under one lock so that
-// every action sees and leaves a consistent state.
+// One connection to the server's SQLite database, in WAL mode. Each worker has its own
+// (DatabasePool); writes run in BEGIN IMMEDIATE transactions, so SQLite serialises them.
+// The lock guards the connection itself where more than one thread may use it.
 class Database {
   public:
     Database() = default;
@@ -21,7 +22,8 @@ class Database {
     Database& operator=(const Database&) = delete;
 
     // Opens (creating) the file and brings its schema up to date. Throws DbError.
-    void open(const std::string& path);
+    // A writer busy elsewhere is waited for up to busyTimeoutMs before DbError.
+    void open(const std::string& path, int busyTimeoutMs = 5000);
     void close();
 
     std::mutex& mutex() { return _mutex; }

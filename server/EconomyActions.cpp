@@ -24,7 +24,7 @@ Reply withBalance(Reply rep, Database& db, int64_t custno) {
 }  // namespace
 
 Reply EconomyActions::chargeGold(const ActionRequest& r) {
-    Database& db = _ctx.db;
+    Database& db = _ctx.db();
     auto row = JsonInput::getInt(r.obj, "charge_value", 0, rules::GOLD_PACK_COUNT - 1);
     if (!row) return withBalance(Reply::refuse(errcode::BAD_VALUE), db, r.custno);
     const rules::GoldPack* pack = rules::goldPack(static_cast<int>(*row));
@@ -39,7 +39,7 @@ Reply EconomyActions::chargeGold(const ActionRequest& r) {
 }
 
 Reply EconomyActions::useRuby(const ActionRequest& r) {
-    Database& db = _ctx.db;
+    Database& db = _ctx.db();
     auto type = JsonInput::getText(r.obj, "type", 32);
     Reply bad = Reply::refuse(errcode::BAD_VALUE);
     if (!type) return withBalance(bad, db, r.custno);
@@ -98,7 +98,7 @@ Reply EconomyActions::useRuby(const ActionRequest& r) {
 }
 
 Reply EconomyActions::earnRuby(const ActionRequest& r) {
-    Database& db = _ctx.db;
+    Database& db = _ctx.db();
     auto type = JsonInput::getText(r.obj, "type", 16);
     Reply bad = Reply::refuse(errcode::BAD_VALUE);
     if (!type || (*type != "quest" && *type != "daily")) return withBalance(bad, db, r.custno);
@@ -134,7 +134,7 @@ Reply EconomyActions::earnRuby(const ActionRequest& r) {
 }
 
 Reply EconomyActions::videoReward(const ActionRequest& r) {
-    Database& db = _ctx.db;
+    Database& db = _ctx.db();
     std::string callType = JsonInput::getText(r.obj, "call_type", 16).value_or("");
     int limit = callType == "cook"     ? VIDEO_LIMIT_COOK
                 : callType == "double" ? VIDEO_LIMIT_DOUBLE
@@ -180,7 +180,7 @@ Reply EconomyActions::videoReward(const ActionRequest& r) {
 }
 
 Reply EconomyActions::dayKingReward(const ActionRequest& r) {
-    Database& db = _ctx.db;
+    Database& db = _ctx.db();
     Transaction tx(db);
     Statement st =
         db.prepare("UPDATE kings SET paid = 1 WHERE custno = ? AND paid = 0 AND idx IS NOT NULL");

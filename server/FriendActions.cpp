@@ -74,14 +74,14 @@ Reply FriendActions::randFriend(const ActionRequest& r) {
                         .excludeCustno = r.custno,
                         .want = RAND_COUNT,
                         .probes = RAND_COUNT * 2};
-    json list = RandomRows::pick(_ctx.db, q, kitchenRow);
+    json list = RandomRows::pick(_ctx.db(), q, kitchenRow);
     Reply rep;
     rep.result = {{"list", list}, {"cnt", list.size()}};
     return rep;
 }
 
 Reply FriendActions::houseRank(const ActionRequest& r) {
-    Database& db = _ctx.db;
+    Database& db = _ctx.db();
     int64_t maxCnt = RANK_MAX;
     if (r.obj.contains("max_cnt")) {
         auto asked = JsonInput::getInt(r.obj, "max_cnt", INT64_MIN, INT64_MAX);
@@ -123,7 +123,7 @@ Reply FriendActions::houseRank(const ActionRequest& r) {
 }
 
 Reply FriendActions::like(const ActionRequest& r) {
-    Database& db = _ctx.db;
+    Database& db = _ctx.db();
     auto idx = JsonInput::getInt(r.obj, "idx", 1, INT64_MAX);
     if (!idx) return Reply::refuse(errcode::BAD_VALUE);
     Transaction tx(db);
@@ -137,7 +137,7 @@ Reply FriendActions::like(const ActionRequest& r) {
 }
 
 Reply FriendActions::upload(const UploadForm& form, int64_t custno) {
-    Database& db = _ctx.db;
+    Database& db = _ctx.db();
     const std::string* nick = form.field("nick");
     if (!nick || !AccountActions::validNick(*nick)) return Reply::refuse(errcode::BAD_NICK);
     const std::string* shopText = form.field("shopId");
@@ -151,9 +151,11 @@ Reply FriendActions::upload(const UploadForm& form, int64_t custno) {
     if (!cdata || !hdata || !validCharData(*cdata) || !validHouseData(*hdata))
         return Reply::refuse(errcode::BAD_ROOM);
     if (!form.hasFile) return Reply::refuse(errcode::MALFORMED);
-    // Decoded outside the database lock.
-    if (const char* refusal = ImageCheck::refusal(ImageCheck::check(
-            form.file, ImageCheck::Kind::PNG, THUMB_MAX_BYTES, THUMB_MAX_SIDE, THUMB_MAX_SIDE)))
+    // Decoded outside the database lock; only the server's own encoding is stored.
+    std::string picture;
+    if (const char* refusal =
+            ImageCheck::refusal(ImageCheck::check(form.file, ImageCheck::Kind::PNG, THUMB_MAX_BYTES,
+                                                  THUMB_MAX_SIDE, THUMB_MAX_SIDE, &picture)))
         return Reply::refuse(refusal);
     std::lock_guard<std::mutex> lock(db.mutex());
     // Compact texts: other players' games parse exactly what the check accepted.
@@ -169,7 +171,7 @@ Reply FriendActions::upload(const UploadForm& form, int64_t custno) {
     st.bind(1, custno).bind(2, shop).bind(3, *nick).bind(4, c).bind(5, h).bind(6,
                                                                                _ctx.config.now());
     st.run();
-    if (!FileStore::write(_ctx.imageDir, filename, form.file))
+    if (!FileStore::write(_ctx.imageDir, filename, picture))
         return Reply::refuse(errcode::INTERNAL);
     tx.commit();
     Reply rep;

@@ -41,8 +41,8 @@ Reply PurchaseActions::inapp(const nlohmann::json& obj) {
     // refusal here is one of those two.
     std::optional<Auth::Device> device;
     {
-        std::lock_guard<std::mutex> lock(_ctx.db.mutex());
-        device = Auth::check(_ctx.db, obj);
+        std::lock_guard<std::mutex> lock(_ctx.db().mutex());
+        device = Auth::check(_ctx.db(), obj);
     }
     if (!device) return refuse(errcode::PURCHASE_INVALID);
     auto platform = JsonInput::getText(obj, "platform", 16);
@@ -96,7 +96,7 @@ Reply PurchaseActions::inapp(const nlohmann::json& obj) {
 Reply PurchaseActions::credit(int64_t custno, const std::vector<std::string>& orderKeys,
                               const std::string& product) {
     const game::rules::RubyPack* pack = game::rules::rubyPackByProduct(product);
-    Database& db = _ctx.db;
+    Database& db = _ctx.db();
     std::lock_guard<std::mutex> lock(db.mutex());
     Transaction tx(db);
     int64_t firstOwner = 0;

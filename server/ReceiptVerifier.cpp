@@ -1,7 +1,8 @@
 #include "server/ReceiptVerifier.h"
 
-#include <httplib.h>
+#include <curl/curl.h>
 
+#include <mutex>
 #include <nlohmann/json.hpp>
 
 #include "server/JsonInput.h"
@@ -20,24 +21,53 @@ void collect(const nlohmann::json& list, std::vector<ReceiptVerifier::Purchase>&
     }
 }
 
+constexpr size_t REPLY_MAX = 4 * 1024 * 1024;
+
+size_t collectBody(char* data, size_t size, size_t count, void* user) {
+    auto* out = static_cast<std::string*>(user);
+    size_t n = size * count;
+    if (n > REPLY_MAX - out->size()) return 0;  // over the cap: the transfer fails
+    out->append(data, n);
+    return n;
+}
+
+// The service's reply body with status 200; nullopt for anything else.
+std::optional<std::string> post(const std::string& url, const std::string& body) {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    CURL* c = curl_easy_init();
+    if (!c) return std::nullopt;
+    std::string reply;
+    curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/json");
+    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(c, CURLOPT_POSTFIELDS, body.c_str());
+    curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, 5000L);
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, 10000L);
+    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(REPLY_MAX));
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &collectBody);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &reply);
+    CURLcode code = curl_easy_perform(c);
+    long status = 0;
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+    curl_slist_free_all(headers);
+    curl_easy_cleanup(c);
+    if (code != CURLE_OK || status != 200) return std::nullopt;
+    return reply;
+}
+
 }  // namespace
 
 ReceiptVerifier::Result ReceiptVerifier::verify(const std::string& receiptBase64) const {
     Result res;
     if (_url.empty()) return res;
-    size_t schemeEnd = _url.find("://");
-    if (schemeEnd == std::string::npos) return res;
-    size_t pathStart = _url.find('/', schemeEnd + 3);
-    std::string origin = pathStart == std::string::npos ? _url : _url.substr(0, pathStart);
-    std::string path = pathStart == std::string::npos ? "/" : _url.substr(pathStart);
-    httplib::Client cli(origin);
-    cli.set_connection_timeout(5);
-    cli.set_read_timeout(10);
-    cli.set_write_timeout(10);
     nlohmann::json body = {{"receipt-data", receiptBase64}};
-    auto reply = cli.Post(path, body.dump(), "application/json");
-    if (!reply || reply->status != 200) return res;
-    auto j = JsonInput::parse(reply->body, 4 * 1024 * 1024);
+    auto reply = post(_url, body.dump());
+    if (!reply) return res;
+    auto j = JsonInput::parse(*reply, REPLY_MAX);
     if (!j || !j->is_object()) return res;
     auto status = JsonInput::getInt(*j, "status", INT32_MIN, INT32_MAX);
     if (!status) return res;

@@ -1,26 +1,21 @@
 #pragma once
 #include <memory>
 #include <string>
-#include <thread>
 
+#include "server/HttpServer.h"
 #include "server/ServerConfig.h"
-
-namespace httplib {
-class Server;
-struct Request;
-struct Response;
-}  // namespace httplib
 
 namespace server {
 
 class ActionService;
 class Database;
+class DatabasePool;
 class ImageFolder;
 class StoreKey;
 struct ActionContext;
 
 // The game server: HTTP services on top of the database. start() binds and serves on a
-// thread of its own; stop() ends it. Tests run it in-process on port 0.
+// few threads of its own; stop() ends it. Tests run it in-process on port 0.
 class Server {
   public:
     static constexpr const char* VERSION_PATH = "/manager/game_action_v1.0.php";
@@ -41,21 +36,22 @@ class Server {
     int port() const { return _port; }
     std::string baseUrl() const;
     const ServerConfig& config() const { return _config; }
+    // A connection of its own for tests and tools; the workers each use theirs.
     Database& database();
     // The HTTP server itself, for adding routes (benchmarks) before start().
-    httplib::Server& http();
+    HttpServer& http();
 
   private:
     void install();
 
     ServerConfig _config;
-    std::unique_ptr<httplib::Server> _http;
+    std::unique_ptr<HttpServer> _http;
     std::unique_ptr<Database> _db;
+    std::unique_ptr<DatabasePool> _pool;
     std::unique_ptr<StoreKey> _storeKey;
     std::unique_ptr<ActionContext> _ctx;
     std::unique_ptr<ActionService> _service;
     std::unique_ptr<ImageFolder> _images;
-    std::thread _thread;
     int _port = 0;
     bool _running = false;
 };

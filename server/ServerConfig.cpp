@@ -33,7 +33,23 @@ const Key KEYS[] = {
      "interstitial probability 0..1 (default 0.5)"},
     {"ios-url", "PELIO_SERVER_IOS_URL", "store page answered to iOS clients"},
     {"more-url", "PELIO_SERVER_MORE_URL", "more-games page answered to iOS clients"},
-    {"threads", "PELIO_SERVER_THREADS", "worker threads (default 32)"},
+    {"threads", "PELIO_SERVER_THREADS",
+     "worker threads: connections are served on these, handlers run on them (default 8)"},
+    {"request-timeout-ms", "PELIO_SERVER_REQUEST_TIMEOUT_MS",
+     "milliseconds to receive a whole request, idle wait included (default 10000)"},
+    {"max-connections", "PELIO_SERVER_MAX_CONNECTIONS", "open connections (default 1000)"},
+    {"max-connections-per-address", "PELIO_SERVER_MAX_CONNECTIONS_PER_ADDRESS",
+     "open connections per client address (default 100)"},
+    {"max-header-bytes", "PELIO_SERVER_MAX_HEADER_BYTES",
+     "request line and headers (default 16384)"},
+    {"db-busy-timeout-ms", "PELIO_SERVER_DB_BUSY_TIMEOUT_MS",
+     "milliseconds to wait for a busy database (default 3000)"},
+    {"data-code-fails-per-address", "PELIO_SERVER_DATA_CODE_FAILS_PER_ADDRESS",
+     "failed data-code redemptions per client address and hour (default 30)"},
+    {"data-code-fails-per-minute", "PELIO_SERVER_DATA_CODE_FAILS_PER_MINUTE",
+     "failed data-code redemptions per minute in total (default 120)"},
+    {"data-code-cooldown", "PELIO_SERVER_DATA_CODE_COOLDOWN",
+     "seconds redemptions stay refused past either limit (default 900)"},
 };
 
 bool parseLong(const std::string& s, long long lo, long long hi, long long* out) {
@@ -147,6 +163,30 @@ bool ServerConfig::set(const std::string& key, const std::string& value, std::st
     } else if (key == "threads") {
         ok = parseLong(value, 1, 1024, &n);
         threads = static_cast<int>(n);
+    } else if (key == "request-timeout-ms") {
+        ok = parseLong(value, 100, 600000, &n);
+        requestTimeoutMs = static_cast<int>(n);
+    } else if (key == "max-connections") {
+        ok = parseLong(value, 1, 1000000, &n);
+        maxConnections = static_cast<int>(n);
+    } else if (key == "max-connections-per-address") {
+        ok = parseLong(value, 1, 1000000, &n);
+        maxConnectionsPerAddress = static_cast<int>(n);
+    } else if (key == "max-header-bytes") {
+        ok = parseLong(value, 1024, 1024 * 1024, &n);
+        maxHeaderBytes = static_cast<int>(n);
+    } else if (key == "db-busy-timeout-ms") {
+        ok = parseLong(value, 0, 600000, &n);
+        dbBusyTimeoutMs = static_cast<int>(n);
+    } else if (key == "data-code-fails-per-address") {
+        ok = parseLong(value, 1, 1000000, &n);
+        dataCodeFailsPerAddress = static_cast<int>(n);
+    } else if (key == "data-code-fails-per-minute") {
+        ok = parseLong(value, 1, 1000000, &n);
+        dataCodeFailsPerMinute = static_cast<int>(n);
+    } else if (key == "data-code-cooldown") {
+        ok = parseLong(value, 0, 86400 * 30, &n);
+        dataCodeCooldown = n;
     } else {
         if (error) *error = "unknown setting: " + key;
         return false;

@@ -22,7 +22,19 @@ struct ServerConfig {
     double interstitialProbability = 0.5;
     std::string iosUrl;
     std::string moreUrl;
-    int threads = 32;
+    int threads = 8;
+    // The HTTP layer's limits.
+    int requestTimeoutMs = 10000;  // to read a request's head and body, idle wait included
+    int maxConnections = 1000;
+    int maxConnectionsPerAddress = 100;
+    int maxHeaderBytes = 16 * 1024;
+    // How long a request waits for a writer busy elsewhere before it fails.
+    int dbBusyTimeoutMs = 3000;
+    // Failed data-code redemptions, whatever the device: per client address and hour, and in
+    // total per minute; past either, redemptions are refused for the cooling period.
+    int dataCodeFailsPerAddress = 30;
+    int dataCodeFailsPerMinute = 120;
+    int64_t dataCodeCooldown = 900;
 
     // Seconds since the epoch; tests replace it to move the server's clock.
     std::function<int64_t()> clock;

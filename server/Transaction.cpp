@@ -2,8 +2,8 @@
 
 namespace server {
 
-Transaction::Transaction(Database& db) : _db(db) {
-    _db.prepare("BEGIN IMMEDIATE").run();
+Transaction::Transaction(Database& db, Mode mode) : _db(db) {
+    _db.prepare(mode == Mode::WRITE ? "BEGIN IMMEDIATE" : "BEGIN").run();
 }
 
 Transaction::~Transaction() {

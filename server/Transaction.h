@@ -3,10 +3,12 @@
 
 namespace server {
 
-// BEGIN IMMEDIATE .. COMMIT; rolls back unless commit() was reached.
+// BEGIN IMMEDIATE .. COMMIT; rolls back unless commit() was reached. A READ transaction is a
+// deferred BEGIN: one consistent snapshot that runs beside the writer and never waits for it.
 class Transaction {
   public:
-    explicit Transaction(Database& db);
+    enum class Mode { WRITE, READ };
+    explicit Transaction(Database& db, Mode mode = Mode::WRITE);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;

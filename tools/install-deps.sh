@@ -9,6 +9,7 @@ PKGS=(
   libchipmunk-dev nlohmann-json3-dev libpugixml-dev
   libcurl4-openssl-dev libstb-dev
   libcpp-httplib-dev libsqlite3-dev libssl-dev
+  libboost-dev libpng-dev libjpeg62-turbo-dev
   fonts-noto-cjk fonts-noto-color-emoji
 )
 missing=()

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <mutex>
@@ -19,10 +20,26 @@ void globalInit() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+// Where a transfer's body goes, up to the reply cap.
+struct ReplySink {
+    std::string bytes;
+    size_t cap = 0;
+    bool over = false;
+};
+
 size_t writeBody(char* data, size_t size, size_t count, void* user) {
-    auto* out = static_cast<std::string*>(user);
-    out->append(data, size * count);
-    return size * count;
+    auto* sink = static_cast<ReplySink*>(user);
+    size_t n = size * count;
+    if (n > sink->cap - sink->bytes.size()) {
+        sink->over = true;
+        return 0;  // ends the transfer with a write error
+    }
+    sink->bytes.append(data, n);
+    return n;
+}
+
+std::string overCap(size_t cap) {
+    return "reply larger than " + std::to_string(cap) + " bytes";
 }
 
 std::string lowerScheme(const std::string& url) {
@@ -46,7 +63,7 @@ struct HttpClient::Entry {
     curl_mime* mime = nullptr;
     curl_slist* headers = nullptr;
     std::string sendBody;
-    std::string received;
+    ReplySink received;
     char errorText[CURL_ERROR_SIZE] = {};
 
     bool done = false;
@@ -124,8 +141,13 @@ HttpClient::RequestId HttpClient::send(HttpRequest request, engine::core::LifeTo
     if (e.request.method == HttpMethod::Get) {
         if (auto path = localPath(e.request.url)) {
             std::ifstream in(*path, std::ios::binary);
+            std::error_code ec;
+            auto size = std::filesystem::file_size(*path, ec);
             if (!in) {
                 e.error.message = "cannot open " + *path;
+                finishNow(true);
+            } else if (!ec && size > _settings.maxReplyBytes) {
+                e.error.message = overCap(_settings.maxReplyBytes);
                 finishNow(true);
             } else {
                 std::ostringstream ss;
@@ -168,7 +190,11 @@ void HttpClient::startTransfer(Entry& e) {
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, e.errorText);
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &writeBody);
+    e.received.cap = _settings.maxReplyBytes;
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &e.received);
+    // A stated length over the cap is refused before any of the body is read.
+    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE,
+                     static_cast<curl_off_t>(_settings.maxReplyBytes));
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, _settings.connectTimeoutMs);
     curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, _settings.totalTimeoutMs);
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -257,7 +283,11 @@ void HttpClient::finishTransfer(void* easy, int code) {
     curl_easy_getinfo(e->easy, CURLINFO_RESPONSE_CODE, &status);
     char* type = nullptr;
     curl_easy_getinfo(e->easy, CURLINFO_CONTENT_TYPE, &type);
-    if (code != CURLE_OK) {
+    if (e->received.over || code == CURLE_FILESIZE_EXCEEDED) {
+        e->failed = true;
+        e->error.message = overCap(e->received.cap);
+        e->received.bytes = std::string();
+    } else if (code != CURLE_OK) {
         e->failed = true;
         e->error.timeout = code == CURLE_OPERATION_TIMEDOUT;
         e->error.message = e->errorText[0] ? e->errorText : curl_easy_strerror(CURLcode(code));
@@ -268,7 +298,7 @@ void HttpClient::finishTransfer(void* easy, int code) {
     } else {
         e->response.status = static_cast<int>(status);
         if (type) e->response.contentType = type;
-        e->response.body = std::move(e->received);
+        e->response.body = std::move(e->received.bytes);
     }
     e->done = true;
     releaseTransfer(*e);

@@ -18,6 +18,9 @@ namespace engine::net {
 struct HttpSettings {
     long connectTimeoutMs = 10000;
     long totalTimeoutMs = 30000;
+    // A reply body larger than this is an input/output error, and no more of it is kept. The
+    // largest legitimate reply is a contest photo of at most 1 MB.
+    size_t maxReplyBytes = 8 * 1024 * 1024;
 };
 
 // HTTP on the game thread. Transfers run inside libcurl's multi interface; poll(), once a

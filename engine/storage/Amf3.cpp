@@ -150,6 +150,7 @@ struct Traits {
 struct TableEntry {
     Value value;
     size_t cost = 0;
+    int height = 0;  // levels below it: 0 for a leaf
     bool complete = false;
 };
 
@@ -160,6 +161,7 @@ class Reader {
 
     std::optional<Value> value(int depth) {
         if (depth > _limits.maxDepth) return fail("nesting too deep");
+        _deepest = std::max(_deepest, depth);
         uint8_t marker;
         if (!byte(marker)) return std::nullopt;
         switch (marker) {
@@ -193,7 +195,7 @@ class Reader {
             case OBJECT:
                 return object(depth);
             case VECTOR_INT:
-                return vectorInt();
+                return vectorInt(depth);
             default:
                 return fail("unsupported type marker");
         }
@@ -270,37 +272,50 @@ class Reader {
         return true;
     }
 
-    // Resolves an object-table reference; the copy costs as much as the original.
-    std::optional<Value> reference(uint32_t u) {
+    // Resolves an object-table reference; the copy costs as much as the original, and it is as
+    // deep where it lands as the original's own subtree: the copy is written out in full.
+    std::optional<Value> reference(uint32_t u, int depth) {
         const size_t index = u >> 1;
         if (index >= _objects.size()) return fail("object reference out of range");
         const TableEntry& e = _objects[index];
         if (!e.complete) return fail("cyclic object reference");
+        if (depth + e.height > _limits.maxDepth) return fail("nesting too deep");
+        _deepest = std::max(_deepest, depth + e.height);
         if (!charge(e.cost)) return std::nullopt;
         return e.value;
     }
 
-    size_t beginEntry() {
+    struct Slot {
+        size_t index;
+        int depth;
+        int outerDeepest;  // the deepest level seen before this entry began
+    };
+
+    Slot beginEntry(int depth) {
         _objects.emplace_back();
-        return _objects.size() - 1;
+        Slot s{_objects.size() - 1, depth, _deepest};
+        _deepest = depth;
+        return s;
     }
 
-    void endEntry(size_t index, const Value& v, size_t costBefore) {
+    void endEntry(const Slot& slot, const Value& v, size_t costBefore) {
         // Indexing again: the table may have grown while the children were read.
-        TableEntry& e = _objects[index];
+        TableEntry& e = _objects[slot.index];
         e.value = v;
         e.cost = _cost - costBefore;
+        e.height = _deepest - slot.depth;
         e.complete = true;
+        _deepest = std::max(slot.outerDeepest, _deepest);
     }
 
     std::optional<Value> array(int depth) {
         uint32_t u;
         if (!u29(u)) return std::nullopt;
-        if (!(u & 1)) return reference(u);
+        if (!(u & 1)) return reference(u, depth);
         const size_t count = u >> 1;
         const size_t before = _cost;
         if (!charge(NODE)) return std::nullopt;
-        const size_t slot = beginEntry();
+        const Slot slot = beginEntry(depth);
         // Associative members are skipped; the game never writes them.
         for (;;) {
             std::string key;
@@ -324,7 +339,7 @@ class Reader {
     std::optional<Value> object(int depth) {
         uint32_t u;
         if (!u29(u)) return std::nullopt;
-        if (!(u & 1)) return reference(u);
+        if (!(u & 1)) return reference(u, depth);
         const Traits* traits;
         if (!(u & 2)) {
             const size_t index = u >> 2;
@@ -351,7 +366,7 @@ class Reader {
         const Traits t = *traits;
         const size_t before = _cost;
         if (!charge(NODE)) return std::nullopt;
-        const size_t slot = beginEntry();
+        const Slot slot = beginEntry(depth);
         Value obj{Object{}};
         for (const auto& name : t.sealed) {
             auto e = value(depth + 1);
@@ -372,17 +387,17 @@ class Reader {
         return obj;
     }
 
-    std::optional<Value> vectorInt() {
+    std::optional<Value> vectorInt(int depth) {
         uint32_t u;
         if (!u29(u)) return std::nullopt;
-        if (!(u & 1)) return reference(u);
+        if (!(u & 1)) return reference(u, depth);
         const size_t count = u >> 1;
         uint8_t fixed;
         if (!byte(fixed)) return std::nullopt;
         if (count > (_data.size() - _pos) / 4) return fail("unexpected end of data");
         const size_t before = _cost;
         if (!charge(NODE + count * 4)) return std::nullopt;
-        const size_t slot = beginEntry();
+        const Slot slot = beginEntry(depth);
         IntVector iv(count);
         for (size_t k = 0; k < count; ++k) {
             uint32_t x = 0;
@@ -398,6 +413,7 @@ class Reader {
     size_t _pos;
     const Limits& _limits;
     size_t _cost = 0;
+    int _deepest = 0;  // the deepest level reached in the current table entry
     std::string _error;
     std::vector<std::string> _strings;
     std::vector<Traits> _traits;

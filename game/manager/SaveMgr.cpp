@@ -77,6 +77,7 @@ bool SaveMgr::loadLocalFile(const std::string& name, std::vector<Item>& tmpl) {
             item = std::move(*v);
         }
     }
+    if (pos != n) return false;  // bytes after the last value: damaged, read as absent
     tmpl = std::move(out);
     return true;
 }

@@ -138,3 +138,80 @@ TEST_F(DataTransferTest, SaveRecordsMustBeBoundedJson) {
 
 }  // namespace
 }  // namespace servertest
+
+namespace servertest {
+namespace {
+
+// Guessing codes from many fresh devices: the limits that hold are the client address's and
+// everyone's, whatever the device.
+class CodeGuessingTest : public ServerFixture {
+  protected:
+    static constexpr int PER_ADDRESS = 30;
+    static constexpr int PER_MINUTE = 50;
+    static constexpr int COOLDOWN = 600;
+    bool perAddressOnly = true;
+    void configure(server::ServerConfig& cfg) override {
+        cfg.dataCodeFailsPerAddress = perAddressOnly ? PER_ADDRESS : 100000;
+        cfg.dataCodeFailsPerMinute = perAddressOnly ? 100000 : PER_MINUTE;
+        cfg.dataCodeCooldown = COOLDOWN;
+    }
+    // Each device tries `each` wrong codes; the errcodes in order.
+    std::vector<std::string> guess(int devices, int each) {
+        std::vector<std::string> codes;
+        for (int d = 0; d < devices; ++d) {
+            Account a = registerDevice("guesser-" + std::to_string(d));
+            for (int i = 0; i < each; ++i) {
+                std::string guess = "ZZZZ" + std::to_string(1000 + d * each + i).substr(0, 4);
+                for (char& ch : guess)
+                    if (ch == '0' || ch == '1') ch = 'A';
+                codes.push_back(
+                    code(act(a, {{"flag", "set_data_code"}, {"adid", a.adid}, {"code", guess}})));
+            }
+        }
+        return codes;
+    }
+    // After `limit` refusals as wrong, every further attempt is refused as too many.
+    static void expectCutOffAfter(const std::vector<std::string>& codes, int limit) {
+        for (size_t i = 0; i < codes.size(); ++i)
+            ASSERT_EQ(codes[i], static_cast<int>(i) < limit ? "E3001" : "E3002") << "attempt " << i;
+    }
+    // A genuine code is refused while cooling and redeemed after.
+    void expectCoolingThenRedeemed() {
+        Account owner = registerDevice("owner");
+        json issued = act(owner, {{"flag", "get_data_code"},
+                                  {"gold", 1},
+                                  {"heart", 1},
+                                  {"shop", "{}"},
+                                  {"deco", "{}"},
+                                  {"quest", "{}"}});
+        std::string dataCode = issued["result"]["data_code"];
+        Account mover = registerDevice("mover");
+        json req = {{"flag", "set_data_code"}, {"adid", "mover"}, {"code", dataCode}};
+        EXPECT_EQ(code(act(mover, req)), "E3002");
+        clock += COOLDOWN + 1;
+        EXPECT_EQ(code(act(mover, req)), "TRUE");
+    }
+};
+
+TEST_F(CodeGuessingTest, ManyDevicesOfOneAddressAreCutOffPerAddress) {
+    auto codes = guess(100, 10);  // within every device's own limit of 10 an hour
+    expectCutOffAfter(codes, PER_ADDRESS);
+    expectCoolingThenRedeemed();
+}
+
+class CodeGuessingTotalTest : public CodeGuessingTest {
+  protected:
+    void configure(server::ServerConfig& cfg) override {
+        perAddressOnly = false;
+        CodeGuessingTest::configure(cfg);
+    }
+};
+
+TEST_F(CodeGuessingTotalTest, AllAddressesTogetherAreCutOffPerMinute) {
+    auto codes = guess(10, 10);
+    expectCutOffAfter(codes, PER_MINUTE);
+    expectCoolingThenRedeemed();
+}
+
+}  // namespace
+}  // namespace servertest

@@ -15,7 +15,7 @@ TEST(DatabaseTest, MigratesOnceAndRefusesANewerSchema) {
     {
         server::Database db;
         db.open(path);
-        EXPECT_EQ(db.schemaVersion(), 1);
+        EXPECT_EQ(db.schemaVersion(), 2);
         db.exec("INSERT INTO accounts(created) VALUES (1)");
     }
     {

@@ -1,7 +1,14 @@
 // Hostile requests of every kind: each gets an envelope, none changes what it must not, and
 // the server keeps serving.
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "RawConnection.h"
 #include "ServerFixture.h"
 #include "TestImages.h"
+#include "server/ImageCheck.h"
 
 namespace servertest {
 namespace {
@@ -275,6 +282,198 @@ TEST_F(HostileInputTest, CompressedBodiesInflateOnlyUpToTheCap) {
     ASSERT_TRUE(res);
     EXPECT_EQ(res->status, 415) << "refused before it is inflated";
     EXPECT_TRUE(json::parse(res->body, nullptr, false).contains("info"));
+}
+
+}  // namespace
+}  // namespace servertest
+
+namespace servertest {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
+
+long maxRssKb() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
+// The HTTP layer's own limits, with a short request deadline so that tests of it stay short.
+class HostileConnectionTest : public ServerFixture {
+  protected:
+    static constexpr int DEADLINE_MS = 500;
+    static constexpr int PER_ADDRESS = 60;
+    void configure(server::ServerConfig& cfg) override {
+        cfg.requestTimeoutMs = DEADLINE_MS;
+        cfg.maxConnectionsPerAddress = PER_ADDRESS;
+    }
+    // A request head that never ends.
+    static std::string openHead() {
+        return std::string("POST ") + server::Server::ACTION_PATH +
+               " HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
+    }
+};
+
+// Slow clients hold no worker: with every one of the fixture's 8 workers' worth of slow
+// connections and more, a normal request is still answered at once.
+TEST_F(HostileConnectionTest, SlowConnectionsHoldNoWorker) {
+    Account a = registerDevice("a");
+    std::vector<std::unique_ptr<RawConnection>> slow;
+    for (int i = 0; i < 50; ++i) {
+        slow.push_back(std::make_unique<RawConnection>(server->port()));
+        ASSERT_TRUE(slow.back()->connected());
+        ASSERT_TRUE(slow.back()->send(openHead()));
+    }
+    std::vector<double> times;
+    for (int i = 0; i < 5; ++i) {
+        auto t = Clock::now();
+        EXPECT_EQ(code(act(a, {{"flag", "game_info"}})), "TRUE");
+        times.push_back(msSince(t));
+    }
+    std::sort(times.begin(), times.end());
+    EXPECT_LT(times[2], 100.0) << "median of normal requests beside 50 slow connections";
+}
+
+// A request must be complete within the deadline, however steadily its bytes trickle in.
+TEST_F(HostileConnectionTest, RequestsNotCompleteWithinTheDeadlineAreClosed) {
+    RawConnection trickle(server->port());
+    ASSERT_TRUE(trickle.send(openHead()));
+    auto t = Clock::now();
+    bool open = true;
+    while (open && msSince(t) < 5 * DEADLINE_MS)
+        open = trickle.send("a") && !trickle.closedWithin(50);
+    EXPECT_FALSE(open) << "still open after " << msSince(t) << " ms";
+    EXPECT_LT(msSince(t), 4 * DEADLINE_MS);
+    // An idle connection goes the same way; a body that never comes too.
+    RawConnection idle(server->port());
+    EXPECT_TRUE(idle.closedWithin(4 * DEADLINE_MS));
+    RawConnection body(server->port());
+    ASSERT_TRUE(body.send(std::string("POST ") + server::Server::ACTION_PATH +
+                          " HTTP/1.1\r\nHost: x\r\nContent-Length: 100\r\n\r\nmyObject="));
+    EXPECT_TRUE(body.closedWithin(4 * DEADLINE_MS));
+}
+
+TEST_F(HostileConnectionTest, ConnectionsPerAddressAreCapped) {
+    std::vector<std::unique_ptr<RawConnection>> held;
+    for (int i = 0; i < PER_ADDRESS; ++i)
+        held.push_back(std::make_unique<RawConnection>(server->port()));
+    // Past the cap a connection is closed at once, without a worker or a byte read.
+    RawConnection extra(server->port());
+    EXPECT_TRUE(extra.closedWithin(DEADLINE_MS / 2));
+    held.resize(PER_ADDRESS - 5);
+    auto t = Clock::now();
+    bool served = false;
+    while (!served && msSince(t) < 2000) {
+        auto res = client().Get("/fileupload/game/tavo/none.jpg");
+        served = res && res->status == 404;
+    }
+    EXPECT_TRUE(served) << "connections closed make room again";
+}
+
+// Megabytes of header are refused after the header cap, not held in memory.
+TEST_F(HostileConnectionTest, HeaderFloodIsRefusedEarly) {
+    long before = maxRssKb();
+    RawConnection flood(server->port());
+    ASSERT_TRUE(flood.send("GET /fileupload/game/tavo/a.jpg HTTP/1.1\r\nHost: x\r\nX-Flood: "));
+    const std::string block(64 * 1024, 'a');
+    size_t sent = 0;
+    while (sent < (100u << 20) && flood.send(block)) sent += block.size();
+    EXPECT_LT(sent, 32u << 20) << "the server went on reading the header";
+    EXPECT_LT(maxRssKb() - before, 64 * 1024) << "kilobytes of peak memory the flood added";
+    // A client that sends an oversized head and then waits is told why.
+    RawConnection big(server->port());
+    ASSERT_TRUE(
+        big.send("GET / HTTP/1.1\r\nHost: x\r\nX-Big: " + std::string(40000, 'b') + "\r\n\r\n"));
+    std::string reply = big.receive(2000);
+    EXPECT_EQ(reply.substr(0, 12), "HTTP/1.1 431") << reply.substr(0, 80);
+    Account a = registerDevice("still-serving");
+    EXPECT_EQ(code(act(a, {{"flag", "game_info"}})), "TRUE");
+}
+
+// Ranges are not served: whatever ranges are asked for, the reply is the whole file once.
+TEST_F(HostileConnectionTest, RangeRequestsGetTheWholePictureOnce) {
+    std::filesystem::create_directories(dir / "images" / "contest");
+    std::string jpeg = makeJpeg(16, 16);
+    std::ofstream(dir / "images" / "contest" / "r.jpg", std::ios::binary) << jpeg;
+    std::string ranges = "bytes=0-";
+    for (int i = 1; i < 2000; ++i) ranges += ",0-";
+    auto c = client();
+    auto res = c.Get("/fileupload/game/tavo/contest/r.jpg", {{"Range", ranges}});
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 200);
+    EXPECT_EQ(res->body.size(), jpeg.size());
+    EXPECT_EQ(res->get_header_value("X-Content-Type-Options"), "nosniff");
+    EXPECT_EQ(res->get_header_value("Content-Type"), "image/jpeg");
+}
+
+// Pictures built to cost far more to decode than their size: each is refused, or decoded
+// within its caps, at once.
+TEST_F(HostileConnectionTest, PictureBombsStopAtTheirCaps) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        server::ImageCheck::Kind kind;
+        int maxSide;
+        size_t maxBytes;
+    };
+    const std::vector<Case> cases = {
+        {"PNG inflating to 128 MB", makePngInflateBomb(64, 64, 128u << 20),
+         server::ImageCheck::Kind::PNG, 512, 256 * 1024},
+        {"JPEG of 299 scans", makeJpegScanBomb(256, 256, 299), server::ImageCheck::Kind::JPEG, 2048,
+         1024 * 1024},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_LT(c.bytes.size(), c.maxBytes);
+        std::string encoded;
+        long before = maxRssKb();
+        auto t = Clock::now();
+        auto result =
+            server::ImageCheck::check(c.bytes, c.kind, c.maxBytes, c.maxSide, c.maxSide, &encoded);
+        double ms = msSince(t);
+        EXPECT_LT(ms, 250.0) << c.name;  // about a second and minutes before, for these two
+        EXPECT_LT(maxRssKb() - before, 16 * 1024);
+        if (result == server::ImageCheck::Result::OK) {
+            Decoded d = decodeImage(encoded);
+            EXPECT_EQ(d.width, 64);
+        }
+    }
+    // The scan cap refuses; a few scans of a real progressive picture pass.
+    EXPECT_EQ(server::ImageCheck::check(makeJpegScanBomb(64, 64, 299),
+                                        server::ImageCheck::Kind::JPEG, 1 << 20, 2048, 2048),
+              server::ImageCheck::Result::NOT_IMAGE);
+    EXPECT_EQ(server::ImageCheck::check(makeJpegScanBomb(64, 64, 1), server::ImageCheck::Kind::JPEG,
+                                        1 << 20, 2048, 2048),
+              server::ImageCheck::Result::OK);
+}
+
+// A picture with something else appended is stored as the server's encoding of its pixels:
+// other players' games never receive the upload's bytes.
+TEST_F(HostileConnectionTest, PolyglotIsStoredWithoutItsTail) {
+    Account a = registerDevice("a");
+    const std::string tail = "<html><script>alert(document.cookie)</script></html>";
+    std::string polyglot = makeJpeg(40, 30) + tail;
+    auto c = client();
+    auto res = c.Post(server::Server::CONTEST_UPLOAD_PATH,
+                      httplib::MultipartFormDataItems{{"custno", a.custno, "", ""},
+                                                      {"token", a.token, "", ""},
+                                                      {"nick", "cook", "", ""},
+                                                      {"img", polyglot, "img", "image/jpeg"}});
+    ASSERT_TRUE(res);
+    json r = json::parse(res->body);
+    ASSERT_EQ(code(r), "TRUE") << res->body;
+    auto served = c.Get(
+        (std::string(server::Server::IMAGE_PREFIX) + r["result"]["filename"].get<std::string>())
+            .c_str());
+    ASSERT_TRUE(served);
+    EXPECT_EQ(served->body.find("<html>"), std::string::npos);
+    EXPECT_EQ(served->body.substr(served->body.size() - 2), "\xFF\xD9");
+    EXPECT_EQ(decodeImage(served->body).width, 40);
+    EXPECT_EQ(served->get_header_value("X-Content-Type-Options"), "nosniff");
 }
 
 }  // namespace

@@ -297,3 +297,39 @@ TEST(StoreKeyTest, ReadsPemAndTheBareBase64Line) {
 
 }  // namespace
 }  // namespace servertest
+
+namespace servertest {
+namespace {
+
+class BusyDatabasePurchaseTest : public PurchaseTest {
+  protected:
+    void configure(server::ServerConfig& cfg) override {
+        PurchaseTest::configure(cfg);
+        cfg.dbBusyTimeoutMs = 50;
+    }
+};
+
+// A genuine report that meets a database held by another writer is not final: it answers
+// "not verifiable now", credits nothing, and the same report is credited once later.
+TEST_F(BusyDatabasePurchaseTest, BusyDatabaseLeavesThePurchasePendingAndCreditsItOnceLater) {
+    Account a = registerDevice("buyer");
+    std::string data = record("tavo_ruby5", "GPA.BUSY");
+    std::string sig = sign(storeKey->key, data);
+    server->database().exec("BEGIN IMMEDIATE");
+    json busy = android(a, "tavo_ruby5", data, sig, "GPA.BUSY");
+    server->database().exec("ROLLBACK");
+    EXPECT_EQ(code(busy), "E9990");
+    EXPECT_EQ(busy["result"]["ruby"], 0);
+    EXPECT_EQ(ruby(a), 0);
+    json later = android(a, "tavo_ruby5", data, sig, "GPA.BUSY");
+    ASSERT_EQ(code(later), "TRUE") << later.dump();
+    int64_t credited = later["result"]["credited"];
+    EXPECT_GT(credited, 0);
+    json again = android(a, "tavo_ruby5", data, sig, "GPA.BUSY");
+    EXPECT_EQ(code(again), "TRUE");
+    EXPECT_EQ(again["result"]["credited"], 0);
+    EXPECT_EQ(ruby(a), credited);
+}
+
+}  // namespace
+}  // namespace servertest

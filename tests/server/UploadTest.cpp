@@ -50,7 +50,12 @@ TEST_F(UploadTest, ContestPhotoIsStoredUnderAServerChosenNameAndListed) {
     ASSERT_EQ(code(r), "TRUE") << r.dump();
     std::string filename = r["result"]["filename"];
     EXPECT_EQ(filename.rfind("contest/", 0), 0u);
-    EXPECT_EQ(fetch(filename), jpeg);
+    // What is served is the server's own encoding of the same picture.
+    auto stored = fetch(filename);
+    ASSERT_TRUE(stored);
+    Decoded served = decodeImage(*stored);
+    EXPECT_EQ(served.width, 366);
+    EXPECT_EQ(served.height, 328);
     json list = act(a, {{"flag", "contestList"}, {"lType", 0}, {"sidx", 0}});
     ASSERT_EQ(list["result"]["rank"].size(), 1u);
     EXPECT_EQ(list["result"]["rank"][0]["filename"], filename);
@@ -62,7 +67,10 @@ TEST_F(UploadTest, RoomUploadServesTheThumbnailAndReturnsTheKitchen) {
     Account b = registerDevice("b");
     std::string png = makePng(98, 95);
     ASSERT_EQ(code(upload(server::Server::ROOM_UPLOAD_PATH, roomForm(a, png))), "TRUE");
-    EXPECT_EQ(fetch("thumb/3/" + a.custno + ".img"), png);
+    // The same pixels, in the server's own encoding.
+    auto stored = fetch("thumb/3/" + a.custno + ".img");
+    ASSERT_TRUE(stored);
+    EXPECT_TRUE(decodeImage(*stored).rgba == decodeImage(png).rgba);
     json friends = act(b, {{"flag", "get_rand_friend"}});
     ASSERT_EQ(friends["result"]["list"].size(), 1u);
     const json& row = friends["result"]["list"][0];

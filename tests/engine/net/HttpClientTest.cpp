@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -102,8 +105,29 @@ class HttpClientTest : public ::testing::Test {
             _server.hold();
             res.set_content("late", "text/plain");
         });
+        // 64 MB with and without a stated length, sent as fast as the client takes it.
+        s.Get("/huge", [](const httplib::Request& req, httplib::Response& res) {
+            auto block = std::make_shared<std::string>(64 * 1024, 'x');
+            if (req.has_param("chunked")) {
+                res.set_chunked_content_provider(
+                    "application/octet-stream", [block](size_t offset, httplib::DataSink& sink) {
+                        if (offset >= HUGE_REPLY) {
+                            sink.done();
+                            return true;
+                        }
+                        return sink.write(block->data(), block->size());
+                    });
+            } else {
+                res.set_content_provider(HUGE_REPLY, "application/octet-stream",
+                                         [block](size_t, size_t length, httplib::DataSink& sink) {
+                                             return sink.write(block->data(),
+                                                               std::min(length, block->size()));
+                                         });
+            }
+        });
         _server.start();
     }
+    static constexpr size_t HUGE_REPLY = 64u << 20;
 
     testnet::LocalServer _server;
     std::mutex _mutex;
@@ -201,6 +225,34 @@ TEST_F(HttpClientTest, FailuresAreInputOutputErrors) {
         EXPECT_EQ(o.error.status, c.status);
         EXPECT_FALSE(o.error.timeout);
     }
+}
+
+// A reply over the cap is an input/output error, and the client never holds more than the cap.
+TEST_F(HttpClientTest, ReplyOverTheCapIsAnInputOutputError) {
+    signal(SIGPIPE, SIG_IGN);  // the test server writes on after the client has gone
+    for (const char* path : {"/huge?chunked=1", "/huge"}) {
+        SCOPED_TRACE(path);
+        rusage before{};
+        getrusage(RUSAGE_SELF, &before);
+        HttpClient client(HttpSettings{.maxReplyBytes = 1 << 20});
+        Outcome o;
+        client.send(HttpRequest::get(_server.url(path)), _owner.token(), onDone(o), onFail(o));
+        settle(client);
+        EXPECT_EQ(o.completions, 0);
+        ASSERT_EQ(o.errors, 1);
+        EXPECT_EQ(o.error.status, 0);
+        EXPECT_FALSE(o.error.timeout);
+        rusage after{};
+        getrusage(RUSAGE_SELF, &after);
+        EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 32 * 1024) << "kilobytes held for the reply";
+    }
+    // At the cap exactly is still a reply.
+    HttpClient client(HttpSettings{.maxReplyBytes = 10});
+    Outcome o;
+    client.send(HttpRequest::get(_server.url("/pic.png")), _owner.token(), onDone(o), onFail(o));
+    settle(client);
+    EXPECT_EQ(o.completions, 1);
+    EXPECT_EQ(o.response.body.size(), 10u);
 }
 
 TEST_F(HttpClientTest, TimeoutBecomesAnError) {

@@ -193,6 +193,40 @@ TEST(Amf3Test, ReferencesCannotMultiplyThePayloadWithoutBound) {
     EXPECT_NE(err.find("limit"), std::string::npos);
 }
 
+// A reference is as deep where it lands as what it copies: what the reader accepts, the writer
+// writes out in full and the reader reads again.
+TEST(Amf3Test, DepthReachedThroughAReferenceCounts) {
+    auto nest = [](Bytes& b, int levels) {
+        for (int i = 0; i < levels; ++i) b.insert(b.end(), {0x09, 0x03, 0x01});
+    };
+    auto file = [&](int outer) {
+        Bytes b = {0x09, 0x05, 0x01};  // object #0: [first, second]
+        nest(b, 50);                   // first: objects #1 .. #50, 50 levels around the integer 7
+        b.insert(b.end(), {0x04, 0x07});
+        nest(b, outer);  // second: `outer` levels around a reference to #1
+        b.insert(b.end(), {0x09, 0x02});
+        return b;
+    };
+    struct Case {
+        int outer;
+        bool readable;
+    };
+    // The reference lands at depth outer + 1 and reaches 50 levels further: 64 at most.
+    for (const Case c : {Case{5, true}, Case{13, true}, Case{14, false}, Case{30, false}}) {
+        SCOPED_TRACE(c.outer);
+        std::string err;
+        auto v = amf3::decodeAll(file(c.outer), &err);
+        ASSERT_EQ(v.has_value(), c.readable) << err;
+        if (!v) {
+            EXPECT_NE(err.find("deep"), std::string::npos);
+            continue;
+        }
+        auto again = amf3::decodeAll(amf3::encode(*v));
+        ASSERT_TRUE(again);
+        EXPECT_EQ(*again, *v);
+    }
+}
+
 TEST(Amf3Test, RoundTripOfMixedTree) {
     Value v = obj({{"nick", "ルミ"},
                    {"gold", 1234567},

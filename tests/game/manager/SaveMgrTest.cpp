@@ -83,6 +83,15 @@ TEST_F(SaveMgrTest, MissingShortOrDamagedFilesReadAsAbsent) {
     EXPECT_EQ(DataMgr::getInstance().getNick(), "Tavo");
 }
 
+TEST_F(SaveMgrTest, BytesAfterTheLastValueMakeTheFileDamaged) {
+    SaveMgr::getInstance().saveOptionLocal(1, 0);
+    Bytes bytes = fileBytes(SaveMgr::FILE_OPTION);
+    ASSERT_TRUE(SaveMgr::getInstance().loadOptionLocal());
+    bytes.push_back(0x01);
+    writeBytes(SaveMgr::FILE_OPTION, bytes);
+    EXPECT_FALSE(SaveMgr::getInstance().loadOptionLocal());
+}
+
 TEST_F(SaveMgrTest, NoFilesAtAllGiveTheDefaults) {
     SaveMgr::getInstance().removeLocal(SaveMgr::FILE_DATA);  // nothing there: nothing happens
     DataMgr::getInstance().init();

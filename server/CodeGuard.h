@@ -1,0 +1,21 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "server/Database.h"
+#include "server/ServerConfig.h"
+
+namespace server {
+
+// Limits on guessing data codes that no new device escapes: failed redemptions are counted
+// per client address and hour, and over all clients per minute; past either limit,
+// redemptions from that address (or from everyone) are refused for the cooling period.
+// Runs inside the caller's write transaction.
+class CodeGuard {
+  public:
+    static bool blocked(Database& db, const std::string& peer, int64_t now);
+    static void recordFailure(Database& db, const ServerConfig& config, const std::string& peer,
+                              int64_t now);
+};
+
+}  // namespace server

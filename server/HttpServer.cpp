@@ -1,0 +1,384 @@
+#include "server/HttpServer.h"
+
+#include <atomic>
+#include <boost/asio.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+namespace server {
+
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace net = boost::asio;
+using tcp = net::ip::tcp;
+
+struct HttpServer::Impl {
+    struct Route {
+        std::string method;
+        std::string path;
+        bool prefix;
+        Handler handler;
+    };
+    std::vector<Route> routes;
+    HeadCheck headCheck;
+    ErrorReply errorReply;
+    Limits limits;
+
+    // Declared before the I/O context: sessions it still holds uncount themselves when it goes.
+    std::mutex countMutex;
+    std::unordered_map<std::string, int> perAddress;
+    int total = 0;
+
+    std::unique_ptr<net::io_context> ioc;
+    std::unique_ptr<tcp::acceptor> acceptor;
+    std::unique_ptr<net::steady_timer> retry;
+    std::vector<std::thread> threads;
+    int port = 0;
+
+    bool admit(const std::string& peer) {
+        std::lock_guard<std::mutex> lock(countMutex);
+        int& n = perAddress[peer];
+        if (total >= limits.maxConnections || n >= limits.maxConnectionsPerAddress) {
+            if (n == 0) perAddress.erase(peer);
+            return false;
+        }
+        ++n;
+        ++total;
+        return true;
+    }
+    void release(const std::string& peer) {
+        std::lock_guard<std::mutex> lock(countMutex);
+        auto it = perAddress.find(peer);
+        if (it != perAddress.end() && --it->second <= 0) perAddress.erase(it);
+        --total;
+    }
+    const Route* find(const std::string& method, const std::string& path) const {
+        for (const Route& r : routes)
+            if (r.method == method &&
+                (r.prefix ? path.compare(0, r.path.size(), r.path) == 0 : path == r.path))
+                return &r;
+        return nullptr;
+    }
+    void refuse(int status, HttpResponse& res) const {
+        res = HttpResponse();
+        if (errorReply) errorReply(status, res);
+        res.status = status;
+        res.close = true;
+    }
+    void accept();
+};
+
+namespace {
+
+// One connection: reads a request (head, then body) under one deadline, answers it, and reads
+// the next while the client keeps the connection.
+class Session : public std::enable_shared_from_this<Session> {
+  public:
+    Session(tcp::socket socket, HttpServer::Impl& srv, std::string peer)
+        : _stream(std::move(socket)), _srv(srv), _peer(std::move(peer)) {}
+    ~Session() { _srv.release(_peer); }
+
+    void start() {
+        net::dispatch(_stream.get_executor(), [self = shared_from_this()] { self->readHead(); });
+    }
+
+  private:
+    void readHead() {
+        _parser.emplace();
+        _parser->header_limit(static_cast<std::uint32_t>(_srv.limits.maxHeaderBytes));
+        _parser->body_limit(_srv.limits.maxBodyBytes);
+        _req = HttpRequest();
+        _continued = false;
+        _stream.expires_after(_srv.limits.requestDeadline);
+        http::async_read_header(
+            _stream, _buffer, *_parser,
+            [self = shared_from_this()](beast::error_code ec, size_t) { self->onHead(ec); });
+    }
+
+    void onHead(beast::error_code ec) {
+        if (ec) return fail(ec);
+        const auto& head = _parser->get();
+        _version = head.version();
+        _req.method = std::string(head.method_string());
+        std::string target(head.target());
+        size_t q = target.find('?');
+        _req.path = target.substr(0, q);
+        if (q != std::string::npos) _req.query = target.substr(q + 1);
+        for (const auto& field : head) {
+            std::string name(field.name_string());
+            auto [it, fresh] = _req.headers.emplace(name, std::string(field.value()));
+            if (!fresh) it->second += ", " + std::string(field.value());
+        }
+        _req.peer = _peer;
+        HttpResponse res;
+        if (_srv.headCheck && _srv.headCheck(_req, res)) {
+            res.close = true;
+            return send(std::move(res));
+        }
+        if (askedToContinue() && !_parser->is_done()) {
+            static const std::string CONTINUE = "HTTP/1.1 100 Continue\r\n\r\n";
+            _continued = true;
+            return net::async_write(_stream, net::buffer(CONTINUE),
+                                    [self = shared_from_this()](beast::error_code e, size_t) {
+                                        if (e) return self->closeNow();
+                                        self->readBody();
+                                    });
+        }
+        readBody();
+    }
+
+    void readBody() {
+        // A body already in the buffer is parsed here: one trip through the I/O queue less.
+        while (!_parser->is_done() && _buffer.size() > 0) {
+            beast::error_code ec;
+            size_t used = _parser->put(_buffer.data(), ec);
+            _buffer.consume(used);
+            if (ec == http::error::need_more) break;
+            if (ec) return fail(ec);
+            if (used == 0) break;
+        }
+        if (_parser->is_done()) return onBody({});
+        http::async_read(
+            _stream, _buffer, *_parser,
+            [self = shared_from_this()](beast::error_code ec, size_t) { self->onBody(ec); });
+    }
+
+    void onBody(beast::error_code ec) {
+        if (ec) return fail(ec);
+        _stream.expires_never();
+        bool keepAlive = _parser->get().keep_alive();
+        _req.body = std::move(_parser->get().body());
+        HttpResponse res;
+        const HttpServer::Impl::Route* route = _srv.find(_req.method, _req.path);
+        if (!route) {
+            _srv.refuse(404, res);
+            res.close = !keepAlive;
+        } else {
+            try {
+                route->handler(_req, res);
+            } catch (const std::exception&) {
+                _srv.refuse(500, res);
+            }
+        }
+        _req.body.clear();
+        _req.body.shrink_to_fit();
+        if (!keepAlive) res.close = true;
+        send(std::move(res));
+    }
+
+    void fail(beast::error_code ec) {
+        HttpResponse res;
+        if (ec == http::error::header_limit) {
+            // Answered even mid-head: a client that sent its whole head waits for this.
+            _srv.refuse(431, res);
+            _answerAnyway = true;
+        } else if (ec == http::error::body_limit) {
+            _srv.refuse(413, res);
+        } else if (ec.category() == http::make_error_code(http::error::end_of_stream).category() &&
+                   ec != http::error::end_of_stream && ec != http::error::partial_message) {
+            _srv.refuse(400, res);
+        } else {
+            return closeNow();  // gone, reset or past the deadline: nobody to answer
+        }
+        send(std::move(res));
+    }
+
+    void send(HttpResponse res) {
+        _close = res.close;
+        if (_close && _parser && !_parser->is_done() && !_continued && !askedToContinue() &&
+            !_answerAnyway) {
+            // A short body of stated length is read and dropped, so the reply is read too.
+            auto rest = _parser->content_length_remaining();
+            if (!_skipping && !_parser->chunked() && rest && *rest <= SKIP_MAX) {
+                _skipping = true;
+                return http::async_read(_stream, _buffer, *_parser,
+                                        [self = shared_from_this(), r = std::move(res)](
+                                            beast::error_code ec, size_t) mutable {
+                                            if (ec) return self->finish();
+                                            self->send(std::move(r));
+                                        });
+            }
+            return finish();
+        }
+        _res.emplace();
+        _res->version(_version == 10 ? 10 : 11);
+        _res->result(static_cast<unsigned>(res.status));
+        for (auto& [name, value] : res.headers) _res->set(name, value);
+        if (!res.contentType.empty()) _res->set(http::field::content_type, res.contentType);
+        _res->body() = std::move(res.body);
+        _res->keep_alive(!_close);
+        _res->prepare_payload();
+        _stream.expires_after(_srv.limits.writeDeadline);
+        http::async_write(
+            _stream, *_res,
+            [self = shared_from_this()](beast::error_code ec, size_t) { self->onWrite(ec); });
+    }
+
+    void onWrite(beast::error_code ec) {
+        _res.reset();
+        if (ec) return closeNow();
+        if (!_close) return readHead();
+        finish();
+    }
+
+    // A client that sends a body without waiting for a go-ahead reads nothing until it is
+    // done, so a refusal mid-body is only a half-close: it sees the end of the stream between
+    // two writes and stops. The drain after it is bounded in time and bytes, and keeps the
+    // client from a reset while it still writes.
+    void finish() {
+        beast::error_code ignored;
+        _stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+        _stream.expires_after(std::chrono::milliseconds(1000));
+        drain();
+    }
+
+    bool askedToContinue() const {
+        const std::string* expect = _req.header("Expect");
+        return expect && strcasecmp(expect->c_str(), "100-continue") == 0;
+    }
+
+    void drain() {
+        _stream.async_read_some(net::buffer(_scratch),
+                                [self = shared_from_this()](beast::error_code ec, size_t n) {
+                                    self->_drained += n;
+                                    if (ec || self->_drained > DRAIN_MAX) return self->closeNow();
+                                    self->drain();
+                                });
+    }
+
+    void closeNow() {
+        beast::error_code ignored;
+        _stream.socket().close(ignored);
+    }
+
+    static constexpr size_t DRAIN_MAX = 8 << 20;
+    static constexpr uint64_t SKIP_MAX = 1 << 20;
+
+    beast::tcp_stream _stream;
+    HttpServer::Impl& _srv;
+    std::string _peer;
+    beast::flat_buffer _buffer;
+    std::optional<http::request_parser<http::string_body>> _parser;
+    std::optional<http::response<http::string_body>> _res;
+    HttpRequest _req;
+    unsigned _version = 11;
+    bool _close = false;
+    bool _continued = false;
+    bool _answerAnyway = false;
+    bool _skipping = false;
+    size_t _drained = 0;
+    std::array<char, 4096> _scratch{};
+};
+
+}  // namespace
+
+void HttpServer::Impl::accept() {
+    acceptor->async_accept(
+        net::make_strand(*ioc), [this](beast::error_code ec, tcp::socket socket) {
+            if (!acceptor->is_open()) return;
+            if (ec) {
+                // Out of descriptors or the like: pause instead of spinning.
+                retry->expires_after(std::chrono::milliseconds(50));
+                retry->async_wait([this](beast::error_code e) {
+                    if (!e && acceptor->is_open()) accept();
+                });
+                return;
+            }
+            beast::error_code e;
+            auto remote = socket.remote_endpoint(e);
+            if (!e) {
+                std::string peer = remote.address().to_string();
+                if (admit(peer)) {
+                    socket.set_option(tcp::no_delay(true), e);
+                    std::make_shared<Session>(std::move(socket), *this, std::move(peer))->start();
+                }
+            }
+            accept();  // a refused socket closes here
+        });
+}
+
+HttpServer::HttpServer() : _impl(std::make_unique<Impl>()) {}
+
+HttpServer::~HttpServer() {
+    stop();
+}
+
+void HttpServer::route(const std::string& method, const std::string& path, Handler h) {
+    _impl->routes.push_back({method, path, false, std::move(h)});
+}
+
+void HttpServer::routePrefix(const std::string& method, const std::string& prefix, Handler h) {
+    _impl->routes.push_back({method, prefix, true, std::move(h)});
+}
+
+void HttpServer::setHeadCheck(HeadCheck check) {
+    _impl->headCheck = std::move(check);
+}
+
+void HttpServer::setErrorReply(ErrorReply reply) {
+    _impl->errorReply = std::move(reply);
+}
+
+int HttpServer::port() const {
+    return _impl->port;
+}
+
+bool HttpServer::listen(const std::string& host, int port, const Limits& limits,
+                        std::string* error) {
+    Impl& m = *_impl;
+    m.limits = limits;
+    m.ioc = std::make_unique<net::io_context>(std::max(1, limits.threads));
+    m.acceptor = std::make_unique<tcp::acceptor>(*m.ioc);
+    m.retry = std::make_unique<net::steady_timer>(*m.ioc);
+    beast::error_code ec;
+    auto address = net::ip::make_address(host, ec);
+    if (ec) {
+        if (error) *error = "not an address: " + host;
+        return false;
+    }
+    tcp::endpoint endpoint(address, static_cast<unsigned short>(port));
+    m.acceptor->open(endpoint.protocol(), ec);
+    if (!ec) m.acceptor->set_option(net::socket_base::reuse_address(true), ec);
+    if (!ec) m.acceptor->bind(endpoint, ec);
+    if (!ec) m.acceptor->listen(1024, ec);
+    if (ec) {
+        if (error) *error = ec.message();
+        m.acceptor.reset();
+        m.retry.reset();
+        m.ioc.reset();
+        return false;
+    }
+    m.port = m.acceptor->local_endpoint().port();
+    m.accept();
+    for (int i = 0; i < std::max(1, limits.threads); ++i)
+        m.threads.emplace_back([&m] {
+            for (;;) {
+                try {
+                    m.ioc->run();
+                    return;
+                } catch (const std::exception&) {
+                    // A handler threw past its own guard: keep serving.
+                }
+            }
+        });
+    return true;
+}
+
+void HttpServer::stop() {
+    Impl& m = *_impl;
+    if (!m.ioc) return;
+    m.ioc->stop();
+    for (auto& t : m.threads) t.join();
+    m.threads.clear();
+    // Closes the listening socket, then every connection still held by a pending operation.
+    m.retry.reset();
+    m.acceptor.reset();
+    m.ioc.reset();
+}
+
+}  // namespace server

@@ -30,6 +30,8 @@ TextField::~TextField() = default;
 void TextField::invalidate() {
     _layoutDirty = true;
     _textureDirty = true;
+    // An auto-sized box follows the text.
+    if (_autoSize != AutoSize::None) invalidateBounds();
 }
 
 void TextField::setText(std::string text) {
@@ -50,9 +52,15 @@ TEXTFIELD_SETTER(setHAlign, _style.hAlign, media::HAlign)
 TEXTFIELD_SETTER(setVAlign, _style.vAlign, media::VAlign)
 TEXTFIELD_SETTER(setWordWrap, _style.wordWrap, bool)
 TEXTFIELD_SETTER(setAutoScale, _style.autoScale, bool)
-TEXTFIELD_SETTER(setAutoSize, _autoSize, AutoSize)
 TEXTFIELD_SETTER(setIsHtmlText, _style.html, bool)
 #undef TEXTFIELD_SETTER
+
+void TextField::setAutoSize(AutoSize a) {
+    if (a == _autoSize) return;
+    _autoSize = a;
+    invalidate();
+    invalidateBounds();
+}
 
 void TextField::setFontSize(int size) {
     size = std::max(1, size);
@@ -94,6 +102,7 @@ void TextField::setBoxSize(float w, float h) {
     _boxW = w;
     _boxH = h;
     invalidate();
+    invalidateBounds();
 }
 
 const media::TextLayout& TextField::layout() const {

@@ -221,16 +221,12 @@ bool GLRenderer::init(std::string* error) {
     glBindVertexArray(_vao);
     glGenBuffers(1, &_vbo);
     glBindBuffer(GL_ARRAY_BUFFER, _vbo);
-    glBufferData(GL_ARRAY_BUFFER, MAX_BATCH_QUADS * 4 * sizeof(Vertex), nullptr, GL_STREAM_DRAW);
+    _ringBytes = GLsizeiptr(RING_BATCHES) * MAX_BATCH_QUADS * 4 * GLsizeiptr(sizeof(Vertex));
+    glBufferData(GL_ARRAY_BUFFER, _ringBytes, nullptr, GL_STREAM_DRAW);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, x)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, u)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, rgba)));
+    pointAttributes(0);
     // Corners come top-left, top-right, bottom-left, bottom-right.
     std::vector<uint16_t> indices(MAX_BATCH_QUADS * 6);
     for (int q = 0; q < MAX_BATCH_QUADS; ++q) {
@@ -375,6 +371,23 @@ RenderTargetPtr GLRenderer::createRenderTarget(int width, int height) {
     return rt;
 }
 
+void GLRenderer::pointAttributes(long base) {
+    auto at = [base](std::size_t field) {
+        return reinterpret_cast<void*>(static_cast<uintptr_t>(base) + field);
+    };
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, x)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, u)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          at(offsetof(Vertex, rgba)));
+}
+
+void GLRenderer::resetState(TargetState& state, RenderTarget* target) {
+    state.target = target;
+    state.clips.clear();
+    state.masks.clear();
+    state.writingMask = false;
+}
+
 int GLRenderer::targetWidth() const {
     return _state->target ? _state->target->width() : _stageWidth;
 }
@@ -475,9 +488,27 @@ void GLRenderer::applyBlend(BlendMode mode) {
 void GLRenderer::drawBatch(const Vertex* vertices, int quads, unsigned texture, BlendMode blend,
                            const ColorMatrix* filter, bool maskWrite) {
     if (quads <= 0) return;
+    // The vertices go into the next free part of one ring buffer: a mapped range that no draw
+    // still reads, so nothing waits and nothing is reallocated. Only when the ring is full is
+    // its storage orphaned (the driver hands a fresh one while pending draws keep the old).
+    const GLsizeiptr bytes = GLsizeiptr(quads) * 4 * GLsizeiptr(sizeof(Vertex));
     glBindBuffer(GL_ARRAY_BUFFER, _vbo);
-    glBufferData(GL_ARRAY_BUFFER, MAX_BATCH_QUADS * 4 * sizeof(Vertex), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, quads * 4 * sizeof(Vertex), vertices);
+    GLbitfield access = GL_MAP_WRITE_BIT | GL_MAP_UNSYNCHRONIZED_BIT | GL_MAP_INVALIDATE_RANGE_BIT;
+    if (_ringOffset + bytes > _ringBytes) {
+        _ringOffset = 0;
+        access = GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT;
+        ++_ringOrphans;
+    }
+    void* dst = glMapBufferRange(GL_ARRAY_BUFFER, _ringOffset, bytes, access);
+    if (dst) {
+        std::memcpy(dst, vertices, size_t(bytes));
+        glUnmapBuffer(GL_ARRAY_BUFFER);
+    } else {
+        glBufferSubData(GL_ARRAY_BUFFER, _ringOffset, bytes, vertices);
+    }
+    // Attributes re-pointed at the batch (GLES 3.0 has no base-vertex draws).
+    pointAttributes(_ringOffset);
+    _ringOffset += bytes;
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
     glUniform1i(_uMaskWrite, maskWrite ? 1 : 0);
@@ -535,8 +566,9 @@ void GLRenderer::beginFrame(int stageWidth, int stageHeight, uint32_t clearRgb) 
     _vpH = std::max(1, static_cast<int>(std::lround(_stageHeight * _scale)));
     _vpX = (_outWidth - _vpW) / 2;
     _vpY = (_outHeight - _vpH) / 2;
-    _stage = TargetState{};
-    _rt = TargetState{};
+    // Cleared, not replaced: their storage is reused frame after frame.
+    resetState(_stage, nullptr);
+    resetState(_rt, nullptr);
     _state = &_stage;
     glBindFramebuffer(GL_FRAMEBUFFER, _outFbo);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -563,8 +595,7 @@ void GLRenderer::setTarget(RenderTarget* target) {
         _state = &_stage;
     } else {
         // Each redirect starts with no clip and no mask, its stencil cleared.
-        _rt = TargetState{};
-        _rt.target = target;
+        resetState(_rt, target);
         _state = &_rt;
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLRenderTarget*>(target)->fbo());
         glDisable(GL_SCISSOR_TEST);
@@ -638,7 +669,7 @@ void GLRenderer::popMask() {
     } else {
         glDisable(GL_SCISSOR_TEST);
     }
-    std::vector<Vertex> run;
+    std::vector<Vertex>& run = _maskRun;
     std::size_t i = 0;
     while (i < quads.size()) {
         unsigned tex = quads[i].texture;

@@ -70,6 +70,10 @@ class GLRenderer : public Renderer {
     void flush();
 
     static constexpr int MAX_BATCH_QUADS = 4096;
+    // The vertex ring holds this many full batches before its storage is orphaned.
+    static constexpr int RING_BATCHES = 4;
+    // Times the vertex ring was orphaned since the renderer was made (tests: not every batch).
+    int ringOrphans() const { return _ringOrphans; }
 
   private:
     GLRenderer() = default;
@@ -97,6 +101,8 @@ class GLRenderer : public Renderer {
     void setProjection(float sx, float sy, float tx, float ty);
     void drawBatch(const Vertex* vertices, int quads, unsigned texture, BlendMode blend,
                    const ColorMatrix* filter, bool maskWrite);
+    void pointAttributes(long base);
+    static void resetState(TargetState& state, RenderTarget* target);
     int targetWidth() const;
     int targetHeight() const;
 
@@ -116,6 +122,11 @@ class GLRenderer : public Renderer {
     TargetState _stage;
     TargetState _rt;
     TargetState* _state = &_stage;
+
+    // The vertex ring: bytes in all, where the next batch goes.
+    long _ringBytes = 0, _ringOffset = 0;
+    int _ringOrphans = 0;
+    std::vector<Vertex> _maskRun;
 
     // The pending batch.
     std::vector<Vertex> _vertices;

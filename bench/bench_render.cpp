@@ -71,6 +71,9 @@ class TimedRenderer : public render::Renderer {
         timed([&] { _in.updateTexture(t, rgba); });
     }
 #ifdef PELIO_RENDERER_HAS_UPDATE_REGION
+    bool supportsTextureRegions() const override {
+        return _in.supportsTextureRegions();
+    }
     void updateTextureRegion(render::Texture& t, int x, int y, int w, int h,
                              const uint8_t* rgba) override {
         timed([&] { _in.updateTextureRegion(t, x, y, w, h, rgba); });

@@ -114,8 +114,7 @@ GLuint compile(GLenum type, const char* source, std::string* error) {
     return s;
 }
 
-std::vector<uint8_t> premultiplied(const uint8_t* rgba, std::size_t pixels) {
-    std::vector<uint8_t> out(pixels * 4);
+void premultiplyInto(const uint8_t* rgba, std::size_t pixels, uint8_t* out) {
     for (std::size_t i = 0; i < pixels * 4; i += 4) {
         unsigned a = rgba[i + 3];
         out[i] = static_cast<uint8_t>((rgba[i] * a + 127) / 255);
@@ -123,6 +122,11 @@ std::vector<uint8_t> premultiplied(const uint8_t* rgba, std::size_t pixels) {
         out[i + 2] = static_cast<uint8_t>((rgba[i + 2] * a + 127) / 255);
         out[i + 3] = static_cast<uint8_t>(a);
     }
+}
+
+std::vector<uint8_t> premultiplied(const uint8_t* rgba, std::size_t pixels) {
+    std::vector<uint8_t> out(pixels * 4);
+    premultiplyInto(rgba, pixels, out.data());
     return out;
 }
 
@@ -333,13 +337,29 @@ TexturePtr GLRenderer::createTexture(int width, int height, const uint8_t* rgba)
 }
 
 void GLRenderer::updateTexture(Texture& texture, const uint8_t* rgba) {
+    if (!rgba) return;
+    updateTextureRegion(texture, 0, 0, texture.width(), texture.height(), rgba);
+}
+
+void GLRenderer::updateTextureRegion(Texture& texture, int x, int y, int width, int height,
+                                     const uint8_t* rgba) {
     auto* t = dynamic_cast<GLTexture*>(&texture);
-    if (!t || !rgba || t->width() > _maxTextureSize || t->height() > _maxTextureSize) return;
+    if (!t || t->width() > _maxTextureSize || t->height() > _maxTextureSize) return;
+    if (x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > t->width() ||
+        y + height > t->height())
+        return;
+    // Quads already batched from this texture must see its old pixels.
     if (t->glTexture() == _batchTexture) flush();
-    auto px = premultiplied(rgba, std::size_t(t->width()) * t->height());
+    const std::size_t bytes = std::size_t(width) * height * 4;
+    _upload.resize(bytes);  // the buffer is kept: text changes do not allocate once warm
+    if (rgba) {
+        premultiplyInto(rgba, bytes / 4, _upload.data());
+    } else {
+        std::memset(_upload.data(), 0, bytes);
+    }
     glBindTexture(GL_TEXTURE_2D, t->glTexture());
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t->width(), t->height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                    px.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    _upload.data());
 }
 
 RenderTargetPtr GLRenderer::createRenderTarget(int width, int height) {

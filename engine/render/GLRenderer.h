@@ -46,6 +46,9 @@ class GLRenderer : public Renderer {
 
     TexturePtr createTexture(int width, int height, const uint8_t* rgba) override;
     void updateTexture(Texture& texture, const uint8_t* rgba) override;
+    bool supportsTextureRegions() const override { return true; }
+    void updateTextureRegion(Texture& texture, int x, int y, int width, int height,
+                             const uint8_t* rgba) override;
     RenderTargetPtr createRenderTarget(int width, int height) override;
 
     void beginFrame(int stageWidth, int stageHeight, uint32_t clearRgb) override;
@@ -127,6 +130,7 @@ class GLRenderer : public Renderer {
     long _ringBytes = 0, _ringOffset = 0;
     int _ringOrphans = 0;
     std::vector<Vertex> _maskRun;
+    std::vector<uint8_t> _upload;  // premultiplied pixels on their way to a texture
 
     // The pending batch.
     std::vector<Vertex> _vertices;

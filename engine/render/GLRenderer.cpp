@@ -338,6 +338,8 @@ TexturePtr GLRenderer::createTexture(int width, int height, const uint8_t* rgba)
 
 void GLRenderer::updateTexture(Texture& texture, const uint8_t* rgba) {
     if (!rgba) return;
+    // Quads already batched from this texture must see its old pixels.
+    if (glTextureOf(&texture) == _batchTexture) flush();
     updateTextureRegion(texture, 0, 0, texture.width(), texture.height(), rgba);
 }
 
@@ -348,8 +350,6 @@ void GLRenderer::updateTextureRegion(Texture& texture, int x, int y, int width, 
     if (x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > t->width() ||
         y + height > t->height())
         return;
-    // Quads already batched from this texture must see its old pixels.
-    if (t->glTexture() == _batchTexture) flush();
     const std::size_t bytes = std::size_t(width) * height * 4;
     _upload.resize(bytes);  // the buffer is kept: text changes do not allocate once warm
     if (rgba) {

@@ -65,7 +65,9 @@ class Renderer {
     virtual TexturePtr createTexture(int width, int height, const uint8_t* rgba) = 0;
     virtual void updateTexture(Texture& texture, const uint8_t* rgba) = 0;
     // Replaces width x height pixels of a texture from (x, y) with straight RGBA (null:
-    // transparent). Only where supportsTextureRegions(); other renderers ignore it.
+    // transparent). Only where supportsTextureRegions(); other renderers ignore it. The batch
+    // is not broken for it, so quads batched earlier may show the new pixels: update only a
+    // region that nothing drawn so far in the frame reads (a text cell about to be drawn).
     virtual bool supportsTextureRegions() const { return false; }
     virtual void updateTextureRegion(Texture& texture, int x, int y, int width, int height,
                                      const uint8_t* rgba) {

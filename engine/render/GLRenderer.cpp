@@ -404,7 +404,7 @@ void GLRenderer::pointAttributes(long base) {
 void GLRenderer::resetState(TargetState& state, RenderTarget* target) {
     state.target = target;
     state.clips.clear();
-    state.masks.clear();
+    state.maskDepth = 0;  // the levels' storage stays for the next frame
     state.writingMask = false;
 }
 
@@ -463,7 +463,7 @@ void GLRenderer::applyScissor() {
 }
 
 void GLRenderer::applyStencil() {
-    int depth = static_cast<int>(_state->masks.size());
+    int depth = _state->maskDepth;
     if (_state->writingMask) {
         glEnable(GL_STENCIL_TEST);
         glStencilFunc(GL_EQUAL, depth - 1, 0xFF);
@@ -571,8 +571,8 @@ void GLRenderer::drawQuad(const std::array<Vertex, 4>& corners, const Texture* t
     _batchBlend = blend;
     _batchFilter = f;
     _vertices.insert(_vertices.end(), corners.begin(), corners.end());
-    if (_state->writingMask && !_state->masks.empty()) {
-        _state->masks.back().quads.push_back({corners, tex});
+    if (_state->writingMask && _state->maskDepth > 0) {
+        _state->masks[size_t(_state->maskDepth - 1)].quads.push_back({corners, tex});
     }
     ++_stats.quads;
 }
@@ -658,7 +658,8 @@ void GLRenderer::popClip() {
 
 void GLRenderer::beginMask() {
     flush();
-    _state->masks.emplace_back();
+    if (_state->maskDepth == int(_state->masks.size())) _state->masks.emplace_back();
+    _state->masks[size_t(_state->maskDepth++)].quads.clear();
     _state->writingMask = true;
     applyStencil();
 }
@@ -671,13 +672,13 @@ void GLRenderer::endMask() {
 }
 
 void GLRenderer::popMask() {
-    if (_state->masks.empty()) return;
+    if (_state->maskDepth == 0) return;
     flush();
     _state->writingMask = false;
     // Undo this level's marks by drawing its quads again with a decrement; only pixels at this
     // depth were raised, so only they come down.
-    int depth = static_cast<int>(_state->masks.size());
-    const auto& quads = _state->masks.back().quads;
+    int depth = _state->maskDepth;
+    const auto& quads = _state->masks[size_t(depth - 1)].quads;
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, depth, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_DECR);
@@ -701,7 +702,7 @@ void GLRenderer::popMask() {
         drawBatch(run.data(), static_cast<int>(run.size() / 4), tex, BlendMode::Normal, nullptr,
                   true);
     }
-    _state->masks.pop_back();
+    --_state->maskDepth;
     applyScissor();
     applyStencil();
 }

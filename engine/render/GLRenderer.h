@@ -91,8 +91,9 @@ class GLRenderer : public Renderer {
     };
     struct TargetState {
         RenderTarget* target = nullptr;
-        std::vector<Rect> clips;  // each already intersected with the one below
-        std::vector<MaskLevel> masks;
+        std::vector<Rect> clips;       // each already intersected with the one below
+        std::vector<MaskLevel> masks;  // the first maskDepth are in use; the rest kept
+        int maskDepth = 0;
         bool writingMask = false;
     };
 

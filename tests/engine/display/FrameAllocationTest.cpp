@@ -64,7 +64,8 @@ using namespace engine::display;
 
 // A steady frame must not allocate: the frame loop runs 60 times a second and a benchmark
 // draws thousands of sprites. The scene: 2,000 moving sprites (some listening to enter-frame,
-// some tweened), a text field, a clipped list partly scrolled out, objects off the stage, and
+// some tweened), a text field, a clipped list partly scrolled out, a masked quad, objects off
+// the stage, and
 // an HTTP client polled with nothing in flight, as the app does at the end of every frame.
 class FrameAllocation : public ::testing::Test {
   protected:
@@ -90,6 +91,9 @@ class FrameAllocation : public ::testing::Test {
         view->setClipRect(Rect{0, 0, 100, 100});
         for (int i = 0; i < 10; ++i) view->addChild(testutil::quad(100, 30, "row"))->setY(i * 30.f);
         stage.addChild(testutil::quad(50, 50, "away"))->setX(-500);
+        auto masked = stage.addChild(testutil::quad(40, 40, "masked"));
+        masked->setPosition(300, 300);
+        masked->setMask(testutil::quad(20, 20, "mask"));
         stage.addEventListener(TouchEvent::TOUCH, [&](core::Event&) { ++touches; });
     }
 
@@ -122,7 +126,7 @@ TEST_F(FrameAllocation, SteadyFrameOnTheNullRendererDoesNotAllocate) {
     render::NullRenderer r;
     EXPECT_EQ(steadyFrame(r), 0);
     // The away quad and the rows outside the clip are culled.
-    EXPECT_EQ(r.stats().quads, 2000 + 1 + 4);
+    EXPECT_EQ(r.stats().quads, 2000 + 1 + 4 + 2);
 }
 
 TEST_F(FrameAllocation, SteadyFrameOnGLDoesNotAllocate) {
@@ -134,7 +138,7 @@ TEST_F(FrameAllocation, SteadyFrameOnGLDoesNotAllocate) {
     ASSERT_TRUE(r) << why;
     build();
     EXPECT_EQ(steadyFrame(*r), 0);
-    EXPECT_EQ(r->stats().quads, 2000 + 1 + 4);
+    EXPECT_EQ(r->stats().quads, 2000 + 1 + 4 + 2);
     // The vertex ring is orphaned at most once a frame here, not at every batch.
     EXPECT_LE(r->ringOrphans(), 4);
     images.clear();

@@ -187,6 +187,7 @@ void measure(benchmark::State& state, World& w, const std::function<void(int64_t
     };
     for (int i = 0; i < 5; ++i) step();  // warm up: every texture exists
     double logicSec = 0, glSec = 0, calls = 0, quads = 0;
+    int lastCalls = 0;
     int64_t frames = 0;
     for (auto _ : state) {
         w.app->renderer().resetStats();
@@ -196,7 +197,8 @@ void measure(benchmark::State& state, World& w, const std::function<void(int64_t
         auto t1 = Clock::now();
         glSec += timed.glSeconds;
         logicSec += seconds(t0, t1) - timed.glSeconds;
-        calls += w.app->renderer().stats().drawCalls;
+        lastCalls = w.app->renderer().stats().drawCalls;
+        calls += lastCalls;
         quads += w.app->renderer().stats().quads;
         ++frames;
     }
@@ -208,7 +210,8 @@ void measure(benchmark::State& state, World& w, const std::function<void(int64_t
     state.counters["draw_calls"] = calls / n;
     state.counters["runs"] = runs;
     state.counters["quads"] = quads / n;
-    if (calls / n > runs + 0.01) state.SkipWithError("more draw calls than texture/blend runs");
+    // Runs are counted on the last frame's stage (scrolling scenes vary): so are its calls.
+    if (lastCalls > runs) state.SkipWithError("more draw calls than texture/blend runs");
     state.SetLabel(w.app->renderer().driverText());
 }
 
@@ -238,7 +241,7 @@ void BM_BareClear(benchmark::State& state) {
     OPEN_WORLD(w);
     measure(state, w, [](int64_t) {});
 }
-BENCHMARK(BM_BareClear)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_BareClear)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 
 // The street: a background, a row of twelve shops with name boards wider than the screen
 // (scrolled sideways), twelve guests walking (body, head, hair each), the top bar's counters.
@@ -294,7 +297,7 @@ void BM_Street(benchmark::State& state) {
     });
     (void)bg, (void)barBg, (void)level;
 }
-BENCHMARK(BM_Street)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_Street)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 
 // Cooking: a kitchen background, a pan on a physics body that tilts, eight ingredients
 // bouncing in it, tools, a timer and a score.
@@ -346,7 +349,7 @@ void BM_Cooking(benchmark::State& state) {
             for (auto& p : pieces) p.body->setVelocity(0, -500);
     });
 }
-BENCHMARK(BM_Cooking)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_Cooking)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 
 // A popup over the street: a dimmer, a panel, a title, a list of 40 rows (icon, name,
 // price) in a clip rectangle that scrolls, and two buttons.
@@ -386,7 +389,7 @@ void BM_Popup(benchmark::State& state) {
         list->setY(-(t < span ? t : 2 * span - t));
     });
 }
-BENCHMARK(BM_Popup)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_Popup)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 
 // The stress scene: 2,000 moving pictures from one atlas and 50 text fields, a tenth of
 // them changing every frame.
@@ -431,7 +434,7 @@ void BM_Stress(benchmark::State& state) {
     state.counters["sprites"] = SPRITES;
     state.counters["texts"] = TEXTS;
 }
-BENCHMARK(BM_Stress)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_Stress)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 }  // namespace
 

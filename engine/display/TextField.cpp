@@ -139,6 +139,13 @@ Rect TextField::textBounds() const {
     return {float(l.textX), float(l.textY), float(l.textWidth), float(l.textHeight)};
 }
 
+DisplayObject::Extent TextField::localExtent(Rect& out) const {
+    bool autoW = _autoSize == AutoSize::Horizontal || _autoSize == AutoSize::Both;
+    bool autoH = _autoSize == AutoSize::Vertical || _autoSize == AutoSize::Both;
+    out = {0, 0, autoW ? boxWidth() : std::ceil(_boxW), autoH ? boxHeight() : std::ceil(_boxH)};
+    return Extent::Some;
+}
+
 bool TextField::getLocalRect(Rect& out) const {
     out = {0, 0, boxWidth(), boxHeight()};
     return true;

@@ -73,6 +73,8 @@ class TextField : public DisplayObject {
 
     void render(RenderSupport& support, float alpha) override;
     void dispose() override;
+    // The drawn picture: the box rounded up to whole pixels.
+    Extent localExtent(Rect& out) const override;
 
   protected:
     bool getLocalRect(Rect& out) const override;

@@ -224,6 +224,28 @@ void Assets::removeTextureAtlas(const std::string& group) {
         for (const char* n : {"Table", "ToolR", "ToolS", "CookUI", "Cut"}) drop(n);
         dropPrefix("Cook");  // CookUI went above; every per-shop cooking atlas
     }
+    releaseUnusedPictures();
+}
+
+void Assets::releaseUnusedPictures() {
+    // Single pictures are not tied to one group: freeing any group lets go of those that
+    // nothing outside the cache holds any more (a picture still shown stays).
+    for (auto it = _bitmaps.begin(); it != _bitmaps.end();) {
+        if (it->second.use_count() == 1 && !it->second->parent())
+            it = _bitmaps.erase(it);
+        else
+            ++it;
+    }
+    for (auto it = _textures.begin(); it != _textures.end();) {
+        if (it->second.use_count() == 1)
+            it = _textures.erase(it);
+        else
+            ++it;
+    }
+}
+
+bool Assets::isPictureResident(const std::string& name) {
+    return _textures.count(name) > 0 || _bitmaps.count(name) > 0;
 }
 
 std::vector<std::string> Assets::resident() {

@@ -34,7 +34,7 @@ class Assets {
     static std::optional<std::string> getXml(const std::string& name) { return getXmlText(name); }
     // The texture of an embedded picture, cached by name; null when it cannot be read.
     static engine::render::TexturePtr getTexture(const std::string& name);
-    // One shared display object per picture name, kept for the process.
+    // One shared display object per picture name, kept while in use (see removeTextureAtlas).
     static std::shared_ptr<engine::display::Image> getBitmap(const std::string& name);
     // A new bitmap of the picture at every call; nothing when it cannot be read.
     static std::optional<engine::media::Bitmap> getBitmap2(const std::string& name);
@@ -60,11 +60,14 @@ class Assets {
     static std::shared_ptr<engine::render::TextureAtlas> makeAtlas(const std::string& xmlName);
 
     // Frees the atlases of a screen group: "intro", "street", "board", "lumi", "lumi2", "deco",
-    // "cut", "cook"; "game" and any other name free nothing.
+    // "cut", "cook"; "game" and any other name free no atlas. Every call also lets go of the
+    // cached single pictures and bitmaps that nothing else holds any more.
     static void removeTextureAtlas(const std::string& group);
     // Names of the atlases made and not freed ("Intro", "Cook3", ...), in name order.
     static std::vector<std::string> resident();
     static bool isResident(const std::string& atlas);
+    // A single picture or bitmap of that name is cached.
+    static bool isPictureResident(const std::string& name);
 
     static int contentScaleFactor() { return _scale; }
     static void setContentScaleFactor(double factor);
@@ -76,6 +79,7 @@ class Assets {
     static void reset();
 
   private:
+    static void releaseUnusedPictures();
     static std::shared_ptr<engine::render::TextureAtlas> get(const std::string& atlas,
                                                              const std::string& xmlEmbed);
     static inline std::map<std::string, std::shared_ptr<engine::render::TextureAtlas>> _atlases;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <typeinfo>
 
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/RenderSupport.h"
@@ -14,29 +15,29 @@ DisplayObject::~DisplayObject() = default;
 
 void DisplayObject::setX(float v) {
     _x = v;
-    _matrixDirty = true;
+    transformChanged();
 }
 void DisplayObject::setY(float v) {
     _y = v;
-    _matrixDirty = true;
+    transformChanged();
 }
 void DisplayObject::setPosition(float x, float y) {
     _x = x;
     _y = y;
-    _matrixDirty = true;
+    transformChanged();
 }
 void DisplayObject::setPivotX(float v) {
     _pivotX = v;
-    _matrixDirty = true;
+    transformChanged();
 }
 void DisplayObject::setPivotY(float v) {
     _pivotY = v;
-    _matrixDirty = true;
+    transformChanged();
 }
 void DisplayObject::setPivot(float x, float y) {
     _pivotX = x;
     _pivotY = y;
-    _matrixDirty = true;
+    transformChanged();
 }
 void DisplayObject::alignPivotCenter() {
     Rect b = getBounds(this);
@@ -44,26 +45,52 @@ void DisplayObject::alignPivotCenter() {
 }
 void DisplayObject::setScaleX(float v) {
     _scaleX = v;
-    _matrixDirty = true;
+    transformChanged();
 }
 void DisplayObject::setScaleY(float v) {
     _scaleY = v;
-    _matrixDirty = true;
+    transformChanged();
 }
 void DisplayObject::setScale(float v) {
     _scaleX = _scaleY = v;
-    _matrixDirty = true;
+    transformChanged();
 }
 void DisplayObject::setRotation(float r) {
     constexpr float PI = std::numbers::pi_v<float>;
     if (!std::isfinite(r)) r = 0;
     if (r < -PI || r > PI) r = std::remainder(r, 2 * PI);
     _rotation = r;
-    _matrixDirty = true;
+    transformChanged();
 }
 void DisplayObject::setAlpha(float v) {
     if (!(v >= 0)) v = 0;
     _alpha = v > 1 ? 1 : v;
+}
+
+uint64_t DisplayObject::addEventListener(std::string_view type, Listener fn, const Owner* owner) {
+    uint64_t id = core::EventDispatcher::addEventListener(type, std::move(fn), owner);
+    if (type == core::Event::ENTER_FRAME) noteEnterFrameListener();
+    return id;
+}
+
+void DisplayObject::noteEnterFrameListener() {
+    if (Stage* s = stage()) s->registerEnterFrame(*this);
+}
+
+DisplayObject::Extent DisplayObject::localExtent(Rect& out) const {
+    if (getLocalRect(out)) return Extent::Some;
+    // A bare object draws nothing; a subclass without a rectangle (particles) may draw anywhere.
+    return typeid(*this) == typeid(DisplayObject) ? Extent::None : Extent::Unknown;
+}
+
+void DisplayObject::invalidateBounds() {
+    _boundsDirty = true;
+    invalidateParentBounds();
+}
+
+void DisplayObject::invalidateParentBounds() {
+    // A dirty container's ancestors are dirty too, so the walk stops at the first one.
+    for (DisplayObject* p = _parent; p && !p->_boundsDirty; p = p->_parent) p->_boundsDirty = true;
 }
 
 Stage* DisplayObject::stage() const {

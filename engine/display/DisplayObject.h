@@ -24,6 +24,14 @@ using DisplayObjectPtr = std::shared_ptr<DisplayObject>;
 //
 // dispose() removes every listener and kills the object's owner token, so tweens, delayed
 // calls and listeners tied to it (Tag{.owner = obj->token()}) never run again.
+//
+// Culling and hit tests trust localExtent(): a superset, in local space, of everything the
+// object and its descendants draw and take touches on. Containers cache theirs until something
+// below them changes. A subclass whose local rectangle changes calls invalidateBounds(); one
+// that draws or takes touches outside it overrides localExtent() (Unknown is never culled).
+//
+// Enter-frame listeners are kept in a registry on the stage. Add them through the display
+// object (addEventListener / on here), not through a plain core::EventDispatcher reference.
 class DisplayObject : public core::EventDispatcher,
                       public std::enable_shared_from_this<DisplayObject> {
   public:
@@ -79,6 +87,25 @@ class DisplayObject : public core::EventDispatcher,
     const DisplayObject* base() const;
     DisplayObject* base();
     bool isOnStage() const { return stage() != nullptr; }
+
+    // Enter-frame listeners also register the object with its stage (see above).
+    uint64_t addEventListener(std::string_view type, Listener fn, const Owner* owner = nullptr);
+    template <class E>
+    uint64_t on(std::string_view type, std::function<void(E&)> fn, const Owner* owner = nullptr) {
+        uint64_t id = core::EventDispatcher::on<E>(type, std::move(fn), owner);
+        if (type == core::Event::ENTER_FRAME) noteEnterFrameListener();
+        return id;
+    }
+
+    enum class Extent : uint8_t {
+        None,     // draws and takes touches nowhere (an empty container)
+        Some,     // only inside the rectangle given
+        Unknown,  // anywhere: never culled or skipped
+    };
+    // See the class comment; in local space.
+    virtual Extent localExtent(Rect& out) const;
+    // Something that changes localExtent() of this object (and so of its ancestors) changed.
+    void invalidateBounds();
     // This object or one of its ancestors is `ancestor`.
     bool isDescendantOf(const DisplayObject* ancestor) const;
 
@@ -128,9 +155,20 @@ class DisplayObject : public core::EventDispatcher,
 
     core::EventDispatcher* bubbleParent() const override;
 
+    // The transform changed: the parent's cached bounds go.
+    void transformChanged() {
+        _matrixDirty = true;
+        if (_parent) invalidateParentBounds();
+    }
+    void invalidateParentBounds();
+    mutable bool _boundsDirty = true;  // containers' cached extent
+
   private:
     friend class DisplayObjectContainer;
+    friend class Stage;
     void setParent(DisplayObjectContainer* p) { _parent = p; }
+    void noteEnterFrameListener();
+    bool _pendingRemoval = false;  // taken out by removeChildren, events still to come
 
     float _x = 0, _y = 0, _pivotX = 0, _pivotY = 0, _scaleX = 1, _scaleY = 1, _rotation = 0;
     float _alpha = 1;

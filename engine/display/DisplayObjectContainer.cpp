@@ -1,6 +1,7 @@
 #include "engine/display/DisplayObjectContainer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/display/RenderSupport.h"
 #include "engine/display/Stage.h"
@@ -20,9 +21,14 @@ void DisplayObjectContainer::addChildImpl(const DisplayObjectPtr& child, int ind
     // An ancestor of ours cannot become our child.
     if (isDescendantOf(child.get())) return;
     int n = numChildren();
-    if (child->parent() == this) {
+    if (child->parent() == this && !child->_pendingRemoval) {
         setChildIndex(child.get(), index < 0 ? n - 1 : index);
         return;
+    }
+    // Already out of its parent's list (removeChildren is telling it): insert it afresh.
+    if (child->_pendingRemoval) {
+        child->setParent(nullptr);
+        child->_pendingRemoval = false;
     }
     DisplayObjectPtr keep = child;  // removal from the old parent must not free it
     if (child->parent()) child->parent()->removeChild(child.get());
@@ -30,8 +36,11 @@ void DisplayObjectContainer::addChildImpl(const DisplayObjectPtr& child, int ind
     if (index < 0 || index > n) index = n;
     _children.insert(_children.begin() + index, keep);
     keep->setParent(this);
+    keep->_pendingRemoval = false;
+    invalidateBounds();
     keep->dispatchEventWith(core::Event::ADDED, true);
-    if (isOnStage()) {
+    if (Stage* s = stage()) {
+        s->registerEnterFrameBelow(*keep);
         core::Event e(core::Event::ADDED_TO_STAGE);
         broadcastTo(keep, e);
     }
@@ -56,6 +65,7 @@ DisplayObjectPtr DisplayObjectContainer::removeChildAt(int index, bool dispose) 
     if (it != _children.end()) {
         _children.erase(it);
         child->setParent(nullptr);
+        invalidateBounds();
     }
     if (dispose) child->dispose();
     return child;
@@ -65,7 +75,27 @@ void DisplayObjectContainer::removeChildren(int begin, int end, bool dispose) {
     int n = numChildren();
     if (end < 0 || end >= n) end = n - 1;
     if (begin < 0) begin = 0;
-    for (int i = begin; i <= end && begin < numChildren(); ++i) removeChildAt(begin, dispose);
+    if (begin > end) return;
+    // Taken out in one erase (linear, not one erase per child); then each, in order, hears
+    // of it while it still names us as its parent, and is let go.
+    std::vector<DisplayObjectPtr> taken(std::make_move_iterator(_children.begin() + begin),
+                                        std::make_move_iterator(_children.begin() + end + 1));
+    _children.erase(_children.begin() + begin, _children.begin() + end + 1);
+    invalidateBounds();
+    for (auto& child : taken) child->_pendingRemoval = true;
+    for (auto& child : taken) {
+        // A listener may have moved it elsewhere or back among our children meanwhile.
+        if (child->parent() == this && child->_pendingRemoval) {
+            child->dispatchEventWith(core::Event::REMOVED, true);
+            if (child->parent() == this && child->_pendingRemoval && isOnStage()) {
+                core::Event e(core::Event::REMOVED_FROM_STAGE);
+                broadcastTo(child, e);
+            }
+        }
+        if (child->parent() == this && child->_pendingRemoval) child->setParent(nullptr);
+        child->_pendingRemoval = false;
+        if (dispose) child->dispose();
+    }
 }
 
 DisplayObject* DisplayObjectContainer::getChildAt(int index) const {
@@ -177,9 +207,61 @@ Rect DisplayObjectContainer::getBounds(const DisplayObject* targetSpace) const {
     return {l, t, r - l, b - t};
 }
 
+namespace {
+// Extents are unions of transformed rectangles in floats: a point on a child's edge may land a
+// hair outside. The skip tests keep a margin so they never refuse what a child would take.
+bool mayContain(const Rect& r, Point p) {
+    const float m = 1e-3f * (1 + std::abs(r.x) + std::abs(r.y) + r.width + r.height);
+    return p.x >= r.x - m && p.y >= r.y - m && p.x <= r.right() + m && p.y <= r.bottom() + m;
+}
+}  // namespace
+
+DisplayObject::Extent DisplayObjectContainer::localExtent(Rect& out) const {
+    if (_boundsDirty) {
+        Extent kind = Extent::None;
+        float l = 0, t = 0, r = 0, b = 0;
+        for (const auto& c : _children) {
+            Rect cr;
+            Extent ck = c->localExtent(cr);
+            if (ck == Extent::None) continue;
+            if (ck == Extent::Unknown) {
+                kind = Extent::Unknown;
+                break;
+            }
+            Rect pr = c->transformationMatrix().transformRect(cr);
+            if (kind == Extent::None) {
+                l = pr.x, t = pr.y, r = pr.right(), b = pr.bottom();
+                kind = Extent::Some;
+            } else {
+                l = std::min(l, pr.x), t = std::min(t, pr.y);
+                r = std::max(r, pr.right()), b = std::max(b, pr.bottom());
+            }
+        }
+        _extent = {l, t, r - l, b - t};
+        if (kind != Extent::None && _clipRect) {
+            // Nothing shows or takes touches outside the clip.
+            if (kind == Extent::Unknown) {
+                _extent = *_clipRect;
+                kind = Extent::Some;
+            } else {
+                _extent = _extent.intersection(*_clipRect);
+                if (_extent.empty()) kind = Extent::None;
+            }
+        }
+        _extentKind = kind;
+        _boundsDirty = false;
+    }
+    out = _extent;
+    return _extentKind;
+}
+
 DisplayObject* DisplayObjectContainer::hitTest(Point local, bool forTouch) {
     if (forTouch && (!visible() || !touchable())) return nullptr;
     if (_clipRect && !_clipRect->contains(local)) return nullptr;
+    Rect extent;
+    Extent kind = localExtent(extent);
+    if (kind == Extent::None || (kind == Extent::Some && !mayContain(extent, local)))
+        return nullptr;
     if (mask() && !hitTestMask(local)) return nullptr;
     for (int i = numChildren() - 1; i >= 0; --i) {
         DisplayObject* c = _children[i].get();
@@ -190,6 +272,12 @@ DisplayObject* DisplayObjectContainer::hitTest(Point local, bool forTouch) {
 }
 
 bool DisplayObjectContainer::hitTestGeometricLocal(Point local) const {
+    Rect extent;
+    Extent kind = localExtent(extent);
+    // The clip does not bound a geometric test: only the children's own extents do.
+    if (!_clipRect &&
+        (kind == Extent::None || (kind == Extent::Some && !mayContain(extent, local))))
+        return false;
     for (auto& c : _children) {
         Point p = c->transformationMatrix().inverted().transform(local);
         if (c->hitTestGeometricLocal(p)) return true;

@@ -52,12 +52,17 @@ class DisplayObjectContainer : public DisplayObject {
 
     // Clip rectangle in local units; children show and take touches only inside it.
     const std::optional<Rect>& clipRect() const { return _clipRect; }
-    void setClipRect(std::optional<Rect> r) { _clipRect = r; }
+    void setClipRect(std::optional<Rect> r) {
+        _clipRect = r;
+        invalidateBounds();
+    }
 
     // Dispatches a non-bubbling event to this object and every descendant.
     void broadcastEvent(core::Event& e);
 
     Rect getBounds(const DisplayObject* targetSpace) const override;
+    // The union of the children's extents (cached), cut to the clip rectangle.
+    Extent localExtent(Rect& out) const override;
     DisplayObject* hitTest(Point local, bool forTouch = true) override;
     bool hitTestGeometricLocal(Point local) const override;
     void render(RenderSupport& support, float alpha) override;
@@ -68,6 +73,8 @@ class DisplayObjectContainer : public DisplayObject {
     void addChildImpl(const DisplayObjectPtr& child, int index);
     std::vector<DisplayObjectPtr> _children;
     std::optional<Rect> _clipRect;
+    mutable Rect _extent;
+    mutable Extent _extentKind = Extent::None;
 };
 
 }  // namespace engine::display

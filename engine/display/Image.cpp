@@ -38,6 +38,7 @@ void Image::setTexture(render::TexturePtr texture) {
 void Image::readjustSize() {
     _w = frameW(_frame);
     _h = frameH(_frame);
+    invalidateBounds();
 }
 
 bool Image::getLocalRect(Rect& out) const {

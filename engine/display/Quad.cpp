@@ -10,6 +10,7 @@ Quad::Quad(float width, float height, uint32_t rgb)
 void Quad::setSize(float w, float h) {
     _w = w;
     _h = h;
+    invalidateBounds();
 }
 
 bool Quad::getLocalRect(Rect& out) const {

@@ -16,9 +16,32 @@ uint32_t packColor(uint32_t rgb, float alpha) {
 RenderSupport::RenderSupport(render::Renderer& renderer, const Matrix& base)
     : _renderer(renderer), _matrix(base) {}
 
+void RenderSupport::setCullRect(const Rect& target) {
+    _culling = true;
+    _cull = target;
+}
+
 void RenderSupport::renderObject(DisplayObject& obj, float parentAlpha) {
     if (!obj.hasVisibleArea()) return;
-    renderObjectAt(obj, _matrix * obj.transformationMatrix(), parentAlpha);
+    Matrix m = _matrix * obj.transformationMatrix();
+    if (_culling) {
+        Rect extent;
+        DisplayObject::Extent kind = obj.localExtent(extent);
+        if (kind == DisplayObject::Extent::None) {
+            ++_culled;
+            return;
+        }
+        if (kind == DisplayObject::Extent::Some) {
+            // A unit of margin: filtering may touch the pixel next to an edge.
+            Rect b = m.transformRect(extent);
+            Rect grown{b.x - 1, b.y - 1, b.width + 2, b.height + 2};
+            if (!grown.intersects(_cull)) {
+                ++_culled;
+                return;
+            }
+        }
+    }
+    renderObjectAt(obj, m, parentAlpha);
 }
 
 void RenderSupport::renderObjectAt(DisplayObject& obj, const Matrix& toTarget, float parentAlpha) {
@@ -94,10 +117,23 @@ void RenderSupport::drawRect(const Rect& r, const render::Texture* texture, cons
 }
 
 void RenderSupport::pushClip(const Rect& local) {
-    _renderer.pushClip(_matrix.transformRect(local));
+    Rect r = _matrix.transformRect(local);
+    if (_culling && _clipDepth < MAX_CULL_DEPTH) {
+        _cullStack[size_t(_clipDepth)] = _cull;
+        // Kept a unit wider than the clip: the scissor rounds to whole pixels.
+        Rect grown{r.x - 1, r.y - 1, r.width + 2, r.height + 2};
+        Rect cut = _cull.intersection(grown);
+        _cull = cut.empty() ? Rect{_cull.x, _cull.y, 0, 0} : cut;
+    }
+    ++_clipDepth;
+    _renderer.pushClip(r);
 }
 
 void RenderSupport::popClip() {
+    if (_clipDepth > 0) {
+        --_clipDepth;
+        if (_culling && _clipDepth < MAX_CULL_DEPTH) _cull = _cullStack[size_t(_clipDepth)];
+    }
     _renderer.popClip();
 }
 

@@ -40,7 +40,20 @@ class RenderSupport {
     void pushClip(const Rect& local);
     void popClip();
 
+    // Objects whose extent lies wholly outside `target` (target units; narrowed by clips) are
+    // skipped. Off unless set: render textures draw everything they are given.
+    void setCullRect(const Rect& target);
+    // Objects skipped so far (tests and benchmarks).
+    int culled() const { return _culled; }
+
   private:
+    static constexpr int MAX_CULL_DEPTH = 32;
+    bool _culling = false;
+    Rect _cull;
+    std::array<Rect, MAX_CULL_DEPTH> _cullStack{};
+    int _clipDepth = 0;
+    int _culled = 0;
+
     void drawMask(DisplayObject& mask, const Matrix& maskeeMatrix);
 
     render::Renderer& _renderer;

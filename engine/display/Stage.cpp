@@ -83,23 +83,66 @@ void Stage::processOne(const Queued& q) {
     }
 }
 
-void Stage::broadcastEnterFrame(double passedTime) {
-    // Collected first: only objects on the stage at the start get it, and objects that leave
-    // the stage meanwhile are skipped.
-    _enterFrameList.clear();
+namespace {
+// Display order (pre-order: a parent before its children, then by child index) between two
+// objects of one tree, without allocating.
+constexpr int MAX_ORDER_DEPTH = 64;
+int pathOf(const DisplayObject* o, const DisplayObject* (&path)[MAX_ORDER_DEPTH]) {
+    int n = 0;
+    for (; o && n < MAX_ORDER_DEPTH; o = o->parent()) path[n++] = o;
+    return n;
+}
+bool drawnBefore(const DisplayObject* a, const DisplayObject* b) {
+    if (a == b) return false;
+    const DisplayObject* pa[MAX_ORDER_DEPTH];
+    const DisplayObject* pb[MAX_ORDER_DEPTH];
+    int na = pathOf(a, pa), nb = pathOf(b, pb);
+    // From the root down to where the chains part.
+    int i = na - 1, j = nb - 1;
+    while (i >= 0 && j >= 0 && pa[i] == pb[j]) --i, --j;
+    if (i < 0) return true;   // a is an ancestor of b
+    if (j < 0) return false;  // b is an ancestor of a
+    const auto* parent = pa[i]->parent();
+    if (!parent) return a < b;  // different trees: any fixed order
+    return parent->getChildIndex(pa[i]) < parent->getChildIndex(pb[j]);
+}
+}  // namespace
+
+void Stage::registerEnterFrame(DisplayObject& obj) {
+    for (const auto& r : _enterFrameRegistry)
+        if (r.obj == &obj && r.life.alive()) return;
+    _enterFrameRegistry.push_back({&obj, obj.existence()});
+}
+
+void Stage::registerEnterFrameBelow(DisplayObject& root) {
     std::vector<DisplayObject*>& stack = _walkStack;
     stack.clear();
-    stack.push_back(this);
+    stack.push_back(&root);
     while (!stack.empty()) {
         DisplayObject* o = stack.back();
         stack.pop_back();
-        if (o->enterFrameListenerCount() > 0)
-            _enterFrameList.push_back({o, o->keepAlive(), o->existence()});
-        if (auto* c = dynamic_cast<DisplayObjectContainer*>(o)) {
-            const auto& ch = c->children();
-            for (size_t i = ch.size(); i-- > 0;) stack.push_back(ch[i].get());
-        }
+        if (o->enterFrameListenerCount() > 0) registerEnterFrame(*o);
+        if (auto* c = dynamic_cast<DisplayObjectContainer*>(o))
+            for (const auto& ch : c->children()) stack.push_back(ch.get());
     }
+}
+
+void Stage::broadcastEnterFrame(double passedTime) {
+    // Objects destroyed, gone from the stage or no longer listening leave the registry; they
+    // come back when they listen again on the stage or return to it listening.
+    std::erase_if(_enterFrameRegistry, [this](const Registered& r) {
+        return !r.life.alive() || r.obj->enterFrameListenerCount() == 0 ||
+               (r.obj != this && !r.obj->isDescendantOf(this));
+    });
+    if (_enterFrameRegistry.size() > 1)
+        std::sort(
+            _enterFrameRegistry.begin(), _enterFrameRegistry.end(),
+            [](const Registered& a, const Registered& b) { return drawnBefore(a.obj, b.obj); });
+    // Collected first: only objects on the stage at the start get it, and objects that leave
+    // the stage meanwhile are skipped.
+    _enterFrameList.clear();
+    for (const auto& r : _enterFrameRegistry)
+        _enterFrameList.push_back({r.obj, r.obj->keepAlive(), r.life});
     core::EnterFrameEvent e(passedTime);
     for (auto& l : _enterFrameList) {
         if (!l.life.alive()) continue;
@@ -121,6 +164,7 @@ void Stage::advanceFrame(double passedTime) {
 void Stage::render(render::Renderer& renderer) {
     renderer.beginFrame(_width, _height, _color);
     RenderSupport support(renderer);
+    support.setCullRect({0, 0, float(_width), float(_height)});
     // The stage's own transform is the identity; its alpha and blend apply to all.
     DisplayObjectContainer::render(support, alpha());
     renderer.endFrame();

@@ -14,7 +14,10 @@ namespace engine::display {
 //
 // A frame: the platform enqueues touches at any time; advanceFrame() drains the queue
 // (each queued item becomes one TouchEvent), then sends ENTER_FRAME to every object on the
-// stage that listens for it. The main loop then advances the juggler and calls render().
+// stage that listens for it, in display order. The main loop then advances the juggler and
+// calls render(). Listening objects are kept in a registry (filled when a listener is added
+// through the display object, or when a listening object comes onto the stage), so a frame
+// does not walk the display list to find them.
 //
 // setTouchable(false) on the stage switches touch off: new touches get no target and are
 // ignored until they end; touches already under way keep going to their targets.
@@ -43,6 +46,12 @@ class Stage : public DisplayObjectContainer {
     void render(render::Renderer& renderer);
     using DisplayObjectContainer::render;
 
+    // The registry of enter-frame listeners (DisplayObject and containers fill it).
+    void registerEnterFrame(DisplayObject& obj);
+    // Every listening object of a subtree that has just come onto this stage.
+    void registerEnterFrameBelow(DisplayObject& root);
+    int enterFrameRegistrySize() const { return static_cast<int>(_enterFrameRegistry.size()); }
+
     // The stage itself answers when no child does (if touchable).
     DisplayObject* hitTest(Point local, bool forTouch = true) override;
     bool isStage() const override { return true; }
@@ -65,6 +74,11 @@ class Stage : public DisplayObjectContainer {
         std::shared_ptr<void> keep;
         core::LifeToken life;
     };
+    struct Registered {
+        DisplayObject* obj;
+        core::LifeToken life;
+    };
+    std::vector<Registered> _enterFrameRegistry;
     std::vector<Listening> _enterFrameList;
     std::vector<DisplayObject*> _walkStack;
     int64_t _frameCount = 0;

@@ -25,11 +25,21 @@ TextField::TextField(float width, float height, std::string text, std::string fo
     _style.wordWrap = true;
 }
 
-TextField::~TextField() = default;
+TextField::~TextField() {
+    releaseCell();
+}
+
+void TextField::releaseCell() {
+    if (_atlas && _cell.valid()) _atlas->release(_cell);
+    _cell = {};
+    _atlas.reset();
+}
 
 void TextField::invalidate() {
     _layoutDirty = true;
     _textureDirty = true;
+    // An auto-sized box follows the text.
+    if (_autoSize != AutoSize::None) invalidateBounds();
 }
 
 void TextField::setText(std::string text) {
@@ -50,9 +60,15 @@ TEXTFIELD_SETTER(setHAlign, _style.hAlign, media::HAlign)
 TEXTFIELD_SETTER(setVAlign, _style.vAlign, media::VAlign)
 TEXTFIELD_SETTER(setWordWrap, _style.wordWrap, bool)
 TEXTFIELD_SETTER(setAutoScale, _style.autoScale, bool)
-TEXTFIELD_SETTER(setAutoSize, _autoSize, AutoSize)
 TEXTFIELD_SETTER(setIsHtmlText, _style.html, bool)
 #undef TEXTFIELD_SETTER
+
+void TextField::setAutoSize(AutoSize a) {
+    if (a == _autoSize) return;
+    _autoSize = a;
+    invalidate();
+    invalidateBounds();
+}
 
 void TextField::setFontSize(int size) {
     size = std::max(1, size);
@@ -94,6 +110,7 @@ void TextField::setBoxSize(float w, float h) {
     _boxW = w;
     _boxH = h;
     invalidate();
+    invalidateBounds();
 }
 
 const media::TextLayout& TextField::layout() const {
@@ -122,47 +139,79 @@ Rect TextField::textBounds() const {
     return {float(l.textX), float(l.textY), float(l.textWidth), float(l.textHeight)};
 }
 
+DisplayObject::Extent TextField::localExtent(Rect& out) const {
+    bool autoW = _autoSize == AutoSize::Horizontal || _autoSize == AutoSize::Both;
+    bool autoH = _autoSize == AutoSize::Vertical || _autoSize == AutoSize::Both;
+    out = {0, 0, autoW ? boxWidth() : std::ceil(_boxW), autoH ? boxHeight() : std::ceil(_boxH)};
+    return Extent::Some;
+}
+
 bool TextField::getLocalRect(Rect& out) const {
     out = {0, 0, boxWidth(), boxHeight()};
     return true;
 }
+
+namespace {
+// The rasterised text on its way to a texture; kept, so text changes reuse it.
+std::vector<uint8_t>& scratch() {
+    static std::vector<uint8_t> px;
+    return px;
+}
+}  // namespace
 
 void TextField::render(RenderSupport& support, float alpha) {
     const media::TextLayout& l = layout();
     int w = std::min(l.boxWidth, MAX_TEXTURE_SIDE), h = std::min(l.boxHeight, MAX_TEXTURE_SIDE);
     if (w <= 0 || h <= 0 || _text.empty()) return;
     render::Renderer& r = support.renderer();
-    if (_texture && (_textureOwner != &r || !_textureOwnerLife.alive())) {
+    if ((_texture || _cell.valid()) && (_textureOwner != &r || !_textureOwnerLife.alive())) {
         // Drawn by another renderer now: its texture means nothing here.
         _texture.reset();
+        releaseCell();
         _textureDirty = true;
     }
-    if (_textureDirty || !_texture) {
+    if (_textureDirty || (!_texture && !_cell.valid())) {
         // Size-only back ends get no pixels, so headless runs skip the rasterising.
-        std::vector<uint8_t> px;
+        const uint8_t* data = nullptr;
         if (r.wantsPixels()) {
+            auto& px = scratch();
             px.assign(size_t(w) * h * 4, 0);
             media::TextLayout clipped = l;
             clipped.boxWidth = w;
             clipped.boxHeight = h;
             media::renderText(clipped, _style, px.data());
+            data = px.data();
         }
-        const uint8_t* data = px.empty() ? nullptr : px.data();
-        if (_texture && _texture->width() == w && _texture->height() == h)
+        auto atlas = render::TextAtlas::forRenderer(r);
+        if (_cell.valid() && (atlas != _atlas || _cell.width != w || _cell.height != h))
+            releaseCell();
+        if (atlas && !_cell.valid()) {
+            _cell = atlas->allocate(w, h);
+            if (_cell.valid()) _atlas = atlas;
+        }
+        if (_cell.valid()) {
+            _texture.reset();
+            _atlas->upload(_cell, data);
+        } else if (_texture && _texture->width() == w && _texture->height() == h) {
             r.updateTexture(*_texture, data);
-        else
+        } else {
             _texture = r.createTexture(w, h, data);
+        }
         _textureOwner = &r;
         _textureOwnerLife = r.lifeToken();
         _textureDirty = false;
         ++_redraws;
     }
-    if (_texture)
-        support.drawRect({0, 0, float(w), float(h)}, _texture.get(), {0, 0, 1, 1}, 0xFFFFFF, alpha);
+    const Rect box{0, 0, float(w), float(h)};
+    if (_cell.valid())
+        support.drawRect(box, _atlas->texture(_cell), _atlas->uv(_cell), 0xFFFFFF, alpha);
+    else if (_texture)
+        support.drawRect(box, _texture.get(), {0, 0, 1, 1}, 0xFFFFFF, alpha);
 }
 
 void TextField::dispose() {
     _texture.reset();
+    releaseCell();
     _textureOwner = nullptr;
     _textureDirty = true;
     DisplayObject::dispose();

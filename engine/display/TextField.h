@@ -6,13 +6,15 @@
 
 #include "engine/display/DisplayObject.h"
 #include "engine/media/TextLayout.h"
+#include "engine/render/TextAtlas.h"
 #include "engine/render/Texture.h"
 
 namespace engine::display {
 
 // A box of text drawn from a font. The text is laid out (wrapped, aligned, shrunk) inside
-// width x height and drawn into a texture of the box's size, again only when the text or
-// its format changed. Takes touches on its whole box.
+// width x height and drawn into a cell of the renderer's shared text pages (a texture of its
+// own when the renderer has none or the box is too big), again only when the text or its
+// format changed; text fields so batch with one another. Takes touches on its whole box.
 //
 // Defaults: font "Verdana" 12, black, not bold, centred both ways, wrapping at the box
 // width, no shrinking, fixed size.
@@ -71,12 +73,15 @@ class TextField : public DisplayObject {
 
     void render(RenderSupport& support, float alpha) override;
     void dispose() override;
+    // The drawn picture: the box rounded up to whole pixels.
+    Extent localExtent(Rect& out) const override;
 
   protected:
     bool getLocalRect(Rect& out) const override;
 
   private:
     void invalidate();
+    void releaseCell();
 
     std::string _text;
     media::TextStyle _style;
@@ -87,6 +92,8 @@ class TextField : public DisplayObject {
     mutable media::TextLayout _layout;
     bool _textureDirty = true;
     render::TexturePtr _texture;
+    std::shared_ptr<render::TextAtlas> _atlas;
+    render::TextAtlas::Cell _cell;
     const render::Renderer* _textureOwner = nullptr;
     core::LifeToken _textureOwnerLife;  // a later renderer may reuse a dead one's address
     int _redraws = 0;

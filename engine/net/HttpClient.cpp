@@ -329,6 +329,8 @@ void HttpClient::dropOrphans() {
 void HttpClient::poll() {
     drive();
     dropOrphans();
+    // An idle poll allocates nothing (a deque allocates even when empty).
+    if (_ready.empty()) return;
     // Replies that finish while handlers run wait for the next poll.
     std::deque<RequestId> batch;
     batch.swap(_ready);

@@ -114,8 +114,7 @@ GLuint compile(GLenum type, const char* source, std::string* error) {
     return s;
 }
 
-std::vector<uint8_t> premultiplied(const uint8_t* rgba, std::size_t pixels) {
-    std::vector<uint8_t> out(pixels * 4);
+void premultiplyInto(const uint8_t* rgba, std::size_t pixels, uint8_t* out) {
     for (std::size_t i = 0; i < pixels * 4; i += 4) {
         unsigned a = rgba[i + 3];
         out[i] = static_cast<uint8_t>((rgba[i] * a + 127) / 255);
@@ -123,6 +122,11 @@ std::vector<uint8_t> premultiplied(const uint8_t* rgba, std::size_t pixels) {
         out[i + 2] = static_cast<uint8_t>((rgba[i + 2] * a + 127) / 255);
         out[i + 3] = static_cast<uint8_t>(a);
     }
+}
+
+std::vector<uint8_t> premultiplied(const uint8_t* rgba, std::size_t pixels) {
+    std::vector<uint8_t> out(pixels * 4);
+    premultiplyInto(rgba, pixels, out.data());
     return out;
 }
 
@@ -221,16 +225,12 @@ bool GLRenderer::init(std::string* error) {
     glBindVertexArray(_vao);
     glGenBuffers(1, &_vbo);
     glBindBuffer(GL_ARRAY_BUFFER, _vbo);
-    glBufferData(GL_ARRAY_BUFFER, MAX_BATCH_QUADS * 4 * sizeof(Vertex), nullptr, GL_STREAM_DRAW);
+    _ringBytes = GLsizeiptr(RING_BATCHES) * MAX_BATCH_QUADS * 4 * GLsizeiptr(sizeof(Vertex));
+    glBufferData(GL_ARRAY_BUFFER, _ringBytes, nullptr, GL_STREAM_DRAW);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, x)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, u)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, rgba)));
+    pointAttributes(0);
     // Corners come top-left, top-right, bottom-left, bottom-right.
     std::vector<uint16_t> indices(MAX_BATCH_QUADS * 6);
     for (int q = 0; q < MAX_BATCH_QUADS; ++q) {
@@ -337,13 +337,29 @@ TexturePtr GLRenderer::createTexture(int width, int height, const uint8_t* rgba)
 }
 
 void GLRenderer::updateTexture(Texture& texture, const uint8_t* rgba) {
+    if (!rgba) return;
+    // Quads already batched from this texture must see its old pixels.
+    if (glTextureOf(&texture) == _batchTexture) flush();
+    updateTextureRegion(texture, 0, 0, texture.width(), texture.height(), rgba);
+}
+
+void GLRenderer::updateTextureRegion(Texture& texture, int x, int y, int width, int height,
+                                     const uint8_t* rgba) {
     auto* t = dynamic_cast<GLTexture*>(&texture);
-    if (!t || !rgba || t->width() > _maxTextureSize || t->height() > _maxTextureSize) return;
-    if (t->glTexture() == _batchTexture) flush();
-    auto px = premultiplied(rgba, std::size_t(t->width()) * t->height());
+    if (!t || t->width() > _maxTextureSize || t->height() > _maxTextureSize) return;
+    if (x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > t->width() ||
+        y + height > t->height())
+        return;
+    const std::size_t bytes = std::size_t(width) * height * 4;
+    _upload.resize(bytes);  // the buffer is kept: text changes do not allocate once warm
+    if (rgba) {
+        premultiplyInto(rgba, bytes / 4, _upload.data());
+    } else {
+        std::memset(_upload.data(), 0, bytes);
+    }
     glBindTexture(GL_TEXTURE_2D, t->glTexture());
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t->width(), t->height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                    px.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    _upload.data());
 }
 
 RenderTargetPtr GLRenderer::createRenderTarget(int width, int height) {
@@ -373,6 +389,23 @@ RenderTargetPtr GLRenderer::createRenderTarget(int width, int height) {
     auto rt = std::make_shared<GLRenderTarget>(width, height, tex, fbo, stencil, _alive);
     applyTarget();
     return rt;
+}
+
+void GLRenderer::pointAttributes(long base) {
+    auto at = [base](std::size_t field) {
+        return reinterpret_cast<void*>(static_cast<uintptr_t>(base) + field);
+    };
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, x)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, u)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          at(offsetof(Vertex, rgba)));
+}
+
+void GLRenderer::resetState(TargetState& state, RenderTarget* target) {
+    state.target = target;
+    state.clips.clear();
+    state.maskDepth = 0;  // the levels' storage stays for the next frame
+    state.writingMask = false;
 }
 
 int GLRenderer::targetWidth() const {
@@ -430,7 +463,7 @@ void GLRenderer::applyScissor() {
 }
 
 void GLRenderer::applyStencil() {
-    int depth = static_cast<int>(_state->masks.size());
+    int depth = _state->maskDepth;
     if (_state->writingMask) {
         glEnable(GL_STENCIL_TEST);
         glStencilFunc(GL_EQUAL, depth - 1, 0xFF);
@@ -475,9 +508,27 @@ void GLRenderer::applyBlend(BlendMode mode) {
 void GLRenderer::drawBatch(const Vertex* vertices, int quads, unsigned texture, BlendMode blend,
                            const ColorMatrix* filter, bool maskWrite) {
     if (quads <= 0) return;
+    // The vertices go into the next free part of one ring buffer: a mapped range that no draw
+    // still reads, so nothing waits and nothing is reallocated. Only when the ring is full is
+    // its storage orphaned (the driver hands a fresh one while pending draws keep the old).
+    const GLsizeiptr bytes = GLsizeiptr(quads) * 4 * GLsizeiptr(sizeof(Vertex));
     glBindBuffer(GL_ARRAY_BUFFER, _vbo);
-    glBufferData(GL_ARRAY_BUFFER, MAX_BATCH_QUADS * 4 * sizeof(Vertex), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, quads * 4 * sizeof(Vertex), vertices);
+    GLbitfield access = GL_MAP_WRITE_BIT | GL_MAP_UNSYNCHRONIZED_BIT | GL_MAP_INVALIDATE_RANGE_BIT;
+    if (_ringOffset + bytes > _ringBytes) {
+        _ringOffset = 0;
+        access = GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT;
+        ++_ringOrphans;
+    }
+    void* dst = glMapBufferRange(GL_ARRAY_BUFFER, _ringOffset, bytes, access);
+    if (dst) {
+        std::memcpy(dst, vertices, size_t(bytes));
+        glUnmapBuffer(GL_ARRAY_BUFFER);
+    } else {
+        glBufferSubData(GL_ARRAY_BUFFER, _ringOffset, bytes, vertices);
+    }
+    // Attributes re-pointed at the batch (GLES 3.0 has no base-vertex draws).
+    pointAttributes(_ringOffset);
+    _ringOffset += bytes;
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
     glUniform1i(_uMaskWrite, maskWrite ? 1 : 0);
@@ -520,8 +571,8 @@ void GLRenderer::drawQuad(const std::array<Vertex, 4>& corners, const Texture* t
     _batchBlend = blend;
     _batchFilter = f;
     _vertices.insert(_vertices.end(), corners.begin(), corners.end());
-    if (_state->writingMask && !_state->masks.empty()) {
-        _state->masks.back().quads.push_back({corners, tex});
+    if (_state->writingMask && _state->maskDepth > 0) {
+        _state->masks[size_t(_state->maskDepth - 1)].quads.push_back({corners, tex});
     }
     ++_stats.quads;
 }
@@ -535,8 +586,9 @@ void GLRenderer::beginFrame(int stageWidth, int stageHeight, uint32_t clearRgb) 
     _vpH = std::max(1, static_cast<int>(std::lround(_stageHeight * _scale)));
     _vpX = (_outWidth - _vpW) / 2;
     _vpY = (_outHeight - _vpH) / 2;
-    _stage = TargetState{};
-    _rt = TargetState{};
+    // Cleared, not replaced: their storage is reused frame after frame.
+    resetState(_stage, nullptr);
+    resetState(_rt, nullptr);
     _state = &_stage;
     glBindFramebuffer(GL_FRAMEBUFFER, _outFbo);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -563,8 +615,7 @@ void GLRenderer::setTarget(RenderTarget* target) {
         _state = &_stage;
     } else {
         // Each redirect starts with no clip and no mask, its stencil cleared.
-        _rt = TargetState{};
-        _rt.target = target;
+        resetState(_rt, target);
         _state = &_rt;
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLRenderTarget*>(target)->fbo());
         glDisable(GL_SCISSOR_TEST);
@@ -607,7 +658,8 @@ void GLRenderer::popClip() {
 
 void GLRenderer::beginMask() {
     flush();
-    _state->masks.emplace_back();
+    if (_state->maskDepth == int(_state->masks.size())) _state->masks.emplace_back();
+    _state->masks[size_t(_state->maskDepth++)].quads.clear();
     _state->writingMask = true;
     applyStencil();
 }
@@ -620,13 +672,13 @@ void GLRenderer::endMask() {
 }
 
 void GLRenderer::popMask() {
-    if (_state->masks.empty()) return;
+    if (_state->maskDepth == 0) return;
     flush();
     _state->writingMask = false;
     // Undo this level's marks by drawing its quads again with a decrement; only pixels at this
     // depth were raised, so only they come down.
-    int depth = static_cast<int>(_state->masks.size());
-    const auto& quads = _state->masks.back().quads;
+    int depth = _state->maskDepth;
+    const auto& quads = _state->masks[size_t(depth - 1)].quads;
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, depth, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_DECR);
@@ -638,7 +690,7 @@ void GLRenderer::popMask() {
     } else {
         glDisable(GL_SCISSOR_TEST);
     }
-    std::vector<Vertex> run;
+    std::vector<Vertex>& run = _maskRun;
     std::size_t i = 0;
     while (i < quads.size()) {
         unsigned tex = quads[i].texture;
@@ -650,7 +702,7 @@ void GLRenderer::popMask() {
         drawBatch(run.data(), static_cast<int>(run.size() / 4), tex, BlendMode::Normal, nullptr,
                   true);
     }
-    _state->masks.pop_back();
+    --_state->maskDepth;
     applyScissor();
     applyStencil();
 }

@@ -46,6 +46,9 @@ class GLRenderer : public Renderer {
 
     TexturePtr createTexture(int width, int height, const uint8_t* rgba) override;
     void updateTexture(Texture& texture, const uint8_t* rgba) override;
+    bool supportsTextureRegions() const override { return true; }
+    void updateTextureRegion(Texture& texture, int x, int y, int width, int height,
+                             const uint8_t* rgba) override;
     RenderTargetPtr createRenderTarget(int width, int height) override;
 
     void beginFrame(int stageWidth, int stageHeight, uint32_t clearRgb) override;
@@ -70,6 +73,10 @@ class GLRenderer : public Renderer {
     void flush();
 
     static constexpr int MAX_BATCH_QUADS = 4096;
+    // The vertex ring holds this many full batches before its storage is orphaned.
+    static constexpr int RING_BATCHES = 4;
+    // Times the vertex ring was orphaned since the renderer was made (tests: not every batch).
+    int ringOrphans() const { return _ringOrphans; }
 
   private:
     GLRenderer() = default;
@@ -84,8 +91,9 @@ class GLRenderer : public Renderer {
     };
     struct TargetState {
         RenderTarget* target = nullptr;
-        std::vector<Rect> clips;  // each already intersected with the one below
-        std::vector<MaskLevel> masks;
+        std::vector<Rect> clips;       // each already intersected with the one below
+        std::vector<MaskLevel> masks;  // the first maskDepth are in use; the rest kept
+        int maskDepth = 0;
         bool writingMask = false;
     };
 
@@ -97,6 +105,8 @@ class GLRenderer : public Renderer {
     void setProjection(float sx, float sy, float tx, float ty);
     void drawBatch(const Vertex* vertices, int quads, unsigned texture, BlendMode blend,
                    const ColorMatrix* filter, bool maskWrite);
+    void pointAttributes(long base);
+    static void resetState(TargetState& state, RenderTarget* target);
     int targetWidth() const;
     int targetHeight() const;
 
@@ -116,6 +126,12 @@ class GLRenderer : public Renderer {
     TargetState _stage;
     TargetState _rt;
     TargetState* _state = &_stage;
+
+    // The vertex ring: bytes in all, where the next batch goes.
+    long _ringBytes = 0, _ringOffset = 0;
+    int _ringOrphans = 0;
+    std::vector<Vertex> _maskRun;
+    std::vector<uint8_t> _upload;  // premultiplied pixels on their way to a texture
 
     // The pending batch.
     std::vector<Vertex> _vertices;

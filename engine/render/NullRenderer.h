@@ -20,6 +20,9 @@ class NullRenderer : public Renderer {
     bool wantsPixels() const override { return false; }
     TexturePtr createTexture(int width, int height, const uint8_t* rgba) override;
     void updateTexture(Texture& texture, const uint8_t* rgba) override;
+    // Sizes only: accepted and forgotten, so text shares its pages here too.
+    bool supportsTextureRegions() const override { return true; }
+    void updateTextureRegion(Texture&, int, int, int, int, const uint8_t*) override {}
     RenderTargetPtr createRenderTarget(int width, int height) override;
 
     void beginFrame(int stageWidth, int stageHeight, uint32_t clearRgb) override;

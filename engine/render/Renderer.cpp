@@ -7,7 +7,8 @@ namespace engine::render {
 
 bool Renderer::isSoftware() const {
     std::string t = driverText();
-    std::transform(t.begin(), t.end(), t.begin(), [](unsigned char ch) { return std::tolower(ch); });
+    std::transform(t.begin(), t.end(), t.begin(),
+                   [](unsigned char ch) { return std::tolower(ch); });
     return t.find("software") != std::string::npos;
 }
 

@@ -10,6 +10,9 @@
 #include "engine/core/Owner.h"
 #include "engine/render/Texture.h"
 
+// Renderers that forward to another one test this to forward the texture-region calls too.
+#define PELIO_RENDERER_HAS_UPDATE_REGION 1
+
 namespace engine::render {
 
 enum class BlendMode : uint8_t {
@@ -61,6 +64,15 @@ class Renderer {
     // Pixels are straight RGBA, row-major, top row first; null leaves the texture transparent.
     virtual TexturePtr createTexture(int width, int height, const uint8_t* rgba) = 0;
     virtual void updateTexture(Texture& texture, const uint8_t* rgba) = 0;
+    // Replaces width x height pixels of a texture from (x, y) with straight RGBA (null:
+    // transparent). Only where supportsTextureRegions(); other renderers ignore it. The batch
+    // is not broken for it, so quads batched earlier may show the new pixels: update only a
+    // region that nothing drawn so far in the frame reads (a text cell about to be drawn).
+    virtual bool supportsTextureRegions() const { return false; }
+    virtual void updateTextureRegion(Texture& texture, int x, int y, int width, int height,
+                                     const uint8_t* rgba) {
+        (void)texture, (void)x, (void)y, (void)width, (void)height, (void)rgba;
+    }
     virtual RenderTargetPtr createRenderTarget(int width, int height) = 0;
 
     // A frame onto the stage (target null) or into a render target. The stage is

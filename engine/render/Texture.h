@@ -11,7 +11,7 @@ namespace engine::render {
 // A picture the renderer can draw. The GL renderer backs it with a GL texture; the null
 // renderer only keeps its size. Released when the last owner lets go.
 class Texture {
-public:
+  public:
     virtual ~Texture() = default;
     int width() const { return _width; }
     int height() const { return _height; }
@@ -19,10 +19,10 @@ public:
     uint64_t uid() const { return _uid; }
     virtual bool isRenderTarget() const { return false; }
 
-protected:
+  protected:
     Texture(int w, int h);
 
-private:
+  private:
     int _width;
     int _height;
     uint64_t _uid;
@@ -31,20 +31,20 @@ using TexturePtr = std::shared_ptr<Texture>;
 
 // A texture that can be drawn into (render textures, the stage capture).
 class RenderTarget : public Texture {
-public:
+  public:
     bool isRenderTarget() const override { return true; }
 
-protected:
+  protected:
     using Texture::Texture;
 };
 using RenderTargetPtr = std::shared_ptr<RenderTarget>;
 
 // One named sub-picture of an atlas (or a whole texture).
 struct Frame {
-    TexturePtr texture;   // null: draw a magenta box of the frame's size
-    Rect region;          // pixels inside the texture
+    TexturePtr texture;  // null: draw a magenta box of the frame's size
+    Rect region;         // pixels inside the texture
     // Trim: where the region sits inside the untrimmed picture. frameWidth/Height 0 = untrimmed.
-    float offsetX = 0;    // left edge of the region inside the untrimmed picture
+    float offsetX = 0;  // left edge of the region inside the untrimmed picture
     float offsetY = 0;
     float frameWidth = 0;
     float frameHeight = 0;

@@ -1,3 +1,4 @@
+#include "engine/display/Sprite.h"
 #include "game/AssetEmbeds_1x.h"
 #include "tests/game/shell/ShellFixture.h"
 
@@ -94,6 +95,28 @@ TEST_F(AssetsTest, GroupsFreeTheirAtlasesAndGettersRebuildThem) {
     Assets::removeTextureAtlas("nothing");
     EXPECT_EQ(Assets::getAtlas(), game);
     EXPECT_EQ(Assets::getPopup(), popup);
+}
+
+TEST_F(AssetsTest, FreeingAGroupLetsGoOfPicturesNothingElseHolds) {
+    auto shown = Assets::getBitmap("AtlasTextureIntro");
+    Assets::getBitmap("AtlasTexturePopup");
+    Assets::getTexture("AtlasTextureGame");
+    auto held = Assets::getTexture("CharTextureT");
+    auto stage = std::make_shared<engine::display::Sprite>();
+    stage->addChild(shown);
+    shown.reset();  // only the display list holds it now
+    Assets::removeTextureAtlas("street");
+    EXPECT_TRUE(Assets::isPictureResident("AtlasTextureIntro"));  // still shown
+    EXPECT_TRUE(Assets::isPictureResident("CharTextureT"));       // still held
+    EXPECT_FALSE(Assets::isPictureResident("AtlasTexturePopup"));
+    EXPECT_FALSE(Assets::isPictureResident("AtlasTextureGame"));
+    stage->removeChildren();
+    held.reset();
+    Assets::removeTextureAtlas("game");
+    EXPECT_FALSE(Assets::isPictureResident("AtlasTextureIntro"));
+    EXPECT_FALSE(Assets::isPictureResident("CharTextureT"));
+    // Asked again, they come back.
+    EXPECT_TRUE(Assets::getTexture("AtlasTextureGame"));
 }
 
 TEST_F(AssetsTest, LocalizedButtonFrames) {

@@ -1,0 +1,207 @@
+// Start-up and memory of the real binaries, in a window on SDL's offscreen video driver:
+// - BM_BareStart: a bare SDL + GL program (startup_bare) from process start to its first
+//   presented frame and out;
+// - BM_StartToTitle: the game from process start to its first title frame and out, less the
+//   logo's fixed time (the frames before the title, paced at 60 Hz); ratio_to_bare divides it
+//   by the bare program's time of the same run;
+// - BM_PeakRssToStreet: peak resident memory of the game from start to the street against the
+//   local server, in a window and headless with offscreen GL.
+#include <benchmark/benchmark.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// The first frame that shows the title (no logo left) on a fresh device; frames before it
+// are the logo's and last 1/60 s each in a window.
+constexpr int TITLE_FRAME = 41;
+
+fs::path buildDir() {
+    return PELIO_BUILD_DIR;
+}
+
+fs::path scratch(const std::string& name) {
+    fs::path p =
+        fs::temp_directory_path() / ("pelio_bench_" + name + "_" + std::to_string(::getpid()));
+    fs::remove_all(p);
+    fs::create_directories(p);
+    return p;
+}
+
+struct Run {
+    double seconds = -1;
+    long peakKb = 0;
+    int status = -1;
+};
+
+// Starts a program (SDL audio muted; a window on the offscreen video driver when asked). Its
+// standard output goes to `out` when given (the read end of a pipe), else away with stderr.
+pid_t spawn(const std::vector<std::string>& argv, bool window, FILE** out = nullptr) {
+    int fds[2] = {-1, -1};
+    if (out && pipe(fds) != 0) return -1;
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (out) {
+            dup2(fds[1], STDOUT_FILENO);
+            close(fds[0]);
+            close(fds[1]);
+        } else if (!std::freopen("/dev/null", "w", stdout)) {
+            _exit(126);
+        }
+        if (!std::freopen("/dev/null", "w", stderr)) _exit(126);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        if (window) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        std::vector<std::string> copy = argv;
+        std::vector<char*> args;
+        for (auto& a : copy) args.push_back(a.data());
+        args.push_back(nullptr);
+        execv(args[0], args.data());
+        _exit(127);
+    }
+    if (out) {
+        close(fds[1]);
+        *out = pid > 0 ? fdopen(fds[0], "r") : nullptr;
+        if (pid <= 0) close(fds[0]);
+    }
+    return pid;
+}
+
+// Runs a program to its end; wall time and peak RSS of the child.
+Run runChild(const std::vector<std::string>& argv, bool window) {
+    Run out;
+    auto t0 = Clock::now();
+    pid_t pid = spawn(argv, window);
+    if (pid < 0) return out;
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid) return out;
+    out.seconds = std::chrono::duration<double>(Clock::now() - t0).count();
+    out.peakKb = usage.ru_maxrss;
+    out.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return out;
+}
+
+double bareSeconds = 0;
+
+void BM_BareStart(benchmark::State& state) {
+    double sum = 0;
+    int n = 0;
+    for (auto _ : state) {
+        Run r = runChild({PELIO_BARE_BIN}, true);
+        if (r.status != 0) return state.SkipWithError("the bare program failed");
+        sum += r.seconds;
+        ++n;
+    }
+    bareSeconds = sum / n;
+    state.counters["start_ms"] = 1000 * bareSeconds;
+}
+BENCHMARK(BM_BareStart)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_StartToTitle(benchmark::State& state) {
+    double sum = 0;
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::path dir = scratch("title");
+        state.ResumeTiming();
+        // Refused at once: the title shows its network message, as a device offline would.
+        Run r = runChild({(buildDir() / "pelio").string(), "--frames",
+                          std::to_string(TITLE_FRAME + 1), "--server", "http://127.0.0.1:9",
+                          "--data-dir", (dir / "data").string(), "--lang", "en", "--seed", "3"},
+                         true);
+        state.PauseTiming();
+        fs::remove_all(dir);
+        state.ResumeTiming();
+        if (r.status != 0) return state.SkipWithError("the game failed");
+        sum += r.seconds - TITLE_FRAME / 60.0;
+        ++n;
+    }
+    double start = sum / n;
+    state.counters["start_ms"] = 1000 * start;
+    if (bareSeconds > 0) state.counters["ratio_to_bare"] = start / bareSeconds;
+}
+BENCHMARK(BM_StartToTitle)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The local server on an ephemeral port; its first line names the address. Stopped (the
+// process we started, by its id) when the run is over.
+struct LocalServer {
+    explicit LocalServer(const fs::path& dataDir) {
+        pid = spawn(
+            {(buildDir() / "pelio_server").string(), "--port", "0", "--data-dir", dataDir.string()},
+            false, &out);
+        char line[256] = {};
+        const std::string prefix = "listening ";
+        if (out && std::fgets(line, sizeof line, out) && std::string(line).rfind(prefix, 0) == 0) {
+            url = std::string(line).substr(prefix.size());
+            while (!url.empty() && (url.back() == '\n' || url.back() == '\r')) url.pop_back();
+        }
+    }
+    ~LocalServer() {
+        if (pid > 0) {
+            kill(pid, SIGTERM);
+            int status = 0;
+            waitpid(pid, &status, 0);
+        }
+        if (out) std::fclose(out);
+    }
+    pid_t pid = -1;
+    FILE* out = nullptr;
+    std::string url;
+};
+
+// arg 0: in a window; 1: headless with offscreen GL (a screenshot asks for it).
+void BM_PeakRssToStreet(benchmark::State& state) {
+    const bool window = state.range(0) == 0;
+    long peak = 0;
+    for (auto _ : state) {
+        fs::path dir = scratch("rss");
+        {
+            LocalServer server(dir / "server");
+            if (server.url.empty()) return state.SkipWithError("the server did not start");
+            fs::path script = dir / "street.txt";
+            std::ofstream(script) << "wait 2\ntap 240 400\nwait 5\n";
+            std::vector<std::string> args{(buildDir() / "pelio").string(),
+                                          "--script",
+                                          script.string(),
+                                          "--frames",
+                                          "430",
+                                          "--server",
+                                          server.url,
+                                          "--data-dir",
+                                          (dir / "data").string(),
+                                          "--lang",
+                                          "en",
+                                          "--seed",
+                                          "3"};
+            if (!window) {
+                args.insert(args.begin() + 1, "--headless");
+                args.push_back("--screenshot");
+                args.push_back("429:" + (dir / "street.png").string());
+            }
+            Run r = runChild(args, window);
+            if (r.status != 0) return state.SkipWithError("the game failed");
+            peak = std::max(peak, r.peakKb);
+        }
+        fs::remove_all(dir);
+    }
+    state.counters["peak_rss_mb"] = double(peak) / 1024.0;
+    state.SetLabel(window ? "window" : "headless GL");
+}
+BENCHMARK(BM_PeakRssToStreet)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace
+
+BENCHMARK_MAIN();

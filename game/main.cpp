@@ -6,6 +6,7 @@
 #include <random>
 
 #include "engine/app/App.h"
+#include "engine/app/DataDirLock.h"
 #include "engine/app/Options.h"
 #include "engine/core/Random.h"
 #include "engine/device/AppDescriptor.h"
@@ -59,6 +60,13 @@ int main(int argc, char** argv) {
     dev.cookShop = options->cookShop;
     dev.cookMenu = options->cookMenu;
     dev.autoplay = options->autoplay;
+    // One game per data directory, and a directory nothing can be saved in stops the start:
+    // either would register an account the player could never come back to.
+    auto dataDir = engine::app::DataDirLock::acquire(options->dataDir, &error);
+    if (!dataDir) {
+        std::fprintf(stderr, "pelio: %s\n", error.c_str());
+        return 1;
+    }
     // Without --seed every run differs; with it, the same input gives the same run.
     engine::core::Random::game().seed(options->seedGiven ? options->seed : std::random_device{}());
 
@@ -71,14 +79,16 @@ int main(int argc, char** argv) {
         settings.trace = traceLine;
         game::util::Tracer::setSink(traceLine);
     }
-    // Declared before the app: the app's stage holds views of the platform's overlays.
-    engine::device::Platform platform(settings);
-
+    // Declared before the app, which holds views of the platform's overlays; made after it,
+    // so that a missing display is the run's one line and the window's hint its first.
+    std::unique_ptr<engine::device::Platform> platformPtr;
     auto app = App::create(*options, &error);
     if (!app) {
         std::fprintf(stderr, "pelio: %s\n", error.c_str());
         return 1;
     }
+    platformPtr = std::make_unique<engine::device::Platform>(settings);
+    engine::device::Platform& platform = *platformPtr;
     app->attachPlatform(platform);
     game::Assets::setRenderer(&app->renderer());
     // A frame no manifest has draws as a magenta box; say which, once each.

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Juggler.h"
@@ -13,6 +15,7 @@
 #include "engine/display/TextInput.h"
 #include "engine/media/Bitmap.h"
 #include "engine/media/PictureCodec.h"
+#include "engine/media/QuietStderr.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/GLContext.h"
 #include "engine/render/GLRenderer.h"
@@ -28,7 +31,33 @@ bool scriptWantsShots(const Script& s) {
     return false;
 }
 
+// Video drivers that open windows nobody sees. SDL falls back to them when no display answers;
+// a player would wait in front of nothing, so a window run takes them only when asked for by
+// name in SDL_VIDEODRIVER.
+bool invisibleDriver(const char* name) {
+    return name && (!std::strcmp(name, "offscreen") || !std::strcmp(name, "dummy") ||
+                    !std::strcmp(name, "evdev"));
+}
+
+bool displayAvailable() {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+        // The display libraries tried on the way say so each in their own words.
+        media::QuietStderr quiet;
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    }
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (invisibleDriver(SDL_GetCurrentVideoDriver()) && !(asked && *asked)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+const char* const App::WINDOW_TITLE = "pelio - Esc is the back key; close the window to quit";
+const char* const App::WINDOW_HINT =
+    "pelio: close the window (or press Ctrl+C here) to quit; Esc is the back key";
 
 Options App::headlessOptions() {
     Options o;
@@ -48,12 +77,22 @@ std::unique_ptr<App> App::create(const Options& options, std::string* error) {
     render::GLRenderer* gl = nullptr;
     std::string why;
     if (!options.headless) {
+        if (!displayAvailable()) {
+            if (error)
+                *error =
+                    "no display to show a window on (is DISPLAY or WAYLAND_DISPLAY set?); "
+                    "use --headless to run without a window";
+            return nullptr;
+        }
         render::GLContext::WindowOptions wo;
-        wo.title = "pelio";
+        wo.title = WINDOW_TITLE;
         wo.width = STAGE_WIDTH;
         wo.height = STAGE_HEIGHT;
         context = render::GLContext::createWindow(wo, &why);
     } else if (wantsPixels) {
+        // SDL turns SIGINT and SIGTERM into quit events, which only a window's loop reads:
+        // a headless run keeps the default, so Ctrl+C stops it.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         context = render::GLContext::createOffscreen(STAGE_WIDTH, STAGE_HEIGHT, &why);
     }
     if (!options.headless || wantsPixels) {
@@ -69,6 +108,7 @@ std::unique_ptr<App> App::create(const Options& options, std::string* error) {
         gl = r.get();
         renderer = std::move(r);
     }
+    if (!options.headless) std::fprintf(stderr, "%s\n", WINDOW_HINT);
     std::unique_ptr<App> app(new App(std::move(context), std::move(renderer), gl, options));
     if (script) app->_script.append(*script);
     for (const auto& s : options.screenshots) app->addScreenshot(s.frame, s.path);
@@ -377,15 +417,16 @@ int App::run() {
         }
         if (textOn) SDL_StopTextInput();
     }
-    // A screenshot asked for a frame the run never reached is a failure too, not a silent skip.
-    for (const auto& s : _shots) {
-        if (s.frame >= _frame) {
-            std::fprintf(stderr, "screenshot: frame %lld was never reached (ran %lld frames): %s\n",
-                         static_cast<long long>(s.frame), static_cast<long long>(_frame),
-                         s.path.c_str());
-            _shotFailed = true;
-        }
-    }
+    // A screenshot asked for a frame the run never reached is a failure too, not a silent skip,
+    // whether it was asked for on the command line or by a script line still to come.
+    auto unreached = [this](int64_t frame, const std::string& path) {
+        std::fprintf(stderr, "screenshot: frame %lld was never reached (ran %lld frames): %s\n",
+                     static_cast<long long>(frame), static_cast<long long>(_frame), path.c_str());
+        _shotFailed = true;
+    };
+    for (const auto& s : _shots)
+        if (s.frame >= _frame) unreached(s.frame, s.path);
+    for (const auto& s : _script.pendingShots()) unreached(_frame + s.inFrames, s.path);
     if (_shotFailed && _exitCode == 0) return 1;
     return _exitCode;
 }

@@ -40,10 +40,14 @@ class App {
   public:
     static constexpr int STAGE_WIDTH = 480;
     static constexpr int STAGE_HEIGHT = 800;
+    // A window run tells how to leave it: in its title, and in its first line on stderr.
+    static const char* const WINDOW_TITLE;
+    static const char* const WINDOW_HINT;
 
     // The renderer the options call for: a window with GL; headless the null renderer, or
     // offscreen GL when screenshots are asked for (--screenshot or `shot` in the script).
-    // Also loads the script. Null on failure, with the reason in `error`.
+    // Also loads the script. Null on failure, with the reason in `error`: also when a window
+    // is asked for and no display would show it.
     static std::unique_ptr<App> create(const Options& options, std::string* error = nullptr);
     // Headless around a given renderer (null: a NullRenderer), for tests and benchmarks.
     explicit App(std::unique_ptr<render::Renderer> renderer = nullptr,

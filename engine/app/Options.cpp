@@ -1,6 +1,7 @@
 #include "engine/app/Options.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 
 namespace engine::app {
@@ -81,7 +82,8 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
             o.help = true;
         } else if (a == "--frames") {
             if (!value(v) || !toInt(v, o.frames) || o.frames < 0)
-                return fail("--frames needs a whole number of frames (0 or more)");
+                return fail("--frames needs a whole number of frames from 0 to " +
+                            std::to_string(INT64_MAX));
         } else if (a == "--script") {
             if (!value(o.script) || o.script.empty()) return fail("--script needs a file");
         } else if (a == "--screenshot") {
@@ -90,7 +92,8 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
             Screenshot s;
             if (colon == std::string::npos || !toInt(v.substr(0, colon), s.frame) || s.frame < 0 ||
                 colon + 1 >= v.size())
-                return fail("--screenshot needs FRAME:PATH, got '" + v + "'");
+                return fail("--screenshot needs FRAME:PATH with FRAME a whole number from 0 to " +
+                            std::to_string(INT64_MAX) + ", got '" + v + "'");
             s.path = v.substr(colon + 1);
             o.screenshots.push_back(s);
         } else if (a == "--data-dir") {
@@ -98,7 +101,8 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
         } else if (a == "--server") {
             if (!value(o.serverUrl) || o.serverUrl.empty()) return fail("--server needs a URL");
         } else if (a == "--seed") {
-            if (!value(v) || !toUnsigned(v, o.seed)) return fail("--seed needs a whole number");
+            if (!value(v) || !toUnsigned(v, o.seed))
+                return fail("--seed needs a whole number from 0 to " + std::to_string(UINT64_MAX));
             o.seedGiven = true;
         } else if (a == "--lang") {
             if (!value(o.lang) || (o.lang != "ko" && o.lang != "ja" && o.lang != "en"))

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -16,6 +18,10 @@ constexpr int64_t MAX_FRAMES = 60LL * 60 * 60 * 24;  // a day of frames per comm
 // A drag keeps one move per frame, so its length is held to something a finger can do.
 constexpr int64_t MAX_DRAG_FRAMES = 60LL * 60 * 10;
 constexpr float MAX_COORD = 100000.0f;
+const std::string COORD_RANGE = " (each coordinate from -100000 to 100000)";
+
+// Long enough to recognise the line, short enough to keep the message on one line.
+constexpr size_t MAX_SHOWN = 60;
 
 std::string trim(std::string_view s) {
     size_t b = 0, e = s.size();
@@ -78,6 +84,27 @@ bool unquote(const std::string& s, std::string& out) {
 
 }  // namespace
 
+std::string Script::printable(std::string_view s) {
+    static const char* HEX = "0123456789abcdef";
+    std::string out;
+    for (size_t i = 0; i < s.size() && i < MAX_SHOWN; ++i) {
+        auto c = static_cast<unsigned char>(s[i]);
+        if (c == 0) {
+            out += "\\0";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c < 0x20 || c == 0x7f) {
+            out += "\\x";
+            out += HEX[c >> 4];
+            out += HEX[c & 15];
+        } else {
+            out += char(c);
+        }
+    }
+    if (s.size() > MAX_SHOWN) out += "...";
+    return out;
+}
+
 std::optional<Script> Script::parse(std::string_view source, std::string* error) {
     Script script;
     int lineNo = 0;
@@ -92,6 +119,9 @@ std::optional<Script> Script::parse(std::string_view source, std::string* error)
             source.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
         pos = nl == std::string_view::npos ? source.size() + 1 : nl + 1;
         ++lineNo;
+        // A NUL would cut a path short where it is opened, and means the file is no script.
+        if (raw.find('\0') != std::string_view::npos)
+            return fail("a NUL character in '" + printable(raw) + "'");
         std::string line = trim(stripComment(raw));
         if (line.empty()) continue;
         size_t sp = line.find_first_of(" \t");
@@ -120,17 +150,18 @@ std::optional<Script> Script::parse(std::string_view source, std::string* error)
         };
         if (name == "wait") {
             if (!numbers(1) || n[0] < 0 || ScriptPlayer::framesOf(n[0]) > MAX_FRAMES)
-                return fail("wait needs SECONDS (0 or more)");
+                return fail("wait needs SECONDS from 0 to " + std::to_string(MAX_FRAMES / 60));
             c.kind = K::Wait;
             c.seconds = n[0];
             c.frames = ScriptPlayer::framesOf(n[0]);
         } else if (name == "frames") {
             if (!numbers(1) || n[0] < 0 || n[0] != std::floor(n[0]) || n[0] > double(MAX_FRAMES))
-                return fail("frames needs a whole number N (0 or more)");
+                return fail("frames needs a whole number N from 0 to " +
+                            std::to_string(MAX_FRAMES));
             c.kind = K::Frames;
             c.frames = int64_t(n[0]);
         } else if (name == "tap" || name == "down" || name == "move" || name == "up") {
-            if (!numbers(2) || !point(0)) return fail(name + " needs X Y");
+            if (!numbers(2) || !point(0)) return fail(name + " needs X Y" + COORD_RANGE);
             c.kind = name == "tap"    ? K::Tap
                      : name == "down" ? K::Down
                      : name == "move" ? K::Move
@@ -140,7 +171,8 @@ std::optional<Script> Script::parse(std::string_view source, std::string* error)
         } else if (name == "drag") {
             if (!numbers(5) || !point(0) || !point(2) || n[4] < 0 ||
                 ScriptPlayer::framesOf(n[4]) > MAX_DRAG_FRAMES)
-                return fail("drag needs X1 Y1 X2 Y2 SECONDS (at most 600)");
+                return fail("drag needs X1 Y1 X2 Y2 SECONDS" + COORD_RANGE +
+                            ", SECONDS from 0 to " + std::to_string(MAX_DRAG_FRAMES / 60));
             c.kind = K::Drag;
             c.x1 = float(n[0]);
             c.y1 = float(n[1]);
@@ -152,7 +184,7 @@ std::optional<Script> Script::parse(std::string_view source, std::string* error)
             if (args.size() != 1 || args[0] != "back") return fail("only 'key back' is known");
             c.kind = K::KeyBack;
         } else {
-            return fail("unknown command '" + name + "'");
+            return fail("unknown command '" + printable(name) + "'");
         }
         script._commands.push_back(std::move(c));
     }
@@ -160,9 +192,15 @@ std::optional<Script> Script::parse(std::string_view source, std::string* error)
 }
 
 std::optional<Script> Script::load(const std::string& path, std::string* error) {
+    // A folder opens as a stream on Linux and then reads as an empty script.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        if (error) *error = "cannot read " + path + ": it is a folder";
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        if (error) *error = "cannot read " + path;
+        if (error) *error = "cannot read " + path + ": " + std::strerror(errno);
         return std::nullopt;
     }
     std::ostringstream ss;
@@ -237,6 +275,17 @@ std::vector<ScriptAction> ScriptPlayer::next() {
     std::vector<ScriptAction> out = std::move(s.actions);
     s.actions.clear();
     if (--s.frames <= 0) _slots.pop_front();
+    return out;
+}
+
+std::vector<ScriptPlayer::PendingShot> ScriptPlayer::pendingShots() const {
+    std::vector<PendingShot> out;
+    int64_t before = 0;
+    for (const auto& s : _slots) {
+        for (const auto& a : s.actions)
+            if (a.kind == ScriptAction::Kind::Shot) out.push_back({before, a.text});
+        before += s.frames;
+    }
     return out;
 }
 

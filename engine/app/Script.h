@@ -30,6 +30,9 @@ class Script {
     static std::optional<Script> load(const std::string& path, std::string* error = nullptr);
 
     const std::vector<ScriptCommand>& commands() const { return _commands; }
+    // Text from a script as a message may show it: control characters and NUL escaped,
+    // cut to a length that keeps the message on one line.
+    static std::string printable(std::string_view text);
 
   private:
     std::vector<ScriptCommand> _commands;
@@ -58,6 +61,13 @@ class ScriptPlayer {
     bool finished() const { return _slots.empty(); }
     // Frames still to run before the script is finished.
     int64_t remainingFrames() const;
+    // The `shot` lines not yet played: frames from now until each one's frame, and its path.
+    struct PendingShot {
+        int64_t inFrames = 0;
+        std::string path;
+        bool operator==(const PendingShot&) const = default;
+    };
+    std::vector<PendingShot> pendingShots() const;
 
     static int64_t framesOf(double seconds);
 

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/media/QuietStderr.h"
+
 namespace engine::media {
 
 namespace {
@@ -25,15 +27,26 @@ class MixerBuffer : public AudioBuffer {
 
 }  // namespace
 
-std::unique_ptr<AudioMixerBackend> AudioMixerBackend::open() {
+std::unique_ptr<AudioMixerBackend> AudioMixerBackend::open(std::string* error) {
     {
         std::lock_guard<std::mutex> lock(gInstanceMutex);
-        if (gInstance) return nullptr;
+        if (gInstance) {
+            if (error) *error = "the sound device is already open";
+            return nullptr;
+        }
     }
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
+    {
+        // Without a device the sound libraries list every back end they tried.
+        QuietStderr quiet;
+        bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (ok && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+            ok = false;
+            if (error) *error = SDL_GetError();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        } else if (!ok && error) {
+            *error = SDL_GetError();
+        }
+        if (!ok) return nullptr;
     }
     int freq = 0, channels = 0;
     Uint16 format = 0;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "engine/media/AudioBackend.h"
@@ -14,8 +15,9 @@ namespace engine::media {
 // own thread; they are queued here and handed to the game thread by update().
 class AudioMixerBackend : public AudioBackend {
   public:
-    // Opens the device; nullptr when there is none (the caller falls back to the null one).
-    static std::unique_ptr<AudioMixerBackend> open();
+    // Opens the device; nullptr when there is none (the caller falls back to the null one),
+    // with the reason in `error`.
+    static std::unique_ptr<AudioMixerBackend> open(std::string* error = nullptr);
     ~AudioMixerBackend() override;
 
     std::string name() const override { return "mixer"; }

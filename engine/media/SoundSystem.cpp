@@ -1,6 +1,7 @@
 #include "engine/media/SoundSystem.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/media/AudioMixerBackend.h"
@@ -27,7 +28,10 @@ SoundSystem::~SoundSystem() {
 
 std::unique_ptr<AudioBackend> SoundSystem::makeBackend(bool headless) {
     if (!headless) {
-        if (auto mixer = AudioMixerBackend::open()) return mixer;
+        std::string why;
+        if (auto mixer = AudioMixerBackend::open(&why)) return mixer;
+        std::fprintf(stderr, "sound: no sound device (%s); the game runs without sound\n",
+                     why.c_str());
     }
     return std::make_unique<AudioNullBackend>();
 }

@@ -26,6 +26,7 @@ class SoundSystem {
     SoundSystem& operator=(const SoundSystem&) = delete;
 
     // The sound device when there is one and `headless` is false, otherwise the null back end.
+    // A window run without a device says so in one line on standard error.
     static std::unique_ptr<AudioBackend> makeBackend(bool headless);
     // `$PELIO_ASSET_DIR/sounds` when that is set, else the build's asset folder.
     static std::string defaultSoundDir();

@@ -5,7 +5,19 @@
 
 namespace game::cook {
 
+namespace {
+std::optional<bool>& forced() {
+    static std::optional<bool> f;
+    return f;
+}
+}  // namespace
+
+void Particles::forceHardware(std::optional<bool> on) {
+    forced() = on;
+}
+
 bool Particles::hardware() {
+    if (forced()) return *forced();
     return !Assets::renderer().isSoftware();
 }
 
@@ -14,8 +26,10 @@ engine::anim::ParticleSystemPtr Particles::create(const std::string& config,
     if (!hardware()) return nullptr;
     auto xml = Assets::getXmlText(config);
     if (!xml) return nullptr;
-    auto ps = engine::anim::ParticleSystem::create(Assets::renderer(), *xml,
-                                                   Assets::getAtlasPng()->getFrame(picture));
+    auto settings = engine::anim::ParticleConfig::parse(*xml);
+    if (!settings) return nullptr;
+    auto ps = std::make_shared<engine::anim::ParticleSystem>(
+        *settings, Assets::getAtlasPng()->getFrame(picture));
     if (ps) ps->setTouchable(false);
     return ps;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/anim/ParticleSystem.h"
@@ -12,6 +13,9 @@ namespace game::cook {
 class Particles {
   public:
     static bool hardware();
+    // Tests and screenshots only: decide as if the renderer were (or were not) hardware;
+    // nothing goes back to the renderer's own answer.
+    static void forceHardware(std::optional<bool> on);
     // A system from a configuration of the embedded assets and a picture of the shared
     // small-picture atlas; null without hardware rendering or without the configuration.
     static engine::anim::ParticleSystemPtr create(const std::string& config,

@@ -17,6 +17,7 @@ InCook::InCook(Game& game) : GameScreen(game) {
 
 void InCook::initialize(int) {
     _initialized = true;
+    if (auto* bg = _game.getBgObj()) bg->initBg();
     auto& ani = AniMgr::getInstance();
     ani.initData(AniMgr::COOK);
     if (auto heroine = ani.getChar()) {
@@ -37,6 +38,7 @@ void InCook::initialize(int) {
 void InCook::disposeTemporarily() {
     setVisible(false);
     _initialized = false;
+    if (auto* bg = _game.getBgObj()) bg->destroy();
     if (_cookObj) _cookObj->disposeTemporarily();
     _cookObj.reset();
     // The heroine is shared: detached, never freed.

@@ -101,11 +101,14 @@ TEST_F(HeadlessRun, BadArgumentsAndScriptsFailWithAReason) {
     EXPECT_NE(errors().find("--frames"), std::string::npos);
     auto script = dir / "bad.txt";
     std::ofstream(script) << "tap 1 2\nfly away\n";
-    EXPECT_EQ(runGame({"--headless", "--script", script.string()}, dir), 1);
+    // Each run keeps to its own data directory: the default one may be in use by a game.
+    const std::string data = (dir / "data").string();
+    EXPECT_EQ(runGame({"--headless", "--script", script.string(), "--data-dir", data}, dir), 1);
     EXPECT_NE(errors().find("line 2"), std::string::npos) << errors();
-    EXPECT_EQ(
-        runGame({"--headless", "--frames", "2", "--screenshot", "1:/nonexistent/dir/x.png"}, dir),
-        1);
+    EXPECT_EQ(runGame({"--headless", "--frames", "2", "--screenshot", "1:/nonexistent/dir/x.png",
+                       "--data-dir", data},
+                      dir),
+              1);
 }
 
 TEST_F(HeadlessRun, SameSeedAndInputGiveTheSamePicture) {

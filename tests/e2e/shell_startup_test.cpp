@@ -131,7 +131,8 @@ TEST_F(ShellStartup, WithoutAServerTheNetworkMessageQuitsTheGame) {
     int rc = runGame({"--headless", "--trace", "--script", script.string(), "--data-dir",
                       (dir / "data").string(), "--server", "http://127.0.0.1:9", "--lang", "en"},
                      dir);
-    EXPECT_EQ(rc, 0);
+    // The script's shot was never reached, which fails the run.
+    EXPECT_EQ(rc, 1);
     auto err = lines(dir / "stderr.txt");
     EXPECT_NE(std::find(err.begin(), err.end(), "msg network_err_exit"), err.end())
         << ::testing::PrintToString(err);

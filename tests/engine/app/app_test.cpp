@@ -202,6 +202,43 @@ TEST(AppRun, ScreenshotOnTheNullRendererIsAWhiteStagePng) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(AppRun, ScriptShotsTheRunNeverReachesFailItLikeCommandLineOnes) {
+    auto dir =
+        std::filesystem::temp_directory_path() / ("pelio_app_shots_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    struct Case {
+        const char* name;
+        int64_t frames;  // -1: until the script ends
+        int64_t quitAt;  // -1: no quit
+        const char* script;
+        int rc;
+        bool written;
+    };
+    const Case cases[] = {
+        {"taken", -1, -1, "frames 2\nshot $", 0, true},
+        {"frames end first", 10, -1, "wait 1\nshot $", 1, false},
+        {"game quits first", -1, 2, "frames 4\nshot $", 1, false},
+        {"taken on the last frame", 3, -1, "frames 2\nshot $", 0, true},
+    };
+    for (const auto& c : cases) {
+        auto path = dir / (std::string(c.name) + ".png");
+        std::string source = c.script;
+        source.replace(source.find('$'), 1, path.string());
+        Options o = App::headlessOptions();
+        o.frames = c.frames;
+        o.script = "s.txt";  // only its presence matters: the run ends with the script
+        App a(nullptr, o);
+        a.script().append(*Script::parse(source));
+        if (c.quitAt >= 0)
+            a.addFrameEndHook([&a, &c](bool) {
+                if (a.frame() == c.quitAt) a.quit(0);
+            });
+        EXPECT_EQ(a.run(), c.rc) << c.name;
+        EXPECT_EQ(std::filesystem::exists(path), c.written) << c.name;
+    }
+    std::filesystem::remove_all(dir);
+}
+
 TEST(AppHarness, TextInputStaysAboveTheGameAndShowsComposition) {
     Harness h;
     display::TextInput input;

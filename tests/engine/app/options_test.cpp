@@ -77,3 +77,26 @@ TEST(Options, BadInputIsRefusedWithAReason) {
         EXPECT_FALSE(err.empty()) << args[0];
     }
 }
+
+TEST(Options, NumbersOutOfRangeAreRefusedNamingTheRange) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--seed", "-1"}, "--seed needs a whole number from 0 to 18446744073709551615"},
+        {{"--seed", "18446744073709551616"},
+         "--seed needs a whole number from 0 to 18446744073709551615"},
+        {{"--frames", "-1"},
+         "--frames needs a whole number of frames from 0 to "
+         "9223372036854775807"},
+        {{"--screenshot", "-1:a.png"},
+         "--screenshot needs FRAME:PATH with FRAME a whole number from 0 to "
+         "9223372036854775807, got '-1:a.png'"},
+    };
+    for (const auto& c : cases) {
+        std::string err;
+        EXPECT_FALSE(Options::parse(c.args, &err)) << c.args[1];
+        EXPECT_EQ(err, c.error);
+    }
+}

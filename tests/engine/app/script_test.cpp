@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 using namespace engine::app;
@@ -72,6 +73,45 @@ TEST(Script, BadLinesAreRefusedWithTheirLineNumber) {
     std::string err;
     EXPECT_FALSE(Script::load("/nonexistent/script.txt", &err));
     EXPECT_FALSE(err.empty());
+    // A folder opens as a stream but is no script.
+    err.clear();
+    EXPECT_FALSE(Script::load(std::filesystem::temp_directory_path().string(), &err));
+    EXPECT_NE(err.find("it is a folder"), std::string::npos) << err;
+}
+
+TEST(Script, MessagesNameTheLimitsAndShowControlCharactersEscaped) {
+    struct Case {
+        std::string source;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"wait 1e300", "line 1: wait needs SECONDS from 0 to 86400"},
+        {"frames 99999999", "line 1: frames needs a whole number N from 0 to 5184000"},
+        {"tap 1e9 1", "line 1: tap needs X Y (each coordinate from -100000 to 100000)"},
+        {"drag 0 0 1 1 601",
+         "line 1: drag needs X1 Y1 X2 Y2 SECONDS (each coordinate from "
+         "-100000 to 100000), SECONDS from 0 to 600"},
+        // A NUL would cut a shot's path short where the file is opened.
+        {std::string("wait 1\nshot a\0.png", 18), "line 2: a NUL character in 'shot a\\0.png'"},
+        {"\x1b[2Jclear", "line 1: unknown command '\\x1b[2Jclear'"},
+        {std::string(200, 'x'), "line 1: unknown command '" + std::string(60, 'x') + "...'"},
+    };
+    for (const auto& c : cases) {
+        std::string err;
+        EXPECT_FALSE(Script::parse(c.source, &err)) << c.error;
+        EXPECT_EQ(err, c.error);
+    }
+}
+
+TEST(ScriptPlayer, PendingShotsCountTheFramesUntilTheirTurn) {
+    ScriptPlayer p;
+    p.append(*Script::parse("wait 1\nshot a.png\ntap 1 1\nshot b.png"));
+    using S = ScriptPlayer::PendingShot;
+    EXPECT_EQ(p.pendingShots(), (std::vector<S>{{60, "a.png"}, {63, "b.png"}}));
+    for (int i = 0; i < 61; ++i) p.next();
+    EXPECT_EQ(p.pendingShots(), (std::vector<S>{{2, "b.png"}}));
+    for (int i = 0; i < 3; ++i) p.next();
+    EXPECT_TRUE(p.pendingShots().empty());
 }
 
 TEST(ScriptPlayer, LongWaitsCostNoMemoryAndCountDown) {

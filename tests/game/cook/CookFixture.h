@@ -1,86 +1,134 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "game/cook/CookObj.h"
-#include "game/cook/RecipeRegistry.h"
-#include "game/cook/RecipeStep.h"
-#include "game/screens/InCook.h"
-#include "game/ui/TopInter.h"
-#include "tests/game/shell/ShellFixture.h"
+#include "engine/anim/WorldClock.h"
+#include "engine/app/Harness.h"
+#include "engine/display/Sprite.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/TextureAtlas.h"
+#include "game/Assets.h"
+#include "game/cook/Act.h"
+#include "game/cook/CookHost.h"
+#include "game/cook/ProgressObj.h"
+#include "game/manager/AniMgr.h"
+#include "game/manager/Lang.h"
+#include "game/manager/SoundMgr.h"
 
-namespace game::testing {
+namespace game::cook::testing {
 
-// A step the test drives: it records what the controller does to it and ends when told.
-class ScriptedStep : public cook::RecipeStep {
+// The controller as the chrome and tools see it: records every call as text.
+class FakeHost : public CookHost {
   public:
-    ScriptedStep(cook::CookObj& c, const std::string& name, std::vector<std::string>& log)
-        : RecipeStep(c, name), _log(log) {}
-    void init() override {
-        _log.push_back("init " + stepName());
-        ++inits;
-        _actArr = {"hold"};  // an action that lasts until the test ends the step
-        RecipeStep::init();
+    void playSound(const std::string& soundClass, int loops = 1) override {
+        calls.push_back("playSound " + soundClass + " " + std::to_string(loops));
     }
-    void destroy() override {
-        _log.push_back("destroy " + stepName());
-        RecipeStep::destroy();
+    void stopSound(bool all = false) override {
+        calls.push_back(all ? "stopSound all" : "stopSound");
     }
-    // Schedules an owned call, as a step's tick or timer would.
-    void schedule(double delay, std::function<void()> fn) { later(delay, std::move(fn)); }
-    void finish(bool nextScene = false) {
-        setEnding(nextScene ? Ending::NextScene : Ending::ClearScene);
-        end();
+    int shopId() const override { return 0; }
+    int mMat() const override { return 0; }
+    void showClear(int kind) override { calls.push_back("showClear " + std::to_string(kind)); }
+    void showDirGuide(int x, int y, double deg = 0) override {
+        calls.push_back("showDirGuide " + std::to_string(x) + " " + std::to_string(y) + " " +
+                        std::to_string(static_cast<int>(deg)));
     }
-    cook::CookObj& cookObj() { return _cookObj; }
-    int inits = 0;
+    void hideDirGuide() override { calls.push_back("hideDirGuide"); }
 
-  private:
-    std::vector<std::string>& _log;
+    int count(const std::string& call) const {
+        int n = 0;
+        for (const auto& c : calls)
+            if (c == call) ++n;
+        return n;
+    }
+    std::vector<std::string> calls;
 };
 
-// The cooking screen inside a root, with a registry of scripted steps and a given list.
-class CookFixture : public ShellFixture {
+// A renderer that says it is a software rasteriser: no particles.
+class SoftwareRenderer : public engine::render::NullRenderer {
+  public:
+    std::string driverText() const override { return "llvmpipe (software)"; }
+};
+
+// A headless run on the null renderer with the game's per-frame animation clock, a root on
+// the stage, a recording controller and the run's progress bar; missing frames fail.
+class CookFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        ShellFixture::SetUp();
-        makeGame();
-        _game->topInter().drawGame();  // the heart button takes the rewards
-        cook::CookObj::sources().registry = [this](cook::CookObj& c, int) {
-            std::map<int, cook::RecipeRegistry::Maker> makers;
-            for (int i = 1; i <= 12; ++i) {
-                makers[i] = [this](cook::CookObj& cc, const std::string& n) {
-                    auto s = std::make_shared<ScriptedStep>(cc, n, log);
-                    steps[n] = s.get();
-                    return s;
-                };
-            }
-            return std::make_shared<cook::RecipeRegistry>(c, 'A', 12, std::move(makers));
-        };
-        cook::CookObj::sources().steps = [this](int, int) { return list; };
+        manager::SoundMgr::resetInstance();
+        manager::AniMgr::resetInstance();
+        manager::LangSetting::set(manager::Lang::EN);
+        Assets::reset();
+        Assets::setRenderer(&h.app().renderer());
+        engine::anim::WorldClock::shared().clear();
+        engine::render::TextureAtlas::clearMissingFrames();
+        root = h.stage().addChild(std::make_shared<engine::display::Sprite>());
+        root->addEventListener(engine::core::Event::ENTER_FRAME, [](engine::core::Event&) {
+            engine::anim::WorldClock::shared().advanceElapsed();
+        });
+        bar = ProgressObj::create(&host);
+        root->addChild(bar);
+        bar->init();
     }
     void TearDown() override {
-        cook::CookObj::sources() = {};
-        ShellFixture::TearDown();
+        EXPECT_TRUE(engine::render::TextureAtlas::missingFrames().empty())
+            << "missing frame " << engine::render::TextureAtlas::missingFrames().front();
+        root->removeFromParent(true);
+        engine::anim::WorldClock::shared().clear();
+        Assets::setRenderer(nullptr);
+        Assets::reset();
+        manager::AniMgr::resetInstance();
     }
-    screens::InCook& screen() { return *dynamic_cast<screens::InCook*>(_game->screen("cook")); }
-    cook::CookObj& cook() { return *screen().cookObj(); }
-    void start(std::vector<std::string> names) {
-        list = std::move(names);
-        manager::ShopMgr::getInstance().nowShopId = 0;
-        manager::ShopMgr::getInstance().nowMenuId = 0;
-        screen().initialize();
+
+    // Reports to a step: "(code, value)" lines, owned by `step`.
+    Act recorder() {
+        return Act(
+            [this](int code, double value) {
+                reports.push_back(report(code, value));
+                reportFrames.push_back(h.frame());
+            },
+            step.token());
     }
-    int dishLines() const {
+    static std::string report(int code, double value) {
+        char buf[48];
+        std::snprintf(buf, sizeof buf, "(%d, %.2f)", code, value);
+        return buf;
+    }
+    // A press at (x, y), then one move per delta (each a frame of its own).
+    void press(float x, float y) {
+        _fx = x;
+        _fy = y;
+        h.down(x, y);
+    }
+    void moveBy(float dx, float dy) {
+        _fx += dx;
+        _fy += dy;
+        h.move(_fx, _fy);
+    }
+    void release() { h.up(_fx, _fy); }
+
+    // Sound effects asked for, in order.
+    std::vector<std::string> sounds() const { return manager::SoundMgr::getInstance().log(); }
+    int soundCount(const std::string& cls) const {
         int n = 0;
-        for (const auto& l : trace) n += l.rfind("dish ", 0) == 0;
+        for (const auto& s : sounds())
+            if (s == "sound " + cls) ++n;
         return n;
     }
 
-    std::vector<std::string> list;
-    std::vector<std::string> log;
-    std::map<std::string, ScriptedStep*> steps;
+    float _fx = 0, _fy = 0;
+    engine::app::Harness h;
+    FakeHost host;
+    std::shared_ptr<engine::display::Sprite> root;
+    std::shared_ptr<ProgressObj> bar;
+    engine::core::Owner step;  // the step that owns the reports
+    std::vector<std::string> reports;
+    std::vector<int64_t> reportFrames;  // the frame of each report
 };
 
-}  // namespace game::testing
+}  // namespace game::cook::testing

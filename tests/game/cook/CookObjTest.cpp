@@ -2,14 +2,14 @@
 #include "game/cook/ProgressObj.h"
 #include "game/cook/ani/ChangeAni.h"
 #include "game/cook/ani/GuideAni.h"
-#include "tests/game/cook/CookFixture.h"
+#include "tests/game/cook/CookRunFixture.h"
 
 namespace game::testing {
 
 using cook::CookObj;
 using State = CookObj::State;
 
-class CookObjTest : public CookFixture {};
+class CookObjTest : public CookRunFixture {};
 
 TEST_F(CookObjTest, EachStepStartsBehindHalfASecondOfCover) {
     start({"A_1", "A_2"});

@@ -2,17 +2,17 @@
 
 #include "engine/display/TouchEvent.h"
 #include "game/cook/GuidePlayer.h"
-#include "tests/game/cook/CookFixture.h"
+#include "tests/game/cook/CookRunFixture.h"
 
 namespace game::testing {
 
 using engine::display::TouchPhase;
 
 // The player on a cooking screen whose step shows one guide; the stage records every touch.
-class GuidePlayerTest : public CookFixture {
+class GuidePlayerTest : public CookRunFixture {
   protected:
     void SetUp() override {
-        CookFixture::SetUp();
+        CookRunFixture::SetUp();
         player = std::make_unique<cook::GuidePlayer>(
             [this] { return _game.get(); },
             [this](TouchPhase p, float x, float y) { harness().app().touch(p, x, y); },
@@ -30,7 +30,7 @@ class GuidePlayerTest : public CookFixture {
     void TearDown() override {
         harness().app().removeFrameEndHook(hook);
         player.reset();
-        CookFixture::TearDown();
+        CookRunFixture::TearDown();
     }
     // Lets the player perform one gesture: the touches from its press to its release.
     void act() {

@@ -1,0 +1,259 @@
+#include "game/cook/material/TiltPourer.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/Juggler.h"
+#include "engine/display/TouchEvent.h"
+#include "engine/display/Tweens.h"
+#include "game/Assets.h"
+#include "game/cook/CookHost.h"
+#include "game/cook/OnAdded.h"
+#include "game/cook/Particles.h"
+#include "game/cook/ProgressObj.h"
+#include "game/manager/SoundMgr.h"
+
+namespace game::cook {
+
+using engine::core::Juggler;
+using engine::display::TouchEvent;
+using engine::display::TouchPhase;
+namespace props = engine::display::props;
+
+namespace {
+constexpr const char* SPLASH_KEY = "splash";
+float rad(double deg) {
+    return static_cast<float>(deg * std::numbers::pi / 180.0);
+}
+}  // namespace
+
+TiltPourer::TiltPourer(CookHost* cookObj, Act act, int sRot, int eRot, Timing timing)
+    : _cookObj(cookObj), _act(std::move(act)), _sRot(sRot), _eRot(eRot), _t(std::move(timing)) {
+    setVisible(false);
+    OnAdded::call(*this, [this] { draw(); });
+}
+
+TiltPourer::~TiltPourer() = default;
+
+void TiltPourer::draw() {
+    if (_built || _destroyed) return;
+    _built = true;
+    _body = makeBody();
+    _body->addEventListener(
+        TouchEvent::TOUCH, [this](engine::core::Event& e) { onTouch(e); }, this);
+    _guide = std::make_shared<engine::display::Image>(
+        Assets::getAtlasCookUI()->getFrame("dirArrow0000"));
+    _guide->alignPivotCenter();
+    _guide->setRotation(rad(180));
+    _guide->setPosition(_t.guideX, _t.guideY);
+    _guide->setTouchable(false);
+    _guide->setVisible(false);
+    makeParticles();
+    auto addParticles = [this] {
+        for (auto& ps : {_stream2, _stream, _splash})
+            if (ps) addChild(ps);
+    };
+    if (particlesBehind()) addParticles();
+    addChild(_body);
+    if (!particlesBehind()) addParticles();
+    addChild(_guide);
+    setVisible(false);
+}
+
+float TiltPourer::bodyDegrees() const {
+    return _body ? static_cast<float>(_body->rotation() * 180.0 / std::numbers::pi) : 0.0f;
+}
+
+bool TiltPourer::guideShown() const {
+    return _guide && _guide->visible() && visible();
+}
+
+void TiltPourer::init() {
+    draw();
+    if (_destroyed || _started) return;
+    _started = true;
+    auto& j = Juggler::main();
+    setVisible(true);
+    setTouchable(false);
+    if (auto bar = ProgressObj::current()) bar->initBar(TOTAL_PROCESS);
+    _compCnt = 0;
+    _pourFlag = false;
+    onInit();
+    for (auto* ps : {_stream2.get(), _stream.get(), _splash.get()}) Particles::start(ps);
+    _guide->setVisible(false);
+    _body->setRotation(rad(_sRot));
+    _body->setAlpha(1);
+    _body->setPosition(0, 0);
+    engine::display::tween(j, *_body, SLIDE_IN).fromTo(props::x(*_body), SLIDE_FROM, 0);
+    engine::display::delayedCall(j, *this, TOUCH_AFTER, [this] {
+        _guide->setVisible(true);
+        setTouchable(true);
+    });
+    _frameListener = addEventListener(
+        engine::core::Event::ENTER_FRAME, [this](engine::core::Event&) { onFrame(); }, this);
+}
+
+void TiltPourer::onTouch(engine::core::Event& e) {
+    auto& te = static_cast<TouchEvent&>(e);
+    const auto* t = te.getTouch(_body.get());
+    if (!t || _destroyed) return;
+    auto keep = weak_from_this().lock();
+    switch (t->phase()) {
+        case TouchPhase::Began:
+            _distance = 0;
+            _pourFlag = false;
+            _psFlag = false;
+            _guide->setVisible(false);
+            Juggler::main().removeTweens(_body.get());
+            manager::SoundMgr::getInstance().playSound(manager::SOUND_TOUCH);
+            break;
+        case TouchPhase::Moved: {
+            float dy = t->getMovement(this).y;
+            if (dy < 0 && _distance > -range()) {
+                // Whole units only; a hair under a whole unit (float travel through a
+                // scaled tool) still counts as whole.
+                _distance += static_cast<int>(std::trunc(dy - 1e-3f));
+                if (_distance <= -range()) {
+                    _distance = -range();
+                    _pourFlag = true;
+                    _psFlag = true;
+                }
+            }
+            _body->setRotation(rad(_sRot + _distance));
+            break;
+        }
+        case TouchPhase::Ended:
+            if (_pourFlag) {
+                _pourFlag = false;
+                for (auto* ps : {_stream.get(), _stream2.get()})
+                    if (ps) ps->start(EMIT_MORE);
+                Juggler::main().removeByKey(SPLASH_KEY, this);
+                emitSplash(_t.splashReleaseLag);
+                if (_cookObj) _cookObj->stopSound();
+                onRelease();
+            }
+            if (_compCnt < TOTAL_PROCESS) _guide->setVisible(true);
+            engine::display::tween(Juggler::main(), *_body, TURN_BACK)
+                .to(props::rotation(*_body), rad(_sRot));
+            break;
+    }
+}
+
+void TiltPourer::emitSplash(double lag) {
+    if (!_splash) return;
+    if (lag <= 0) {
+        _splash->start(EMIT_MORE);
+        return;
+    }
+    engine::display::delayedCall(
+        Juggler::main(), *this, lag, [this] { _splash->start(EMIT_MORE); }, SPLASH_KEY);
+}
+
+void TiltPourer::onFrame() {
+    if (!_pourFlag || _destroyed) return;
+    auto keep = weak_from_this().lock();
+    if (_psFlag) {
+        _psFlag = false;
+        for (auto* ps : {_stream.get(), _stream2.get()})
+            if (ps) ps->start(-1);
+        if (_splash)
+            engine::display::delayedCall(
+                Juggler::main(), *this, _t.splashStartLag, [this] { _splash->start(-1); },
+                SPLASH_KEY);
+        if (_cookObj) _cookObj->playSound(_t.pourSound, _t.pourLoops);
+    }
+    if (_compCnt < TOTAL_PROCESS) {
+        ++_compCnt;
+        countUnit();
+    }
+}
+
+void TiltPourer::countUnit() {
+    int n = _compCnt;
+    double ratio = static_cast<double>(n) / TOTAL_PROCESS;
+    auto& j = Juggler::main();
+    if (_t.countLate) {
+        engine::display::delayedCall(j, *this, _t.reportDelay, [this, n, ratio] {
+            auto keep = weak_from_this().lock();
+            if (auto bar = ProgressObj::current()) bar->incBar();
+            _act(0, ratio);
+            if (n == TOTAL_PROCESS && !_destroyed) complete();
+        });
+        return;
+    }
+    if (auto bar = ProgressObj::current()) bar->incBar();
+    if (_t.reportDelay < 0) {
+        _act(0, ratio);
+    } else {
+        engine::display::delayedCall(j, *this, _t.reportDelay, [this, ratio] { _act(0, ratio); });
+    }
+    // The 100th unit completes the pour (it is the one at which the bar answers full).
+    if (n == TOTAL_PROCESS && !_destroyed) complete();
+}
+
+void TiltPourer::complete() {
+    if (_completed) return;
+    _completed = true;
+    auto keep = weak_from_this().lock();
+    // Cleared here, so a release still to come stops nothing of the next action.
+    _pourFlag = false;
+    _psFlag = false;
+    if (auto bar = ProgressObj::current()) bar->clearEff();
+    if (_cookObj) _cookObj->stopSound();
+    onComplete();
+    auto& j = Juggler::main();
+    setTouchable(false);
+    engine::display::tween(j, *_body, FADE_OUT).to(props::alpha(*_body), 0);
+    for (auto* ps : {_stream.get(), _stream2.get()}) {
+        if (!ps) continue;
+        if (_t.streamStopsAtEnd)
+            ps->stop();
+        else
+            ps->start(EMIT_MORE);
+    }
+    j.removeByKey(SPLASH_KEY, this);
+    emitSplash(_t.splashEndLag);
+    // The done report belongs to the step: it is scheduled before the self-destruction so
+    // that, falling at the same moment, it goes first.
+    if (_t.doneDelay >= 0) {
+        _doneCall = j.delayedCall(
+            _t.doneDelay, [act = _act] { act(1); }, engine::core::Tag{.owner = _act.owner});
+    }
+    engine::display::delayedCall(j, *this, _t.selfDestroy, [this] { teardown(); });
+    if (_t.doneDelay < 0) _act(1);
+}
+
+void TiltPourer::destroy() {
+    if (_destroyed) return;
+    // Destroyed from outside: nothing more reaches the step.
+    if (_doneCall) Juggler::main().remove(_doneCall);
+    _doneCall = 0;
+    teardown();
+}
+
+void TiltPourer::teardown() {
+    if (_destroyed) return;
+    _destroyed = true;
+    _pourFlag = false;
+    setVisible(false);
+    setTouchable(false);
+    for (auto* ps : {_stream.get(), _stream2.get(), _splash.get()}) Particles::stop(ps);
+    onDestroy();
+    if (_frameListener) removeEventListener(_frameListener);
+    _frameListener = 0;
+    Juggler::main().removeByTarget(this);
+    cancelOwned();
+    removeChildren(0, -1, true);
+    _body.reset();
+    _guide.reset();
+    _stream.reset();
+    _stream2.reset();
+    _splash.reset();
+}
+
+void TiltPourer::dispose() {
+    destroy();
+    Sprite::dispose();
+}
+
+}  // namespace game::cook

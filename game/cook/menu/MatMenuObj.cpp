@@ -82,6 +82,9 @@ void MatMenuObj::showMenu() {
         if (_options.appear == SEQUENCE) {
             double d = 0.1 * static_cast<double>(i);
             MenuObj* raw = &c;
+            // Shown again after hideMenu, a menu is usable again (a dead card stays dead).
+            c.setTouchable(!c.dead());
+            c.setAlpha(1);
             engine::display::delayedCall(Juggler::main(), c, d, [raw] { raw->init(); });
             c.setScale(0.5f);
             engine::display::tween(Juggler::main(), c, 0.3, Ease::OutBack)
@@ -89,14 +92,14 @@ void MatMenuObj::showMenu() {
                 .to(props::scale(c), 1);
         } else if (_options.appear == SAMETIME) {
             c.init();
-            c.setTouchable(true);
+            c.setTouchable(!c.dead());
             c.setAlpha(1);
             Point p = position(SAMETIME, _options.count, static_cast<int>(i));
             c.setPosition(p.x + (i % 2 == 0 ? -100.f : 100.f), p.y);
             engine::display::tween(Juggler::main(), c, 0.2).to(props::x(c), p.x);
         } else {
             c.init();
-            c.setTouchable(true);
+            c.setTouchable(!c.dead());
             c.setAlpha(1);
             c.setScale(0.5f);
             engine::display::tween(Juggler::main(), c, 0.3, Ease::OutBack).to(props::scale(c), 1);

@@ -4,9 +4,9 @@
 #include "engine/core/Juggler.h"
 #include "engine/core/Random.h"
 #include "engine/display/Tweens.h"
+#include "game/manager/AdMgr.h"
 #include "game/manager/AniMgr.h"
 #include "game/manager/SoundMgr.h"
-#include "game/net/AdGate.h"
 #include "game/net/ConnectMgr.h"
 #include "game/screens/InBoard.h"
 #include "game/screens/InCook.h"
@@ -185,7 +185,7 @@ void Game::changeScreen(const events::NavigationEvent::Params& p) {
 }
 
 void Game::offerAd(double probability) {
-    bool shown = net::AdGate::showFullBanner(probability);
+    bool shown = manager::AdMgr::getInstance().showFullBanner(probability);
     if (shown || probability == 1) return;
     if (engine::core::Random::game().random() < RAND_VOTE_CHANCE && _nowScreen != "Board") {
         net::ConnectMgr::getInstance().getRandSelectData();

@@ -11,10 +11,10 @@
 #include "game/Assets.h"
 #include "game/Game.h"
 #include "game/manager/AdIdSaveObj.h"
+#include "game/manager/AdMgr.h"
 #include "game/manager/Lang.h"
 #include "game/manager/SaveMgr.h"
 #include "game/manager/SoundMgr.h"
-#include "game/net/AdGate.h"
 #include "game/net/ConnectMgr.h"
 
 namespace game {
@@ -64,7 +64,7 @@ void Main::start() {
         } else {
             Juggler::main().delayedCall(0, [this] { chkAdId(std::nullopt); }, {.owner = token()});
         }
-        net::AdGate::preLoad();
+        manager::AdMgr::getInstance().preLoad();
     } else {
         AD_ID = "test_adid";
         _adIdFixed = true;

@@ -2,6 +2,7 @@
 #include "game/Main.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <random>
 
@@ -11,13 +12,20 @@
 #include "engine/core/Random.h"
 #include "engine/device/AppDescriptor.h"
 #include "engine/device/Platform.h"
+#include "engine/device/PurchaseSigner.h"
 #include "engine/media/SoundSystem.h"
 #include "engine/render/TextureAtlas.h"
 #include "engine/storage/Storage.h"
 #include "game/Assets.h"
+#include "game/ContactMgr.h"
 #include "game/Game.h"
+#include "game/adoru/AdORUANE.h"
 #include "game/cook/GuidePlayer.h"
+#include "game/custom/InGameConst.h"
+#include "game/manager/AdMgr.h"
 #include "game/manager/AniMgr.h"
+#include "game/manager/IAPManager.h"
+#include "game/manager/ProductStoreMgr.h"
 #include "game/manager/SaveMgr.h"
 #include "game/manager/ShopMgr.h"
 #include "game/manager/SoundMgr.h"
@@ -30,6 +38,40 @@
 namespace {
 // Where the game server is when --server is not given (./play passes the local one).
 constexpr const char* DEFAULT_SERVER = "http://127.0.0.1:8080";
+
+std::string envOr(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? v : "";
+}
+
+// The store stand-ins' settings, handed over by ./play: the key that signs purchases and
+// receipts (its public half is the one the game sends along), and the receipt service.
+void connectStores(engine::device::Platform& platform) {
+    using namespace game;
+    if (auto signer = engine::device::PurchaseSigner::fromPemFile(platform.settings().storeKeyPath))
+        custom::InGameConst::setInappPk(signer->publicKeyBase64());
+    adoru::AdORUANE::setNativeContext(&platform.adOru());
+    manager::AdMgr::setNetworks(&platform.interstitials(), &platform.rewardedVideo());
+    manager::IAPManager::setBilling(&platform.billing());
+    manager::ProductStoreMgr::setStore(&platform.iosStore());
+    manager::ProductStoreMgr::setHttp(&platform.http());
+    manager::ProductStoreMgr::setVerifyUrls(envOr("PELIO_RECEIPT_URL"),
+                                            envOr("PELIO_RECEIPT_SANDBOX_URL"));
+    ContactMgr::setNativeContext(Main::PLATFORM == Main::ANDROID ? &platform.helper() : nullptr);
+    // The yes of the video offers plays the video.
+    ui::PopMsg::hooks().showVideoAd = [](const std::string& type, const ui::MsgData& data) {
+        manager::AdMgr::getInstance().showVideoAd(type, data);
+    };
+}
+
+void releaseStores() {
+    using namespace game;
+    manager::ProductStoreMgr::resetInstance();
+    manager::IAPManager::resetInstance();
+    manager::AdMgr::resetInstance();
+    adoru::AdORUANE::resetInstance();
+    ContactMgr::resetInstance();
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,6 +117,7 @@ int main(int argc, char** argv) {
     settings.dataDir = options->dataDir;
     settings.lang = options->lang;
     settings.display = !options->headless;
+    settings.storeKeyPath = envOr("PELIO_STORE_KEY");
     if (options->trace) {
         settings.trace = traceLine;
         game::util::Tracer::setSink(traceLine);
@@ -89,6 +132,7 @@ int main(int argc, char** argv) {
     }
     platformPtr = std::make_unique<engine::device::Platform>(settings);
     engine::device::Platform& platform = *platformPtr;
+    connectStores(platform);
     app->attachPlatform(platform);
     game::Assets::setRenderer(&app->renderer());
     // A frame no manifest has draws as a magenta box; say which, once each.
@@ -144,6 +188,14 @@ int main(int argc, char** argv) {
                 a->quit(ok ? 0 : 1);
             },
             dev.cooking() && options->headless);
+        player->setAdCover([&platform]() -> std::optional<engine::Point> {
+            auto ad = platform.overlays().find(engine::device::OverlayKind::Interstitial);
+            if (!ad) return std::nullopt;
+            for (const auto& b : ad->buttons())
+                if (b.id == "close")
+                    return engine::Point{b.rect.x + b.rect.width / 2, b.rect.y + b.rect.height / 2};
+            return std::nullopt;
+        });
         playerHook = app->addFrameEndHook([&player](bool) { player->update(); });
     }
     shell.start();
@@ -151,6 +203,7 @@ int main(int argc, char** argv) {
     if (playerHook) app->removeFrameEndHook(playerHook);
     storage->waitIdle();
     // The singletons let go of the display list, the sounds and the renderer while they exist.
+    releaseStores();
     game::ui::PopMsg::reset();
     game::net::ConnectMgr::resetInstance();
     game::manager::SoundMgr::resetInstance();

@@ -3,7 +3,7 @@
 namespace engine::device {
 
 DesktopAdOru::DesktopAdOru(PluginQueue& queue, OverlayHost& overlays, StandInAdSettings settings)
-    : _queue(queue), _net(queue, overlays, settings) {
+    : _queue(queue), _settings(settings), _net(queue, overlays, settings) {
     // The network's events already arrive on a later frame; reports follow at once.
     _net.loaded.connect(_life.token(), [this] { status.emit({"INTERSTITIAL_CACHE_OK", ""}); });
     _net.loadFailed.connect(_life.token(), [this] {
@@ -27,6 +27,9 @@ void DesktopAdOru::report(std::string code, std::string level) {
 
 void DesktopAdOru::init(const std::string&) {
     report("INIT_OK");
+    if (_settings.fill && _settings.pluginVideo)
+        _queue.post(
+            _life.token(), [this] { _videoLoaded = true; }, _settings.loadFrames);
 }
 
 void DesktopAdOru::cacheInterstitial(const std::string&, const std::optional<std::string>&) {

@@ -6,7 +6,7 @@
 namespace engine::device {
 
 // Desktop stand-in of the game's own ad plug-in. Interstitials behave as the desktop
-// interstitial network's; its own video is never loaded.
+// interstitial network's; its own video is only ever reported loaded (it is never shown).
 class DesktopAdOru : public AdOruNative {
   public:
     DesktopAdOru(PluginQueue& queue, OverlayHost& overlays, StandInAdSettings settings = {});
@@ -16,13 +16,15 @@ class DesktopAdOru : public AdOruNative {
                            const std::optional<std::string>& testDevice) override;
     std::string isInterstitial() override;
     void showInterstitial() override;
-    std::string isVideo() override { return "FALSE"; }
+    std::string isVideo() override { return _videoLoaded ? "TRUE" : "FALSE"; }
 
     DesktopInterstitialNetwork& interstitials() { return _net; }
 
   private:
     void report(std::string code, std::string level = {});
     PluginQueue& _queue;
+    StandInAdSettings _settings;
+    bool _videoLoaded = false;
     DesktopInterstitialNetwork _net;
     engine::core::Owner _life;
 };

@@ -86,10 +86,27 @@ CookObj* GuidePlayer::cookObj() const {
 void GuidePlayer::update() {
     if (_finished) return;
     ++_frame;
+    // A gesture under way goes on to its release, one touch a frame.
+    if (!_queue.empty()) {
+        Touch t = _queue.front();
+        _queue.pop_front();
+        _inject(t.phase, t.x, t.y);
+        if (_queue.empty()) _cooldown = COOLDOWN;
+        return;
+    }
+    if (_cooldown > 0) {
+        --_cooldown;
+        return;
+    }
+    if (_adCover) {
+        if (auto close = _adCover()) {
+            _log.push_back("close ad " + at(*close));
+            planTap(*close);
+            return;
+        }
+    }
     CookObj* cook = cookObj();
     if (!cook) {
-        // A touch in progress never outlives the screen it was meant for.
-        _queue.clear();
         Game* game = _game ? _game() : nullptr;
         if (_sawReward && _quitAfterDish && game && game->nowScreen() == "Game")
             finish();
@@ -99,13 +116,6 @@ void GuidePlayer::update() {
     }
     _sawCooking = true;
     if (cook->rewardPaid()) _sawReward = true;
-    if (!_queue.empty()) {
-        Touch t = _queue.front();
-        _queue.pop_front();
-        _inject(t.phase, t.x, t.y);
-        if (_queue.empty()) _cooldown = COOLDOWN;
-        return;
-    }
     if (cook->state() != CookObj::State::Running || !cook->nowScene()) {
         _step.clear();
         return;
@@ -119,10 +129,6 @@ void GuidePlayer::update() {
     if (_frame - _stepStart > STEP_LIMIT * FPS) {
         fail("step " + _step + " was not finished within " +
              std::to_string(static_cast<int>(STEP_LIMIT)) + " s");
-        return;
-    }
-    if (_cooldown > 0) {
-        --_cooldown;
         return;
     }
     plan(*cook);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,11 @@ class GuidePlayer {
     // `game` answers the root once it exists (null before).
     GuidePlayer(std::function<Game*()> game, Inject inject, Done done, bool quitAfterDish);
 
+    // Where to tap to close an ad that covers the game now (nothing: none covers it). A
+    // player closes an interstitial before going on.
+    using AdCover = std::function<std::optional<engine::Point>()>;
+    void setAdCover(AdCover cover) { _adCover = std::move(cover); }
+
     // Once per frame, after the frame's logic.
     void update();
 
@@ -63,6 +69,7 @@ class GuidePlayer {
     std::function<Game*()> _game;
     Inject _inject;
     Done _done;
+    AdCover _adCover;
     bool _quitAfterDish;
     std::deque<Touch> _queue;
     int _cooldown = 0;

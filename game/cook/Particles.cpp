@@ -41,9 +41,9 @@ void Particles::start(engine::anim::ParticleSystem* ps) {
     j.add(*ps);
 }
 
-void Particles::stop(engine::anim::ParticleSystem* ps) {
+void Particles::stop(engine::anim::ParticleSystem* ps, bool clear) {
     if (!ps) return;
-    ps->stop();
+    ps->stop(clear);
     engine::core::Juggler::main().remove(ps);
 }
 

@@ -22,7 +22,8 @@ class Particles {
                                                   const std::string& picture);
     // Puts a system on the frame clock (once) or takes it off; null does nothing.
     static void start(engine::anim::ParticleSystem* ps);
-    static void stop(engine::anim::ParticleSystem* ps);
+    // `clear` also drops the particles still flying.
+    static void stop(engine::anim::ParticleSystem* ps, bool clear = false);
 };
 
 }  // namespace game::cook

@@ -90,9 +90,9 @@ void ProgressObj::draw() {
     _fillBox->setMask(_mask);
     addChild(_fillBox);
     _slush = addChild(pic("slush0000", SLUSH_X, NUM_Y));
-    cScore = std::make_shared<TwoDigits>();
+    cScore = makeCounter();
     cScore->setPosition(DONE_X, NUM_Y);
-    tScore = std::make_shared<TwoDigits>();
+    tScore = makeCounter();
     tScore->setPosition(TOTAL_X, NUM_Y);
     addChild(cScore);
     addChild(tScore);

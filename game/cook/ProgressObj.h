@@ -80,6 +80,11 @@ class ProgressObj : public engine::display::Sprite {
         int _num = 0;
     };
 
+    // The counter's number widget: the two places of NumObj style CWM once that widget lands
+    // (then these two lines change and TwoDigits goes).
+    using Counter = TwoDigits;
+    static std::shared_ptr<Counter> makeCounter() { return std::make_shared<TwoDigits>(); }
+
     void draw();
     void showCounter(bool on);
 
@@ -94,7 +99,7 @@ class ProgressObj : public engine::display::Sprite {
     bool _destroyed = false;
     std::shared_ptr<engine::display::Image> _bg, _fill, _mask, _slush, _gloss;
     std::shared_ptr<engine::display::Sprite> _fillBox;
-    std::shared_ptr<TwoDigits> cScore, tScore;
+    std::shared_ptr<Counter> cScore, tScore;
 };
 
 }  // namespace game::cook

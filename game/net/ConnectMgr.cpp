@@ -9,8 +9,13 @@
 #include "engine/net/Json.h"
 #include "game/Game.h"
 #include "game/Main.h"
+#include "game/custom/InGameConst.h"
+#include "game/manager/AdMgr.h"
 #include "game/manager/DataMgr.h"
-#include "game/net/AdGate.h"
+#include "game/manager/HeartMgr.h"
+#include "game/manager/IAPManager.h"
+#include "game/manager/QuestMgr.h"
+#include "game/manager/ShopMgr.h"
 #include "game/screens/Intro.h"
 #include "game/ui/PopMsg.h"
 #include "game/ui/PopRandVote.h"
@@ -205,7 +210,7 @@ void ConnectMgr::chkVersion() {
              if (v && Main::GAME_VERSION < *v) {
                  PopMsg::init("ver_update", text(member(result, "version")));
              } else {
-                 AdGate::init(result);
+                 manager::AdMgr::getInstance().init(result, _main);
              }
              chkNewUser();
          }});
@@ -268,6 +273,100 @@ void ConnectMgr::linkMarket() {
         Main::PLATFORM == Main::IOS
             ? _iosUrl
             : std::string("https://play.google.com/store/apps/details?id=") + Main::APP_ID;
+    if (_openLink && !url.empty()) _openLink(url);
+}
+
+// ---- store purchases and rewarded videos ----
+
+void ConnectMgr::afterRegistration(std::function<void()> fn) {
+    if (_registered && !_token.empty()) {
+        fn();
+        return;
+    }
+    engine::core::Juggler::main().delayedCall(
+        REGISTRATION_POLL,
+        [this, fn = std::move(fn)]() mutable { afterRegistration(std::move(fn)); },
+        {.owner = token()});
+}
+
+void ConnectMgr::connInapp(const std::string& productId, const std::string& a1,
+                           const std::string& a2, const std::string& a3, const std::string& a4,
+                           std::function<void()> onAccepted) {
+    // Purchases found pending at start can come before the account exists.
+    afterRegistration([this, productId, a1, a2, a3, a4, onAccepted = std::move(onAccepted)] {
+        PopMsg::showLoading();
+        json req = actionBase("inapp");
+        req["platform"] = Main::PLATFORM;
+        req["inapp_id"] = productId;
+        bool android = Main::PLATFORM == Main::ANDROID;
+        if (android) {
+            req["noti"] = a1;
+            req["order"] = a2;
+            req["signedData"] = a3;
+            req["signature"] = a4;
+            req["pk"] = custom::InGameConst::INAPP_PK();
+        } else if (Main::PLATFORM == Main::IOS) {
+            if (!a1.empty()) req["orderId"] = a1;
+            req["receipt"] = a2;
+        }
+        std::string order = a2;
+        send(_gameHost + ACT_URL, "inapp", req,
+             {.onReply = [productId, order, android, onAccepted](const json& info,
+                                                                 const json& result) {
+                 // Anything but TRUE leaves the purchase with the store, reported again later.
+                 if (text(member(info, "errcode")) != "TRUE") {
+                     PopMsg::init("err_inapp");
+                     PopMsg::hideLoading();
+                     return;
+                 }
+                 if (android) manager::IAPManager::getInstance().consume(productId, order);
+                 if (onAccepted) onAccepted();
+                 int ruby = clampInt(wholeNumber(member(result, "ruby")));
+                 util::Tracer::line("iap credited " + productId + " " + std::to_string(ruby));
+                 manager::DataMgr::getInstance().setRuby(ruby, true);
+                 PopMsg::init("succ_inapp");
+                 PopMsg::hideLoading();
+             }});
+    });
+}
+
+void ConnectMgr::rewardVideo(const std::string& videoType, const std::string& callType,
+                             ui::MsgData callback) {
+    PopMsg::showLoading();
+    json req = actionBase("video_reward");
+    req["platform"] = Main::PLATFORM;
+    req["video_type"] = videoType;
+    req["call_type"] = callType;
+    send(_gameHost + ACT_URL, "video_reward", req,
+         {.onReply = [callType, callback](const json& info, const json& result) {
+             // The reward is paid for what was asked, and only when the server granted it.
+             if (text(member(info, "errcode")) == "TRUE") {
+                 if (callType == "double") {
+                     auto& hearts = manager::HeartMgr::getInstance();
+                     hearts.makeGold(240, 400, 2 * manager::HeartMgr::COOK_GOLD, 5);
+                     if (manager::DataMgr::getInstance().getLevel() < manager::DataMgr::MAX_LEVEL)
+                         hearts.makeHeart(240, 400, 2 * manager::HeartMgr::COOK_HEART, 5);
+                     auto& shops = manager::ShopMgr::getInstance();
+                     shops.incMadeMenuNum(shops.nowShopId, shops.nowMenuId, 2);
+                     callback.call();
+                 } else if (callType == "cook") {
+                     callback.call();
+                 } else if (callType == "ruby") {
+                     callback.call();
+                     PopMsg::init("video_reward", clampInt(wholeNumber(member(result, "reward"))));
+                     manager::DataMgr::getInstance().setRuby(
+                         clampInt(wholeNumber(member(result, "ruby"))), true);
+                 }
+             }
+             manager::QuestMgr::getInstance().chkDaily(manager::QuestMgr::DAILY_VIDEO, 1);
+             PopMsg::hideLoading();
+         }});
+}
+
+void ConnectMgr::linkMoreGames() {
+    std::string url = Main::PLATFORM == Main::IOS ? _moreUrl
+                      : _moreGamesPage.empty()    ? std::string()
+                                                  : _moreGamesPage + "?LANG=" + Main::LANG;
     if (_openLink && !url.empty()) _openLink(url);
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/core/Owner.h"
 #include "game/net/Transport.h"
+#include "game/ui/MsgData.h"
 
 namespace game {
 class Game;
@@ -31,6 +32,8 @@ class ConnectMgr : public engine::core::Owner {
     static constexpr const char* LUMI_SAVE_URL = "/game/tavo/lumi_upload.php";
     // Seconds of game time a request may take before it counts as a network error.
     static constexpr double DEFAULT_TIMEOUT = 30;
+    // How often a held purchase report looks for the registration (seconds).
+    static constexpr double REGISTRATION_POLL = 0.1;
 
     static ConnectMgr& getInstance();
     static void resetInstance();
@@ -55,6 +58,21 @@ class ConnectMgr : public engine::core::Owner {
     const std::string& getIosUrl() const { return _iosUrl; }
     const std::string& getMoreUrl() const { return _moreUrl; }
 
+    // ---- store purchases and rewarded videos ----
+    // Reports a store purchase to be credited: Android passes noti, order, signedData and
+    // signature; iOS the transaction id and the receipt. Only "TRUE" credits: Android then
+    // consumes the purchase, and onAccepted runs (iOS finishes its transaction there). A
+    // report made before the registration waits for the account number and token.
+    void connInapp(const std::string& productId, const std::string& a1 = {},
+                   const std::string& a2 = {}, const std::string& a3 = {},
+                   const std::string& a4 = {}, std::function<void()> onAccepted = {});
+    // A rewarded video watched to the end: the reward of the call type, then the callback.
+    void rewardVideo(const std::string& videoType, const std::string& callType,
+                     ui::MsgData callback = {});
+    void linkMoreGames();
+    // The maker's more-games page (a setting; empty opens nothing).
+    void setMoreGamesPage(std::string url) { _moreGamesPage = std::move(url); }
+
     // The registration reply has been handled.
     bool registered() const { return _registered; }
     const std::string& authToken() const { return _token; }
@@ -73,6 +91,7 @@ class ConnectMgr : public engine::core::Owner {
     void fail(const std::string& flag, const std::string& why);
     nlohmann::json actionBase(const std::string& flag) const;
     std::string withRan(const std::string& url) const;
+    void afterRegistration(std::function<void()> fn);
 
     Transport* _transport = nullptr;
     std::string _verHost, _gameHost;
@@ -84,6 +103,7 @@ class ConnectMgr : public engine::core::Owner {
     screens::Intro* _intro = nullptr;
     nlohmann::json _connObj;
     std::string _iosUrl, _moreUrl;
+    std::string _moreGamesPage;
     std::string _token;
     bool _registered = false;
     uint64_t _nextId = 1;

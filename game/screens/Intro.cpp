@@ -10,11 +10,13 @@
 #include "game/Game.h"
 #include "game/Main.h"
 #include "game/events/NavigationEvent.h"
+#include "game/manager/AdMgr.h"
 #include "game/manager/DataMgr.h"
+#include "game/manager/IAPManager.h"
 #include "game/manager/Lang.h"
+#include "game/manager/ProductStoreMgr.h"
 #include "game/manager/ShopMgr.h"
 #include "game/manager/SoundMgr.h"
-#include "game/net/AdGate.h"
 #include "game/net/ConnectMgr.h"
 #include "game/ui/PopMsg.h"
 #include "game/util/DevOptions.h"
@@ -81,6 +83,12 @@ void Intro::initialize(int) {
         this);
     if (net::ConnectMgr::getInstance().registered()) loadSaves();
     SoundMgr::getInstance().playMusic(SoundMgr::BGM0);
+    if (!Main::debug) {
+        if (Main::PLATFORM == Main::IOS)
+            manager::ProductStoreMgr::getInstance().init();
+        else
+            manager::IAPManager::getInstance().init();
+    }
 }
 
 void Intro::loadSaves() {
@@ -101,7 +109,8 @@ void Intro::onFirstTouch() {
 void Intro::chkAndGoGame() {
     if (_left) return;
     ++_adChecks;
-    if (net::AdGate::havePreload() || _adChecks >= MAX_AD_CHECKS || !Main::adFlag) {
+    if (manager::AdMgr::getInstance().havePreload() || _adChecks >= MAX_AD_CHECKS ||
+        !Main::adFlag) {
         _left = true;
         engine::display::delayedCall(Juggler::main(), *this, AD_CHECK_INTERVAL,
                                      [this] { leave(); });

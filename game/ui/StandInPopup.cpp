@@ -39,6 +39,7 @@ void StandInPopup::draw() {
     closeBtn->setPosition(ox + 110, oy - 110);
     closeBtn->addEventListener(
         engine::core::Event::TRIGGERED, [this](engine::core::Event&) { close(); }, this);
+    drawContent();
 }
 
 void StandInPopup::init(std::any a, std::any b) {

@@ -25,6 +25,10 @@ class StandInPopup : public engine::display::Sprite {
     const std::any& argA() const { return _a; }
     const std::any& argB() const { return _b; }
 
+  protected:
+    // Content of a popup's own on top of the stand-in panel, drawn at each opening.
+    virtual void drawContent() {}
+
   private:
     void draw();
     bool _stageLayout;

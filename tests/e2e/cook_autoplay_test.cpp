@@ -13,7 +13,7 @@
 #include "game/manager/SaveMgr.h"
 #include "game/manager/ShopMgr.h"
 #include "game/manager/ShopSaveObj.h"
-#include "tests/e2e/E2eSupport.h"
+#include "tests/e2e/E2eProcess.h"
 
 namespace {
 
@@ -40,7 +40,8 @@ class CookAutoplay : public ::testing::TestWithParam<Dish> {
 
 TEST_P(CookAutoplay, CooksEveryStepOfTheMenuAndPaysOnce) {
     const Dish d = GetParam();
-    e2e::LocalServer server(dir / "server");
+    e2e::Service server({(e2e::buildDir() / "pelio_server").string(), "--port", "0", "--data-dir",
+                         (dir / "server").string()});
     ASSERT_FALSE(server.url.empty()) << "the server did not start";
     auto script = dir / "title.txt";
     std::ofstream(script) << "# logo and registration, then the title's first touch\n"

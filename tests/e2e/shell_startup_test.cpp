@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "E2eProcess.h"
 #include "engine/media/PictureCodec.h"
 #include "engine/storage/Storage.h"
 #include "game/manager/AdIdSaveObj.h"
 #include "game/manager/SaveMgr.h"
-#include "tests/e2e/E2eSupport.h"
 
 namespace fs = std::filesystem;
 
@@ -23,8 +23,15 @@ namespace {
 
 using e2e::buildDir;
 using e2e::lines;
-using e2e::LocalServer;
 using e2e::runGame;
+
+// The game server on an ephemeral port with its own data directory.
+class LocalServer : public e2e::Service {
+  public:
+    explicit LocalServer(const fs::path& dataDir)
+        : e2e::Service({(buildDir() / "pelio_server").string(), "--port", "0", "--data-dir",
+                        dataDir.string()}) {}
+};
 
 int accountsOf(const fs::path& db, const std::string& adid) {
     sqlite3* h = nullptr;
@@ -76,8 +83,10 @@ TEST_F(ShellStartup, AFreshDeviceReachesTheStreetAgainstTheLocalServer) {
     LocalServer server(dir / "server");
     ASSERT_FALSE(server.url.empty()) << "the server did not start";
     auto script = dir / "start.txt";
-    std::ofstream(script) << "# logo, registration, title\nwait 2\ntap 240 400\n# game "
-                             "information, ad wait, street\nwait 5\n";
+    std::ofstream(script)
+        << "# logo, registration, title\nwait 2\ntap 240 400\n# game "
+           "information, ad wait, street\nwait 3\n# the first arrival's interstitial\ntap 430 "
+           "50\nwait 2\n";
     int rc = runGame({"--headless", "--trace", "--script", script.string(), "--data-dir",
                       (dir / "data").string(), "--server", server.url, "--seed", "3", "--lang",
                       "en", "--screenshot", "10:" + (dir / "logo.png").string(), "--screenshot",

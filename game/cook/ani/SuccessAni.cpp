@@ -147,7 +147,7 @@ void SuccessAni::showFirework(int i) {
 
 void SuccessAni::destroy() {
     setVisible(false);
-    for (auto* ps : {_small.get(), _large.get()}) Particles::stop(ps);
+    for (auto* ps : {_small.get(), _large.get()}) Particles::stop(ps, true);
     if (_text) WorldClock::shared().remove(_text.get());
     for (auto& f : _fireworks)
         if (f) WorldClock::shared().remove(f.get());

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/core/Juggler.h"
-#include "engine/display/TouchEvent.h"
 #include "engine/display/Tweens.h"
 #include "game/Assets.h"
 #include "game/cook/OnAdded.h"
@@ -15,7 +14,6 @@
 namespace game::cook {
 
 using engine::core::Juggler;
-using engine::display::TouchEvent;
 using engine::display::TouchPhase;
 namespace props = engine::display::props;
 
@@ -46,44 +44,32 @@ const PowderSObj::Kind& PowderSObj::kindOf(int id) {
 }
 
 PowderSObj::PowderSObj(int kind, Act act) : _kind(&kindOf(kind)), _act(std::move(act)) {
-    setVisible(false);
     OnAdded::call(*this, [this] { draw(); });
 }
 
 PowderSObj::~PowderSObj() = default;
 
 void PowderSObj::draw() {
-    if (_built || _destroyed) return;
+    if (_built || destroyed()) return;
     _built = true;
-    _body = addChild(std::make_shared<engine::display::Image>(
-        Assets::getAtlasToolS()->getFrame(std::string(_kind->picture) + "0000")));
-    _body->setPivot(static_cast<float>(static_cast<int>(_body->imageWidth() * 0.5f)),
-                    static_cast<float>(static_cast<int>(_body->imageHeight() * 0.7f)));
-    _body->addEventListener(
-        TouchEvent::TOUCH, [this](engine::core::Event& e) { onTouch(e); }, this);
-    _guide = addChild(std::make_shared<engine::display::Image>(
-        Assets::getAtlasCookUI()->getFrame("shakeArrow0000")));
-    _guide->alignPivotCenter();
-    _guide->setRotation(PI / 2);
-    _guide->setPosition(GUIDE_X, GUIDE_Y);
-    _guide->setTouchable(false);
-    _guide->setVisible(false);
+    auto body = std::make_shared<engine::display::Image>(
+        Assets::getAtlasToolS()->getFrame(std::string(_kind->picture) + "0000"));
+    body->setPivot(static_cast<float>(static_cast<int>(body->imageWidth() * 0.5f)),
+                   static_cast<float>(static_cast<int>(body->imageHeight() * 0.7f)));
+    setParts(body,
+             std::make_shared<engine::display::Image>(
+                 Assets::getAtlasCookUI()->getFrame("shakeArrow0000")),
+             PI / 2, GUIDE_X, GUIDE_Y);
+    addChild(_body);
+    addChild(_guide);
     _ps = Particles::create("ParticleConfigPowderS", _kind->particle);
     if (_ps) addChild(_ps);
-    setVisible(false);
-}
-
-bool PowderSObj::guideShown() const {
-    return _guide && _guide->visible() && visible();
 }
 
 void PowderSObj::init() {
     draw();
-    if (_destroyed || _started) return;
+    if (destroyed() || _started) return;
     _started = true;
-    auto& j = Juggler::main();
-    setVisible(true);
-    setTouchable(false);
     _compCnt = 0;
     if (_ps) {
         Particles::start(_ps.get());
@@ -91,25 +77,13 @@ void PowderSObj::init() {
         _ps->setStartColor({c[0], c[1], c[2], c[3]});
         _ps->setEndColor({c[0], c[1], c[2], c[3]});
     }
-    _guide->setVisible(false);
-    _body->setRotation(0);
-    _body->setAlpha(1);
-    _body->setPosition(0, 0);
-    engine::display::tween(j, *_body, SLIDE_IN).fromTo(props::x(*_body), 300, 0);
-    engine::display::delayedCall(j, *this, TOUCH_AFTER, [this] {
-        _guide->setVisible(true);
-        setTouchable(true);
-    });
-    _frameListener = addEventListener(
-        engine::core::Event::ENTER_FRAME, [this](engine::core::Event&) { onFrame(); }, this);
+    startTool(0);
     if (auto bar = ProgressObj::current()) bar->initBar(TOTAL_PROCESS);
 }
 
-void PowderSObj::onTouch(engine::core::Event& e) {
-    const auto* t = static_cast<TouchEvent&>(e).getTouch(_body.get());
-    if (!t || _destroyed) return;
+void PowderSObj::onTouch(const engine::display::Touch& t) {
     auto& j = Juggler::main();
-    switch (t->phase()) {
+    switch (t.phase()) {
         case TouchPhase::Began:
             _pourFlag = 0;
             _guide->setVisible(false);
@@ -117,7 +91,7 @@ void PowderSObj::onTouch(engine::core::Event& e) {
             manager::SoundMgr::getInstance().playSound(manager::SOUND_TOUCH);
             break;
         case TouchPhase::Moved:
-            _p = t->getMovement(this);
+            _p = t.getMovement(this);
             _body->setPosition(_body->x() + _p.x, _body->y() + _p.y);
             break;
         case TouchPhase::Ended:
@@ -130,7 +104,6 @@ void PowderSObj::onTouch(engine::core::Event& e) {
 }
 
 void PowderSObj::onFrame() {
-    if (_destroyed) return;
     if (_pourFlag == 0) {
         if (_p.y > FLICK_DY) {
             _timer = 0;
@@ -157,13 +130,13 @@ void PowderSObj::shake() {
     if (_compCnt < TOTAL_PROCESS) {
         ++_compCnt;
         _act(0, static_cast<double>(_compCnt) / TOTAL_PROCESS);
-        if (_destroyed) return;
+        if (destroyed()) return;
         auto bar = ProgressObj::current();
         if (bar) bar->incBar();
         if (_compCnt == TOTAL_PROCESS) {
             if (bar) bar->clearEff();
             _act(1);
-            if (_destroyed) return;
+            if (destroyed()) return;
             hide();
         }
     }
@@ -173,25 +146,15 @@ void PowderSObj::shake() {
 void PowderSObj::hide() {
     if (_hiding) return;
     _hiding = true;
-    auto& j = Juggler::main();
-    engine::display::tween(j, *_body, FADE_OUT).to(props::alpha(*_body), 0);
-    engine::display::delayedCall(j, *this, FADE_OUT, [this] { destroy(); });
+    fadeBody();
+    engine::display::delayedCall(Juggler::main(), *this, FADE_OUT, [this] { destroy(); });
 }
 
 void PowderSObj::destroy() {
-    if (_destroyed) return;
-    _destroyed = true;
-    setVisible(false);
-    setTouchable(false);
+    if (destroyed()) return;
     _p = {0, 0};
     Particles::stop(_ps.get());
-    if (_frameListener) removeEventListener(_frameListener);
-    _frameListener = 0;
-    Juggler::main().removeByTarget(this);
-    cancelOwned();
-    removeChildren(0, -1, true);
-    _body.reset();
-    _guide.reset();
+    endTool();
     _ps.reset();
 }
 

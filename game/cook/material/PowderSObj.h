@@ -7,9 +7,8 @@
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Geom.h"
-#include "engine/display/Image.h"
-#include "engine/display/Sprite.h"
 #include "game/cook/Act.h"
+#include "game/cook/material/CookTool.h"
 
 namespace game::cook {
 
@@ -18,12 +17,12 @@ namespace game::cook {
 // with no downward part. Six shakes season: reports (0, n / 6) per shake and (1) right after
 // (0, 1), in the frame of the shake; then it fades out (0.5 s) and destroys itself. Shakes
 // during the fade sprinkle and sound but report nothing.
-class PowderSObj : public engine::display::Sprite {
+class PowderSObj : public CookTool {
   public:
     static constexpr int TOTAL_PROCESS = 6;
     static constexpr int FLICK_FRAMES = 15;
     static constexpr float FLICK_DY = 5;
-    static constexpr double SLIDE_IN = 0.3, TOUCH_AFTER = 0.3, TURN = 0.2, FADE_OUT = 0.5;
+    static constexpr double TURN = 0.2;
 
     static constexpr int SUGAR = 0, SALT = 1, BAKING = 2, PEPPER = 3, PARSLEY = 4, CHEESE = 5,
                          SESAME = 6, HOTPEPPER = 8, CINNAMON = 9, BSUGAR = 10;
@@ -48,15 +47,12 @@ class PowderSObj : public engine::display::Sprite {
     int pourFlag() const { return _pourFlag; }
     int timer() const { return _timer; }
     engine::Point stored() const { return _p; }
-    engine::display::Image* body() const { return _body.get(); }
-    bool guideShown() const;
-    bool destroyed() const { return _destroyed; }
     engine::anim::ParticleSystem* particles() const { return _ps.get(); }
 
   private:
     void draw();
-    void onTouch(engine::core::Event& e);
-    void onFrame();
+    void onTouch(const engine::display::Touch& t) override;
+    void onFrame() override;
     void shake();
     void hide();
 
@@ -69,10 +65,6 @@ class PowderSObj : public engine::display::Sprite {
     bool _built = false;
     bool _started = false;
     bool _hiding = false;
-    bool _destroyed = false;
-    uint64_t _frameListener = 0;
-    std::shared_ptr<engine::display::Image> _body;
-    std::shared_ptr<engine::display::Image> _guide;
     std::shared_ptr<engine::anim::ParticleSystem> _ps;
 };
 

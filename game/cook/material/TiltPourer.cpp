@@ -4,7 +4,6 @@
 #include <numbers>
 
 #include "engine/core/Juggler.h"
-#include "engine/display/TouchEvent.h"
 #include "engine/display/Tweens.h"
 #include "game/Assets.h"
 #include "game/cook/CookHost.h"
@@ -16,7 +15,6 @@
 namespace game::cook {
 
 using engine::core::Juggler;
-using engine::display::TouchEvent;
 using engine::display::TouchPhase;
 namespace props = engine::display::props;
 
@@ -29,25 +27,18 @@ float rad(double deg) {
 
 TiltPourer::TiltPourer(CookHost* cookObj, Act act, int sRot, int eRot, Timing timing)
     : _cookObj(cookObj), _act(std::move(act)), _sRot(sRot), _eRot(eRot), _t(std::move(timing)) {
-    setVisible(false);
     OnAdded::call(*this, [this] { draw(); });
 }
 
 TiltPourer::~TiltPourer() = default;
 
 void TiltPourer::draw() {
-    if (_built || _destroyed) return;
+    if (_built || destroyed()) return;
     _built = true;
-    _body = makeBody();
-    _body->addEventListener(
-        TouchEvent::TOUCH, [this](engine::core::Event& e) { onTouch(e); }, this);
-    _guide = std::make_shared<engine::display::Image>(
-        Assets::getAtlasCookUI()->getFrame("dirArrow0000"));
-    _guide->alignPivotCenter();
-    _guide->setRotation(rad(180));
-    _guide->setPosition(_t.guideX, _t.guideY);
-    _guide->setTouchable(false);
-    _guide->setVisible(false);
+    setParts(makeBody(),
+             std::make_shared<engine::display::Image>(
+                 Assets::getAtlasCookUI()->getFrame("dirArrow0000")),
+             rad(180), _t.guideX, _t.guideY);
     makeParticles();
     auto addParticles = [this] {
         for (auto& ps : {_stream2, _stream, _splash})
@@ -64,41 +55,20 @@ float TiltPourer::bodyDegrees() const {
     return _body ? static_cast<float>(_body->rotation() * 180.0 / std::numbers::pi) : 0.0f;
 }
 
-bool TiltPourer::guideShown() const {
-    return _guide && _guide->visible() && visible();
-}
-
 void TiltPourer::init() {
     draw();
-    if (_destroyed || _started) return;
+    if (destroyed() || _started) return;
     _started = true;
-    auto& j = Juggler::main();
-    setVisible(true);
-    setTouchable(false);
     if (auto bar = ProgressObj::current()) bar->initBar(TOTAL_PROCESS);
     _compCnt = 0;
     _pourFlag = false;
     onInit();
     for (auto* ps : {_stream2.get(), _stream.get(), _splash.get()}) Particles::start(ps);
-    _guide->setVisible(false);
-    _body->setRotation(rad(_sRot));
-    _body->setAlpha(1);
-    _body->setPosition(0, 0);
-    engine::display::tween(j, *_body, SLIDE_IN).fromTo(props::x(*_body), SLIDE_FROM, 0);
-    engine::display::delayedCall(j, *this, TOUCH_AFTER, [this] {
-        _guide->setVisible(true);
-        setTouchable(true);
-    });
-    _frameListener = addEventListener(
-        engine::core::Event::ENTER_FRAME, [this](engine::core::Event&) { onFrame(); }, this);
+    startTool(rad(_sRot));
 }
 
-void TiltPourer::onTouch(engine::core::Event& e) {
-    auto& te = static_cast<TouchEvent&>(e);
-    const auto* t = te.getTouch(_body.get());
-    if (!t || _destroyed) return;
-    auto keep = weak_from_this().lock();
-    switch (t->phase()) {
+void TiltPourer::onTouch(const engine::display::Touch& t) {
+    switch (t.phase()) {
         case TouchPhase::Began:
             _distance = 0;
             _pourFlag = false;
@@ -108,7 +78,7 @@ void TiltPourer::onTouch(engine::core::Event& e) {
             manager::SoundMgr::getInstance().playSound(manager::SOUND_TOUCH);
             break;
         case TouchPhase::Moved: {
-            float dy = t->getMovement(this).y;
+            float dy = t.getMovement(this).y;
             if (dy < 0 && _distance > -range()) {
                 // Whole units only; a hair under a whole unit (float travel through a
                 // scaled tool) still counts as whole.
@@ -150,8 +120,7 @@ void TiltPourer::emitSplash(double lag) {
 }
 
 void TiltPourer::onFrame() {
-    if (!_pourFlag || _destroyed) return;
-    auto keep = weak_from_this().lock();
+    if (!_pourFlag) return;
     if (_psFlag) {
         _psFlag = false;
         for (auto* ps : {_stream.get(), _stream2.get()})
@@ -177,7 +146,7 @@ void TiltPourer::countUnit() {
             auto keep = weak_from_this().lock();
             if (auto bar = ProgressObj::current()) bar->incBar();
             _act(0, ratio);
-            if (n == TOTAL_PROCESS && !_destroyed) complete();
+            if (n == TOTAL_PROCESS && !destroyed()) complete();
         });
         return;
     }
@@ -188,7 +157,7 @@ void TiltPourer::countUnit() {
         engine::display::delayedCall(j, *this, _t.reportDelay, [this, ratio] { _act(0, ratio); });
     }
     // The 100th unit completes the pour (it is the one at which the bar answers full).
-    if (n == TOTAL_PROCESS && !_destroyed) complete();
+    if (n == TOTAL_PROCESS && !destroyed()) complete();
 }
 
 void TiltPourer::complete() {
@@ -203,7 +172,7 @@ void TiltPourer::complete() {
     onComplete();
     auto& j = Juggler::main();
     setTouchable(false);
-    engine::display::tween(j, *_body, FADE_OUT).to(props::alpha(*_body), 0);
+    fadeBody();
     for (auto* ps : {_stream.get(), _stream2.get()}) {
         if (!ps) continue;
         if (_t.streamStopsAtEnd)
@@ -224,7 +193,7 @@ void TiltPourer::complete() {
 }
 
 void TiltPourer::destroy() {
-    if (_destroyed) return;
+    if (destroyed()) return;
     // Destroyed from outside: nothing more reaches the step.
     if (_doneCall) Juggler::main().remove(_doneCall);
     _doneCall = 0;
@@ -232,20 +201,11 @@ void TiltPourer::destroy() {
 }
 
 void TiltPourer::teardown() {
-    if (_destroyed) return;
-    _destroyed = true;
+    if (destroyed()) return;
     _pourFlag = false;
-    setVisible(false);
-    setTouchable(false);
     for (auto* ps : {_stream.get(), _stream2.get(), _splash.get()}) Particles::stop(ps);
     onDestroy();
-    if (_frameListener) removeEventListener(_frameListener);
-    _frameListener = 0;
-    Juggler::main().removeByTarget(this);
-    cancelOwned();
-    removeChildren(0, -1, true);
-    _body.reset();
-    _guide.reset();
+    endTool();
     _stream.reset();
     _stream2.reset();
     _splash.reset();

@@ -5,9 +5,8 @@
 #include <string>
 
 #include "engine/anim/ParticleSystem.h"
-#include "engine/display/Image.h"
-#include "engine/display/Sprite.h"
 #include "game/cook/Act.h"
+#include "game/cook/material/CookTool.h"
 
 namespace game::cook {
 
@@ -26,12 +25,10 @@ class CookHost;
 // down) repeats nothing: it cannot stop the next action's sound. Every delayed call and tween
 // is the tool's own and dies with destroy(); the done report is owned by the step, so it
 // survives the tool's own fade-out and self-destruction and is dropped with the step.
-class TiltPourer : public engine::display::Sprite {
+class TiltPourer : public CookTool {
   public:
     static constexpr int TOTAL_PROCESS = 100;
-    static constexpr double SLIDE_IN = 0.3, TOUCH_AFTER = 0.3, TURN_BACK = 0.1;
-    static constexpr double FADE_OUT = 0.5, EMIT_MORE = 0.1;
-    static constexpr float SLIDE_FROM = 300;
+    static constexpr double TURN_BACK = 0.1, EMIT_MORE = 0.1;
 
     // What each class does its own way.
     struct Timing {
@@ -64,10 +61,6 @@ class TiltPourer : public engine::display::Sprite {
     int range() const { return _sRot - _eRot; }
     // Tilt of the body now, in degrees.
     float bodyDegrees() const;
-    engine::display::Image* body() const { return _body.get(); }
-    engine::display::Image* guide() const { return _guide.get(); }
-    bool guideShown() const;
-    bool destroyed() const { return _destroyed; }
     engine::anim::ParticleSystem* stream() const { return _stream.get(); }
     engine::anim::ParticleSystem* splash() const { return _splash.get(); }
 
@@ -95,8 +88,8 @@ class TiltPourer : public engine::display::Sprite {
 
   private:
     void draw();
-    void onTouch(engine::core::Event& e);
-    void onFrame();
+    void onTouch(const engine::display::Touch& t) override;
+    void onFrame() override;
     void countUnit();
     void complete();
     void emitSplash(double lag);
@@ -111,11 +104,7 @@ class TiltPourer : public engine::display::Sprite {
     bool _built = false;
     bool _started = false;
     bool _completed = false;
-    bool _destroyed = false;
-    uint64_t _frameListener = 0;
     uint64_t _doneCall = 0;
-    std::shared_ptr<engine::display::Image> _body;
-    std::shared_ptr<engine::display::Image> _guide;
 };
 
 }  // namespace game::cook

@@ -197,7 +197,7 @@ TEST_F(AdStandIns, AdPluginReportsCacheFailuresThenShowsAndCloses) {
         frames(q, 2);
     }
     EXPECT_EQ(ad->isInterstitial(), "TRUE");
-    EXPECT_EQ(ad->isVideo(), "FALSE");
+    EXPECT_EQ(ad->isVideo(), "TRUE") << "its own video loads with the first interstitial";
     ad->showInterstitial();
     EXPECT_EQ(ad->isInterstitial(), "FALSE");
     q.pump();

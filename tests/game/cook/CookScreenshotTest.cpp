@@ -138,9 +138,9 @@ TEST_F(CookScreenshotTest, ClearEffectOfEachKind) {
     Particles::forceHardware(true);  // to see the bursts the software renderer goes without
     auto fx = root->addChild(std::make_shared<SuccessAni>());
     fx->init(SuccessAni::CLEAR_MAT);
-    h->wait(0.1);
+    h->wait(0.3);
     shoot("clear_mat");
-    h->wait(1);
+    h->wait(0.8);
     fx->init(SuccessAni::CLEAR_SCENE);
     h->wait(0.5);
     shoot("clear_scene");

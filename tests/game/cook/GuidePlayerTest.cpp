@@ -123,3 +123,22 @@ TEST_F(GuidePlayerTest, AStepItCannotFinishFailsTheRunByName) {
 }
 
 }  // namespace game::testing
+
+namespace game::testing {
+
+TEST_F(GuidePlayerTest, AnAdOverTheGameIsClosedFirst) {
+    bool covered = true;
+    player->setAdCover([&]() -> std::optional<engine::Point> {
+        if (!covered) return std::nullopt;
+        return engine::Point{430, 50};
+    });
+    cook().showTouchGuide(300, 310);
+    act();
+    EXPECT_NEAR(first().x, 430, 0.5);
+    EXPECT_NEAR(first().y, 50, 0.5);
+    covered = false;
+    act();
+    EXPECT_NEAR(first().x, 300, 0.5);
+}
+
+}  // namespace game::testing

@@ -4,6 +4,7 @@
 #include "game/cook/material/LiquidObj.h"
 #include "game/cook/material/OilObj.h"
 #include "game/cook/material/PowderObj.h"
+#include "game/cook/material/PowderSObj.h"
 #include "tests/game/cook/CookFixture.h"
 
 namespace game::cook::testing {
@@ -231,6 +232,44 @@ TEST_F(PourerTest, TheDoneReportBelongsToTheStep) {
     h.wait(2);
     EXPECT_EQ(reports.size(), 100u);
     EXPECT_TRUE(tool->destroyed());
+}
+
+TEST_F(PourerTest, EveryKindAStepUsesHasItsPictures) {
+    // (kind, picture) pairs of the steps' pouring actions; the fixture fails on a missing frame.
+    const std::pair<const char*, const char*> liquids[] = {
+        {LiquidObj::WATER, ""},
+        {LiquidObj::WATER, "yWater"},
+        {LiquidObj::MILK, ""},
+        {LiquidObj::CREAM, ""},
+        {LiquidObj::YOGOURMET, ""},
+        {LiquidObj::OYSTER, ""},
+        {LiquidObj::SOY, ""},
+        {LiquidObj::WINE_W, ""},
+        {LiquidObj::RAWRICE, ""},
+        {LiquidObj::CHILI, ""},
+        {LiquidObj::STARCHSYRUP, ""},
+        {LiquidObj::BOWL_RICE, "bowlM"},
+        {LiquidObj::BOWL_SAUCE, "bowlS"},
+        {LiquidObj::BOWL_DOUGH, ""},
+        {LiquidObj::BOWL_SAUCE, ""},
+    };
+    for (auto [kind, picture] : liquids) {
+        auto tool = make<LiquidObj>(kind, picture);
+        tool->init();
+        EXPECT_EQ(tool->startAngle(), LiquidObj::kindOf(kind).sRot) << kind;
+        tool->destroy();
+    }
+    for (const char* picture : {"wheat", "fryingPowder", "chickenPowder", "curryPowder"})
+        make<PowderObj>(picture)->init();
+    make<OilObj>(OilObj::ABOVE_LIQUID)->init();
+    for (int kind : {PowderSObj::SUGAR, PowderSObj::SALT, PowderSObj::BAKING, PowderSObj::PEPPER,
+                     PowderSObj::PARSLEY, PowderSObj::CHEESE, PowderSObj::SESAME,
+                     PowderSObj::HOTPEPPER, PowderSObj::CINNAMON, PowderSObj::BSUGAR}) {
+        auto shaker = std::make_shared<PowderSObj>(kind, recorder());
+        root->addChild(shaker);
+        shaker->init();
+    }
+    EXPECT_EQ(PowderSObj::kindOf(7).id, PowderSObj::SALT);  // no kind has the id 7
 }
 
 TEST_F(PourerTest, DestroyIsSafeOnAToolNeverStarted) {

@@ -45,7 +45,7 @@ TEST_F(ConnectMgrTest, VersionCheckSendsTheEnvelopeAndGoesOnToRegistration) {
     transport.answer("version",
                      {{"version", 1}, {"full_banner_prob", 0.25}, {"ios_url", "http://ios"}});
     EXPECT_TRUE(traced("net < version TRUE"));
-    EXPECT_DOUBLE_EQ(net::AdGate::fullBannerProb(), 0.25);
+    EXPECT_DOUBLE_EQ(manager::AdMgr::getInstance().fullBannerProb(), 0.25);
     EXPECT_EQ(cm().getIosUrl(), "http://ios");
     EXPECT_FALSE(msg().showing());
     // Straight on to the registration, the cover still up.
@@ -66,7 +66,7 @@ TEST_F(ConnectMgrTest, NewerVersionOpensUpdateYetStillRegisters) {
     transport.answer("version", {{"version", "2.5"}, {"full_banner_prob", 0.9}});
     EXPECT_EQ(msg().key(), "ver_update");
     EXPECT_EQ(msg().data().asText(), "2.5");
-    EXPECT_DOUBLE_EQ(net::AdGate::fullBannerProb(), 0.5);
+    EXPECT_DOUBLE_EQ(manager::AdMgr::getInstance().fullBannerProb(), 0.5);
     transport.answer("new_user_db", {{"custno", "1"}, {"newUser", "FALSE"}, {"token", "t"}});
     EXPECT_FALSE(PopMsg::loadingShown());
     EXPECT_TRUE(msg().showing());

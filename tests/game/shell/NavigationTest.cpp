@@ -141,30 +141,24 @@ TEST_F(NavigationTest, TwoQuickChangesEachRunBothHalves) {
     EXPECT_TRUE(g.screen("game")->initialized());
 }
 
+// The server's probability 0 passes no draw, 1 every draw: what the plug-in is asked shows
+// which probability an offer used.
 TEST_F(NavigationTest, FirstStreetArrivalOffersAnAdWithCertaintyAndNoVote) {
-    std::vector<double> offers;
-    net::AdGate::hooks().showFullBanner = [&](double p) {
-        offers.push_back(p);
-        return false;
-    };
+    manager::AdMgr::getInstance().init({{"full_banner_prob", 0}}, nullptr);
     Game& g = makeGame();
     EXPECT_TRUE(g.gameFirst());
     go("introToStreet");
     wait(0.4);
     EXPECT_FALSE(g.gameFirst());
     frames(47);
-    EXPECT_TRUE(offers.empty());
+    EXPECT_EQ(adOru.interstitialAsked, 0);
     frames(1);  // 0.8 s after the change, 1.2 s after the cover rose
-    EXPECT_EQ(offers, std::vector<double>{1});
+    EXPECT_EQ(adOru.interstitialAsked, 1);
     EXPECT_EQ(transport.last("selectRand"), nullptr);
 }
 
 TEST_F(NavigationTest, LaterChangesUseTheServersProbabilityAndSometimesAskForAVote) {
-    std::vector<double> offers;
-    net::AdGate::hooks().showFullBanner = [&](double p) {
-        offers.push_back(p);
-        return false;
-    };
+    manager::AdMgr::getInstance().init({{"full_banner_prob", 1}}, nullptr);
     Game& g = makeGame();
     g.screen("game")->initialize();
     int votes = 0;
@@ -177,15 +171,22 @@ TEST_F(NavigationTest, LaterChangesUseTheServersProbabilityAndSometimesAskForAVo
             transport.answer("selectRand", {{"cnt", 0}, {"select", nlohmann::json::array()}});
         }
     }
-    ASSERT_EQ(offers.size(), static_cast<size_t>(n));
-    for (double p : offers) EXPECT_EQ(p, -1);
+    EXPECT_EQ(adOru.interstitialAsked, n);
     // 0.08 of 300 is 24; the seeded run lands well inside this band.
     EXPECT_GT(votes, 8);
     EXPECT_LT(votes, 45);
+    manager::AdMgr::getInstance().init({{"full_banner_prob", 0}}, nullptr);
+    for (int i = 0; i < 20; ++i) {
+        go(i % 2 ? "cookToGame" : "gameToCook");
+        wait(1.3);
+        if (auto* r = transport.last("selectRand"); r && !r->done)
+            transport.answer("selectRand", {{"cnt", 0}});
+    }
+    EXPECT_EQ(adOru.interstitialAsked, n);
 }
 
 TEST_F(NavigationTest, NoVoteOnTheBoardAndNoneWhenAnAdShowed) {
-    net::AdGate::hooks().showFullBanner = [](double) { return false; };
+    manager::AdMgr::getInstance().init({{"full_banner_prob", 1}}, nullptr);
     Game& g = makeGame();
     g.screen("game")->initialize();
     for (int i = 0; i < 200; ++i) {
@@ -200,11 +201,12 @@ TEST_F(NavigationTest, NoVoteOnTheBoardAndNoneWhenAnAdShowed) {
         }
     }
     transport.requests.clear();
-    net::AdGate::hooks().showFullBanner = [](double) { return true; };
+    adOru.interstitial = true;
     for (int i = 0; i < 100; ++i) {
         go(i % 2 ? "cookToGame" : "gameToCook");
         wait(1.3);
     }
+    EXPECT_EQ(adOru.shown, 100);
     EXPECT_EQ(transport.last("selectRand"), nullptr);
 }
 

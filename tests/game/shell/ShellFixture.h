@@ -14,6 +14,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Juggler.h"
 #include "engine/core/Random.h"
+#include "engine/device/AdOruNative.h"
 #include "engine/device/DeviceIdPlugin.h"
 #include "engine/media/AudioNullBackend.h"
 #include "engine/media/SoundSystem.h"
@@ -23,6 +24,8 @@
 #include "game/Assets.h"
 #include "game/Game.h"
 #include "game/Main.h"
+#include "game/adoru/AdORUANE.h"
+#include "game/manager/AdMgr.h"
 #include "game/manager/AniMgr.h"
 #include "game/manager/DataMgr.h"
 #include "game/manager/HeartMgr.h"
@@ -31,7 +34,6 @@
 #include "game/manager/SaveMgr.h"
 #include "game/manager/ShopMgr.h"
 #include "game/manager/SoundMgr.h"
-#include "game/net/AdGate.h"
 #include "game/net/ConnectMgr.h"
 #include "game/net/Transport.h"
 #include "game/ui/PopMsg.h"
@@ -127,6 +129,24 @@ class FakeDeviceId : public engine::device::DeviceIdPlugin {
     Answer _answer;
 };
 
+// The game's own ad plug-in: its answers are the test's; it counts the interstitial queries.
+class FakeAdOru : public engine::device::AdOruNative {
+  public:
+    void init(const std::string&) override {}
+    void cacheInterstitial(const std::string&, const std::optional<std::string>&) override {
+        ++caches;
+    }
+    std::string isInterstitial() override {
+        ++interstitialAsked;
+        return interstitial ? "TRUE" : "FALSE";
+    }
+    void showInterstitial() override { ++shown; }
+    std::string isVideo() override { return video ? "TRUE" : "FALSE"; }
+    bool interstitial = false;
+    bool video = true;
+    int interstitialAsked = 0, shown = 0, caches = 0;
+};
+
 // Fresh managers, an empty storage folder, a headless app on the null renderer, a recording
 // transport and trace; English unless a test says otherwise.
 class ShellFixture : public ::testing::Test {
@@ -174,7 +194,10 @@ class ShellFixture : public ::testing::Test {
     void resetAll() {
         ui::PopMsg::reset();
         net::ConnectMgr::resetInstance();
-        net::AdGate::reset();
+        manager::AdMgr::resetInstance();
+        game::adoru::AdORUANE::resetInstance();
+        game::adoru::AdORUANE::setNativeContext(&adOru);
+        manager::AdMgr::setNetworks(nullptr, nullptr);
         manager::SoundMgr::resetInstance();
         manager::AniMgr::resetInstance();
         manager::SaveMgr::resetInstance();
@@ -218,6 +241,7 @@ class ShellFixture : public ::testing::Test {
     std::unique_ptr<Main> _main;
     FakeTransport transport;
     FakeDeviceId deviceId;
+    FakeAdOru adOru;
     std::vector<std::string> trace;
     int quits = 0;
 };

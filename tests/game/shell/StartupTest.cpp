@@ -194,7 +194,7 @@ TEST_F(StartupTest, AdWaitBeforeTheStreet) {
         TearDown();
         SetUp();
         Main::adFlag = c.adFlag;
-        net::AdGate::hooks().havePreload = [&] { return c.ready; };
+        adOru.video = c.ready;
         deviceId.immediate = true;
         start();
         wait(1);

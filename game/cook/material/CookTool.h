@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/display/Image.h"
+#include "engine/display/Sprite.h"
+#include "engine/display/Touch.h"
+
+namespace game::cook {
+
+// What the hand-held tools share: a body that slides in from 300 units right of the tool's
+// origin over 0.3 s when the tool starts, a guide that shows 0.3 s later together with the
+// first touches, a handler run at every frame from the start, and a tear-down that cancels
+// every tween, delayed call and listener the tool still has.
+class CookTool : public engine::display::Sprite {
+  public:
+    static constexpr double SLIDE_IN = 0.3, TOUCH_AFTER = 0.3, FADE_OUT = 0.5;
+    static constexpr float SLIDE_FROM = 300;
+
+    ~CookTool() override;
+
+    engine::display::Image* body() const { return _body.get(); }
+    engine::display::Image* guide() const { return _guide.get(); }
+    bool guideShown() const;
+    bool destroyed() const { return _destroyed; }
+
+  protected:
+    CookTool();
+    // Keeps the parts (touches on the body go to onTouch); the guide is centred on its
+    // pivot, turned, placed, hidden and takes no touches. The caller adds both as children.
+    void setParts(std::shared_ptr<engine::display::Image> body,
+                  std::shared_ptr<engine::display::Image> guide, float guideRadians, float guideX,
+                  float guideY);
+    // Shows the tool, body upright at `bodyRadians`, alpha 1, sliding in; guide and touches
+    // after 0.3 s; the frame handler from now on.
+    void startTool(float bodyRadians);
+    // Hides the tool and cancels and releases everything; true the first time only.
+    bool endTool();
+    // The body fades out over 0.5 s.
+    void fadeBody();
+
+    virtual void onTouch(const engine::display::Touch& t) = 0;
+    virtual void onFrame() = 0;
+
+    std::shared_ptr<engine::display::Image> _body;
+    std::shared_ptr<engine::display::Image> _guide;
+
+  private:
+    uint64_t _frameListener = 0;
+    bool _destroyed = false;
+};
+
+}  // namespace game::cook

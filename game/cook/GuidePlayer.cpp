@@ -8,6 +8,7 @@
 #include "game/cook/CookObj.h"
 #include "game/cook/RecipeStep.h"
 #include "game/cook/ani/GuideAni.h"
+#include "game/cook/menu/MenuObj.h"
 #include "game/screens/InCook.h"
 
 namespace game::cook {
@@ -46,10 +47,15 @@ double globalRotation(const DisplayObject& o) {
     return r;
 }
 
-void findButtons(DisplayObject& o, std::vector<engine::display::Button*>& out) {
-    if (!o.visible() || !o.touchable()) return;
+// Buttons and choice cards that take a tap now, in display order.
+void findButtons(DisplayObject& o, std::vector<DisplayObject*>& out) {
+    if (!o.visible() || !o.touchable() || o.alpha() <= 0) return;
     if (auto* b = dynamic_cast<engine::display::Button*>(&o)) {
-        if (b->enabled() && b->alpha() > 0) out.push_back(b);
+        if (b->enabled()) out.push_back(b);
+        return;
+    }
+    if (auto* card = dynamic_cast<MenuObj*>(&o)) {
+        if (card->answering()) out.push_back(card);
         return;
     }
     if (auto* c = dynamic_cast<engine::display::DisplayObjectContainer*>(&o)) {
@@ -196,8 +202,8 @@ void GuidePlayer::plan(CookObj& cook) {
         planPath(path);
         return;
     }
-    // No guide: a touchable button of the scene (the back button is never the way on).
-    std::vector<engine::display::Button*> buttons;
+    // No guide: a touchable button or card of the scene (the back button is never the way on).
+    std::vector<DisplayObject*> buttons;
     findButtons(cook, buttons);
     for (auto* b : buttons) {
         if (b == cook.backBtn()) continue;

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/display/Button.h"
+#include "engine/display/Sprite.h"
+#include "game/cook/Act.h"
+
+namespace game::cook {
+
+class CookObj;
+
+// A yes/no question: the heroine asks in her bubble, two buttons pop in and answer from 0.3 s
+// on. The first answer counts: yes calls back 0, no 1 (without a callback the step goes on by
+// nextScene 0.5 s later); both buttons fade out and the item hides 1 s after the answer.
+class YesOrNo : public engine::display::Sprite {
+  public:
+    static constexpr float YES_X = 185, NO_X = 295, BTN_Y = 425;
+
+    explicit YesOrNo(CookObj& cookObj);
+    ~YesOrNo() override;
+
+    void init(const std::string& question, Act callback = {});
+    void destroy();
+
+    engine::display::Button* yesBtn() const { return _yes.get(); }
+    engine::display::Button* noBtn() const { return _no.get(); }
+    bool answered() const { return _answered; }
+
+  private:
+    void answer(int code);
+    std::shared_ptr<engine::display::Button> makeButton(const std::string& prefix, float x);
+
+    CookObj& _cookObj;
+    Act _callback;
+    bool _hasCallback = false;
+    std::shared_ptr<engine::display::Button> _yes, _no;
+    bool _answered = false;
+    bool _answering = false;
+};
+
+}  // namespace game::cook

@@ -1,0 +1,51 @@
+// Every one of the 66 dishes is cooked from its first step to its reward by the player that
+// follows the guides: whatever a shop's scenes become, each stays finishable from the screen.
+#include "game/cook/GuidePlayer.h"
+#include "tests/game/cook/CookRunFixture.h"
+
+namespace game::testing {
+
+struct Dish {
+    int shop, menu;
+};
+
+class EveryDishTest : public ShellFixture, public ::testing::WithParamInterface<Dish> {};
+
+TEST_P(EveryDishTest, TheGuidesAloneFinishIt) {
+    const Dish d = GetParam();
+    Game& game = makeGame();
+    game.topInter().drawGame();
+    std::string result;
+    cook::GuidePlayer player(
+        [&game] { return &game; },
+        [this](engine::display::TouchPhase p, float x, float y) { harness().app().touch(p, x, y); },
+        [&result](bool ok, const std::string& why) { result = ok ? "ok" : why; }, true);
+    auto hook = harness().app().addFrameEndHook([&player](bool) { player.update(); });
+    auto& shops = manager::ShopMgr::getInstance();
+    shops.nowShopId = d.shop;
+    shops.nowMenuId = d.menu;
+    game.screen("cook")->initialize();
+    for (int f = 0; f < 60 * 60 * 30 && !player.finished(); f += 60) frames(60);
+    harness().app().removeFrameEndHook(hook);
+    EXPECT_EQ(result, "ok");
+    EXPECT_EQ(shops.getMadeMenuNum(d.shop, d.menu), 1);
+    int dishes = 0;
+    for (const auto& l : trace) dishes += l.rfind("dish ", 0) == 0;
+    EXPECT_EQ(dishes, 1);
+}
+
+std::vector<Dish> everyDish() {
+    std::vector<Dish> all;
+    auto& shops = manager::ShopMgr::getInstance();
+    for (int s = 0; s < manager::ShopMgr::SHOP_MAX_NUM; ++s)
+        for (int m = 0; m < shops.getMenuNumByShop(s); ++m) all.push_back({s, m});
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllMenus, EveryDishTest, ::testing::ValuesIn(everyDish()),
+                         [](const ::testing::TestParamInfo<Dish>& i) {
+                             return "shop" + std::to_string(i.param.shop) + "_menu" +
+                                    std::to_string(i.param.menu);
+                         });
+
+}  // namespace game::testing

@@ -19,6 +19,7 @@ FinalPlatingStep::FinalPlatingStep(CookObj& cookObj, std::string name)
 
 void FinalPlatingStep::drawScene() {
     _finished = false;
+    dish.reset();
     const char* n = Main::LANG == "ko" ? "0000" : Main::LANG == "ja" ? "0002" : "0001";
     auto ui = Assets::getAtlasCookUI();
     drawPlate();
@@ -35,11 +36,22 @@ void FinalPlatingStep::drawScene() {
     if (_actArr.empty()) _actArr = {"showBtn"};
 }
 
-void FinalPlatingStep::zoomIn(engine::display::DisplayObject& dish, float from, double seconds) {
-    float s = dish.scaleX();
-    dish.setScale(s * from);
-    engine::display::tween(Juggler::main(), dish, seconds, engine::core::Ease::OutQuad)
-        .to(props::scale(dish), s);
+void FinalPlatingStep::showDish() {
+    if (!dish) {
+        actionDone(NEXT_ACT_DELAY);
+        return;
+    }
+    auto& d = *dish;
+    d.setVisible(true);
+    d.setScale(1.5f);
+    d.setAlpha(0.5f);
+    d.setRotation(static_cast<float>(-15 * 3.14159265358979323846 / 180));
+    engine::display::tween(Juggler::main(), d, 0.5, engine::core::Ease::OutBack)
+        .to(props::scale(d), 1)
+        .to(props::alpha(d), 1)
+        .to(props::rotation(d), 0);
+    after(0.3, [] { sfx(manager::SOUND_DECO_PUTDOWN); });
+    actionDone(1.0);
 }
 
 void FinalPlatingStep::showBarFull() {
@@ -50,7 +62,9 @@ void FinalPlatingStep::showBarFull() {
 }
 
 void FinalPlatingStep::startOwnAct(const std::string& name) {
-    if (name == "showBtn")
+    if (name == "showDish")
+        showDish();
+    else if (name == "showBtn")
         showButtons();
     else
         actionDone(NEXT_ACT_DELAY);
@@ -73,8 +87,8 @@ void FinalPlatingStep::showButtons() {
             engine::core::Event::TRIGGERED,
             [this](engine::core::Event&) {
                 if (_finished) return;
-                sfx(manager::SOUND_TOUCH);
                 finish();
+                sfx(manager::SOUND_TOUCH);
             },
             this);
         if (!video) return;

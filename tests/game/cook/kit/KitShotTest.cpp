@@ -40,7 +40,7 @@ TEST_F(KitShotTest, EachKindsScene) {
         {"A_1", 1.4, "bowl.png"},   {"A_2", 1.4, "stove.png"},   {"A_3", 1.4, "pot.png"},
         {"A_4", 1.4, "fryer.png"},  {"A_5", 1.4, "steamer.png"}, {"A_6", 1.4, "pan.png"},
         {"A_7", 1.4, "oven.png"},   {"A_8", 1.4, "cooler.png"},  {"A_9", 1.4, "roll.png"},
-        {"A_10", 1.0, "plate.png"},
+        {"A_10", 1.8, "plate.png"},
     };
     for (const auto& s : shots) {
         start({s.step});

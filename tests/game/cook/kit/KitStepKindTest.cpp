@@ -117,7 +117,10 @@ TEST_F(KitStepKindTest, PlatingPaysTheRewardOnceWhateverIsTapped) {
     };
     run("A_10");
     auto& plate = step<TestPlate>("A_10");
-    wait(0.3);
+    frames(1);
+    EXPECT_TRUE(plate.dish->visible());  // zooming in at once
+    EXPECT_FALSE(plate.comBtn->visible());
+    wait(1.3);
     ASSERT_TRUE(plate.comBtn->visible());
     ASSERT_TRUE(plate.videoBtn->visible());
     EXPECT_FLOAT_EQ(plate.comBtn->x(), 420);
@@ -144,7 +147,7 @@ TEST_F(KitStepKindTest, PlatingVideoEndingAfterTheScreenWasLeftDoesNothing) {
         pending = d;
     };
     run("A_10");
-    wait(0.3);
+    wait(1.3);
     harness().tap(60, 700);
     msg().tapYes();
     cook().disposeTemporarily();
@@ -157,7 +160,7 @@ TEST_F(KitStepKindTest, PlatingVideoEndingAfterTheScreenWasLeftDoesNothing) {
 TEST_F(KitStepKindTest, PlatingFinishTappedTwicePaysOnce) {
     net::AdGate::hooks().havePreload = [] { return false; };
     run("A_10");
-    wait(0.3);
+    wait(1.3);
     harness().tap(420, 700);
     harness().tap(420, 700);
     wait(1.0);
@@ -169,7 +172,7 @@ TEST_F(KitStepKindTest, PlatingFinishTappedTwicePaysOnce) {
 TEST_F(KitStepKindTest, PlatingWithoutAVideoShowsOnlyTheFinishButton) {
     net::AdGate::hooks().havePreload = [] { return false; };
     run("A_10");
-    wait(0.3);
+    wait(1.3);
     auto& plate = step<TestPlate>("A_10");
     EXPECT_TRUE(plate.comBtn->visible());
     EXPECT_FALSE(plate.videoBtn->visible());

@@ -246,11 +246,12 @@ class TestPlate : public FinalPlatingStep {
 
   protected:
     void drawPlate() override {
-        auto dish = picture(Assets::getAtlasToolR(), "plate0000", 240, 500);
-        zoomIn(*dish);
+        picture(Assets::getAtlasToolR(), "plate0000", 240, 530);
+        dish = picture(Assets::getAtlasToolR(), "woodDough0000", 250, 500);
+        dish->setVisible(false);
         showBarFull();
         setFirstActDelay(0);
-        _actArr = {"showBtn"};
+        _actArr = {"showDish", "showBtn"};
     }
 };
 

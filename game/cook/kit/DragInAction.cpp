@@ -79,7 +79,8 @@ void DragInAction::release(const Touch& t) {
         return;
     }
     ++_misses;
-    cook.showDragGuide(static_cast<int>(guide.x), static_cast<int>(guide.y), guideDeg);
+    auto g = missGuide.value_or(guide);
+    cook.showDragGuide(static_cast<int>(g.x), static_cast<int>(g.y), guideDeg);
     item->setPosition(from.x, from.y);
     if (onMiss) onMiss();
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Geom.h"
@@ -30,6 +31,8 @@ class DragInAction : public KitAction {
     engine::Point from;
     engine::Point guide{340, 430};
     double guideDeg = 145;
+    // Where the guide shows again after a miss (unset: where it was).
+    std::optional<engine::Point> missGuide;
     double touchDelay = 0.3;
     bool slide = true;
     engine::display::DisplayObject* target = nullptr;

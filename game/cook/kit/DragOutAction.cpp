@@ -5,6 +5,7 @@
 #include "engine/display/Tweens.h"
 #include "game/cook/CookObj.h"
 #include "game/cook/kit/KitStep.h"
+#include "game/manager/SoundMgr.h"
 
 namespace game::cook::kit {
 
@@ -38,6 +39,7 @@ void DragOutAction::start(KitStep& step) {
             item->setPosition(p.x, p.y);
             item->setVisible(true);
             if (piece) piece->setVisible(false);
+            KitStep::sfx(manager::SOUND_TOUCH);
             if (onGrab) onGrab();
         } else if (t.phase() == TouchPhase::Moved) {
             auto m = t.getMovement(parent);

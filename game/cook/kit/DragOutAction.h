@@ -14,8 +14,8 @@ namespace game::cook::kit {
 // Takes: the vessel's picture (the touch surface), the item that follows the finger, the piece
 // that lies in the vessel, the limit (item left of `limitX`, optionally between minY and
 // maxY) and the drag guide (as a rule (140,430) at 205 degrees). onStart shows the item's
-// cooked frame; a touch-down shows the item at the finger and hides the piece; a release past
-// the limit sends the item away to the left, fades it, calls onOut and the next action
+// cooked frame; a touch-down shows the item at the finger, hides the piece and plays SOUND_TOUCH; a
+// release past the limit sends the item away to the left, fades it, calls onOut and the next action
 // follows 0.5 s later; any other release hides the item, shows the piece and the guide again
 // and calls onBack (a splash, a sound).
 class DragOutAction : public KitAction {

@@ -45,6 +45,8 @@ void PanRoastStep::drawScene() {
     };
     addMat = add<DragInAction>("addMat");
     addMat->target = pan.get();
+    addMat->from = {400, 350};
+    addMat->missGuide = engine::Point{290, 430};
     addMat->onHit = [this] {
         cook().playSound(manager::SOUND_FRYPAN_OIL1, 999);
         for (auto* p : pieces) p->setVisible(true);
@@ -57,7 +59,9 @@ void PanRoastStep::drawScene() {
     removeMat = add<DragOutAction>("removeMat");
     removeMat->vessel = pan.get();
     removeMat->limitX = 100;
+    removeMat->nextDelay = 0.6;
     removeMat->onOut = [this] {
+        cook().stopSound();  // the frying; the hot oil goes on until the step is cleared
         for (auto* p : pieces) p->setVisible(false);
         if (onPanEmptied) onPanEmptied();
     };

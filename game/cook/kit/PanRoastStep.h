@@ -24,11 +24,14 @@ namespace game::cook::kit {
 //  "fire"      optional, FireButtonAction (plain form);
 //  "oil"       PourAction, the oil bottle at (335,330); each share is the oil's alpha; its (1)
 //              starts the bubbling and the steam and loops SOUND_FRYPAN_OIL0;
-//  "addMat"    DragInAction onto the pan; a hit loops SOUND_FRYPAN_OIL1 and calls
-//              onPiecesIn (the member puts its pieces into the physics pan);
+//  "addMat"    DragInAction from (400,350) onto the pan (after a miss the guide shows at
+//              (290,430)); a hit loops SOUND_FRYPAN_OIL1 and calls onPiecesIn (the member
+//              puts its pieces into the physics pan);
 //  "salt", "pepper" optional SprinkleActions (sprinkle());
 //  "roastMat"  PhysicsRoastAction over `pieces`;
-//  "removeMat" DragOutAction with x < 100, which also empties the physics pan.
+//  "removeMat" DragOutAction with x < 100, which stops the frying sound, also empties the
+//              physics pan and leads to the next action 0.6 s later.
+// A member whose flame burns from the start calls flame->start() in drawContents().
 class PanRoastStep : public GasRangeStep {
   public:
     using PhysicsMaker = std::function<std::shared_ptr<PaddleWorld>(PanRoastStep&)>;

@@ -216,7 +216,6 @@ class TestPan : public PanRoastStep {
         PanRoastStep::drawScene();
         oilPour->maker = toolMaker<FakePourer>();
         addMat->item = item(*this);
-        addMat->from = {400, 354};
         sprinkle("salt", toolMaker<FakeShaker>());
         removeMat->item = item(*this);
     }

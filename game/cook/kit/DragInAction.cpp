@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/core/Juggler.h"
 #include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/Tweens.h"
 #include "game/cook/CookObj.h"
 #include "game/cook/kit/KitStep.h"
 #include "game/manager/SoundMgr.h"
@@ -80,8 +82,20 @@ void DragInAction::release(const Touch& t) {
     }
     ++_misses;
     auto g = missGuide.value_or(guide);
-    cook.showDragGuide(static_cast<int>(g.x), static_cast<int>(g.y), guideDeg);
-    item->setPosition(from.x, from.y);
+    auto showGuide = [this, g] {
+        _step->cook().showDragGuide(static_cast<int>(g.x), static_cast<int>(g.y), guideDeg);
+    };
+    if (guideAgainDelay > 0)
+        _step->after(guideAgainDelay, showGuide);
+    else
+        showGuide();
+    auto back = backTo.value_or(from);
+    if (backTime > 0)
+        engine::display::tween(engine::core::Juggler::main(), *item, backTime)
+            .to(engine::display::props::x(*item), back.x)
+            .to(engine::display::props::y(*item), back.y);
+    else
+        item->setPosition(back.x, back.y);
     if (onMiss) onMiss();
 }
 

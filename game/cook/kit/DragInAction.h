@@ -31,8 +31,12 @@ class DragInAction : public KitAction {
     engine::Point from;
     engine::Point guide{340, 430};
     double guideDeg = 145;
-    // Where the guide shows again after a miss (unset: where it was).
+    // After a miss: where the guide shows again (unset: where it was) and how long after,
+    // where the item goes back to (unset: its start) and over how long (0: at once).
     std::optional<engine::Point> missGuide;
+    double guideAgainDelay = 0;
+    std::optional<engine::Point> backTo;
+    double backTime = 0;
     double touchDelay = 0.3;
     bool slide = true;
     engine::display::DisplayObject* target = nullptr;

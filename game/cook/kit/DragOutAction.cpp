@@ -48,15 +48,25 @@ void DragOutAction::start(KitStep& step) {
             _done = true;
             _step->cook().hideDragGuide();
             _step->unlisten(*vessel);
-            engine::display::tween(engine::core::Juggler::main(), *item, 0.5)
-                .to(props::x(*item), item->x() - 300)
-                .to(props::alpha(*item), 0);
+            auto& j = engine::core::Juggler::main();
+            if (outTo) {
+                auto to = item->parent() ? item->parent()->globalToLocal(*outTo) : *outTo;
+                engine::display::tween(j, *item, outTime)
+                    .to(props::x(*item), to.x)
+                    .to(props::y(*item), to.y);
+            } else {
+                engine::display::tween(j, *item, outTime).to(props::x(*item), item->x() - 300);
+            }
+            engine::display::tween(j, *item, fadeTime).delay(fadeDelay).to(props::alpha(*item), 0);
             if (onOut) onOut();
             _step->actionDone(nextDelay);
         } else {
             item->setVisible(false);
             if (piece) piece->setVisible(true);
-            show();
+            if (guideAgainDelay > 0)
+                _step->after(guideAgainDelay, show);
+            else
+                show();
             if (onBack) onBack();
         }
     });

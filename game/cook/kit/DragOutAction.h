@@ -28,6 +28,11 @@ class DragOutAction : public KitAction {
     engine::Point guide{140, 430};
     double guideDeg = 205;
     double nextDelay = 0.5;
+    // Out: where the item glides (unset: 300 px further left) over outTime, and its fade.
+    std::optional<engine::Point> outTo;
+    double outTime = 0.5, fadeDelay = 0, fadeTime = 0.5;
+    // Back: how long after the guide shows again.
+    double guideAgainDelay = 0;
     std::function<void()> onStart, onGrab, onOut, onBack;
 
     void start(KitStep& step) override;

@@ -47,6 +47,9 @@ std::shared_ptr<DragInAction> PotBoilStep::dropIn(
     a->from = from;
     a->target = potB.get();
     a->hitSound.clear();  // the splash sounds instead
+    a->backTo = engine::Point{from.x + 14, from.y};
+    a->backTime = 0.1;
+    a->guideAgainDelay = 0.1;
     a->onHit = [this, inPot] {
         if (inPot) KitStep::dropIn(*inPot, 50, 0.2);
         splash();
@@ -70,6 +73,10 @@ std::shared_ptr<DragOutAction> PotBoilStep::takeOut(
     a->limitX = 100;
     a->minY = 200;
     a->maxY = 550;
+    a->outTo = engine::Point{70, 354};
+    a->outTime = 0.2;
+    a->fadeDelay = 0.2;
+    a->guideAgainDelay = 0.1;
     a->onBack = [this] { splash(); };
     return a;
 }

@@ -16,9 +16,11 @@ namespace game::cook::kit {
 // (the drop and touch target) at (240,470), a contents sprite, the front "potF0000", the
 // boiling water, the steam, the fire button and a splash. Actions it offers: pourInto()
 // (the water jug and other pours), "fire" (boiling form), dropIn() (a DragInAction whose hit
-// drops the item into the water with a 0.1 s splash and SOUND_WATER_IN), boilAuto() or a
-// stir, and takeOut() (a DragOutAction with x < 100 and 200 <= y <= 550, whose miss drops the
-// item back with a splash and SOUND_WATER_IN).
+// drops the item into the water with a 0.1 s splash and SOUND_WATER_IN, and whose miss glides
+// the item 14 px right of its start over 0.1 s, the guide again 0.1 s later), boilAuto() or a
+// stir, and takeOut() (a DragOutAction with x < 100 and 200 <= y <= 550 that glides the food
+// to (70,354) over 0.2 s and fades it from 0.2 s; a miss drops it back with a splash and
+// SOUND_WATER_IN and the guide again 0.1 s later).
 class PotBoilStep : public GasRangeStep {
   public:
     std::shared_ptr<engine::display::Image> potB, potF, splashPic;

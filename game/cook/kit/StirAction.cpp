@@ -33,6 +33,7 @@ void StirAction::start(KitStep& step) {
             if (_done) return;
             if (touch.phase() == TouchPhase::Began) {
                 KitStep::sfx(manager::SOUND_TOUCH);
+                if (hideGuideOnTouch) _step->cook().hideRotGuide();
                 _dir = 0;
                 _oldAng = 0;
             } else if (touch.phase() == TouchPhase::Moved) {
@@ -71,8 +72,13 @@ void StirAction::tick(int sign) {
     bool full = bar ? bar->incBar() : _ticks >= total;
     if (!full) return;
     _done = true;
-    if (bar) bar->clearEff();
-    _step->cook().stopSound();
+    if (bar) {
+        if (scoreAtEnd)
+            bar->incScore();
+        else
+            bar->clearEff();
+    }
+    if (stopSoundAtEnd) _step->cook().stopSound();
     _step->unlisten(*tool);
     tool->setTouchable(false);
     KitStep::fadeOut(*tool, fadeTime);

@@ -36,6 +36,12 @@ class StirAction : public KitAction {
     std::string sound;  // empty: the member plays its own
     engine::display::DisplayObject* contents = nullptr;
     double fadeTime = 0.3;
+    // The arrow hides at the touch-down instead of the first tick.
+    bool hideGuideOnTouch = false;
+    // The end scores the counter (its sparkle) instead of the plain sparkle; the cooking
+    // sound stops unless told otherwise.
+    bool scoreAtEnd = false;
+    bool stopSoundAtEnd = true;
     std::function<void(int ticksBefore, int sign)> onTick;
     std::function<void()> onDone;
 

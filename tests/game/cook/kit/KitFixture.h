@@ -14,6 +14,7 @@ class KitFixture : public CookFixture {
         CookFixture::SetUp();
         KitLog::events().clear();
         TestBowl::list().clear();
+        TestPot::list().clear();
         PanRoastStep::physicsMaker() = [](PanRoastStep&) { return std::make_shared<FakePaddle>(); };
         cook::CookObj::sources().registry = [this](cook::CookObj& c, int) {
             using M = cook::RecipeRegistry::Maker;

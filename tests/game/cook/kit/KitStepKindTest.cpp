@@ -101,6 +101,69 @@ TEST_F(KitStepKindTest, OvenTimerHoldsPlusToFifteenMinutesAndCountsDown) {
     EXPECT_EQ(cook().state(), State::Rewarding);
 }
 
+// The pot's take-out: only a release left of 100 between 200 and 550 takes the food out.
+TEST_F(KitStepKindTest, DragOutTakesTheFoodOutOnlyInsideTheBand) {
+    const std::vector<std::tuple<float, float, bool>> cases = {
+        {90, 300, true},  {99, 200, true},  {60, 550, true},   {100, 300, false},
+        {90, 199, false}, {90, 551, false}, {300, 300, false},
+    };
+    for (auto [x, y, out] : cases) {
+        SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+        TestPot::list() = {"removeMat"};
+        start({"A_3", "A_2"});  // a dish that goes on: no reward between the cases
+        wait(1.0);
+        auto& pot = step<TestPot>("A_3");
+        ASSERT_TRUE(cook().dragGuide()->visible());
+        pot.noodles->setVisible(true);
+        harness().down(240, 470);
+        EXPECT_TRUE(pot.out->item->visible());
+        EXPECT_FALSE(pot.noodles->visible());
+        EXPECT_FALSE(cook().dragGuide()->visible());
+        harness().move(x, y);
+        harness().up(x, y);
+        EXPECT_EQ(pot.splashPic->visible(), !out);
+        EXPECT_EQ(pot.noodles->visible(), !out);
+        frames(6);
+        EXPECT_EQ(cook().dragGuide()->visible(), !out);  // again 0.1 s after a miss
+        wait(1.0);
+        EXPECT_EQ(cook().state(), out ? State::Clearing : State::Running);
+        cook().disposeTemporarily();
+        frames(1);
+    }
+}
+
+TEST_F(KitStepKindTest, FireButtonLightsTheBurnerAndAutoCookTicksAHundredTimes) {
+    run("A_2");
+    auto& stove = step<TestStove>("A_2");
+    wait(0.5);
+    EXPECT_TRUE(stove.fireBtn->visible());
+    harness().tap(420, 400);  // not yet taking taps
+    EXPECT_FALSE(stove.flame->started());
+    wait(0.3);
+    harness().tap(420, 400);
+    EXPECT_TRUE(stove.flame->started());
+    EXPECT_FALSE(stove.fireBtn->touchable());
+    EXPECT_FALSE(stove.boil->started());
+    wait(1.0);
+    EXPECT_TRUE(stove.boil->started());
+    EXPECT_TRUE(stove.steam->started());
+    EXPECT_EQ(cook().soundClass(), manager::SOUND_POT_BOIL);
+    auto* boil = dynamic_cast<AutoCookAction*>(stove.action("boil"));
+    ASSERT_NE(boil, nullptr);
+    for (int i = 0; i < 60 && boil->ticks() == 0; ++i) frames(1);
+    EXPECT_EQ(boil->ticks(), 1);  // at once, then one a frame
+    EXPECT_EQ(bar().total(), 100);
+    frames(98);
+    EXPECT_EQ(boil->ticks(), 99);
+    frames(1);
+    EXPECT_EQ(boil->ticks(), 100);
+    EXPECT_FLOAT_EQ(stove.vessel->alpha(), 1.f);
+    frames(10);
+    EXPECT_EQ(boil->ticks(), 100);  // nothing after the full bar
+    wait(1.0);
+    EXPECT_EQ(cook().state(), State::Rewarding);
+}
+
 TEST_F(KitStepKindTest, TimerTextTable) {
     const std::vector<std::pair<int, const char*>> cases = {
         {0, "00:00"}, {59, "00:59"}, {60, "01:00"}, {897, "14:57"}, {900, "15:00"}, {-3, "00:00"}};
@@ -215,6 +278,9 @@ TEST_F(KitStepKindTest, SteamerRunsItsListInOrder) {
     EXPECT_EQ(cook().soundClass(), manager::SOUND_POT_BOIL);
     wait(0.5 + 1.7 + 0.5);  // 100 ticks of 0.01 s: one a frame
     EXPECT_TRUE(cook().dirGuide()->visible());
+    drag(240, 460, 240, 456, 0.1);  // 4 px up: nothing
+    drag(240, 460, 240, 520, 0.1);  // down: nothing
+    EXPECT_FLOAT_EQ(s.lid->alpha(), 1.f);
     drag(240, 460, 240, 380, 0.2);
     wait(0.3);
     EXPECT_FLOAT_EQ(s.lid->alpha(), 0.f);

@@ -148,18 +148,26 @@ class TestStove : public StoveStep {
 
 class TestPot : public PotBoilStep {
   public:
+    // Empty: the whole list.
+    static std::deque<std::string>& list() {
+        static std::deque<std::string> l;
+        return l;
+    }
     explicit TestPot(cook::CookObj& c) : PotBoilStep(c, "A_3") {}
     std::shared_ptr<engine::display::Image> noodles;
+    std::shared_ptr<DragOutAction> out;
 
   protected:
     void drawContents() override {
-        _actArr = {"water", "fire", "addMat", "roast", "removeMat"};
+        _actArr = list().empty()
+                      ? std::deque<std::string>{"water", "fire", "addMat", "roast", "removeMat"}
+                      : list();
         noodles = picture(Assets::getAtlasToolR(), "rangeFlame0000", 0, 0, contents.get());
         noodles->setVisible(false);
         pourInto("water", toolMaker<FakePourer>(), {360, 330});
         dropIn("addMat", item(*this), {400, 354}, noodles.get());
         boilAuto("roast");
-        takeOut("removeMat", item(*this), noodles.get());
+        out = takeOut("removeMat", item(*this), noodles.get());
     }
 };
 

@@ -83,13 +83,13 @@ void OvenTimerStep::startOwnAct(const std::string& name) {
 void OvenTimerStep::doorSwipe(bool up, int fromFrame, int toFrame, bool sparkle) {
     panel->setVisible(false);
     door->setCurrentFrame(fromFrame);
-    cook().showDirGuide(240, 470, up ? -180 : 0);
+    cook().showDirGuide(240, static_cast<int>(doorGuideY()), up ? -180 : 0);
     door->setTouchable(true);
     unlisten(*door);
     listen(*door, [this, up, toFrame, sparkle](const Touch& t) {
         if (!_acting) return;
         if (t.phase() == TouchPhase::Began) {
-            sfx(manager::SOUND_TOUCH);
+            if (_form == Form::Oven) sfx(manager::SOUND_TOUCH);
             return;
         }
         if (t.phase() != TouchPhase::Moved) return;
@@ -204,7 +204,7 @@ void OvenTimerStep::countDown() {
 }
 
 void OvenTimerStep::moveHolder(bool in) {
-    cook().showDirGuide(240, 470, in ? 0 : -180);
+    cook().showDirGuide(240, in ? 370 : 400, in ? 0 : -180);
     auto* s = stage();
     if (!s) return;
     unlisten(*s);

@@ -18,8 +18,10 @@ namespace game::cook::kit {
 // key (-80,0), plus key (80,0), start button (0,70) and the time text "00:00".
 // Oven form: "close", "timer", "open", bar total 3; cooler form: "putIn", "close", "timer",
 // "open", "putOut", bar total 5.
-//  "close"  the arrow at (240,470) points up; the first move on the door with dy < -2 shuts
-//           it (frames 0 to 3 over 0.2 s, SOUND_DOOR_OPEN), a bar unit, next 0.5 s later;
+//  "close"  the arrow points up over the door ((240,470) oven, (240,500) cooler); the first
+//           move on the door with dy < -2 shuts it (frames 0 to 3 over 0.2 s,
+//           SOUND_DOOR_OPEN), a bar unit, next 0.5 s later; an oven's touch-down plays
+//           SOUND_TOUCH, a cooler's nothing;
 //  "timer"  the time is 0; the tap hand at (440,300); a key's touch-down hides the hand and
 //           plays SOUND_OVEN_BTN; plus adds 60 s at once and every 0.1 s while held and below
 //           900 s, minus takes 60 s off likewise while above 0; at 900 s the keys stop, the
@@ -28,12 +30,13 @@ namespace game::cook::kit {
 //           hides the hand, itself and the keys, shows door frame 4, calls onBake, plays
 //           SOUND_OVEN_BTN, SOUND_OVEN_TIMER (2 plays), SOUND_OVEN_START and counts down 3 s
 //           per 0.005 s call; at 0 a bar unit, the panel hides, SOUND_OVEN_END, next 0.5 s;
-//  "open"   the panel hides, door frame 3, the arrow at (240,470) points down; the first move
+//  "open"   the panel hides, door frame 3, the arrow at the same place points down; the first move
 //           with dy > 2 adds a bar unit, the sparkle, onOpen (the oven's steam), the door runs
 //           3 to 0 over 0.2 s with SOUND_DOOR_OPEN, next 0.5 s later;
-//  "putIn", "putOut" (cooler) a move anywhere with dy > 2 (in) or dy < -2 (out), shown by
-//           the arrow at (240,470): SOUND_MAT_PUTDOWN, the dish holder moves into or out of the
-//           cooler over 0.2 s, a bar unit, next 0.5 s later.
+//  "putIn", "putOut" (cooler) a move anywhere with dy > 2 (in, the arrow at (240,370)
+//           pointing down) or dy < -2 (out, the arrow at (240,400) pointing up):
+//           SOUND_MAT_PUTDOWN, the dish holder (the tray) moves from y 360 to 510 or back over
+//           0.2 s, a bar unit, next 0.5 s later.
 class OvenTimerStep : public KitStep {
   public:
     enum class Form { Oven, Cooler };
@@ -57,10 +60,11 @@ class OvenTimerStep : public KitStep {
     void destroy() override;
     // The member's dish (in `holder`, cooler form) and extras.
     virtual void drawContents() {}
-    engine::Point holderIn{240, 520}, holderOut{240, 720};
+    engine::Point holderIn{240, 510}, holderOut{240, 360};
 
   private:
     void doorSwipe(bool up, int fromFrame, int toFrame, bool sparkle);
+    float doorGuideY() const { return _form == Form::Oven ? 470.f : 500.f; }
     void timer();
     void repeat(int delta);
     void stopRepeat();

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "game/cook/ani/GuideAni.h"
+#include "game/cook/kit/FnTool.h"
 #include "tests/game/cook/kit/KitFixture.h"
 
 namespace game::testing::kit {
@@ -231,6 +232,31 @@ TEST_F(KitActionTest, MenuPickStoresTheChoiceHidesTheCardsAndTakesOnePick) {
     EXPECT_EQ(KitLog::events(), std::vector<std::string>{"pick 1"});
     wait(1.0);
     EXPECT_TRUE(cleared());
+}
+
+// A tool of another class plugs into an action through FnTool; the tear-down destroys it once.
+TEST_F(KitActionTest, AToolOfAnyClassPlugsInThroughFnTool) {
+    std::vector<std::string> calls;
+    cook::Act report;
+    TestBowl::list() = {"oil"};
+    run("A_1");
+    auto* pour = dynamic_cast<PourAction*>(bowl().action("oil"));
+    ASSERT_NE(pour, nullptr);
+    pour->maker = [&](cook::CookObj&, cook::Act a) {
+        report = a;
+        auto pic = std::make_shared<engine::display::Sprite>();
+        return FnTool::wrap(
+            pic, [&](int v) { calls.push_back("init " + std::to_string(v)); },
+            [&] { calls.push_back("destroy"); });
+    };
+    wait(0.5);
+    EXPECT_EQ(calls, std::vector<std::string>{"init 0"});
+    report(0, 0.5);
+    EXPECT_FLOAT_EQ(bowl().oilL->alpha(), 0.5f);
+    cook().disposeTemporarily();
+    report(1);  // after the tear-down: dropped
+    EXPECT_EQ(calls, (std::vector<std::string>{"init 0", "destroy"}));
+    EXPECT_FALSE(report.callable());
 }
 
 }  // namespace game::testing::kit

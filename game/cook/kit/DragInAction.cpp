@@ -35,9 +35,11 @@ void DragInAction::start(KitStep& step) {
     }
     CookObj* cook = &step.cook();
     step.after(0.3, [this, cook] {
-        cook->showDragGuide(static_cast<int>(guide.x), static_cast<int>(guide.y), guideDeg);
+        if (!_done)
+            cook->showDragGuide(static_cast<int>(guide.x), static_cast<int>(guide.y), guideDeg);
     });
     step.after(touchDelay, [this, it] {
+        if (_done) return;
         it->setTouchable(true);
         _step->listen(*it, [this, it](const Touch& t) {
             if (_done) return;

@@ -26,8 +26,9 @@ class PotBoilStep : public GasRangeStep {
     std::shared_ptr<engine::display::Image> potB, potF, splashPic;
     std::shared_ptr<engine::display::Sprite> contents;
 
+    // The water jug stands at (335,370).
     std::shared_ptr<PourAction> pourInto(const std::string& name, KitTool::Maker maker,
-                                         engine::Point place);
+                                         engine::Point place = {335, 370});
     // `inPot` is what the item becomes in the water.
     std::shared_ptr<DragInAction> dropIn(const std::string& name,
                                          std::shared_ptr<engine::display::DisplayObject> item,

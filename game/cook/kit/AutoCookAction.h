@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "game/cook/kit/KitAction.h"
+
+namespace game::cook::kit {
+
+// "boiling", "roast", "fryMat": cooking that runs by itself. The bar total becomes `total`
+// (100); a tick runs at once and again `interval` (0.01 s) after each; each tick calls onTick
+// with the share done (the member's cooked look) and adds a bar unit; the tick that fills the
+// bar plays the sparkle, calls onDone and the next action follows 0.5 s later. Tear-down
+// cancels the pending tick.
+class AutoCookAction : public KitAction {
+  public:
+    int total = 100;
+    double interval = 0.01;
+    std::function<void(double share)> onTick;
+    std::function<void()> onDone;
+
+    void start(KitStep& step) override;
+    void stop() override;
+    int ticks() const { return _ticks; }
+
+  private:
+    void tick();
+    KitStep* _step = nullptr;
+    uint64_t _pending = 0;
+    int _ticks = 0;
+};
+
+}  // namespace game::cook::kit

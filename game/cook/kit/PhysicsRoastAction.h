@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Geom.h"
+#include "engine/display/DisplayObject.h"
+#include "game/cook/kit/KitAction.h"
+
+namespace game::cook::kit {
+
+class PaddleWorld;
+
+// "roastMat": pieces of a physics pan pushed by the turner while ticks accrue.
+// Takes: the physics pan, the turner (its position, the pivot of its picture, is its point),
+// its place (300,420), the pieces, the total (100), the automatic tick's interval (0.1 s) and
+// the rotation guide (240,500). The bar total becomes the total, the guide shows, a tick runs
+// at once and then every interval, and the turner slides in and takes touches 0.3 s later. A
+// touch-down hides the guide and hooks the paddle at the point; a move shifts the turner,
+// drags the paddle after the point and adds one tick when the point lies within a piece; a
+// release lets go. A tick calls onTick(count) (the pieces' cooked look), sounds a stirring
+// tick when the count is 1 more than a multiple of 20 and adds a bar unit; at the total the
+// turner is put away (guide hidden, paddle let go, touches off, fading over 0.5 s, the
+// automatic tick cancelled), the counter scores with its sparkle and the next action follows
+// 0.5 s later.
+class PhysicsRoastAction : public KitAction {
+  public:
+    PaddleWorld* world = nullptr;
+    std::shared_ptr<engine::display::DisplayObject> turner;
+    engine::Point place{300, 420};
+    std::vector<engine::display::DisplayObject*> pieces;
+    int total = 100;
+    double interval = 0.1;
+    engine::Point guide{240, 500};
+    std::function<void(int count)> onTick;
+    std::function<void()> onDone;
+
+    void start(KitStep& step) override;
+    void stop() override;
+    int count() const { return _count; }
+
+  private:
+    void tick();
+    void autoTick();
+    engine::Point point() const;
+    KitStep* _step = nullptr;
+    uint64_t _auto = 0;
+    int _count = 0;
+    bool _done = false;
+};
+
+}  // namespace game::cook::kit

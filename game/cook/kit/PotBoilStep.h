@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/display/Sprite.h"
+#include "game/cook/kit/AutoCookAction.h"
+#include "game/cook/kit/DragInAction.h"
+#include "game/cook/kit/DragOutAction.h"
+#include "game/cook/kit/GasRangeStep.h"
+#include "game/cook/kit/PourAction.h"
+#include "game/cook/kit/StirAction.h"
+
+namespace game::cook::kit {
+
+// A pot of water on the gas range: the range and flame, the pot's back picture "potB0000"
+// (the drop and touch target) at (240,470), a contents sprite, the front "potF0000", the
+// boiling water, the steam, the fire button and a splash. Actions it offers: pourInto()
+// (the water jug and other pours), "fire" (boiling form), dropIn() (a DragInAction whose hit
+// drops the item into the water with a 0.1 s splash and SOUND_WATER_IN, and whose miss glides
+// the item 14 px right of its start over 0.1 s, the guide again 0.1 s later), boilAuto() or a
+// stir, and takeOut() (a DragOutAction with x < 100 and 200 <= y <= 550 that glides the food
+// to (70,354) over 0.2 s and fades it from 0.2 s; a miss drops it back with a splash and
+// SOUND_WATER_IN and the guide again 0.1 s later).
+class PotBoilStep : public GasRangeStep {
+  public:
+    std::shared_ptr<engine::display::Image> potB, potF, splashPic;
+    std::shared_ptr<engine::display::Sprite> contents;
+
+    // The water jug stands at (335,370).
+    std::shared_ptr<PourAction> pourInto(const std::string& name, KitTool::Maker maker,
+                                         engine::Point place = {335, 370});
+    // `inPot` is what the item becomes in the water.
+    std::shared_ptr<DragInAction> dropIn(const std::string& name,
+                                         std::shared_ptr<engine::display::DisplayObject> item,
+                                         engine::Point from, engine::display::DisplayObject* inPot);
+    std::shared_ptr<AutoCookAction> boilAuto(const std::string& name, int total = 100);
+    std::shared_ptr<DragOutAction> takeOut(const std::string& name,
+                                           std::shared_ptr<engine::display::DisplayObject> item,
+                                           engine::display::DisplayObject* inPot);
+    void splash();
+
+  protected:
+    PotBoilStep(CookObj& cookObj, std::string name);
+    void drawScene() override;
+    // The member's layers (in `contents`) and tools; then its actions.
+    virtual void drawContents() {}
+};
+
+}  // namespace game::cook::kit

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "game/cook/kit/PanRoastStep.h"
+#include "tests/game/cook/CookFixture.h"
+#include "tests/game/cook/kit/KitSteps.h"
+
+namespace game::testing::kit {
+
+// The cooking screen whose registry holds the kit's test steps: A_1 bowl, A_2 stove, A_3 pot,
+// A_4 fryer, A_5 steamer, A_6 pan, A_7 oven, A_8 cooler, A_9 rolling, A_10 plating.
+class KitFixture : public CookFixture {
+  protected:
+    void SetUp() override {
+        CookFixture::SetUp();
+        KitLog::events().clear();
+        TestBowl::list().clear();
+        TestPot::list().clear();
+        PanRoastStep::physicsMaker() = [](PanRoastStep&) { return std::make_shared<FakePaddle>(); };
+        cook::CookObj::sources().registry = [this](cook::CookObj& c, int) {
+            using M = cook::RecipeRegistry::Maker;
+            auto keep = [this](std::shared_ptr<cook::RecipeStep> s) {
+                kitSteps[s->stepName()] = s.get();
+                return s;
+            };
+            std::map<int, M> makers;
+            auto add = [&](int i,
+                           std::function<std::shared_ptr<cook::RecipeStep>(cook::CookObj&)> f) {
+                makers[i] = [keep, f](cook::CookObj& cc, const std::string&) {
+                    return keep(f(cc));
+                };
+            };
+            add(1, [](cook::CookObj& cc) { return std::make_shared<TestBowl>(cc); });
+            add(2, [](cook::CookObj& cc) { return std::make_shared<TestStove>(cc); });
+            add(3, [](cook::CookObj& cc) { return std::make_shared<TestPot>(cc); });
+            add(4, [](cook::CookObj& cc) { return std::make_shared<TestFry>(cc); });
+            add(5, [](cook::CookObj& cc) { return std::make_shared<TestSteamer>(cc); });
+            add(6, [](cook::CookObj& cc) { return std::make_shared<TestPan>(cc); });
+            add(7, [](cook::CookObj& cc) {
+                return std::make_shared<TestOven>(cc, OvenTimerStep::Form::Oven, "A_7");
+            });
+            add(8, [](cook::CookObj& cc) {
+                return std::make_shared<TestOven>(cc, OvenTimerStep::Form::Cooler, "A_8");
+            });
+            add(9, [](cook::CookObj& cc) { return std::make_shared<TestRoll>(cc); });
+            add(10, [](cook::CookObj& cc) { return std::make_shared<TestPlate>(cc); });
+            return std::make_shared<cook::RecipeRegistry>(c, 'A', 12, std::move(makers));
+        };
+    }
+    void TearDown() override {
+        PanRoastStep::physicsMaker() = nullptr;
+        CookFixture::TearDown();
+    }
+    template <class T>
+    T& step(const std::string& name) {
+        return *dynamic_cast<T*>(kitSteps.at(name));
+    }
+    cook::ProgressObj& bar() { return *cook::ProgressObj::current(); }
+    // Starts a one-step dish and waits until its step is drawn.
+    void run(const std::string& name) {
+        start({name});
+        wait(0.5);
+    }
+    bool ended() const { return _game && cookEnded; }
+    void drag(float x1, float y1, float x2, float y2, double s = 0.3) {
+        harness().drag(x1, y1, x2, y2, s);
+    }
+    std::map<std::string, cook::RecipeStep*> kitSteps;
+    bool cookEnded = false;
+};
+
+}  // namespace game::testing::kit

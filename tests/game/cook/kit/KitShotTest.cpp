@@ -1,0 +1,62 @@
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/app/App.h"
+#include "engine/app/Options.h"
+#include "tests/game/cook/kit/KitFixture.h"
+
+namespace game::testing::kit {
+
+// Pictures of each kind's test scene on the offscreen GL renderer, for looking at; runs only
+// when PELIO_KIT_SHOTS names a folder to write them to.
+class KitShotTest : public KitFixture {
+  protected:
+    void SetUp() override {
+        const char* dir = std::getenv("PELIO_KIT_SHOTS");
+        if (!dir || !*dir) GTEST_SKIP() << "PELIO_KIT_SHOTS is not set";
+        _shots = dir;
+        KitFixture::SetUp();
+        engine::app::Options o = engine::app::App::headlessOptions();
+        o.screenshots.push_back({1000000, (_shots / "never.png").string()});
+        std::string error;
+        auto app = engine::app::App::create(o, &error);
+        ASSERT_TRUE(app) << error;
+        _game->removeFromParent();
+        _harness = std::make_unique<engine::app::Harness>(std::move(app));
+        Assets::setRenderer(&_harness->app().renderer());
+        _harness->stage().addChild(_game);
+    }
+    std::filesystem::path _shots;
+};
+
+TEST_F(KitShotTest, EachKindsScene) {
+    struct Shot {
+        const char* step;
+        double at;
+        const char* file;
+    };
+    TestBowl::list() = {"oil", "mix"};
+    const std::vector<Shot> shots = {
+        {"A_1", 1.4, "bowl.png"},   {"A_2", 1.4, "stove.png"},   {"A_3", 1.4, "pot.png"},
+        {"A_4", 1.4, "fryer.png"},  {"A_5", 1.4, "steamer.png"}, {"A_6", 1.4, "pan.png"},
+        {"A_7", 1.4, "oven.png"},   {"A_8", 1.4, "cooler.png"},  {"A_9", 1.4, "roll.png"},
+        {"A_10", 1.8, "plate.png"},
+    };
+    for (const auto& s : shots) {
+        start({s.step});
+        wait(s.at);
+        harness().shot((_shots / s.file).string());
+        frames(1);
+        cook().disposeTemporarily();
+        frames(1);
+    }
+    // The oven's timer panel, once the door is shut.
+    start({"A_7"});
+    wait(1.1);
+    drag(240, 530, 240, 450, 0.2);
+    wait(0.8);
+    harness().shot((_shots / "oven_timer.png").string());
+    frames(1);
+}
+
+}  // namespace game::testing::kit

@@ -5,8 +5,8 @@
 #include "game/Assets.h"
 #include "game/Main.h"
 #include "game/cook/ProgressObj.h"
+#include "game/manager/AdMgr.h"
 #include "game/manager/SoundMgr.h"
-#include "game/net/AdGate.h"
 #include "game/ui/PopMsg.h"
 
 namespace game::cook::kit {
@@ -71,7 +71,7 @@ void FinalPlatingStep::startOwnAct(const std::string& name) {
 }
 
 void FinalPlatingStep::showButtons() {
-    bool video = net::AdGate::havePreload();
+    bool video = manager::AdMgr::getInstance().hasVideoAd();
     for (auto* b : {comBtn.get(), videoBtn.get()}) {
         if (b == videoBtn.get() && !video) continue;
         b->setVisible(true);

@@ -12,10 +12,10 @@ namespace game::cook::kit {
 // SOUND_DECO_PUTDOWN 0.3 s in, the next action 1 s after the start; the bar shows full with
 // showBarFull()), the shop's plating actions, then "showBtn": the finish button ("comBtn0000" ko,
 // "comBtn0002" ja, "comBtn0001" otherwise; cooking interface atlas) at (420,700) and, only when a
-// rewarded video is ready at that moment (net::AdGate), the video button ("videoBtn000N" by the
-// same rule) at (60,700), each popping in from scale 0.2 over 0.3 s (back-out) and taking taps 0.3
-// s later. Finish: both buttons hidden (untouchable, a fade to 0 over 0.5 s after 0.5 s), the next
-// action, SOUND_TOUCH; with the list empty the step ends with clearScene 0.5 s later, which
+// rewarded video is ready at that moment (AdMgr::hasVideoAd), the video button ("videoBtn000N" by
+// the same rule) at (60,700), each popping in from scale 0.2 over 0.3 s (back-out) and taking taps
+// 0.3 s later. Finish: both buttons hidden (untouchable, a fade to 0 over 0.5 s after 0.5 s), the
+// next action, SOUND_TOUCH; with the list empty the step ends with clearScene 0.5 s later, which
 // pays the reward. Video: SOUND_TOUCH and the message "video_double" whose continuation does
 // the same as the finish button; the buttons stay until it runs. A second tap, or a
 // continuation after the step was torn down, does nothing.

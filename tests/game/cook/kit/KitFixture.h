@@ -1,17 +1,17 @@
 #pragma once
 
 #include "game/cook/kit/PanRoastStep.h"
-#include "tests/game/cook/CookFixture.h"
+#include "tests/game/cook/CookRunFixture.h"
 #include "tests/game/cook/kit/KitSteps.h"
 
 namespace game::testing::kit {
 
 // The cooking screen whose registry holds the kit's test steps: A_1 bowl, A_2 stove, A_3 pot,
 // A_4 fryer, A_5 steamer, A_6 pan, A_7 oven, A_8 cooler, A_9 rolling, A_10 plating.
-class KitFixture : public CookFixture {
+class KitFixture : public CookRunFixture {
   protected:
     void SetUp() override {
-        CookFixture::SetUp();
+        CookRunFixture::SetUp();
         KitLog::events().clear();
         TestBowl::list().clear();
         TestPot::list().clear();
@@ -48,7 +48,7 @@ class KitFixture : public CookFixture {
     }
     void TearDown() override {
         PanRoastStep::physicsMaker() = nullptr;
-        CookFixture::TearDown();
+        CookRunFixture::TearDown();
     }
     template <class T>
     T& step(const std::string& name) {

@@ -2,13 +2,25 @@
 #include "game/cook/GuidePlayer.h"
 #include "game/cook/ani/GuideAni.h"
 #include "tests/game/cook/kit/KitFixture.h"
+#include "tests/game/shell/FakeVideo.h"
 
 namespace game::testing::kit {
 
 using engine::display::TouchPhase;
 using State = cook::CookObj::State;
 
-class KitStepKindTest : public KitFixture {};
+class KitStepKindTest : public KitFixture {
+  protected:
+    void SetUp() override {
+        KitFixture::SetUp();
+        manager::AdMgr::setNetworks(nullptr, &video);
+    }
+    void TearDown() override {
+        manager::AdMgr::setNetworks(nullptr, nullptr);
+        KitFixture::TearDown();
+    }
+    FakeVideo video;
+};
 
 // Every kind, cooked by the player that follows only the guides, from init to the reward.
 class KitGuidePlayerTest : public KitFixture, public ::testing::WithParamInterface<const char*> {};
@@ -171,7 +183,7 @@ TEST_F(KitStepKindTest, TimerTextTable) {
 }
 
 TEST_F(KitStepKindTest, PlatingPaysTheRewardOnceWhateverIsTapped) {
-    net::AdGate::hooks().havePreload = [] { return true; };
+    video.ready = true;
     int videos = 0;
     ui::MsgData pending;
     ui::PopMsg::hooks().showVideoAd = [&](const std::string&, const ui::MsgData& d) {
@@ -204,7 +216,7 @@ TEST_F(KitStepKindTest, PlatingPaysTheRewardOnceWhateverIsTapped) {
 }
 
 TEST_F(KitStepKindTest, PlatingVideoEndingAfterTheScreenWasLeftDoesNothing) {
-    net::AdGate::hooks().havePreload = [] { return true; };
+    video.ready = true;
     ui::MsgData pending;
     ui::PopMsg::hooks().showVideoAd = [&](const std::string&, const ui::MsgData& d) {
         pending = d;
@@ -221,7 +233,7 @@ TEST_F(KitStepKindTest, PlatingVideoEndingAfterTheScreenWasLeftDoesNothing) {
 }
 
 TEST_F(KitStepKindTest, PlatingFinishTappedTwicePaysOnce) {
-    net::AdGate::hooks().havePreload = [] { return false; };
+    video.ready = false;
     run("A_10");
     wait(1.3);
     harness().tap(420, 700);
@@ -233,7 +245,7 @@ TEST_F(KitStepKindTest, PlatingFinishTappedTwicePaysOnce) {
 }
 
 TEST_F(KitStepKindTest, PlatingWithoutAVideoShowsOnlyTheFinishButton) {
-    net::AdGate::hooks().havePreload = [] { return false; };
+    video.ready = false;
     run("A_10");
     wait(1.3);
     auto& plate = step<TestPlate>("A_10");

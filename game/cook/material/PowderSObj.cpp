@@ -85,7 +85,7 @@ void PowderSObj::onTouch(const engine::display::Touch& t) {
     auto& j = Juggler::main();
     switch (t.phase()) {
         case TouchPhase::Began:
-            _pourFlag = 0;
+            _shake.reset();
             _guide->setVisible(false);
             engine::display::tween(j, *_body, TURN).to(props::rotation(*_body), -PI);
             manager::SoundMgr::getInstance().playSound(manager::SOUND_TOUCH);
@@ -104,24 +104,11 @@ void PowderSObj::onTouch(const engine::display::Touch& t) {
 }
 
 void PowderSObj::onFrame() {
-    if (_pourFlag == 0) {
-        if (_p.y > FLICK_DY) {
-            _timer = 0;
-            _pourFlag = 1;
-        }
-        return;
-    }
-    ++_timer;
-    if (_timer >= FLICK_FRAMES) {
-        _pourFlag = 0;
-        return;
-    }
-    if (_p.y <= 0) shake();
+    if (_shake.step(_p.y)) shake();
 }
 
 void PowderSObj::shake() {
     auto keep = weak_from_this().lock();
-    _pourFlag = 0;
     if (_ps) {
         float dy = _kind->id == CHEESE ? 55.0f : 80.0f;
         _ps->setEmitterPosition(_body->x() + 5, _body->y() + dy);

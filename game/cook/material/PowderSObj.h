@@ -9,6 +9,7 @@
 #include "engine/core/Geom.h"
 #include "game/cook/Act.h"
 #include "game/cook/material/CookTool.h"
+#include "game/cook/material/ShakeDetector.h"
 
 namespace game::cook {
 
@@ -20,8 +21,8 @@ namespace game::cook {
 class PowderSObj : public CookTool {
   public:
     static constexpr int TOTAL_PROCESS = 6;
-    static constexpr int FLICK_FRAMES = 15;
-    static constexpr float FLICK_DY = 5;
+    static constexpr int FLICK_FRAMES = ShakeDetector::FLICK_FRAMES;
+    static constexpr float FLICK_DY = ShakeDetector::FLICK_DY;
     static constexpr double TURN = 0.2;
 
     static constexpr int SUGAR = 0, SALT = 1, BAKING = 2, PEPPER = 3, PARSLEY = 4, CHEESE = 5,
@@ -44,8 +45,8 @@ class PowderSObj : public CookTool {
     void dispose() override;
 
     int compCnt() const { return _compCnt; }
-    int pourFlag() const { return _pourFlag; }
-    int timer() const { return _timer; }
+    int pourFlag() const { return _shake.state(); }
+    int timer() const { return _shake.timer(); }
     engine::Point stored() const { return _p; }
     engine::anim::ParticleSystem* particles() const { return _ps.get(); }
 
@@ -59,8 +60,7 @@ class PowderSObj : public CookTool {
     const Kind* _kind;
     Act _act;
     int _compCnt = 0;
-    int _pourFlag = 0;
-    int _timer = 0;
+    ShakeDetector _shake;
     engine::Point _p{0, 0};
     bool _built = false;
     bool _started = false;

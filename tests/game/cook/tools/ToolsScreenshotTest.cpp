@@ -104,5 +104,32 @@ TEST_F(ToolsScreenshotTest, PotJarLemonAndBubbles) {
     EXPECT_TRUE(choco->pouring());
 }
 
+TEST_F(ToolsScreenshotTest, StreamsAndDropsWhereTheRendererDrawsParticles) {
+    Particles::forceHardware(true);
+    auto bowl =
+        put(std::make_shared<LiquidBowlObj>(&host, Act{}, ColorConst::BROWN, LiquidBowlObj::C_BOWL,
+                                            "walnutBowl", "walnutLiquid"),
+            170, 380);
+    bowl->init(0, manager::SOUND_DOUGH_MIX_HIGH);
+    auto kettle = put(std::make_shared<KettleObj>(&host, Act([](int, double) {})), 380, 600);
+    kettle->init(0, ColorConst::PINK, true);
+    auto grater = put(std::make_shared<GraterObj>(&host, Act{}, GraterObj::CHOCO), 330, 250);
+    grater->init();
+    grater->init2();
+    h->wait(0.4);
+    h->down(170, 380);
+    h->move(170, 310);
+    h->down(380, 600);
+    h->wait(0.1);
+    h->up(170, 310);
+    h->down(380, 600);
+    h->move(380, 550);
+    h->wait(0.6);
+    shoot("tools_particles");
+    ASSERT_NE(kettle->stream(), nullptr);
+    EXPECT_GT(kettle->stream()->numParticles(), 0u);
+    h->up(380, 550);
+}
+
 }  // namespace
 }  // namespace game::cook::testing

@@ -19,7 +19,7 @@ bool CookTool::guideShown() const {
     return _guide && _guide->visible() && visible();
 }
 
-void CookTool::setParts(std::shared_ptr<engine::display::Image> body,
+void CookTool::setParts(std::shared_ptr<engine::display::DisplayObject> body,
                         std::shared_ptr<engine::display::Image> guide, float guideRadians,
                         float guideX, float guideY) {
     _body = std::move(body);
@@ -40,7 +40,7 @@ void CookTool::setParts(std::shared_ptr<engine::display::Image> body,
     _guide->setVisible(false);
 }
 
-void CookTool::startTool(float bodyRadians) {
+void CookTool::startTool(float bodyRadians, double slide) {
     auto& j = Juggler::main();
     setVisible(true);
     setTouchable(false);
@@ -48,8 +48,8 @@ void CookTool::startTool(float bodyRadians) {
     _body->setRotation(bodyRadians);
     _body->setAlpha(1);
     _body->setPosition(0, 0);
-    engine::display::tween(j, *_body, SLIDE_IN).fromTo(props::x(*_body), SLIDE_FROM, 0);
-    engine::display::delayedCall(j, *this, TOUCH_AFTER, [this] {
+    engine::display::tween(j, *_body, slide).fromTo(props::x(*_body), SLIDE_FROM, 0);
+    engine::display::delayedCall(j, *this, slide, [this] {
         _guide->setVisible(true);
         setTouchable(true);
     });

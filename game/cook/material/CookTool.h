@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/display/DisplayObject.h"
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Touch.h"
@@ -20,7 +21,7 @@ class CookTool : public engine::display::Sprite {
 
     ~CookTool() override;
 
-    engine::display::Image* body() const { return _body.get(); }
+    engine::display::DisplayObject* body() const { return _body.get(); }
     engine::display::Image* guide() const { return _guide.get(); }
     bool guideShown() const;
     bool destroyed() const { return _destroyed; }
@@ -29,12 +30,12 @@ class CookTool : public engine::display::Sprite {
     CookTool();
     // Keeps the parts (touches on the body go to onTouch); the guide is centred on its
     // pivot, turned, placed, hidden and takes no touches. The caller adds both as children.
-    void setParts(std::shared_ptr<engine::display::Image> body,
+    void setParts(std::shared_ptr<engine::display::DisplayObject> body,
                   std::shared_ptr<engine::display::Image> guide, float guideRadians, float guideX,
                   float guideY);
-    // Shows the tool, body upright at `bodyRadians`, alpha 1, sliding in; guide and touches
-    // after 0.3 s; the frame handler from now on.
-    void startTool(float bodyRadians);
+    // Shows the tool, body upright at `bodyRadians`, alpha 1, sliding in over `slide`
+    // seconds; guide and touches once it is in; the frame handler from now on.
+    void startTool(float bodyRadians, double slide = SLIDE_IN);
     // Hides the tool and cancels and releases everything; true the first time only.
     bool endTool();
     // The body fades out over 0.5 s.
@@ -43,7 +44,7 @@ class CookTool : public engine::display::Sprite {
     virtual void onTouch(const engine::display::Touch& t) = 0;
     virtual void onFrame() = 0;
 
-    std::shared_ptr<engine::display::Image> _body;
+    std::shared_ptr<engine::display::DisplayObject> _body;
     std::shared_ptr<engine::display::Image> _guide;
 
   private:

@@ -229,7 +229,7 @@ LiquidObj::LiquidObj(CookHost* cookObj, Act act, const std::string& type,
       _type(type),
       _tName(picture.empty() ? type : picture) {}
 
-std::shared_ptr<engine::display::Image> LiquidObj::makeBody() {
+std::shared_ptr<engine::display::DisplayObject> LiquidObj::makeBody() {
     auto frames = Assets::getAtlasToolS()->getFrames(_tName);
     if (frames.empty()) frames.push_back(Assets::getAtlasToolS()->getFrame(_tName + "0000"));
     auto clip = std::make_shared<engine::display::MovieClip>(frames, 0);

@@ -61,7 +61,7 @@ class LiquidObj : public TiltPourer {
     const std::optional<Rgba>& rgb() const { return _rgb; }
 
   protected:
-    std::shared_ptr<engine::display::Image> makeBody() override;
+    std::shared_ptr<engine::display::DisplayObject> makeBody() override;
     void makeParticles() override;
     bool particlesBehind() const override { return _kind->behind; }
     void onInit() override;

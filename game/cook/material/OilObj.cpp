@@ -27,7 +27,7 @@ OilObj::OilObj(CookHost* cookObj, Act act, int type)
     : TiltPourer(cookObj, std::move(act), -51, -105, oilTiming()),
       _type(type == ABOVE_LIQUID ? ABOVE_LIQUID : ABOVE_SOLID) {}
 
-std::shared_ptr<engine::display::Image> OilObj::makeBody() {
+std::shared_ptr<engine::display::DisplayObject> OilObj::makeBody() {
     auto img =
         std::make_shared<engine::display::Image>(Assets::getAtlasToolS()->getFrame("oil0000"));
     img->setPivot(38, 100);

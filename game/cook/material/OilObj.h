@@ -16,7 +16,7 @@ class OilObj : public TiltPourer {
     int type() const { return _type; }
 
   protected:
-    std::shared_ptr<engine::display::Image> makeBody() override;
+    std::shared_ptr<engine::display::DisplayObject> makeBody() override;
     void makeParticles() override;
     void onRelease() override;
     void onComplete() override;

@@ -28,7 +28,7 @@ TiltPourer::Timing powderTiming() {
 PowderObj::PowderObj(CookHost* cookObj, Act act, const std::string& picture)
     : TiltPourer(cookObj, std::move(act), -45, -85, powderTiming()), _tName(picture) {}
 
-std::shared_ptr<engine::display::Image> PowderObj::makeBody() {
+std::shared_ptr<engine::display::DisplayObject> PowderObj::makeBody() {
     auto img = std::make_shared<engine::display::Image>(
         Assets::getAtlasToolS()->getFrame(_tName + "0000"));
     img->alignPivotCenter();

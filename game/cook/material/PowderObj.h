@@ -20,7 +20,7 @@ class PowderObj : public TiltPourer {
     const std::string& picture() const { return _tName; }
 
   protected:
-    std::shared_ptr<engine::display::Image> makeBody() override;
+    std::shared_ptr<engine::display::DisplayObject> makeBody() override;
     void makeParticles() override;
     bool particlesBehind() const override { return true; }
 

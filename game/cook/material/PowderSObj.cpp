@@ -3,19 +3,12 @@
 #include <numbers>
 #include <vector>
 
-#include "engine/core/Juggler.h"
-#include "engine/display/Tweens.h"
 #include "game/Assets.h"
 #include "game/cook/OnAdded.h"
 #include "game/cook/Particles.h"
-#include "game/cook/ProgressObj.h"
 #include "game/manager/SoundMgr.h"
 
 namespace game::cook {
-
-using engine::core::Juggler;
-using engine::display::TouchPhase;
-namespace props = engine::display::props;
 
 namespace {
 constexpr float PI = std::numbers::pi_v<float>;
@@ -43,11 +36,9 @@ const PowderSObj::Kind& PowderSObj::kindOf(int id) {
     return kinds()[1];
 }
 
-PowderSObj::PowderSObj(int kind, Act act) : _kind(&kindOf(kind)), _act(std::move(act)) {
+PowderSObj::PowderSObj(int kind, Act act) : ShakeTool(std::move(act)), _kind(&kindOf(kind)) {
     OnAdded::call(*this, [this] { draw(); });
 }
-
-PowderSObj::~PowderSObj() = default;
 
 void PowderSObj::draw() {
     if (_built || destroyed()) return;
@@ -68,99 +59,16 @@ void PowderSObj::draw() {
 
 void PowderSObj::init() {
     draw();
-    if (destroyed() || _started) return;
-    _started = true;
-    _compCnt = 0;
-    if (_ps) {
-        Particles::start(_ps.get());
-        const auto& c = _kind->tint;
-        _ps->setStartColor({c[0], c[1], c[2], c[3]});
-        _ps->setEndColor({c[0], c[1], c[2], c[3]});
-    }
-    startTool(0);
-    if (auto bar = ProgressObj::current()) bar->initBar(TOTAL_PROCESS);
+    startShaker(_kind->tint);
 }
 
-void PowderSObj::onTouch(const engine::display::Touch& t) {
-    auto& j = Juggler::main();
-    switch (t.phase()) {
-        case TouchPhase::Began:
-            _pourFlag = 0;
-            _guide->setVisible(false);
-            engine::display::tween(j, *_body, TURN).to(props::rotation(*_body), -PI);
-            manager::SoundMgr::getInstance().playSound(manager::SOUND_TOUCH);
-            break;
-        case TouchPhase::Moved:
-            _p = t.getMovement(this);
-            _body->setPosition(_body->x() + _p.x, _body->y() + _p.y);
-            break;
-        case TouchPhase::Ended:
-            engine::display::tween(j, *_body, TURN)
-                .to(props::x(*_body), 0)
-                .to(props::y(*_body), 0)
-                .to(props::rotation(*_body), 0);
-            break;
-    }
-}
-
-void PowderSObj::onFrame() {
-    if (_pourFlag == 0) {
-        if (_p.y > FLICK_DY) {
-            _timer = 0;
-            _pourFlag = 1;
-        }
-        return;
-    }
-    ++_timer;
-    if (_timer >= FLICK_FRAMES) {
-        _pourFlag = 0;
-        return;
-    }
-    if (_p.y <= 0) shake();
-}
-
-void PowderSObj::shake() {
-    auto keep = weak_from_this().lock();
-    _pourFlag = 0;
+void PowderSObj::drip() {
     if (_ps) {
         float dy = _kind->id == CHEESE ? 55.0f : 80.0f;
         _ps->setEmitterPosition(_body->x() + 5, _body->y() + dy);
-        _ps->start(0.1);
-    }
-    if (_compCnt < TOTAL_PROCESS) {
-        ++_compCnt;
-        _act(0, static_cast<double>(_compCnt) / TOTAL_PROCESS);
-        if (destroyed()) return;
-        auto bar = ProgressObj::current();
-        if (bar) bar->incBar();
-        if (_compCnt == TOTAL_PROCESS) {
-            if (bar) bar->clearEff();
-            _act(1);
-            if (destroyed()) return;
-            hide();
-        }
+        _ps->start(EMIT);
     }
     manager::SoundMgr::getInstance().playSound(manager::SOUND_POWDER_DROP);
-}
-
-void PowderSObj::hide() {
-    if (_hiding) return;
-    _hiding = true;
-    fadeBody();
-    engine::display::delayedCall(Juggler::main(), *this, FADE_OUT, [this] { destroy(); });
-}
-
-void PowderSObj::destroy() {
-    if (destroyed()) return;
-    _p = {0, 0};
-    Particles::stop(_ps.get());
-    endTool();
-    _ps.reset();
-}
-
-void PowderSObj::dispose() {
-    destroy();
-    Sprite::dispose();
 }
 
 }  // namespace game::cook

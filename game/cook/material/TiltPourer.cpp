@@ -55,19 +55,33 @@ float TiltPourer::bodyDegrees() const {
     return _body ? static_cast<float>(_body->rotation() * 180.0 / std::numbers::pi) : 0.0f;
 }
 
-void TiltPourer::init() {
+bool TiltPourer::prepare() {
     draw();
-    if (destroyed() || _started) return;
+    if (destroyed() || _started) return false;
     _started = true;
-    if (auto bar = ProgressObj::current()) bar->initBar(TOTAL_PROCESS);
+    if (auto bar = ProgressObj::current()) bar->initBar(_t.total);
     _compCnt = 0;
     _pourFlag = false;
+    return true;
+}
+
+void TiltPourer::init() {
+    if (!prepare()) return;
     onInit();
     for (auto* ps : {_stream2.get(), _stream.get(), _splash.get()}) Particles::start(ps);
-    startTool(rad(_sRot));
+    startTool(rad(_sRot), _t.slideIn);
+}
+
+int TiltPourer::gatherTilt(int distance, float dy, int range) {
+    if (dy >= 0 || distance <= -range) return distance;
+    // Whole units only; a hair under a whole unit (float travel through a scaled tool)
+    // still counts as whole.
+    distance += static_cast<int>(std::trunc(dy - 1e-3f));
+    return distance < -range ? -range : distance;
 }
 
 void TiltPourer::onTouch(const engine::display::Touch& t) {
+    if (_deaf) return;
     switch (t.phase()) {
         case TouchPhase::Began:
             _distance = 0;
@@ -78,16 +92,11 @@ void TiltPourer::onTouch(const engine::display::Touch& t) {
             manager::SoundMgr::getInstance().playSound(manager::SOUND_TOUCH);
             break;
         case TouchPhase::Moved: {
-            float dy = t.getMovement(this).y;
-            if (dy < 0 && _distance > -range()) {
-                // Whole units only; a hair under a whole unit (float travel through a
-                // scaled tool) still counts as whole.
-                _distance += static_cast<int>(std::trunc(dy - 1e-3f));
-                if (_distance <= -range()) {
-                    _distance = -range();
-                    _pourFlag = true;
-                    _psFlag = true;
-                }
+            bool below = _distance > -range();
+            _distance = gatherTilt(_distance, t.getMovement(this).y, range());
+            if (below && _distance <= -range()) {
+                _pourFlag = true;
+                _psFlag = true;
             }
             _body->setRotation(rad(_sRot + _distance));
             break;
@@ -102,7 +111,7 @@ void TiltPourer::onTouch(const engine::display::Touch& t) {
                 if (_cookObj) _cookObj->stopSound();
                 onRelease();
             }
-            if (_compCnt < TOTAL_PROCESS) _guide->setVisible(true);
+            if (_t.guideReturns && _compCnt < _t.total) _guide->setVisible(true);
             engine::display::tween(Juggler::main(), *_body, TURN_BACK)
                 .to(props::rotation(*_body), rad(_sRot));
             break;
@@ -130,23 +139,26 @@ void TiltPourer::onFrame() {
                 Juggler::main(), *this, _t.splashStartLag, [this] { _splash->start(-1); },
                 SPLASH_KEY);
         if (_cookObj) _cookObj->playSound(_t.pourSound, _t.pourLoops);
+        onPourStart();
+        if (destroyed()) return;
     }
-    if (_compCnt < TOTAL_PROCESS) {
+    if (_compCnt < _t.total) {
         ++_compCnt;
+        onUnit(_compCnt);
         countUnit();
     }
 }
 
 void TiltPourer::countUnit() {
     int n = _compCnt;
-    double ratio = static_cast<double>(n) / TOTAL_PROCESS;
+    double ratio = static_cast<double>(n) / _t.total;
     auto& j = Juggler::main();
     if (_t.countLate) {
         engine::display::delayedCall(j, *this, _t.reportDelay, [this, n, ratio] {
             auto keep = weak_from_this().lock();
             if (auto bar = ProgressObj::current()) bar->incBar();
             _act(0, ratio);
-            if (n == TOTAL_PROCESS && !destroyed()) complete();
+            if (n == _t.total && !destroyed()) complete();
         });
         return;
     }
@@ -156,8 +168,8 @@ void TiltPourer::countUnit() {
     } else {
         engine::display::delayedCall(j, *this, _t.reportDelay, [this, ratio] { _act(0, ratio); });
     }
-    // The 100th unit completes the pour (it is the one at which the bar answers full).
-    if (n == TOTAL_PROCESS && !destroyed()) complete();
+    // The last unit completes the pour (it is the one at which the bar answers full).
+    if (n == _t.total && !destroyed()) complete();
 }
 
 void TiltPourer::complete() {
@@ -167,7 +179,7 @@ void TiltPourer::complete() {
     // Cleared here, so a release still to come stops nothing of the next action.
     _pourFlag = false;
     _psFlag = false;
-    if (auto bar = ProgressObj::current()) bar->clearEff();
+    if (auto bar = ProgressObj::current(); bar && _t.clearEffect) bar->clearEff();
     if (_cookObj) _cookObj->stopSound();
     onComplete();
     auto& j = Juggler::main();

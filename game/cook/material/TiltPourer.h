@@ -43,6 +43,10 @@ class TiltPourer : public CookTool {
         std::string pourSound;
         int pourLoops = 1;
         float guideX = 0, guideY = 0;
+        int total = TOTAL_PROCESS;  // units of a whole pour
+        double slideIn = SLIDE_IN;  // also when touches start
+        bool guideReturns = true;   // the guide shows again after a release short of done
+        bool clearEffect = true;    // the bar's clear effect at completion
     };
 
     ~TiltPourer() override;
@@ -59,6 +63,7 @@ class TiltPourer : public CookTool {
     int startAngle() const { return _sRot; }
     int pourAngle() const { return _eRot; }
     int range() const { return _sRot - _eRot; }
+    int total() const { return _t.total; }
     // Tilt of the body now, in degrees.
     float bodyDegrees() const;
     engine::anim::ParticleSystem* stream() const { return _stream.get(); }
@@ -68,7 +73,7 @@ class TiltPourer : public CookTool {
     TiltPourer(CookHost* cookObj, Act act, int sRot, int eRot, Timing timing);
 
     // Builds the body picture (called once, when the tool enters the stage).
-    virtual std::shared_ptr<engine::display::Image> makeBody() = 0;
+    virtual std::shared_ptr<engine::display::DisplayObject> makeBody() = 0;
     // Builds the particle systems into _stream, _stream2 and _splash (null without hardware).
     virtual void makeParticles() = 0;
     // Particles draw behind the body.
@@ -81,7 +86,25 @@ class TiltPourer : public CookTool {
     virtual void onInit() {}
     // Releases what the class holds besides the shared parts.
     virtual void onDestroy() {}
+    // The first frame of each full tilt, after the stream and the sound have started.
+    virtual void onPourStart() {}
+    // Unit `n` was poured (before it is counted and reported).
+    virtual void onUnit(int /*n*/) {}
 
+    // Builds if needed and marks the tool started: bar emptied to the total, nothing poured.
+    // False when it was started or destroyed before.
+    bool prepare();
+    // From now on touches are ignored, the release too (a pour that runs to the end).
+    void stopTouches() { _deaf = true; }
+    Timing& timing() { return _t; }
+
+  public:
+    // The tilt gathered so far after an upward move of `dy` (< 0) in the tool's own units:
+    // whole units only, toward zero, never beyond `-range`. Moves down or sideways change
+    // nothing. The chocolate pot uses it without the pouring.
+    static int gatherTilt(int distance, float dy, int range);
+
+  protected:
     CookHost* _cookObj;
     Act _act;
     std::shared_ptr<engine::anim::ParticleSystem> _stream, _stream2, _splash;
@@ -104,6 +127,7 @@ class TiltPourer : public CookTool {
     bool _built = false;
     bool _started = false;
     bool _completed = false;
+    bool _deaf = false;
     uint64_t _doneCall = 0;
 };
 

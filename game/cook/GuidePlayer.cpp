@@ -6,6 +6,7 @@
 #include "engine/display/DisplayObjectContainer.h"
 #include "game/Game.h"
 #include "game/cook/CookObj.h"
+#include "game/cook/ProgressObj.h"
 #include "game/cook/RecipeStep.h"
 #include "game/cook/ani/GuideAni.h"
 #include "game/cook/menu/MenuObj.h"
@@ -25,6 +26,7 @@ constexpr float SWIPE_LENGTH = 120;    // across the straight arrow
 constexpr float SHAKE_AMPLITUDE = 60;  // each side of the double arrow
 constexpr float CIRCLE_RADIUS = 80;
 constexpr int PRESS_FRAMES = 90;
+constexpr int MAX_REPEATS = 600;
 constexpr double SCREEN_LIMIT = 300;  // seconds for the cooking screen to open (--cook)
 
 // Shown on the stage: it and every parent visible and not transparent.
@@ -125,24 +127,47 @@ void GuidePlayer::update() {
         _step = name;
         _stepStart = _frame;
         _circlePhase = 0;
+        _again = nullptr;
+        _repeats = 0;
     }
     if (_frame - _stepStart > STEP_LIMIT * FPS) {
         fail("step " + _step + " was not finished within " +
              std::to_string(static_cast<int>(STEP_LIMIT)) + " s");
         return;
     }
-    plan(*cook);
+    if (plan(*cook)) {
+        _progressAtGesture = progress();
+        _repeats = 0;
+        return;
+    }
+    // Nothing shown: go on with the last gesture while it still moves the bar.
+    if (_again && progress() != _progressAtGesture && _repeats < MAX_REPEATS) {
+        ++_repeats;
+        _progressAtGesture = progress();
+        _log.push_back("again");
+        _again();
+    } else {
+        _again = nullptr;
+    }
 }
 
-void GuidePlayer::plan(CookObj& cook) {
-    const double pi = 3.14159265358979323846;
+std::vector<int> GuidePlayer::progress() const {
+    auto bar = ProgressObj::current();
+    if (!bar) return {};
+    return {bar->total(), bar->count(), bar->drawn(), bar->scoreTotal(), bar->done()};
+}
+
+bool GuidePlayer::plan(CookObj& cook) {
     if (auto* h = cook.pressGuide(); shown(h)) {
         Point p = global(*h);
         _log.push_back("press " + at(p));
-        _queue.push_back({TouchPhase::Began, p.x, p.y});
-        for (int i = 0; i < PRESS_FRAMES; ++i) _queue.push_back({TouchPhase::Moved, p.x, p.y});
-        _queue.push_back({TouchPhase::Ended, p.x, p.y});
-        return;
+        _again = [this, p] {
+            _queue.push_back({TouchPhase::Began, p.x, p.y});
+            for (int i = 0; i < PRESS_FRAMES; ++i) _queue.push_back({TouchPhase::Moved, p.x, p.y});
+            _queue.push_back({TouchPhase::Ended, p.x, p.y});
+        };
+        _again();
+        return true;
     }
     if (auto* h = cook.dragGuide(); shown(h)) {
         Point p = global(*h);
@@ -150,14 +175,16 @@ void GuidePlayer::plan(CookObj& cook) {
         Point to{static_cast<float>(p.x + DRAG_LENGTH * std::cos(a)),
                  static_cast<float>(p.y + DRAG_LENGTH * std::sin(a))};
         _log.push_back("drag " + at(p) + " " + at(to));
-        planDrag(p, to, 24);
-        return;
+        _again = [this, p, to] { planDrag(p, to, 24); };
+        _again();
+        return true;
     }
     if (auto* h = cook.touchGuide(); shown(h)) {
         Point p = global(*h);
         _log.push_back("tap " + at(p));
-        planTap(p);
-        return;
+        _again = [this, p] { planTap(p); };
+        _again();
+        return true;
     }
     if (auto* a = cook.dirGuide(); shown(a)) {
         // The straight arrow points down at 0 degrees and turns clockwise.
@@ -167,8 +194,9 @@ void GuidePlayer::plan(CookObj& cook) {
         Point from{c.x - dx * SWIPE_LENGTH / 2, c.y - dy * SWIPE_LENGTH / 2};
         Point to{c.x + dx * SWIPE_LENGTH / 2, c.y + dy * SWIPE_LENGTH / 2};
         _log.push_back("swipe " + at(from) + " " + at(to));
-        planDrag(from, to, 10);
-        return;
+        _again = [this, from, to] { planDrag(from, to, 10); };
+        _again();
+        return true;
     }
     if (auto* a = cook.shakeGuide(); shown(a)) {
         // The double arrow shakes side to side at 0 degrees, up and down at 90.
@@ -186,21 +214,29 @@ void GuidePlayer::plan(CookObj& cook) {
             from = to;
         }
         _log.push_back("shake " + at(c));
-        planPath(path);
-        return;
+        _again = [this, path] { planPath(path); };
+        _again();
+        return true;
     }
     if (auto* a = cook.rotGuide(); shown(a)) {
         Point c = global(*a);
-        std::vector<Point> path;
-        for (int i = 0; i <= 32; ++i) {
-            double t = 2 * pi * (i + _circlePhase) / 32.0;
-            path.push_back({static_cast<float>(c.x + CIRCLE_RADIUS * std::cos(t)),
-                            static_cast<float>(c.y + CIRCLE_RADIUS * std::sin(t))});
-        }
-        _circlePhase += 32;
         _log.push_back("circle " + at(c));
-        planPath(path);
-        return;
+        // Circles of growing size: a stir stays in the bowl, a rub covers the area.
+        _again = [this, c] {
+            static constexpr double RADII[] = {CIRCLE_RADIUS, CIRCLE_RADIUS - 30,
+                                               CIRCLE_RADIUS + 30};
+            const double radius = RADII[(_circlePhase / 32) % 3];
+            std::vector<Point> path;
+            for (int i = 0; i <= 32; ++i) {
+                double t = 2 * 3.14159265358979323846 * (i + _circlePhase) / 32.0;
+                path.push_back({static_cast<float>(c.x + radius * std::cos(t)),
+                                static_cast<float>(c.y + radius * std::sin(t))});
+            }
+            _circlePhase += 32;
+            planPath(path);
+        };
+        _again();
+        return true;
     }
     // No guide: a touchable button or card of the scene (the back button is never the way on).
     std::vector<DisplayObject*> buttons;
@@ -211,8 +247,9 @@ void GuidePlayer::plan(CookObj& cook) {
         Point p{r.x + r.width / 2, r.y + r.height / 2};
         _log.push_back("button " + at(p));
         planTap(p);
-        return;
+        return true;
     }
+    return false;
 }
 
 void GuidePlayer::planTap(Point p) {

@@ -59,7 +59,10 @@ class GuidePlayer {
         float x, y;
     };
     CookObj* cookObj() const;
-    void plan(CookObj& cook);
+    // Plans a gesture from what is shown; false when nothing asks for one.
+    bool plan(CookObj& cook);
+    // What the progress bar shows now (its counts), to see whether a gesture did anything.
+    std::vector<int> progress() const;
     void planTap(engine::Point p);
     void planDrag(engine::Point from, engine::Point to, int frames);
     void planPath(const std::vector<engine::Point>& points);
@@ -81,6 +84,11 @@ class GuidePlayer {
     bool _sawReward = false;
     bool _finished = false;
     int _circlePhase = 0;
+    // The last gesture a guide asked for, done again while it keeps moving the bar after its
+    // guide went away (a stir, a roll, a rub go on after the first move hides the arrow).
+    std::function<void()> _again;
+    std::vector<int> _progressAtGesture;
+    int _repeats = 0;
     std::vector<std::string> _log;
 };
 

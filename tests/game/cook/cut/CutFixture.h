@@ -75,9 +75,10 @@ class CutFixture : public ShellFixture {
         }
         if (lift) harness().up(b.x, b.y);
     }
-    // A downward cut through the middle of the shared line.
+    // A downward cut on the middle of the shared line: one move of 12, in the frame after
+    // the touch-down.
     void cutDown() {
-        stroke({C::line->x(), C::line->y() - 80}, {C::line->x(), C::line->y() + 80}, 16);
+        stroke({C::line->x(), C::line->y() - 6}, {C::line->x(), C::line->y() + 6}, 1);
     }
     static engine::Point at(const engine::display::DisplayObject& o) {
         return o.parent() ? o.parent()->localToGlobal({o.x(), o.y()}) : engine::Point{o.x(), o.y()};

@@ -43,6 +43,7 @@ class Peeler : public CutIngredient {
 
     // For tests.
     int touchedCells() const;
+    bool touched(int i) const { return _touched[static_cast<size_t>(i)]; }
     bool peeling() const { return _type == DIR_PEEL; }
     const engine::display::Image* peelerImage() const { return peeler.get(); }
     engine::Rect cellRect(int i) const { return _cells[static_cast<size_t>(i)]; }

@@ -287,6 +287,11 @@ bool GuidePlayer::planCutGuides(const cut::CutGuides& g) {
     if (!g.hint.empty()) {
         std::string verb = g.hint.substr(0, g.hint.find(' '));
         std::vector<float> n = numbers(g.hint);
+        if (verb == "tap" && n.size() >= 2) {
+            _log.push_back("tap " + at({n[0], n[1]}));
+            planTap({n[0], n[1]});
+            return true;
+        }
         if (verb == "saw" && n.size() >= 2) {
             // Up and down on the knife, 60 counted moves in one touch.
             std::vector<Point> path{{n[0], n[1]}};

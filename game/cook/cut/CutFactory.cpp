@@ -198,8 +198,8 @@ TexList CutFactory::resolve(const std::vector<std::string>& names) {
 }
 
 bool CutFactory::implemented(int type) {
-    // The tenderizer's meat needs its animation data, which is not drawn yet.
-    return valid(type) && type != CutTemplete::MEAT2;
+    // The tenderizer's meat plays its animation data; without the rig it cannot be worked.
+    return valid(type) && (type != CutTemplete::MEAT2 || MeatAni::available());
 }
 
 std::shared_ptr<CutIngredient> CutFactory::make(int type, const TexList& t) {
@@ -325,6 +325,8 @@ std::shared_ptr<CutIngredient> CutFactory::make(int type, const TexList& t) {
             return std::make_shared<PumpkinBSkinObj>(t);
         case C::PUMPKINB_LINE:
             return std::make_shared<PumpkinBLineObj>(t);
+        case C::MEAT2:
+            return std::make_shared<MeatObj2>();
         default:
             return nullptr;
     }

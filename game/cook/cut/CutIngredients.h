@@ -30,6 +30,7 @@
 #include "game/cook/cut/MangoChopObj.h"
 #include "game/cook/cut/MeatChopObj.h"
 #include "game/cook/cut/MeatObj.h"
+#include "game/cook/cut/MeatObj2.h"
 #include "game/cook/cut/MushroomObj.h"
 #include "game/cook/cut/MusselObj.h"
 #include "game/cook/cut/OctopusObj.h"

@@ -65,7 +65,9 @@ TEST_P(CutPlayerTest, FinishesTheIngredientTwiceFromWhatTheBoardShows) {
 std::vector<int> builtTypes() {
     std::vector<int> out;
     for (int t = 0; t < cook::cut::CutTemplete::TYPE_COUNT; ++t)
-        if (cook::cut::CutFactory::implemented(t) && t != cook::cut::CutTemplete::GPAPRIKA)
+        // No step shows the green pepper slicer; the tenderizer needs its rig, which this build
+        // does not draw yet.
+        if (t != cook::cut::CutTemplete::GPAPRIKA && t != cook::cut::CutTemplete::MEAT2)
             out.push_back(t);
     return out;
 }

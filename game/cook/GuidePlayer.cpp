@@ -9,6 +9,7 @@
 #include "game/cook/ProgressObj.h"
 #include "game/cook/RecipeStep.h"
 #include "game/cook/ani/GuideAni.h"
+#include "game/cook/cut/CuttingBoardStep.h"
 #include "game/cook/menu/MenuObj.h"
 #include "game/screens/InCook.h"
 
@@ -158,6 +159,7 @@ std::vector<int> GuidePlayer::progress() const {
 }
 
 bool GuidePlayer::plan(CookObj& cook) {
+    if (planCut(cook)) return true;
     if (auto* h = cook.pressGuide(); shown(h)) {
         Point p = global(*h);
         _log.push_back("press " + at(p));
@@ -286,6 +288,159 @@ void GuidePlayer::finish() {
     if (_finished) return;
     _finished = true;
     if (_done) _done(true, "");
+}
+
+// ---- The cutting board ----------------------------------------------------------------------
+// A cutting-board step draws its own guides: the cut lines, the blade arrows and a tap hand of
+// its own, and a hint where a guide cannot say enough (a tool to grab, an area to cover). The
+// stroke along a cut line goes along the line's axis, through its middle, in the arrow's
+// direction (down for an upright line without an arrow).
+
+namespace {
+constexpr float CUT_REACH = 90;    // each side of a cut line's middle
+constexpr float CUT_STEP = 10;     // per move: above the 5 px a cut needs
+constexpr float PEEL_COLUMN = 28;  // between two peel strokes
+constexpr double DEG = 3.14159265358979323846 / 180;
+
+Point arrowDir(const cut::CutGuides::Mark& m) {
+    return {static_cast<float>(-std::sin(m.deg * DEG)), static_cast<float>(std::cos(m.deg * DEG))};
+}
+std::vector<float> numbers(const std::string& s) {
+    std::vector<float> out;
+    size_t i = s.find(' ');
+    while (i != std::string::npos) {
+        size_t j = s.find(' ', i + 1);
+        out.push_back(std::stof(s.substr(i + 1, j == std::string::npos ? j : j - i - 1)));
+        i = j;
+    }
+    return out;
+}
+}  // namespace
+
+bool GuidePlayer::planCut(CookObj& cook) {
+    auto* step = dynamic_cast<cut::CuttingBoardStep*>(cook.nowScene());
+    if (!step || !step->stage()) return false;
+    cut::CutGuides g = step->stage()->guides();
+    if (planCutGuides(g)) {
+        _lastCut.assign(_queue.begin(), _queue.end());
+    } else if (g.working && !_lastCut.empty()) {
+        // A food that hides its guide after the first of several like actions (taps, swipes,
+        // twists) asks for the same again.
+        _log.push_back("again");
+        _queue.assign(_lastCut.begin(), _lastCut.end());
+    }
+    return true;
+}
+
+bool GuidePlayer::planCutGuides(const cut::CutGuides& g) {
+    if (!g.hint.empty()) {
+        std::string verb = g.hint.substr(0, g.hint.find(' '));
+        std::vector<float> n = numbers(g.hint);
+        if (verb == "tap" && n.size() >= 2) {
+            _log.push_back("tap " + at({n[0], n[1]}));
+            planTap({n[0], n[1]});
+            return true;
+        }
+        if (verb == "saw" && n.size() >= 2) {
+            // Up and down on the knife, 60 counted moves in one touch.
+            std::vector<Point> path{{n[0], n[1]}};
+            for (int i = 1; i <= 60; ++i) path.push_back({n[0], n[1] + (i % 2 ? 8.f : -8.f)});
+            _log.push_back("saw " + at({n[0], n[1]}));
+            planPath(path);
+            return true;
+        }
+        if ((verb == "peel" || verb == "rub") && n.size() >= 6) {
+            // From the tool over the area, column by column: up without pressing, then down.
+            Point tool{n[0], n[1]};
+            float x0 = n[2], y0 = n[3], w = n[4], h = n[5];
+            std::vector<Point> path{tool};
+            for (float x = x0 + 10; x <= x0 + w - 10 + 0.5f; x += PEEL_COLUMN) {
+                path.push_back({x, y0 - 10});
+                for (float y = y0; y <= y0 + h + 10; y += CUT_STEP) path.push_back({x, y});
+            }
+            _log.push_back(verb + " " + at(tool));
+            planPath(path);
+            return true;
+        }
+    }
+    if (g.tapHand) {
+        Point p{g.tapHand->x, g.tapHand->y};
+        _log.push_back("tap " + at(p));
+        planTap(p);
+        return true;
+    }
+    if (g.rotArrow) {
+        Point c{g.rotArrow->x, g.rotArrow->y};
+        std::vector<Point> path;
+        for (int i = 0; i <= 24; ++i) {
+            double t = 2 * 3.14159265358979323846 * i / 24.0;
+            path.push_back({static_cast<float>(c.x + 40 * std::cos(t) + 3),
+                            static_cast<float>(c.y + 40 * std::sin(t) + 3)});
+        }
+        _log.push_back("turn " + at(c));
+        planPath(path);
+        return true;
+    }
+    if (g.line || g.lineB) {
+        // The upright line's axis is its rotation's "down"; the second line lies along x.
+        struct Axis {
+            Point c, a;
+        };
+        std::vector<Axis> lines;
+        if (g.line) lines.push_back({{g.line->x, g.line->y}, arrowDir(*g.line)});
+        if (g.lineB) {
+            double r = g.lineB->deg * DEG;
+            lines.push_back({{g.lineB->x, g.lineB->y},
+                             {static_cast<float>(std::cos(r)), static_cast<float>(std::sin(r))}});
+        }
+        Axis pick = lines.front();
+        Point d{0, 1};
+        if (g.dirArrow) {
+            d = arrowDir(*g.dirArrow);
+            float best = -1;
+            for (const auto& l : lines) {
+                float dot = std::fabs(l.a.x * d.x + l.a.y * d.y);
+                if (dot > best) best = dot, pick = l;
+            }
+            if (std::fabs(pick.a.x) > 0.7f) _cutDir = d;
+        } else if (std::fabs(pick.a.x) > 0.7f) {
+            d = _cutDir;
+        }
+        float s = pick.a.x * d.x + pick.a.y * d.y < 0 ? -1.f : 1.f;
+        Point dir{pick.a.x * s, pick.a.y * s};
+        Point from{pick.c.x - dir.x * CUT_REACH, pick.c.y - dir.y * CUT_REACH};
+        Point to{pick.c.x + dir.x * CUT_REACH, pick.c.y + dir.y * CUT_REACH};
+        _log.push_back("cut " + at(from) + " " + at(to));
+        planDrag(from, to, static_cast<int>(2 * CUT_REACH / CUT_STEP));
+        return true;
+    }
+    if (g.shakeArrow) {
+        Point c{g.shakeArrow->x, g.shakeArrow->y};
+        double r = g.shakeArrow->deg * DEG;
+        float dx = static_cast<float>(std::cos(r)), dy = static_cast<float>(std::sin(r));
+        std::vector<Point> path{c};
+        float from = 0;
+        for (int i = 0; i < 8; ++i) {
+            float to = (i % 2 == 0 ? 1.f : -1.f) * 60;
+            for (int k = 1; k <= 4; ++k) {
+                float f = from + (to - from) * static_cast<float>(k) / 4.f;
+                path.push_back({c.x + dx * f, c.y + dy * f});
+            }
+            from = to;
+        }
+        _log.push_back("shake " + at(c));
+        planPath(path);
+        return true;
+    }
+    if (g.dirArrow) {
+        Point c{g.dirArrow->x, g.dirArrow->y};
+        Point d = arrowDir(*g.dirArrow);
+        Point from{c.x - d.x * 60, c.y - d.y * 60}, to{c.x + d.x * 60, c.y + d.y * 60};
+        _log.push_back("swipe " + at(from) + " " + at(to));
+        planDrag(from, to, 10);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace game::cook

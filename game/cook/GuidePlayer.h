@@ -22,6 +22,9 @@ class Game;
 namespace game::cook {
 
 class CookObj;
+namespace cut {
+struct CutGuides;
+}
 
 // A player that cooks by following the guides. Each frame it looks only at what the cooking
 // screen shows (the visible hands, arrows and touchable buttons) and performs the gesture they
@@ -63,6 +66,9 @@ class GuidePlayer {
     bool plan(CookObj& cook);
     // What the progress bar shows now (its counts), to see whether a gesture did anything.
     std::vector<int> progress() const;
+    // The cutting board's own guides (its cut lines, blade arrows, tap hand and hints).
+    bool planCut(CookObj& cook);
+    bool planCutGuides(const cut::CutGuides& g);
     void planTap(engine::Point p);
     void planDrag(engine::Point from, engine::Point to, int frames);
     void planPath(const std::vector<engine::Point>& points);
@@ -89,6 +95,8 @@ class GuidePlayer {
     std::function<void()> _again;
     std::vector<int> _progressAtGesture;
     int _repeats = 0;
+    engine::Point _cutDir{-1, 0};  // the last stroke direction of a lying cut line
+    std::vector<Touch> _lastCut;   // the last gesture on the cutting board
     std::vector<std::string> _log;
 };
 

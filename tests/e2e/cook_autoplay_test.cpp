@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "engine/storage/Storage.h"
+#include "game/cook/CookObj.h"
+#include "game/cook/RecipeRegistry.h"
+#include "game/cook/RecipeStep.h"
 #include "game/manager/BasicSaveObj.h"
 #include "game/manager/SaveMgr.h"
 #include "game/manager/ShopMgr.h"
@@ -60,15 +63,25 @@ TEST_P(CookAutoplay, CooksEveryStepOfTheMenuAndPaysOnce) {
         if (l.rfind("nav ", 0) == 0) navs.push_back(l);
         EXPECT_NE(l.rfind("missing frame ", 0), 0u) << l;
     }
-    // The menu's list, in order; the side-dish choice inserts the pair of its first card.
+    // The menu's list, in order; the side-dish choice inserts the pair of its first card. Whether
+    // a step is still a stand-in is the shop's registry's to say.
+    game::cook::CookObj cook(nullptr);
+    auto registry = game::cook::RecipeRegistry::forShop(cook, d.shop);
+    ASSERT_TRUE(registry);
+    registry->init();
+    auto traced = [&](const std::string& name) {
+        auto* step = registry->getRecipe(name);
+        return "step " + name + (step && !step->isStandIn() ? "" : " stand-in");
+    };
     std::vector<std::string> expected;
     for (const auto& name : game::manager::ShopMgr::getInstance().getRecipeByMenu(d.shop, d.menu)) {
-        expected.push_back("step " + name + " stand-in");
+        expected.push_back(traced(name));
         if (name == "E_7") {
-            expected.push_back("step E_8 stand-in");
-            expected.push_back("step E_9 stand-in");
+            expected.push_back(traced("E_8"));
+            expected.push_back(traced("E_9"));
         }
     }
+    registry->destroy();
     EXPECT_EQ(steps, expected);
     EXPECT_EQ(navs, (std::vector<std::string>{"nav introToCook", "nav cookToGame"}));
     ASSERT_EQ(dishes.size(), 1u) << ::testing::PrintToString(err);

@@ -239,6 +239,54 @@ TEST_F(LumiScreenTest, ItemBoardSelectionStateMachine) {
     EXPECT_EQ(calls.back(), "hearts 4 4");
 }
 
+// The decoration's name goes to the server; the balance shown changes only with a number the
+// reply carries.
+TEST_F(LumiScreenTest, RubyPaymentNamesTheItemAndTakesOnlyANumericBalance) {
+    struct Case {
+        const char* errcode;
+        nlohmann::json result;
+        int rubyAfter;
+    } cases[] = {
+        {"TRUE", {{"ruby", 30}, {"price", 50}}, 30},
+        {"TRUE", {{"ruby", "45"}}, 45},
+        {"E1004", nlohmann::json::object(), 80},
+        {"E2001", {{"ruby", "lots"}}, 80},
+        {"E2001", {{"ruby", nullptr}}, 80},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.errcode);
+        manager::DataMgr::getInstance().setRuby(80, false);
+        std::string got = "none";
+        net::ConnectMgr::getInstance().useRuby("deco7_17", 50,
+                                               [&](const std::string& e) { got = e; });
+        auto* r = transport.last("useRuby");
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->body["type"], "deco7_17");
+        EXPECT_TRUE(ui::PopMsg::loadingShown());
+        transport.answer("useRuby", c.result, c.errcode);
+        EXPECT_EQ(got, c.errcode);
+        EXPECT_EQ(manager::DataMgr::getInstance().getRuby(), c.rubyAfter);
+        EXPECT_FALSE(ui::PopMsg::loadingShown());
+    }
+}
+
+// Real touches: a tap picks a cell, a drag scrolls the list and picks nothing.
+TEST_F(LumiScreenTest, TapsSelectAndDragsScroll) {
+    auto& lumi = enter();
+    wait(2);  // the loading cover is gone
+    auto* board = lumi.board();
+    board->setCate(DecoMgr::CATE_CLOTH);
+    auto* cell = board->cell(DecoMgr::CATE_CLOTH, 1);
+    const auto at = cell->localToGlobal({30, 30});
+    harness().tap(at.x, at.y);
+    EXPECT_EQ(board->selected(), cell);
+    board->unselectedItem();
+    auto* sheet = cell->parent();
+    harness().drag(at.x, at.y + 60, at.x, at.y - 40, 0.2);
+    EXPECT_EQ(board->selected(), nullptr);
+    EXPECT_LT(sheet->y(), 0);
+}
+
 TEST(DecoBoardTest, HeartTable) {
     using B = objects::lumi::DecoBoard;
     EXPECT_EQ(B::heartReward(DecoMgr::GOLD, 1800), std::make_pair(18, 18));

@@ -174,9 +174,9 @@ void DataMgr::saveShopLocal() {
 }
 
 void DataMgr::loadDecoLocal() {
+    // A damaged record costs only itself: DecoMgr drops it and keeps the rest.
     auto member = loadMember(SaveMgr::FILE_DECO, "deco");
-    const bool usable = member && validDeco(*member);
-    DecoMgr::getInstance().parseSaveObj(usable ? &*member : nullptr);
+    DecoMgr::getInstance().parseSaveObj(member && member->isObject() ? &*member : nullptr);
 }
 
 void DataMgr::saveDecoLocal() {

@@ -223,6 +223,22 @@ TEST_F(DecoMgrTest, DamagedSaveObjectsAreNormalised) {
     }
 }
 
+TEST_F(DecoMgrTest, ADamagedRecordInTheFileCostsOnlyItself) {
+    auto text = SaveJson::parse(
+        R"({"myCharItemUse":[[0,1,2,-1,-1,-1,-1]],"myHouseItem":[[0,0,7,5,0,0,0,1],)"
+        R"([1,0,9,"door",10,10,1,1],[2,0,13,4,12.5,30,2,-1]]})");
+    ASSERT_TRUE(text);
+    Value root{engine::storage::Object{}};
+    root.set("deco", *text);
+    SaveMgr::getInstance().saveLocalFile(SaveMgr::FILE_DECO, {root});
+    restart();
+    DataMgr::getInstance().loadDecoLocal();
+    auto& deco = DecoMgr::getInstance();
+    EXPECT_EQ((*deco.getMyUsedWall(0))[D::FRM], 5);
+    EXPECT_EQ(deco.getRecords()[1], (HouseItem{{1, 0, 13, 4, 12, 30, 2, -1}}));
+    EXPECT_EQ(deco.getMyCharItemUse(0, D::CATE_CAP), 2);
+}
+
 // Other players' snapshots: anything but a well-formed one is refused whole.
 TEST(DecoSnapshotTest, HostileRoomDataIsRefused) {
     std::string many = R"({"houseItem":[)";

@@ -40,9 +40,11 @@ TEST_F(LumiRigTest, EveryPartLabelAndAnimationTheHeroineUsesExists) {
                             const std::string& prefix, int count) {
         auto labels = labelsOf(child(part, inner));
         for (int n = 1; n <= count; ++n)
-            EXPECT_TRUE(labels.count(prefix + std::to_string(n))) << part << "/" << inner << " " << n;
+            EXPECT_TRUE(labels.count(prefix + std::to_string(n)))
+                << part << "/" << inner << " " << n;
     };
-    for (const char* p : {"Hair_1", "Hair_2", "Hair_3", "Hair_4", "Nose"}) expectLabels(p, "", "i", 15);
+    for (const char* p : {"Hair_1", "Hair_2", "Hair_3", "Hair_4", "Nose"})
+        expectLabels(p, "", "i", 15);
     for (const char* p : {"lashL", "lashR", "eyeL", "eyeR"}) expectLabels("Eyes", p, "i", 15);
     for (const char* l : {"ia", "ib", "ic", "id"}) {
         expectLabels("L_hand_1", "", l, 15);

@@ -247,10 +247,8 @@ TEST_F(LumiScreenTest, RubyPaymentNamesTheItemAndTakesOnlyANumericBalance) {
         nlohmann::json result;
         int rubyAfter;
     } cases[] = {
-        {"TRUE", {{"ruby", 30}, {"price", 50}}, 30},
-        {"TRUE", {{"ruby", "45"}}, 45},
-        {"E1004", nlohmann::json::object(), 80},
-        {"E2001", {{"ruby", "lots"}}, 80},
+        {"TRUE", {{"ruby", 30}, {"price", 50}}, 30}, {"TRUE", {{"ruby", "45"}}, 45},
+        {"E1004", nlohmann::json::object(), 80},     {"E2001", {{"ruby", "lots"}}, 80},
         {"E2001", {{"ruby", nullptr}}, 80},
     };
     for (const auto& c : cases) {

@@ -502,11 +502,11 @@ def lumi():
             {"shape": "roundrect", "fill": "#ffffff", "outline": col, "radius": 8},
             {"shape": "circle", "box": [3, 3, 18, 18], "fill": col, "outline": "none"},
             {"shape": "text", "box": [3, 3, 18, 18], "text": mark, "color": "#ffffff", "size": 12, "bold": True}]})
-    for lv in range(10):
-        f.append({"name": "priceBg%04d" % (lv + 2 + (1 if lv >= 0 else 0) - 1 + 0), "size": [74, 24], "layers": [
+    # Level locks: frame lv + 2 for the levels 1 to 9 an item may need.
+    for lv in range(1, 10):
+        f.append({"name": "priceBg%04d" % (lv + 2), "size": [74, 24], "layers": [
             {"shape": "roundrect", "fill": "#808080", "outline": "#404040", "radius": 8}],
-            "label": "Lv.%d" % (lv + 1), "labelColor": "#ffffff", "labelSize": 14}) if lv > 0 else None
-    f = [x for x in f if x is not None]
+            "label": "Lv.%d" % (lv + 1), "labelColor": "#ffffff", "labelSize": 14})
     f.append({"name": "itemMk0000", "size": [22, 22], "emoji": "🔒"})
     for i, t in enumerate(["보유", "OWN", "所持"]):
         f.append({"name": "buyMark%04d" % i, "size": [70, 22], "shape": "roundrect", "fill": "#60b060",
@@ -608,11 +608,12 @@ def floor_pixel(n):
 
 
 def thumb_frame(x, y):
-    # A rounded border around the 86 x 83 window at (6, 6).
-    inside = 6 <= x < 92 and 6 <= y < 89
-    if inside:
+    """The heroine thumbnail's frame: a white border with a pink edge around the 86 x 83
+    window at (6, 6)."""
+    if 6 <= x < 92 and 6 <= y < 89:
         return (0, 0, 0, 0)
-    return (255, 255, 255, 255) if (x in (0, 97) or y in (0, 94)) is False else (208, 96, 128, 255)
+    edge = x in (0, 97) or y in (0, 94)
+    return (208, 96, 128, 255) if edge else (255, 255, 255, 255)
 
 
 def main():

@@ -1,6 +1,8 @@
 #include "game/manager/AniMgr.h"
 
 #include "game/Assets.h"
+#include "game/objects/ani/ArmatureRig.h"
+#include "game/objects/ani/CharAni.h"
 
 namespace game::manager {
 
@@ -52,6 +54,15 @@ engine::anim::ArmaturePtr AniMgr::getChar() {
         _char = _factories[CHAR]->buildArmature("lumi");
     }
     return _char;
+}
+
+std::shared_ptr<objects::ani::CharAni> AniMgr::getCharAni() {
+    if (!_charAni) {
+        auto arm = getChar();
+        _charAni = std::make_shared<objects::ani::CharAni>(
+            std::make_unique<objects::ani::ArmatureRig>(arm), arm);
+    }
+    return _charAni;
 }
 
 }  // namespace game::manager

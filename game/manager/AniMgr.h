@@ -6,6 +6,10 @@
 #include "engine/anim/Armature.h"
 #include "engine/anim/Factory.h"
 
+namespace game::objects::ani {
+class CharAni;
+}
+
 namespace game::manager {
 
 // The skeletal-animation data in three sets, each loaded into a factory while the screens that
@@ -26,12 +30,15 @@ class AniMgr {
     engine::anim::Factory* getFactory(int set);
     // The heroine armature "lumi", made on the first call, the same object afterwards.
     engine::anim::ArmaturePtr getChar();
+    // The heroine character around that armature, made on the first call.
+    std::shared_ptr<objects::ani::CharAni> getCharAni();
 
   private:
     AniMgr() = default;
     static int slotOf(int set) { return set == CHAR || set == COOK ? set : STREET; }
     std::array<std::unique_ptr<engine::anim::Factory>, 3> _factories;
     engine::anim::ArmaturePtr _char;
+    std::shared_ptr<objects::ani::CharAni> _charAni;
 };
 
 }  // namespace game::manager

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/manager/BasicSaveObj.h"
+#include "game/manager/DecoMgr.h"
 #include "game/manager/DeviceTime.h"
 #include "game/manager/HeartMgr.h"
 #include "game/manager/Lang.h"
@@ -74,7 +75,15 @@ std::optional<int64_t> jsonInt(const json& j, int64_t lo, int64_t hi) {
     return v;
 }
 
-// The decoration save object keeps three lists of integer lists.
+// The decoration save object keeps three lists of number lists; DecoMgr normalises the rest.
+bool numberList(const Value& row) {
+    if (row.isIntVector()) return true;
+    if (!row.isArray()) return false;
+    for (const Value& e : row.asArray())
+        if (!e.isNumber()) return false;
+    return true;
+}
+
 bool validDeco(const Value& v) {
     if (!v.isObject()) return false;
     const struct {
@@ -87,8 +96,9 @@ bool validDeco(const Value& v) {
         if (!m || m->isNull()) continue;
         if (!m->isArray() || m->asArray().size() > f.maxRows) return false;
         for (const Value& row : m->asArray()) {
-            auto list = row.asIntList();
-            if (!list || list->size() > f.maxLen) return false;
+            if (!numberList(row)) return false;
+            const size_t len = row.isIntVector() ? row.asIntVector().size() : row.asArray().size();
+            if (len > f.maxLen) return false;
         }
     }
     return true;
@@ -164,14 +174,13 @@ void DataMgr::saveShopLocal() {
 }
 
 void DataMgr::loadDecoLocal() {
+    // A damaged record costs only itself: DecoMgr drops it and keeps the rest.
     auto member = loadMember(SaveMgr::FILE_DECO, "deco");
-    _decoObj = member && validDeco(*member) ? *member : Value();
-    if (_deco.parse) _deco.parse(_decoObj.isNull() ? nullptr : &_decoObj);
+    DecoMgr::getInstance().parseSaveObj(member && member->isObject() ? &*member : nullptr);
 }
 
 void DataMgr::saveDecoLocal() {
-    if (_deco.get) _decoObj = _deco.get();
-    saveMember(SaveMgr::FILE_DECO, "deco", _decoObj);
+    saveMember(SaveMgr::FILE_DECO, "deco", DecoMgr::getInstance().getSaveObj());
 }
 
 void DataMgr::loadQuestLocal() {
@@ -194,8 +203,7 @@ void DataMgr::resetAllLocal() {
     // The files may have been loaded already: forget what they held.
     applyBasicDefaults();
     ShopMgr::getInstance().parseSaveObj(nullptr);
-    _decoObj = Value();
-    if (_deco.parse) _deco.parse(nullptr);
+    DecoMgr::getInstance().parseSaveObj(nullptr);
     QuestMgr::getInstance().init(nullptr);
 }
 
@@ -239,8 +247,7 @@ bool DataMgr::updateDBData(const json& result) {
         saveShopLocal();
     }
     if (deco) {
-        _decoObj = *deco;
-        if (_deco.parse) _deco.parse(&_decoObj);
+        DecoMgr::getInstance().parseSaveObj(&*deco);
         saveDecoLocal();
     }
     if (quest) {

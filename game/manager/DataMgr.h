@@ -41,16 +41,6 @@ class DataMgr {
     // first; an invalid transfer changes nothing and answers false.
     bool updateDBData(const nlohmann::json& result);
 
-    // The decoration holdings travel through here untouched until their owner registers.
-    struct DecoHooks {
-        std::function<void(const engine::storage::Value* saved)> parse;  // null: defaults
-        std::function<engine::storage::Value()> get;
-    };
-    void setDecoHooks(DecoHooks hooks) { _deco = std::move(hooks); }
-    const engine::storage::Value& decoPassThrough() const { return _decoObj; }
-    // The decoration record as it stands (its owner's, else what passed through).
-    engine::storage::Value decoSaveValue() const { return _deco.get ? _deco.get() : _decoObj; }
-
     // ---- level and experience ----
     int getLevel() const { return rules::levelFromExp(_exp); }
     int getExp() const { return _exp; }
@@ -123,8 +113,6 @@ class DataMgr {
     int _upGold = 0;
     int _upHeart = 0;
     std::deque<MailEvent> _mail;
-    engine::storage::Value _decoObj;
-    DecoHooks _deco;
     TopInterHooks _top;
 };
 

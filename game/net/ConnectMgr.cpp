@@ -152,6 +152,13 @@ void ConnectMgr::finish(uint64_t id) {
 }
 
 void ConnectMgr::send(const std::string& url, const std::string& flag, json request, Handlers h) {
+    post(url, flag, {{"myObject", engine::net::Json::stringify(request)}}, std::nullopt,
+         std::move(h));
+}
+
+void ConnectMgr::post(const std::string& url, const std::string& flag,
+                      const engine::net::HttpRequest::Fields& fields,
+                      const std::optional<engine::net::HttpFilePart>& file, Handlers h) {
     util::Tracer::line("net > " + flag);
     uint64_t id = _nextId++;
     _requests[id] = {};
@@ -170,32 +177,31 @@ void ConnectMgr::send(const std::string& url, const std::string& flag, json requ
             {.owner = token()});
         return;
     }
-    engine::net::HttpRequest::Fields fields{{"myObject", engine::net::Json::stringify(request)}};
     auto onReply = std::move(h.onReply);
-    uint64_t tid = _transport->postForm(
-        withRan(url), fields, token(),
-        [this, id, flag, onReply](const std::string& body) {
-            if (!_requests.count(id)) return;
-            finish(id);
-            auto parsed = engine::net::Json::parse(body);
-            if (!parsed || !parsed->is_object() || !member(*parsed, "info").is_object() ||
-                !member(*parsed, "result").is_object()) {
-                fail(flag, "MALFORMED");
-                return;
-            }
-            const json& info = (*parsed)["info"];
-            util::Tracer::line("net < " + flag + " " + text(member(info, "errcode")));
-            onReply(info, (*parsed)["result"]);
-        },
-        [this, id, flag, quiet = h.quiet](const engine::net::HttpError& e) {
-            if (!_requests.count(id)) return;
-            finish(id);
-            if (quiet) {
-                util::Tracer::line("net < " + flag + (e.timeout ? " TIMEOUT" : " IOERROR"));
-                return;
-            }
-            fail(flag, e.timeout ? "TIMEOUT" : "IOERROR");
-        });
+    auto onBody = [this, id, flag, onReply](const std::string& body) {
+        if (!_requests.count(id)) return;
+        finish(id);
+        auto parsed = engine::net::Json::parse(body);
+        if (!parsed || !parsed->is_object() || !member(*parsed, "info").is_object() ||
+            !member(*parsed, "result").is_object()) {
+            fail(flag, "MALFORMED");
+            return;
+        }
+        const json& info = (*parsed)["info"];
+        util::Tracer::line("net < " + flag + " " + text(member(info, "errcode")));
+        onReply(info, (*parsed)["result"]);
+    };
+    auto onError = [this, id, flag, quiet = h.quiet](const engine::net::HttpError& e) {
+        if (!_requests.count(id)) return;
+        finish(id);
+        if (quiet) {
+            util::Tracer::line("net < " + flag + (e.timeout ? " TIMEOUT" : " IOERROR"));
+            return;
+        }
+        fail(flag, e.timeout ? "TIMEOUT" : "IOERROR");
+    };
+    uint64_t tid = file ? _transport->postMultipart(url, fields, *file, token(), onBody, onError)
+                        : _transport->postForm(withRan(url), fields, token(), onBody, onError);
     _requests[id].transportId = tid;
     if (_timeout > 0) {
         _requests[id].timer = engine::core::Juggler::main().delayedCall(
@@ -529,6 +535,51 @@ void ConnectMgr::saveNick(const std::string& nick) {
     req["nick"] = nick;
     send(_gameHost + ACT_URL, "saveNick", std::move(req),
          {.onReply = [](const json&, const json&) {}, .quiet = true});
-}
+    // ---- decorations ----
+
+    void ConnectMgr::useRubyForItem(const std::string& type, int ruby,
+                                    std::function<void(const std::string& errcode)> callback) {
+        PopMsg::showLoading();
+        json req = actionBase("useRuby");
+        req["type"] = type;
+        req["ruby"] = ruby;
+        send(_gameHost + ACT_URL, "useRuby", req,
+             {.onReply = [callback](const json& info, const json& result) {
+                 if (callback) callback(text(member(info, "errcode")));
+                 // Only a balance the server actually sent replaces the one shown.
+                 const json& r = member(result, "ruby");
+                 if (r.is_number() || (r.is_string() && !r.get_ref<const std::string&>().empty())) {
+                     double d = 0;
+                     const std::string t = r.is_string() ? r.get<std::string>() : std::string();
+                     bool numeric = r.is_number();
+                     if (!numeric) {
+                         auto res = std::from_chars(t.data(), t.data() + t.size(), d);
+                         numeric = res.ec == std::errc() && res.ptr == t.data() + t.size();
+                     }
+                     if (numeric)
+                         manager::DataMgr::getInstance().setRuby(clampInt(wholeNumber(r)), true);
+                 }
+                 PopMsg::hideLoading();
+             }});
+    }
+
+    void ConnectMgr::saveDecoData(const std::vector<uint8_t>& png, const std::string& cdata,
+                                  const std::string& hdata) {
+        PopMsg::showLoading();
+        auto& data = manager::DataMgr::getInstance();
+        engine::net::HttpRequest::Fields fields = {
+            {"custno", data.custno},
+            {"token", _token},
+            {"nick", data.getNick()},
+            {"shopId", std::to_string(manager::ShopMgr::getInstance().nowShopId)},
+            {"cdata", cdata},
+            {"hdata", hdata}};
+        engine::net::HttpFilePart file{"img", "img", "image/png",
+                                       std::string(png.begin(), png.end())};
+        char buf[40];
+        std::snprintf(buf, sizeof buf, "%.15g", engine::core::Random::game().random());
+        post(_gameHost + LUMI_SAVE_URL + "?nocashe=" + buf, "lumi_upload", fields, file,
+             {.onReply = [](const json&, const json&) { PopMsg::hideLoading(); }});
+    }
 
 }  // namespace game::net

@@ -5,7 +5,9 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Owner.h"
 #include "game/net/Transport.h"
@@ -89,6 +91,15 @@ class ConnectMgr : public engine::core::Owner {
     void rewardVideo(const std::string& videoType, const std::string& callType,
                      ui::MsgData callback = {});
     void linkMoreGames();
+
+    // ---- decorations ----
+    // Pays rubies for a decoration ("deco" + category + "_" + frame); the callback gets the
+    // reply's errcode, then a balance the reply carries is shown.
+    void useRubyForItem(const std::string& type, int ruby,
+                        std::function<void(const std::string& errcode)> callback);
+    // The heroine's thumbnail with the current shop's cdata and hdata texts.
+    void saveDecoData(const std::vector<uint8_t>& png, const std::string& cdata,
+                      const std::string& hdata);
     // The maker's more-games page (a setting; empty opens nothing).
     void setMoreGamesPage(std::string url) { _moreGamesPage = std::move(url); }
 
@@ -108,6 +119,9 @@ class ConnectMgr : public engine::core::Owner {
     // Sends one request; `flag` names it in the trace. The reply reaches onReply only when it
     // is the envelope; anything else, an I/O error and the time limit end the run's network.
     void send(const std::string& url, const std::string& flag, nlohmann::json request, Handlers h);
+    void post(const std::string& url, const std::string& flag,
+              const engine::net::HttpRequest::Fields& fields,
+              const std::optional<engine::net::HttpFilePart>& file, Handlers h);
     void finish(uint64_t id);
     void fail(const std::string& flag, const std::string& why);
     nlohmann::json actionBase(const std::string& flag) const;

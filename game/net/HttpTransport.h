@@ -16,6 +16,14 @@ class HttpTransport : public Transport {
             [onBody = std::move(onBody)](const engine::net::HttpResponse& r) { onBody(r.body); },
             std::move(onError));
     }
+    uint64_t postMultipart(const std::string& url, const engine::net::HttpRequest::Fields& fields,
+                           const engine::net::HttpFilePart& file, engine::core::LifeToken owner,
+                           OnBody onBody, OnError onError) override {
+        return _client.send(
+            engine::net::HttpRequest::postMultipart(url, fields, file), std::move(owner),
+            [onBody = std::move(onBody)](const engine::net::HttpResponse& r) { onBody(r.body); },
+            std::move(onError));
+    }
     void cancel(uint64_t id) override { _client.cancel(id); }
 
   private:

@@ -20,6 +20,16 @@ class Transport {
     virtual uint64_t postForm(const std::string& url,
                               const engine::net::HttpRequest::Fields& fields,
                               engine::core::LifeToken owner, OnBody onBody, OnError onError) = 0;
+    // A multipart post: text fields, then one file. Transports without one post the file's
+    // bytes as one more form field.
+    virtual uint64_t postMultipart(const std::string& url,
+                                   const engine::net::HttpRequest::Fields& fields,
+                                   const engine::net::HttpFilePart& file,
+                                   engine::core::LifeToken owner, OnBody onBody, OnError onError) {
+        auto all = fields;
+        all.push_back({file.fieldName, file.data});
+        return postForm(url, all, std::move(owner), std::move(onBody), std::move(onError));
+    }
     virtual void cancel(uint64_t id) = 0;
 };
 

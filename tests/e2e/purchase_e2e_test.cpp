@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "E2eDb.h"
 #include "E2eProcess.h"
 #include "engine/device/PurchaseSigner.h"
 #include "engine/media/PictureCodec.h"
@@ -26,22 +27,7 @@ using e2e::buildDir;
 using e2e::lines;
 using e2e::Service;
 
-// The first column of each row of a query on the server's database.
-std::vector<std::string> query(const fs::path& db, const char* sql) {
-    std::vector<std::string> out;
-    sqlite3* h = nullptr;
-    if (sqlite3_open_v2(db.c_str(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(h, sql, -1, &st, nullptr) == SQLITE_OK)
-            while (sqlite3_step(st) == SQLITE_ROW) {
-                auto* t = sqlite3_column_text(st, 0);
-                out.push_back(t ? reinterpret_cast<const char*>(t) : "");
-            }
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(h);
-    return out;
-}
+using e2e::query;
 
 int count(const std::vector<std::string>& v, const std::string& s) {
     return static_cast<int>(std::count(v.begin(), v.end(), s));

@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "game/manager/DataMgr.h"
+#include "game/manager/DecoMgr.h"
 #include "game/manager/SaveJson.h"
 #include "game/objects/HeartBtn.h"
 #include "tests/game/manager/ManagerFixture.h"
@@ -128,13 +129,15 @@ TEST_F(DataMgrTest, TransferAppliesAllRecords) {
     EXPECT_EQ(ShopMgr::getInstance().getShopLock(5), 1);
     EXPECT_EQ(ShopMgr::getInstance().getShopLock(6), 0);
     EXPECT_EQ(QuestMgr::getInstance().getQuestAchieve(0), 7);
-    EXPECT_TRUE(d.decoPassThrough().get("myHouseItem"));
+    ASSERT_TRUE(DecoMgr::getInstance().getMyUsedWall(0));
+    EXPECT_EQ((*DecoMgr::getInstance().getMyUsedWall(0))[DecoMgr::FRM], 3);
     // All four files now hold the transferred state.
     restart();
     DataMgr::getInstance().init();
     EXPECT_EQ(ShopMgr::getInstance().getShopLv(0), 4);
     EXPECT_EQ(QuestMgr::getInstance().getQuestAchieve(0), 7);
-    EXPECT_EQ(*SaveJson::parse(deco), DataMgr::getInstance().decoPassThrough());
+    ASSERT_TRUE(DecoMgr::getInstance().getMyUsedWall(0));
+    EXPECT_EQ((*DecoMgr::getInstance().getMyUsedWall(0))[DecoMgr::FRM], 3);
 }
 
 TEST_F(DataMgrTest, InvalidTransferIsRefusedWhole) {
@@ -203,7 +206,7 @@ TEST_F(DataMgrTest, InvalidTransferIsRefusedWhole) {
         EXPECT_EQ(d.getGold(), 10) << c.what;
         EXPECT_EQ(ShopMgr::getInstance().getShopLv(0), 1) << c.what;
         EXPECT_EQ(QuestMgr::getInstance().getQuestLevel(0), 0) << c.what;
-        EXPECT_TRUE(d.decoPassThrough().isNull()) << c.what;
+        EXPECT_EQ(DecoMgr::getInstance().getRecords().size(), 145u) << c.what;
     }
     EXPECT_FALSE(fileExists(SaveMgr::FILE_DATA));
 }

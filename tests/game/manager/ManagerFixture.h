@@ -9,6 +9,7 @@
 
 #include "engine/storage/Storage.h"
 #include "game/manager/DataMgr.h"
+#include "game/manager/DecoMgr.h"
 #include "game/manager/DeviceTime.h"
 #include "game/manager/HeartMgr.h"
 #include "game/manager/Lang.h"
@@ -48,6 +49,7 @@ class ManagerFixture : public ::testing::Test {
     static void resetAll() {
         SaveMgr::resetInstance();
         DataMgr::resetInstance();
+        DecoMgr::resetInstance();
         ShopMgr::resetInstance();
         QuestMgr::resetInstance();
         HeartMgr::getInstance().init(nullptr);

@@ -3,6 +3,7 @@
 #include "engine/storage/Amf3.h"
 #include "game/manager/AdIdSaveObj.h"
 #include "game/manager/BasicSaveObj.h"
+#include "game/manager/DecoMgr.h"
 #include "game/manager/OptionSaveObj.h"
 #include "game/manager/SaveJson.h"
 #include "game/manager/VideoSaveObj.h"
@@ -65,41 +66,27 @@ TEST(RecordsTest, WrongTypesAreRefused) {
     EXPECT_EQ(basic->gold, 300);
 }
 
-class DecoPassThroughTest : public ManagerFixture {};
+class DecoTransferTest : public ManagerFixture {};
 
-TEST_F(DecoPassThroughTest, SurvivesSaveLoadAndJsonUnchanged) {
+TEST_F(DecoTransferTest, TransferredHoldingsSurviveSaveAndLoad) {
     const std::string text =
         R"({"myCharItemOwn":[[1,0,0],[1,0]],"myCharItemUse":[[0,0,-1,-1,-1,-1,-1],[0,0,3,-1,-1,-1,-1]],)"
         R"("myHouseItem":[[0,0,7,2,0,0,0,1],[1,0,-1,0,240,600,3,1],[2,-1,12,4,120,300,1,-1]]})";
-    auto deco = SaveJson::parse(text);
-    ASSERT_TRUE(deco);
     DataMgr& d = DataMgr::getInstance();
     d.init();
     ASSERT_TRUE(d.updateDBData(
         nlohmann::json{{"gold", 0}, {"heart", 0}, {"shop", ""}, {"deco", text}, {"quest", ""}}));
+    const std::string saved = SaveJson::stringify(DecoMgr::getInstance().getSaveObj());
     restart();
     DataMgr::getInstance().init();
-    EXPECT_EQ(DataMgr::getInstance().decoPassThrough(), *deco);
-    EXPECT_EQ(*SaveJson::parse(SaveJson::stringify(DataMgr::getInstance().decoPassThrough())),
-              *deco);
-
-    // Once the owner registers, its object is what gets saved and what it is handed back.
-    Value held;
-    int parses = 0;
-    DataMgr::getInstance().setDecoHooks({[&](const Value* v) {
-                                             ++parses;
-                                             held = v ? *v : Value();
-                                         },
-                                         [&] { return held; }});
-    DataMgr::getInstance().loadDecoLocal();
-    EXPECT_EQ(parses, 1);
-    EXPECT_EQ(held, *deco);
-    held.set("myCharItemOwn", Value(Array{Value(Array{Value(1), Value(1)})}));
-    DataMgr::getInstance().saveDecoLocal();
-    restart();
-    DataMgr::getInstance().init();
-    EXPECT_EQ(*DataMgr::getInstance().decoPassThrough().get("myCharItemOwn"),
-              Value(Array{Value(Array{Value(1), Value(1)})}));
+    EXPECT_EQ(SaveJson::stringify(DecoMgr::getInstance().getSaveObj()), saved);
+    auto& deco = DecoMgr::getInstance();
+    EXPECT_EQ(deco.getMyCharItemUse(1, DecoMgr::CATE_CAP), 3);
+    EXPECT_EQ(deco.getMyHouseUnUsedItemNum(DecoMgr::CATE_TABLE, 4), 1);
+    // The first three records keep their fields; the shops the transfer left empty get their
+    // default wall, floor and heroine after them.
+    EXPECT_EQ(deco.getRecords()[1], (HouseItem{{1, 0, -1, 0, 240, 600, 3, 1}}));
+    EXPECT_EQ(deco.getRecords()[2], (HouseItem{{2, -1, 12, 4, 120, 300, 1, -1}}));
 }
 
 TEST(SaveJsonTest, TextLimits) {

@@ -104,7 +104,7 @@ TEST_F(SaveMgrTest, NoFilesAtAllGiveTheDefaults) {
     EXPECT_EQ(ShopMgr::getInstance().getShopLock(4), 1);
     EXPECT_EQ(ShopMgr::getInstance().getShopLock(5), 0);
     EXPECT_EQ(QuestMgr::getInstance().getQuestAchieve(12), 1);
-    EXPECT_TRUE(d.decoPassThrough().isNull());
+    EXPECT_EQ(DecoMgr::getInstance().getRecords().size(), 145u);
     d.resetAllLocal();  // first start: nothing visible
     EXPECT_EQ(d.getNick(), "Tavo");
 }

@@ -48,6 +48,7 @@ class FakeTransport : public net::Transport {
         uint64_t id;
         std::string url;
         nlohmann::json body;  // the decoded myObject
+        engine::net::HttpRequest::Fields fields;
         engine::core::LifeToken owner;
         OnBody onBody;
         OnError onError;
@@ -56,7 +57,7 @@ class FakeTransport : public net::Transport {
     };
     uint64_t postForm(const std::string& url, const engine::net::HttpRequest::Fields& fields,
                       engine::core::LifeToken owner, OnBody onBody, OnError onError) override {
-        Request r{_next++, url, {}, owner, std::move(onBody), std::move(onError)};
+        Request r{_next++, url, {}, fields, owner, std::move(onBody), std::move(onError)};
         for (const auto& [k, v] : fields)
             if (k == "myObject") r.body = engine::net::Json::parse(v).value_or(nlohmann::json());
         requests.push_back(std::move(r));
@@ -68,6 +69,7 @@ class FakeTransport : public net::Transport {
     }
     // The name of a request: its flag, or "version" for the version check.
     static std::string flagOf(const Request& r) {
+        if (r.url.find("lumi_upload") != std::string::npos) return "lumi_upload";
         return r.body.contains("flag") ? r.body["flag"].get<std::string>() : std::string("version");
     }
     Request* last(const std::string& flag) {

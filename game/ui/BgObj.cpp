@@ -1,0 +1,378 @@
+#include "game/ui/BgObj.h"
+
+#include <algorithm>
+
+#include "engine/core/Random.h"
+#include "engine/display/RenderContext.h"
+#include "engine/display/TouchEvent.h"
+#include "engine/render/BitmapTexture.h"
+#include "game/Assets.h"
+#include "game/manager/AniMgr.h"
+#include "game/manager/DataMgr.h"
+#include "game/manager/DecoMgr.h"
+#include "game/manager/ShopMgr.h"
+#include "game/manager/SoundMgr.h"
+#include "game/objects/ani/CharAni.h"
+#include "game/objects/deco/ControlObj.h"
+#include "game/objects/deco/DecoObj.h"
+#include "game/objects/lumi/DecoBoard.h"
+
+namespace game::ui {
+
+using manager::DecoMgr;
+using objects::ani::CharAni;
+using objects::deco::ControlObj;
+using objects::deco::DecoObj;
+namespace display = engine::display;
+
+namespace {
+constexpr float MAX_X = 480, MAX_Y = 750;
+constexpr float BAR_ITEM = 50, BAR_CHAR = 150;
+
+void click() {
+    manager::SoundMgr::getInstance().playSound(manager::SOUND_BTN_CLICK);
+}
+}  // namespace
+
+BgObj::BgObj() {
+    setName("bgObj");
+}
+
+// ---- building ----
+
+void BgObj::setPicture(bool wall, int frm) {
+    auto bitmap = Assets::getBitmap2((wall ? "Wall" : "Floor") + std::to_string(frm));
+    if (!bitmap) return;  // an unknown picture leaves the one shown
+    auto tex = engine::render::BitmapTexture::toTexture(display::currentRenderer(), *bitmap);
+    auto& img = wall ? _wall : _floor;
+    auto& old = wall ? _wallTex : _floorTex;
+    if (!img) {
+        img = std::make_shared<display::Image>(tex);
+    } else {
+        img->setFrame(display::Image::frameOf(tex));
+    }
+    old = tex;  // the picture replaced is let go here
+    (wall ? _wallFrm : _floorFrm) = frm;
+}
+
+void BgObj::initBg(const Friend* friendRoom) {
+    if (built()) destroy();
+    setPicture(false, 0);
+    setPicture(true, 0);
+    if (_floor) {
+        addChild(_floor);
+        _floor->setY(800 - _floor->height());
+    }
+    if (_wall) addChild(_wall);
+    _layer = addChild(std::make_shared<display::Sprite>());
+    _layer->setName("decoLayer");
+    _control = addChild(std::make_shared<ControlObj>(*this));
+    _control->setPosition(100, 100);
+    _charPlace.reset();
+    _charMode = false;
+    setTouchable(true);
+
+    std::vector<manager::HouseItem> records;
+    if (friendRoom) {
+        _friend = *friendRoom;
+        auto parsed = DecoMgr::parseHouseData(friendRoom->hdata);
+        records = parsed ? *parsed : DecoMgr::defaultRoom(friendRoom->shopId);
+    } else {
+        _friend.reset();
+        records =
+            DecoMgr::getInstance().getMyHouseUseItem(manager::ShopMgr::getInstance().nowShopId);
+    }
+    for (const auto& r : records) {
+        const int c = r[DecoMgr::CATE];
+        if (c == DecoMgr::CATE_WALL || c == DecoMgr::CATE_FLOOR)
+            changeBg(r[DecoMgr::IDX], c, r[DecoMgr::FRM]);
+        else
+            changeBg(r[DecoMgr::IDX], c, r[DecoMgr::FRM], r[DecoMgr::PX], r[DecoMgr::PY],
+                     r[DecoMgr::DEP], r[DecoMgr::XSCALE], false);
+    }
+}
+
+void BgObj::changeBg(int idx, int cate, int frm, double px, double py, int /*dep*/, int xscale,
+                     bool withTouch) {
+    if (!built()) return;
+    if (cate == DecoMgr::CATE_WALL || cate == DecoMgr::CATE_FLOOR) {
+        setPicture(cate == DecoMgr::CATE_WALL, frm);
+        return;
+    }
+    if (cate == DecoMgr::CATE_LUMI) {
+        auto ch = manager::AniMgr::getInstance().getCharAni();
+        _layer->addChild(ch);
+        ch->setScale(CHAR_SCALE);
+        ch->setPosition(static_cast<float>(px), static_cast<float>(py));
+        ch->idx = idx;
+        _char = ch.get();
+        if (_friend)
+            ch->init(CharAni::SCENE_SHOP, &_friend->cdata);
+        else
+            ch->init(CharAni::SCENE_SHOP);
+        if (withTouch && _events) addItemHandler(ch.get());
+        return;
+    }
+    if (!DecoMgr::validFrame(cate, frm)) return;
+    auto obj = _layer->addChild(std::make_shared<DecoObj>(idx, cate, frm));
+    obj->alignPivotCenter();
+    obj->setPosition(static_cast<float>(px), static_cast<float>(py));
+    obj->setScaleX(xscale < 0 ? -1.f : 1.f);
+    if (withTouch) addItemHandler(obj.get());
+}
+
+// ---- tearing down ----
+
+void BgObj::destroy() {
+    if (_control) _control->destroy();
+    _charPlace.reset();
+    _charMode = false;
+    _preview = nullptr;
+    if (_char) {
+        _char->destroy();
+        removeItemHandler(_char);
+        _char->removeFromParent(false);
+        _char->setScale(1);
+        _char = nullptr;
+    }
+    _events = false;
+    removeChildren(0, -1, true);
+    _floor.reset();
+    _wall.reset();
+    _floorTex.reset();
+    _wallTex.reset();
+    _wallFrm = _floorFrm = -1;
+    _layer.reset();
+    _control.reset();
+    _friend.reset();
+    Assets::removeTextureAtlas("lumi2");
+}
+
+// ---- touch editing ----
+
+void BgObj::addItemHandler(display::DisplayObject* obj) {
+    if (!obj) return;
+    removeItemHandler(obj);
+    obj->addEventListener(
+        display::TouchEvent::TOUCH,
+        [this, obj](engine::core::Event& e) {
+            auto* te = dynamic_cast<display::TouchEvent*>(&e);
+            const display::Touch* t = te ? te->getTouch(obj) : nullptr;
+            if (!t) return;
+            switch (t->phase()) {
+                case display::TouchPhase::Began:
+                    touchBegan(obj);
+                    break;
+                case display::TouchPhase::Moved: {
+                    auto m = t->getMovement(_layer.get());
+                    touchMoved(obj, m.x, m.y);
+                    break;
+                }
+                case display::TouchPhase::Ended:
+                    touchEnded(obj);
+                    break;
+            }
+        },
+        this);
+}
+
+void BgObj::removeItemHandler(display::DisplayObject* obj) {
+    if (obj) obj->removeEventListeners(display::TouchEvent::TOUCH, this);
+}
+
+void BgObj::initEvent() {
+    if (!built()) return;
+    _events = true;
+    for (const auto& c : _layer->children()) addItemHandler(c.get());
+    for (auto* img : {_wall.get(), _floor.get()}) {
+        if (!img) continue;
+        img->addEventListener(
+            display::TouchEvent::TOUCH,
+            [this, img](engine::core::Event& e) {
+                auto* te = dynamic_cast<display::TouchEvent*>(&e);
+                if (te && te->getTouch(img, display::TouchPhase::Began)) hideControlObj();
+            },
+            this);
+    }
+}
+
+void BgObj::destroyEvent() {
+    _events = false;
+    if (!built()) return;
+    for (const auto& c : _layer->children()) removeItemHandler(c.get());
+    for (auto* img : {_wall.get(), _floor.get()})
+        if (img) img->removeEventListeners(display::TouchEvent::TOUCH, this);
+}
+
+bool BgObj::isPreview(display::DisplayObject* obj) const {
+    return obj && obj == _preview;
+}
+
+void BgObj::placeControl(display::DisplayObject* obj) {
+    if (!_control || _control->target() != obj) return;
+    _control->setPosition(obj->x(), obj->y() - (obj == _char ? BAR_CHAR : BAR_ITEM));
+}
+
+void BgObj::touchBegan(display::DisplayObject* obj) {
+    click();
+    if (isPreview(obj)) {
+        _control->init(ControlObj::MODE_PREVIEW, obj);
+    } else {
+        if (_board) _board->unselectedItem();
+        _control->init(obj == _char ? ControlObj::MODE_CHAR : ControlObj::MODE_ITEM, obj);
+    }
+    placeControl(obj);
+}
+
+void BgObj::touchMoved(display::DisplayObject* obj, float dx, float dy) {
+    obj->setPosition(std::clamp(obj->x() + dx, 0.f, MAX_X), std::clamp(obj->y() + dy, 0.f, MAX_Y));
+    placeControl(obj);
+}
+
+void BgObj::touchEnded(display::DisplayObject* obj) {
+    if (!isPreview(obj)) saveDeco();
+}
+
+// ---- saving ----
+
+void BgObj::saveDeco() {
+    if (!built() || _friend) return;
+    auto& deco = DecoMgr::getInstance();
+    for (int i = 0; i < _layer->numChildren(); ++i) {
+        auto* c = _layer->getChildAt(i);
+        if (auto* d = dynamic_cast<DecoObj*>(c))
+            deco.updateHouseItem(d->idx, d->x(), d->y(), i, d->scaleX() > 0 ? 1 : -1);
+        else if (auto* ch = dynamic_cast<CharAni*>(c))
+            deco.updateHouseItem(ch->idx, ch->x(), ch->y(), i, 1);
+    }
+    manager::DataMgr::getInstance().saveDecoLocal();
+}
+
+// ---- items from the board ----
+
+std::pair<float, float> BgObj::newSpot() {
+    auto& rnd = engine::core::Random::game();
+    const float x = 240 + static_cast<float>(rnd.random() * 40 - 20);
+    const float y = 265 + static_cast<float>(rnd.random() * 30 - 15);
+    return {x, y};
+}
+
+void BgObj::removePreview() {
+    if (!_preview) return;
+    if (_control && _control->target() == _preview) _control->hide();
+    _preview->removeFromParent(true);
+    _preview = nullptr;
+}
+
+void BgObj::previewDecoObj(int cate, int frm) {
+    if (!built() || !DecoMgr::validFrame(cate, frm) || cate < DecoMgr::CATE_DOOR) return;
+    auto obj = _layer->addChild(std::make_shared<DecoObj>(DecoObj::PREVIEW_IDX, cate, frm));
+    obj->alignPivotCenter();
+    auto [x, y] = newSpot();
+    obj->setPosition(x, y);
+    addItemHandler(obj.get());
+    removePreview();
+    _preview = obj.get();
+    _control->init(ControlObj::MODE_PREVIEW, obj.get());
+    placeControl(obj.get());
+}
+
+void BgObj::addDecoObj(int idx, int cate, int frm) {
+    if (!built()) return;
+    if (_preview) {
+        _preview->idx = idx;
+        _preview = nullptr;
+        _control->hide();
+    } else if (DecoMgr::validFrame(cate, frm)) {
+        auto obj = _layer->addChild(std::make_shared<DecoObj>(idx, cate, frm));
+        obj->alignPivotCenter();
+        auto [x, y] = newSpot();
+        obj->setPosition(x, y);
+        addItemHandler(obj.get());
+        _control->init(ControlObj::MODE_ITEM, obj.get());
+        placeControl(obj.get());
+    }
+    saveDeco();
+}
+
+void BgObj::restoreBg(int cate) {
+    if (!built()) return;
+    if (cate == DecoMgr::CATE_WALL || cate == DecoMgr::CATE_FLOOR) {
+        const int shop = manager::ShopMgr::getInstance().nowShopId;
+        auto& deco = DecoMgr::getInstance();
+        if (auto w = deco.getMyUsedWall(shop)) setPicture(true, (*w)[DecoMgr::FRM]);
+        if (auto f = deco.getMyUsedFloor(shop)) setPicture(false, (*f)[DecoMgr::FRM]);
+        return;
+    }
+    removePreview();
+}
+
+// ---- the control bar's actions ----
+
+void BgObj::upDepObj(display::DisplayObject* target) {
+    click();
+    if (!built() || !target || target->parent() != _layer.get()) return;
+    const int i = _layer->getChildIndex(target);
+    if (i < _layer->numChildren() - 1) _layer->setChildIndex(target, i + 1);
+    if (!isPreview(target)) saveDeco();
+}
+
+void BgObj::downDepObj(display::DisplayObject* target) {
+    click();
+    if (!built() || !target || target->parent() != _layer.get()) return;
+    const int i = _layer->getChildIndex(target);
+    if (i > 0) _layer->setChildIndex(target, i - 1);
+    if (!isPreview(target)) saveDeco();
+}
+
+void BgObj::reverseObj(display::DisplayObject* target) {
+    click();
+    if (!built() || !target || target == _char || target->parent() != _layer.get()) return;
+    target->setScaleX(-target->scaleX());
+    if (!isPreview(target)) saveDeco();
+}
+
+void BgObj::inputInven(display::DisplayObject* target) {
+    manager::SoundMgr::getInstance().playSound(manager::SOUND_UNSET);
+    auto* d = dynamic_cast<DecoObj*>(target);
+    if (!built() || !d || d->isPreview() || d->parent() != _layer.get()) return;
+    DecoMgr::getInstance().setMyHouseUnUsedItem(d->idx);
+    _control->hide();
+    d->removeFromParent(true);
+    saveDeco();
+    if (_board) _board->updateCateInfo();
+}
+
+void BgObj::hideControlObj() {
+    if (_control) _control->hide();
+}
+
+// ---- outfit tab ----
+
+void BgObj::setCharMode() {
+    if (!built()) return;
+    setTouchable(false);
+    if (_charMode || !_char) {
+        _charMode = true;
+        return;
+    }
+    _charMode = true;
+    _charPlace = Place{_char->x(), _char->y(), _layer->getChildIndex(_char)};
+    _char->setScale(1);
+    _char->setPosition(240, 420);
+    _layer->setChildIndex(_char, _layer->numChildren() - 1);
+}
+
+void BgObj::setDecoMode() {
+    if (!built()) return;
+    setTouchable(true);
+    _charMode = false;
+    // The place is put back once: a drag in the room after that stays where it was left.
+    if (!_char || !_charPlace) return;
+    _char->setScale(CHAR_SCALE);
+    _char->setPosition(_charPlace->x, _charPlace->y);
+    _layer->setChildIndex(_char, std::clamp(_charPlace->dep, 0, _layer->numChildren() - 1));
+    _charPlace.reset();
+}
+
+}  // namespace game::ui

@@ -16,8 +16,6 @@ std::weak_ptr<ProgressObj>& currentRef() {
 }
 constexpr float SLUSH_X = 232, NUM_Y = 15, DONE_X = 190, TOTAL_X = 252;
 constexpr float GLOSS_X = 14, GLOSS_Y = 11;
-// Digit step of the counter: the clip width less the style's overlap.
-constexpr float DIGIT_OVERLAP = 2;
 }  // namespace
 
 std::shared_ptr<ProgressObj> ProgressObj::create(CookHost* cookObj) {
@@ -39,33 +37,6 @@ ProgressObj::ProgressObj(CookHost* cookObj) : _cookObj(cookObj) {
 }
 
 ProgressObj::~ProgressObj() = default;
-
-ProgressObj::TwoDigits::TwoDigits() {
-    auto atlas = Assets::getAtlasCookUI();
-    auto frames = atlas->getFrames("numObjWS");
-    for (int k = 0; k < 2; ++k) {
-        auto clip = std::make_shared<engine::display::MovieClip>(frames, 0);
-        clip->setTouchable(false);
-        _places.push_back(clip);
-    }
-    float step = _places[0]->imageWidth() - DIGIT_OVERLAP;
-    // Place 0 is the units, at the right.
-    _places[1]->setX(0);
-    _places[0]->setX(step);
-    addChild(_places[1]);
-    addChild(_places[0]);
-    setTouchable(false);
-    setNum(0);
-}
-
-void ProgressObj::TwoDigits::setNum(int n) {
-    _num = n;
-    int v = std::max(0, n);
-    for (auto& clip : _places) {
-        clip->gotoAndStop(v % 10);
-        v /= 10;
-    }
-}
 
 void ProgressObj::draw() {
     if (_built || _destroyed) return;

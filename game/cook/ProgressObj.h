@@ -6,6 +6,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/Sprite.h"
+#include "game/objects/NumObj.h"
 
 namespace game::cook {
 
@@ -68,22 +69,12 @@ class ProgressObj : public engine::display::Sprite {
     int totalShown() const { return tScore ? tScore->num() : -1; }
 
   private:
-    // Two digit places of the white cooking-interface digits, all shown ("03").
-    class TwoDigits : public engine::display::Sprite {
-      public:
-        TwoDigits();
-        int num() const { return _num; }
-        void setNum(int n);
-
-      private:
-        std::vector<std::shared_ptr<engine::display::MovieClip>> _places;
-        int _num = 0;
-    };
-
-    // The counter's number widget: the two places of NumObj style CWM once that widget lands
-    // (then these two lines change and TwoDigits goes).
-    using Counter = TwoDigits;
-    static std::shared_ptr<Counter> makeCounter() { return std::make_shared<TwoDigits>(); }
+    // The counter's numbers: two places of the white cooking-interface digits, all shown
+    // ("03").
+    using Counter = objects::NumObj;
+    static std::shared_ptr<Counter> makeCounter() {
+        return std::make_shared<objects::NumObj>(2, objects::NumObj::CWM, true);
+    }
 
     void draw();
     void showCounter(bool on);

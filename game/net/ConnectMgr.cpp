@@ -12,6 +12,7 @@
 #include "game/custom/InGameConst.h"
 #include "game/manager/AdMgr.h"
 #include "game/manager/DataMgr.h"
+#include "game/manager/DecoMgr.h"
 #include "game/manager/HeartMgr.h"
 #include "game/manager/IAPManager.h"
 #include "game/manager/QuestMgr.h"
@@ -415,7 +416,7 @@ void ConnectMgr::getDataCode() {
     req["heart"] = data.getExp();
     req["shop"] =
         manager::SaveJson::stringify(manager::ShopMgr::getInstance().getSaveObj().toValue());
-    req["deco"] = manager::SaveJson::stringify(data.decoSaveValue());
+    req["deco"] = manager::SaveJson::stringify(manager::DecoMgr::getInstance().getSaveObj());
     req["quest"] =
         manager::SaveJson::stringify(manager::QuestMgr::getInstance().getSaveObj().toValue());
     send(_gameHost + ACT_URL, "get_data_code", std::move(req),
@@ -535,51 +536,52 @@ void ConnectMgr::saveNick(const std::string& nick) {
     req["nick"] = nick;
     send(_gameHost + ACT_URL, "saveNick", std::move(req),
          {.onReply = [](const json&, const json&) {}, .quiet = true});
-    // ---- decorations ----
+}
 
-    void ConnectMgr::useRubyForItem(const std::string& type, int ruby,
-                                    std::function<void(const std::string& errcode)> callback) {
-        PopMsg::showLoading();
-        json req = actionBase("useRuby");
-        req["type"] = type;
-        req["ruby"] = ruby;
-        send(_gameHost + ACT_URL, "useRuby", req,
-             {.onReply = [callback](const json& info, const json& result) {
-                 if (callback) callback(text(member(info, "errcode")));
-                 // Only a balance the server actually sent replaces the one shown.
-                 const json& r = member(result, "ruby");
-                 if (r.is_number() || (r.is_string() && !r.get_ref<const std::string&>().empty())) {
-                     double d = 0;
-                     const std::string t = r.is_string() ? r.get<std::string>() : std::string();
-                     bool numeric = r.is_number();
-                     if (!numeric) {
-                         auto res = std::from_chars(t.data(), t.data() + t.size(), d);
-                         numeric = res.ec == std::errc() && res.ptr == t.data() + t.size();
-                     }
-                     if (numeric)
-                         manager::DataMgr::getInstance().setRuby(clampInt(wholeNumber(r)), true);
+// ---- decorations ----
+
+void ConnectMgr::useRubyForItem(const std::string& type, int ruby,
+                                std::function<void(const std::string& errcode)> callback) {
+    PopMsg::showLoading();
+    json req = actionBase("useRuby");
+    req["type"] = type;
+    req["ruby"] = ruby;
+    send(_gameHost + ACT_URL, "useRuby", req,
+         {.onReply = [callback](const json& info, const json& result) {
+             if (callback) callback(text(member(info, "errcode")));
+             // Only a balance the server actually sent replaces the one shown.
+             const json& r = member(result, "ruby");
+             if (r.is_number() || (r.is_string() && !r.get_ref<const std::string&>().empty())) {
+                 double d = 0;
+                 const std::string t = r.is_string() ? r.get<std::string>() : std::string();
+                 bool numeric = r.is_number();
+                 if (!numeric) {
+                     auto res = std::from_chars(t.data(), t.data() + t.size(), d);
+                     numeric = res.ec == std::errc() && res.ptr == t.data() + t.size();
                  }
-                 PopMsg::hideLoading();
-             }});
-    }
+                 if (numeric)
+                     manager::DataMgr::getInstance().setRuby(clampInt(wholeNumber(r)), true);
+             }
+             PopMsg::hideLoading();
+         }});
+}
 
-    void ConnectMgr::saveDecoData(const std::vector<uint8_t>& png, const std::string& cdata,
-                                  const std::string& hdata) {
-        PopMsg::showLoading();
-        auto& data = manager::DataMgr::getInstance();
-        engine::net::HttpRequest::Fields fields = {
-            {"custno", data.custno},
-            {"token", _token},
-            {"nick", data.getNick()},
-            {"shopId", std::to_string(manager::ShopMgr::getInstance().nowShopId)},
-            {"cdata", cdata},
-            {"hdata", hdata}};
-        engine::net::HttpFilePart file{"img", "img", "image/png",
-                                       std::string(png.begin(), png.end())};
-        char buf[40];
-        std::snprintf(buf, sizeof buf, "%.15g", engine::core::Random::game().random());
-        post(_gameHost + LUMI_SAVE_URL + "?nocashe=" + buf, "lumi_upload", fields, file,
-             {.onReply = [](const json&, const json&) { PopMsg::hideLoading(); }});
-    }
+void ConnectMgr::saveDecoData(const std::vector<uint8_t>& png, const std::string& cdata,
+                              const std::string& hdata) {
+    PopMsg::showLoading();
+    auto& data = manager::DataMgr::getInstance();
+    engine::net::HttpRequest::Fields fields = {
+        {"custno", data.custno},
+        {"token", _token},
+        {"nick", data.getNick()},
+        {"shopId", std::to_string(manager::ShopMgr::getInstance().nowShopId)},
+        {"cdata", cdata},
+        {"hdata", hdata}};
+    engine::net::HttpFilePart file{"img", "img", "image/png", std::string(png.begin(), png.end())};
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.15g", engine::core::Random::game().random());
+    post(_gameHost + LUMI_SAVE_URL + "?nocashe=" + buf, "lumi_upload", fields, file,
+         {.onReply = [](const json&, const json&) { PopMsg::hideLoading(); }});
+}
 
 }  // namespace game::net

@@ -28,6 +28,7 @@ constexpr float SHAKE_AMPLITUDE = 60;  // each side of the double arrow
 constexpr float CIRCLE_RADIUS = 80;
 constexpr int PRESS_FRAMES = 90;
 constexpr int MAX_REPEATS = 600;
+constexpr int MAX_IDLE_REPEATS = 3;
 constexpr double SCREEN_LIMIT = 300;  // seconds for the cooking screen to open (--cook)
 
 // Shown on the stage: it and every parent visible and not transparent.
@@ -139,11 +140,15 @@ void GuidePlayer::update() {
     if (plan(*cook)) {
         _progressAtGesture = progress();
         _repeats = 0;
+        _idleRepeats = 0;
         return;
     }
-    // Nothing shown: go on with the last gesture while it still moves the bar.
-    if (_again && progress() != _progressAtGesture && _repeats < MAX_REPEATS) {
+    // Nothing shown: go on with the last gesture while it still moves the bar (a few tries
+    // without progress are allowed: circles change their size between tries).
+    if (progress() != _progressAtGesture) _idleRepeats = 0;
+    if (_again && _idleRepeats < MAX_IDLE_REPEATS && _repeats < MAX_REPEATS) {
         ++_repeats;
+        ++_idleRepeats;
         _progressAtGesture = progress();
         _log.push_back("again");
         _again();

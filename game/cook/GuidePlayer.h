@@ -95,6 +95,7 @@ class GuidePlayer {
     std::function<void()> _again;
     std::vector<int> _progressAtGesture;
     int _repeats = 0;
+    int _idleRepeats = 0;
     engine::Point _cutDir{-1, 0};  // the last stroke direction of a lying cut line
     std::vector<Touch> _lastCut;   // the last gesture on the cutting board
     std::vector<std::string> _log;

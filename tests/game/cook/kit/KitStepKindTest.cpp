@@ -42,8 +42,22 @@ TEST_P(KitGuidePlayerTest, FinishesTheStepFromItsGuidesAlone) {
     EXPECT_EQ(result.rfind("fail", 0), std::string::npos) << result;
 }
 
-// The rolling step is not here: its double arrow hides for good at the first touch-down, and
-// one gesture of the player is fewer moves than the roll takes.
+// A full stir and the rolling pin show their arrow only until the first move: the player goes
+// on with the same gesture while the bar still moves.
+TEST_F(KitStepKindTest, TheGuidePlayerKeepsAGestureGoingWhileTheBarMoves) {
+    std::string result;
+    cook::GuidePlayer player(
+        [this] { return _game.get(); },
+        [this](TouchPhase p, float x, float y) { harness().app().touch(p, x, y); },
+        [&](bool ok, const std::string& why) { result = (ok ? "ok " : "fail ") + why; }, true);
+    auto hook = harness().app().addFrameEndHook([&](bool) { player.update(); });
+    TestBowl::list() = {"mix"};
+    start({"A_1", "A_9", "A_10"});
+    for (int i = 0; i < 400 * 60 && !cook().rewardPaid() && result.empty(); ++i) frames(1);
+    harness().app().removeFrameEndHook(hook);
+    EXPECT_TRUE(cook().rewardPaid()) << result << " " << ::testing::PrintToString(player.log());
+    EXPECT_EQ(result.rfind("fail", 0), std::string::npos) << result;
+}
 INSTANTIATE_TEST_SUITE_P(Kinds, KitGuidePlayerTest,
                          ::testing::Values("A_1", "A_2", "A_3", "A_4", "A_5", "A_6", "A_7", "A_8",
                                            "A_10"));

@@ -91,7 +91,7 @@ TEST_F(GuidePlayerTest, FollowsEachGuideTheWayItPoints) {
         cook().hideDragGuide();
         cook().hideDirGuide();
         cook().hidePressGuide();
-        frames(30);
+        frames(400);  // the player tries the gesture a few more times, then stops
     }
 }
 
@@ -106,7 +106,7 @@ TEST_F(GuidePlayerTest, ShakesAlongTheDoubleArrowAndCirclesTheRoundOne) {
     }
     EXPECT_GT(maxY - minY, 100);
     cook().hideShakeGuide();
-    frames(60);
+    frames(400);
 
     cook().showRotGuide(240, 520);
     act();

@@ -27,7 +27,7 @@ TEST_P(EveryDishTest, TheGuidesAloneFinishIt) {
     game.screen("cook")->initialize();
     for (int f = 0; f < 60 * 60 * 30 && !player.finished(); f += 60) frames(60);
     harness().app().removeFrameEndHook(hook);
-    EXPECT_EQ(result, "ok");
+    EXPECT_EQ(result, "ok") << ::testing::PrintToString(player.log());
     EXPECT_EQ(shops.getMadeMenuNum(d.shop, d.menu), 1);
     int dishes = 0;
     for (const auto& l : trace) dishes += l.rfind("dish ", 0) == 0;

@@ -23,7 +23,12 @@ class KitStepKindTest : public KitFixture {
 };
 
 // Every kind, cooked by the player that follows only the guides, from init to the reward.
-class KitGuidePlayerTest : public KitFixture, public ::testing::WithParamInterface<const char*> {};
+struct PlayerCase {
+    std::vector<std::string> steps;
+    // The bowl's actions: all its kind has that the player can read.
+    std::vector<std::string> bowl = {"addMat", "oil", "salt", "egg", "butter", "plainMix"};
+};
+class KitGuidePlayerTest : public KitFixture, public ::testing::WithParamInterface<PlayerCase> {};
 
 TEST_P(KitGuidePlayerTest, FinishesTheStepFromItsGuidesAlone) {
     std::string result;
@@ -32,35 +37,23 @@ TEST_P(KitGuidePlayerTest, FinishesTheStepFromItsGuidesAlone) {
         [this](TouchPhase p, float x, float y) { harness().app().touch(p, x, y); },
         [&](bool ok, const std::string& why) { result = (ok ? "ok " : "fail ") + why; }, true);
     auto hook = harness().app().addFrameEndHook([&](bool) { player.update(); });
-    // The bowl runs every action of its kind that the player can read. The circular arrow
-    // hides at the first tick, so the stir here is one the player finishes within a circle.
-    TestBowl::list() = {"addMat", "oil", "salt", "egg", "butter", "plainMix"};
-    start({GetParam()});
-    for (int i = 0; i < 130 * 60 && !cook().rewardPaid() && result.empty(); ++i) frames(1);
-    harness().app().removeFrameEndHook(hook);
-    EXPECT_TRUE(cook().rewardPaid()) << result << " " << ::testing::PrintToString(player.log());
-    EXPECT_EQ(result.rfind("fail", 0), std::string::npos) << result;
-}
-
-// A full stir and the rolling pin show their arrow only until the first move: the player goes
-// on with the same gesture while the bar still moves.
-TEST_F(KitStepKindTest, TheGuidePlayerKeepsAGestureGoingWhileTheBarMoves) {
-    std::string result;
-    cook::GuidePlayer player(
-        [this] { return _game.get(); },
-        [this](TouchPhase p, float x, float y) { harness().app().touch(p, x, y); },
-        [&](bool ok, const std::string& why) { result = (ok ? "ok " : "fail ") + why; }, true);
-    auto hook = harness().app().addFrameEndHook([&](bool) { player.update(); });
-    TestBowl::list() = {"mix"};
-    start({"A_1", "A_9", "A_10"});
+    TestBowl::list().assign(GetParam().bowl.begin(), GetParam().bowl.end());
+    start(GetParam().steps);
     for (int i = 0; i < 400 * 60 && !cook().rewardPaid() && result.empty(); ++i) frames(1);
     harness().app().removeFrameEndHook(hook);
     EXPECT_TRUE(cook().rewardPaid()) << result << " " << ::testing::PrintToString(player.log());
     EXPECT_EQ(result.rfind("fail", 0), std::string::npos) << result;
 }
+
+// The last case: a full stir and the rolling pin show their arrow only until the first move;
+// the player goes on with the same gesture while the bar still moves.
 INSTANTIATE_TEST_SUITE_P(Kinds, KitGuidePlayerTest,
-                         ::testing::Values("A_1", "A_2", "A_3", "A_4", "A_5", "A_6", "A_7", "A_8",
-                                           "A_10"));
+                         ::testing::Values(PlayerCase{{"A_1"}}, PlayerCase{{"A_2"}},
+                                           PlayerCase{{"A_3"}}, PlayerCase{{"A_4"}},
+                                           PlayerCase{{"A_5"}}, PlayerCase{{"A_6"}},
+                                           PlayerCase{{"A_7"}}, PlayerCase{{"A_8"}},
+                                           PlayerCase{{"A_10"}},
+                                           PlayerCase{{"A_1", "A_9", "A_10"}, {"mix"}}));
 
 // Leaving the cooking screen at any moment of a step cancels all it scheduled.
 TEST_F(KitStepKindTest, TearDownAtAnyMomentLeavesNothingPending) {

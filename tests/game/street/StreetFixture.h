@@ -4,7 +4,6 @@
 #include "engine/display/Stage.h"
 #include "game/manager/AdMgr.h"
 #include "game/objects/HeartBtn.h"
-#include "game/ui/TopInter.h"
 #include "game/objects/ani/FountainAni.h"
 #include "game/objects/ani/GuestAni.h"
 #include "game/objects/ani/HouseAni.h"
@@ -12,6 +11,7 @@
 #include "game/objects/street/ShopInfo.h"
 #include "game/screens/InStreet.h"
 #include "game/ui/StandInPopup.h"
+#include "game/ui/TopInter.h"
 #include "tests/game/shell/ShellFixture.h"
 
 namespace game::testing {
@@ -78,7 +78,9 @@ class StreetFixture : public ShellFixture {
     // Quests cleared on the way open their popup over everything; close what is open.
     void closePopups() {
         for (const auto& child : _game->children())
-            if (auto* p = dynamic_cast<ui::StandInPopup*>(child.get())) p->close();
+            if (auto* p = dynamic_cast<ui::PopBase*>(child.get());
+                p && p->isOpen() && !p->closing())
+                p->close();
         frames(30);
     }
     int soundCount(const std::string& name) {

@@ -38,6 +38,8 @@ class StreetFixture : public ShellFixture {
         manager::DataMgr::getInstance().setSvrTime(1'700'000'000);
         manager::ShopMgr::getInstance().setRandom([] { return 0.5; });
         manager::AdMgr::setNetworks(nullptr, &video);
+        // As at start-up: the ads listen to the video network from here on.
+        manager::AdMgr::getInstance().preLoad();
     }
     void TearDown() override {
         manager::AdMgr::setNetworks(nullptr, nullptr);

@@ -17,7 +17,7 @@ class PopAttend : public PopBase {
     PopAttend();
     // a: the attendance count (0 on the first day); b: animate the day's stamp.
     void init(std::any a = {}, std::any b = {}) override;
-    void close();
+    void close() override;
 
     int dayIndex() const { return _day; }
     // Frame of each slot (1 stamped).

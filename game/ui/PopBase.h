@@ -26,6 +26,8 @@ class PopBase : public engine::display::Sprite {
     explicit PopBase(std::string name);
     // Opens with up to two arguments (their meaning is each popup's own).
     virtual void init(std::any a = {}, std::any b = {}) = 0;
+    // Shrinks away as its own close button does.
+    virtual void close() = 0;
     // Drawn and not yet torn down (the shrink counts as open).
     bool isOpen() const { return _open; }
     bool closing() const { return _closing; }

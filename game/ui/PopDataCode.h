@@ -18,7 +18,7 @@ class PopDataCode : public PopBase {
     ~PopDataCode() override;
     void init(std::any a = {}, std::any b = {}) override;
     void setMode(const std::string& mode = "init", const std::string& code = {});
-    void close();
+    void close() override;
 
     const std::string& mode() const { return _mode; }
     const std::string& code() const;

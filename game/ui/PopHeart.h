@@ -24,7 +24,7 @@ class PopHeart : public PopBase {
     PopHeart();
     // a: the level-up form when true (or 1).
     void init(std::any a = {}, std::any b = {}) override;
-    void close();
+    void close() override;
 
     // The message of a form at a player level, in the current language.
     static std::string message(bool levelUp, int level);

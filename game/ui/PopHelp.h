@@ -25,7 +25,7 @@ class PopHelp : public PopBase {
     PopHelp();
     // a: the topic key to open (none: every row closed).
     void init(std::any a = {}, std::any b = {}) override;
-    void close();
+    void close() override;
     // Re-chains the rows without moving the list (a row opened or closed).
     void updateSp();
 

@@ -20,7 +20,7 @@ class PopQuest : public PopBase {
     // a: the tab (0 daily, 1 cook, 2 town, 3 other). Does nothing while open.
     void init(std::any a = {}, std::any b = {}) override;
     void setTab(int tab);
-    void close();
+    void close() override;
 
     int tab() const { return _tab; }
     const std::vector<std::shared_ptr<PopQuestObj>>& rows() const { return _rows; }

@@ -15,7 +15,7 @@ class PopSetup : public PopBase {
     PopSetup();
     ~PopSetup() override;
     void init(std::any a = {}, std::any b = {}) override;
-    void close();
+    void close() override;
 
     // Starts a nickname edit (the nickname button, or a touch on the nickname).
     void startEdit();

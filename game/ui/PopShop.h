@@ -31,7 +31,7 @@ class PopShop : public PopBase {
     void setTab(int tab);
     void buyItem(int tab, int row, bool confirm = false);
     void makePurchase(const std::string& productId);
-    void close();
+    void close() override;
 
     int tab() const { return _tab; }
     const std::vector<std::shared_ptr<PopShopObj>>& rows() const { return _rows; }

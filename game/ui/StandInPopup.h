@@ -19,7 +19,7 @@ class StandInPopup : public PopBase {
 
     // Opens with up to two arguments, kept for whoever asks.
     void init(std::any a = {}, std::any b = {}) override;
-    void close();
+    void close() override;
     int openCount() const { return _opens; }
     const std::any& argA() const { return _a; }
     const std::any& argB() const { return _b; }

@@ -99,7 +99,8 @@ TEST_P(ProgressPopupsIn, AttendQuestPurchaseAndSettingsFromTheStreet) {
     const std::string script =
         "wait 2\ntap 240 400\n"
         "# the street: the day's attendance opens the card, the ready quest its popup above\n"
-        "wait 5\n" +
+        "wait 5\n"
+        "tap 430 50\nwait 1\n" +  // close the first arrival's interstitial over them
         shot("quest") +
         "tap 382 299\nwait 1\n"    // claim the attendance quest's rubies
         "tap 413 200\nwait 1\n" +  // close the quest popup
@@ -129,9 +130,9 @@ TEST_P(ProgressPopupsIn, AttendQuestPurchaseAndSettingsFromTheStreet) {
         EXPECT_NE(l.rfind("missing frame ", 0), 0u) << l;
     }
     const std::vector<std::string> expected = {
-        "net > attend", "popup topInter", "net < attend TRUE",   "popup attend",
-        "popup quest",  "net > earnRuby", "net < earnRuby TRUE", "popup shop",
-        "popup heart",  "popup setup",    "popup attend"};
+        "popup topInter", "net > attend",   "net < attend TRUE",   "popup attend",
+        "popup quest",    "net > earnRuby", "net < earnRuby TRUE", "popup shop",
+        "popup heart",    "popup setup",    "popup attend"};
     EXPECT_EQ(shown, expected);
 
     // The server counted one attendance and paid the quest once.

@@ -112,14 +112,22 @@ class PurchaseE2E : public ::testing::Test {
 
 TEST_F(PurchaseE2E, ABoughtPackIsCreditedOnceAndATamperedOneNever) {
     startServices();
-    // Title, street, the first arrival's interstitial, the ruby box, the stand-in's buy button,
-    // then the store's confirmation.
+    // Title, street, the first arrival's interstitial, the day's attendance card, the ruby box
+    // (the purchase popup on its ruby tab), the buy button of its first row (5000 rubies), then
+    // the store's confirmation.
     auto shop = dir / "shop.png";
     auto done = dir / "done.png";
-    auto err = play("wait 2\ntap 240 400\nwait 3\ntap 430 50\nwait 1\ntap 320 30\nwait 0.6\nshot " +
-                        shop.string() + "\ntap 240 460\nwait 0.3\ntap 145 520\nwait 2\nshot " +
-                        done.string() + "\n",
-                    "buy");
+    auto err = play(
+        "wait 2\ntap 240 400\nwait 3\n"
+        "tap 430 50\nwait 1\n"
+        "tap 413 200\nwait 1\n"
+        "tap 320 30\nwait 0.6\nshot " +
+            shop.string() +
+            "\n"
+            "tap 377 272\nwait 0.3\n"
+            "tap 145 520\nwait 2\nshot " +
+            done.string() + "\n",
+        "buy");
     EXPECT_EQ(count(err, "popup shop"), 1);
     EXPECT_EQ(count(err, "iap credited tavo_ruby5 7500"), 1) << ::testing::PrintToString(err);
     EXPECT_EQ(count(err, "msg succ_inapp"), 1);

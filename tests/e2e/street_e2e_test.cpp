@@ -130,15 +130,20 @@ TEST_F(StreetE2E, LevelPickAutoCookAndCollectAgainstTheServer) {
     // cooking time (590 s at level 2) and both sales go by, and a tap collects the gold.
     const std::string script =
         "wait 2\ntap 240 400\nwait 6\n"
+        "# the first arrival's interstitial\n"
+        "tap 430 50\nwait 1\n"
         "tap 350 430\nwait 1\n"
         "tap 365 523\nwait 2\n"
         "# a quest the level completed may show its popup: its close button\n"
-        "tap 375 315\nwait 1\n"
+        "tap 413 200\nwait 1\n"
         "tap 90 688\nwait 2\n"
+        "# the interstitial on the way into the shop\n"
+        "tap 430 50\nwait 1\n"
         "tap 32 122\nwait 2\n"
         "tap 90 716\nwait 1\n"
         "tap 40 120\nwait 640\n"
-        "tap 375 315\nwait 1\n"
+        "# a quest cleared meanwhile: its popup's close button\n"
+        "tap 413 200\nwait 1\n"
         "tap 350 430\nwait 2\n";
     ASSERT_EQ(play(server.url, script), 0) << ::testing::PrintToString(lines(dir / "stderr.txt"));
     auto err = lines(dir / "stderr.txt");

@@ -15,9 +15,7 @@ using objects::street::RecipeObj;
 
 class ShopPanelTest : public StreetFixture {
   protected:
-    void SetUp() override {
-        StreetFixture::SetUp();
-    }
+    void SetUp() override { StreetFixture::SetUp(); }
     // Shop 4 at a shown level, its panel open.
     objects::street::ShopInfo& openAt(int shownLevel, int shop = 4) {
         auto& shops = ShopMgr::getInstance();

@@ -4,7 +4,6 @@
 #include "engine/display/Stage.h"
 #include "game/manager/AdMgr.h"
 #include "game/objects/HeartBtn.h"
-#include "game/ui/TopInter.h"
 #include "game/objects/ani/FountainAni.h"
 #include "game/objects/ani/GuestAni.h"
 #include "game/objects/ani/HouseAni.h"
@@ -12,6 +11,7 @@
 #include "game/objects/street/ShopInfo.h"
 #include "game/screens/InStreet.h"
 #include "game/ui/StandInPopup.h"
+#include "game/ui/TopInter.h"
 #include "tests/game/shell/ShellFixture.h"
 
 namespace game::testing {
@@ -38,6 +38,8 @@ class StreetFixture : public ShellFixture {
         manager::DataMgr::getInstance().setSvrTime(1'700'000'000);
         manager::ShopMgr::getInstance().setRandom([] { return 0.5; });
         manager::AdMgr::setNetworks(nullptr, &video);
+        // As at start-up: the ads listen to the video network from here on.
+        manager::AdMgr::getInstance().preLoad();
     }
     void TearDown() override {
         manager::AdMgr::setNetworks(nullptr, nullptr);
@@ -78,7 +80,9 @@ class StreetFixture : public ShellFixture {
     // Quests cleared on the way open their popup over everything; close what is open.
     void closePopups() {
         for (const auto& child : _game->children())
-            if (auto* p = dynamic_cast<ui::StandInPopup*>(child.get())) p->close();
+            if (auto* p = dynamic_cast<ui::PopBase*>(child.get());
+                p && p->isOpen() && !p->closing())
+                p->close();
         frames(30);
     }
     int soundCount(const std::string& name) {

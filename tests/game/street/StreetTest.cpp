@@ -261,7 +261,9 @@ TEST_F(StreetTest, ALockedShopOffersItsPriceAndOpensOncePaid) {
     ASSERT_NE(req, nullptr);
     EXPECT_EQ(req->body["type"], "unlockShop");
     EXPECT_EQ(req->body["shopId"], 10);
-    EXPECT_EQ(req->body["ruby"], 10);
+    // The first unlock costs 10; the server prices it from its own table.
+    EXPECT_EQ(ShopMgr::getInstance().getShopUnlockPrice(), 10);
+    EXPECT_FALSE(req->body.contains("ruby"));
     EXPECT_TRUE(ui::PopMsg::loadingShown());
     transport.answer("useRuby", {{"ruby", 40}, {"price", 10}});
     EXPECT_FALSE(ui::PopMsg::loadingShown());
@@ -270,6 +272,10 @@ TEST_F(StreetTest, ALockedShopOffersItsPriceAndOpensOncePaid) {
     EXPECT_EQ(heart().pendingExp(), 50);
     EXPECT_EQ(soundCount(manager::SOUND_BUY_ITEM), 1);
     EXPECT_TRUE(street().house(10).armature()->animation().isPlaying());
+    // The experience is credited at once and clears the unlock quest, whose popup covers the
+    // street until it is closed.
+    EXPECT_TRUE(traced("popup quest"));
+    closePopups();
     // Now it opens like the others.
     tapAt(houseAt(10));
     EXPECT_TRUE(panel().isOpen());

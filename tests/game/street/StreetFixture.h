@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/device/RewardedVideoNetwork.h"
 #include "engine/display/Stage.h"
 #include "game/manager/AdMgr.h"
 #include "game/objects/HeartBtn.h"
@@ -12,23 +11,10 @@
 #include "game/screens/InStreet.h"
 #include "game/ui/StandInPopup.h"
 #include "game/ui/TopInter.h"
+#include "tests/game/shell/FakeVideo.h"
 #include "tests/game/shell/ShellFixture.h"
 
 namespace game::testing {
-
-// A rewarded-video network the test makes ready or not; a shown video is watched to its end.
-class FakeVideo : public engine::device::RewardedVideoNetwork {
-  public:
-    void init(const std::string&) override {}
-    bool isReady() const override { return ready; }
-    void show() override {
-        played.push_back(manager::AdMgr::getInstance().callType());
-        completed.emit();
-        closed.emit();
-    }
-    bool ready = false;
-    std::vector<std::string> played;
-};
 
 // The root on the stage and the street shown, on the null renderer and the virtual clock.
 class StreetFixture : public ShellFixture {

@@ -32,8 +32,9 @@ TOKEN = re.compile(r'"((?:[^"\\]|\\.)*)"|\[([^\]]+)\]|\s+')
 
 
 def section(lines):
-    start = next(i for i, l in enumerate(lines) if l.startswith("# Part") and "Message table" in l)
-    end = next(i for i in range(start + 1, len(lines)) if lines[i].startswith("# Part"))
+    # The message table is one top-level section of the document; it ends at the next one.
+    start = next(i for i, l in enumerate(lines) if l.startswith("# ") and "Message table" in l)
+    end = next(i for i in range(start + 1, len(lines)) if lines[i].startswith("# "))
     return lines[start:end]
 
 

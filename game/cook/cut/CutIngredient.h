@@ -34,7 +34,8 @@ class CutIngredient : public CutTemplete {
     virtual void destroy();
 
     // For tests and the guide-following player.
-    bool listening() const { return _stageListener != 0 || _toolListener != 0; }
+    // Takes the player's touches now (a food with touches of its own says so itself).
+    virtual bool listening() const { return _stageListener != 0 || _toolListener != 0; }
     int cutCnt() const { return _cutCnt; }
     bool cutFlag() const { return _cutFlag; }
     int gesture() const { return _type; }

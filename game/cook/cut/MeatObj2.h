@@ -14,6 +14,10 @@ class MeatObj2 : public CutIngredient {
         if (body) body->destroy();
         CutIngredient::destroy();
     }
+    // The meat takes its taps through its animation, between two movements.
+    bool listening() const override {
+        return CutIngredient::listening() || (body && body->tapsAllowed());
+    }
     void addGuides(CutGuides& g) const override {
         CutIngredient::addGuides(g);
         // The tap must land on the meat's pictures, which the hand above does not cover.

@@ -66,17 +66,8 @@ class RecipeStep : public engine::display::Sprite {
     std::deque<std::string> _actArr;
     std::string _nowAct;
 
-  public:
-    // What the step asks the player for, published where its guide alone cannot show it
-    // (the guide-following player reads it); empty for most steps.
-    const std::string& playerHint() const { return _playerHint; }
-
-  protected:
-    void setPlayerHint(std::string h) { _playerHint = std::move(h); }
-
   private:
     std::string _stepName;
-    std::string _playerHint;
     Ending _ending = Ending::ClearScene;
     double _firstActDelay = FIRST_ACT_DELAY;
     bool _running = false;

@@ -16,6 +16,7 @@
 #include "game/cook/Act.h"
 #include "game/cook/CookHost.h"
 #include "game/cook/ProgressObj.h"
+#include "game/cook/material/TiltPourer.h"
 #include "game/manager/AniMgr.h"
 #include "game/manager/Lang.h"
 #include "game/manager/SoundMgr.h"
@@ -129,6 +130,23 @@ class CookFixture : public ::testing::Test {
     engine::core::Owner step;  // the step that owns the reports
     std::vector<std::string> reports;
     std::vector<int64_t> reportFrames;  // the frame of each report
+};
+
+// A tilt pourer placed at (x, y): tipping it through its whole range and the reports it sends.
+class PourerFixture : public CookFixture {
+  protected:
+    // Presses the body and tips it through its whole range in one move.
+    void tipFully(TiltPourer& tool, float x, float y, float scale = 1) {
+        press(x, y);
+        moveBy(0, -(tool.range() + 1) * scale);
+        ASSERT_TRUE(tool.pourFlag());
+    }
+    // The (0, n/100) reports from `from` to `to`.
+    static std::vector<std::string> progress(int from, int to) {
+        std::vector<std::string> out;
+        for (int n = from; n <= to; ++n) out.push_back(report(0, n / 100.0));
+        return out;
+    }
 };
 
 }  // namespace game::cook::testing

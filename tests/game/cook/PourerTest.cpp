@@ -19,7 +19,7 @@ int64_t lag(double seconds) {
     return n > 0 ? n - 1 : 0;
 }
 
-class PourerTest : public CookFixture {
+class PourerTest : public PourerFixture {
   protected:
     template <class T, class... Args>
     std::shared_ptr<T> make(Args&&... args) {
@@ -28,17 +28,7 @@ class PourerTest : public CookFixture {
         tool->setPosition(X, Y);
         return tool;
     }
-    // Presses the body and tips it through its whole range in one move.
-    void tipFully(TiltPourer& tool, float scale = 1) {
-        press(X, Y);
-        moveBy(0, -(tool.range() + 1) * scale);
-        ASSERT_TRUE(tool.pourFlag());
-    }
-    static std::vector<std::string> progress(int from, int to) {
-        std::vector<std::string> out;
-        for (int n = from; n <= to; ++n) out.push_back(report(0, n / 100.0));
-        return out;
-    }
+    void tipFully(TiltPourer& tool, float scale = 1) { PourerFixture::tipFully(tool, X, Y, scale); }
 };
 
 TEST_F(PourerTest, OneWholeDegreePerWholeUnitOfUpwardTravel) {

@@ -16,7 +16,7 @@ int64_t lag(double seconds) {
     return n > 0 ? n - 1 : 0;
 }
 
-class LiquidBowlObjTest : public CookFixture {
+class LiquidBowlObjTest : public PourerFixture {
   protected:
     std::shared_ptr<LiquidBowlObj> make(int type = LiquidBowlObj::C_BOWL,
                                         const char* container = "walnutBowl",
@@ -27,16 +27,7 @@ class LiquidBowlObjTest : public CookFixture {
         tool->setPosition(X, Y);
         return tool;
     }
-    void tipFully(LiquidBowlObj& tool, float scale = 1) {
-        press(X, Y);
-        moveBy(0, -(tool.range() + 1) * scale);
-        ASSERT_TRUE(tool.pourFlag());
-    }
-    static std::vector<std::string> progress(int from, int to) {
-        std::vector<std::string> out;
-        for (int n = from; n <= to; ++n) out.push_back(report(0, n / 100.0));
-        return out;
-    }
+    void tipFully(TiltPourer& tool, float scale = 1) { PourerFixture::tipFully(tool, X, Y, scale); }
 };
 
 TEST_F(LiquidBowlObjTest, TheTiltGathersWholeUpwardUnitsOnly) {

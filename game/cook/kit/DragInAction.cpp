@@ -14,7 +14,8 @@ namespace game::cook::kit {
 using engine::display::Touch;
 using engine::display::TouchPhase;
 
-DragInAction::DragInAction() : hitSound(manager::SOUND_MAT_PUTDOWN) {}
+DragInAction::DragInAction()
+    : hitSound(manager::SOUND_MAT_PUTDOWN), touchSound(manager::SOUND_TOUCH) {}
 
 void DragInAction::start(KitStep& step) {
     _step = &step;
@@ -23,6 +24,7 @@ void DragInAction::start(KitStep& step) {
         step.actionDone(nextDelay);
         return;
     }
+    if (onStart) onStart();
     auto* it = item.get();
     it->setAlpha(1);
     it->setTouchable(false);
@@ -45,7 +47,7 @@ void DragInAction::start(KitStep& step) {
             if (_done) return;
             if (t.phase() == TouchPhase::Began) {
                 _step->cook().hideDragGuide();
-                KitStep::sfx(manager::SOUND_TOUCH);
+                if (!touchSound.empty()) KitStep::sfx(touchSound);
             } else if (t.phase() == TouchPhase::Moved) {
                 auto m = t.getMovement(it->parent());
                 it->setPosition(it->x() + m.x, it->y() + m.y);
@@ -76,7 +78,7 @@ void DragInAction::release(const Touch& t) {
         cook.hideDragGuide();
         _step->unlisten(*item);
         item->setTouchable(false);
-        item->setVisible(false);
+        if (hideOnHit) item->setVisible(false);
         if (!hitSound.empty()) KitStep::sfx(hitSound);
         if (onHit) onHit();
         _step->actionDone(nextDelay);

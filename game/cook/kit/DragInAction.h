@@ -43,9 +43,13 @@ class DragInAction : public KitAction {
     Rule rule = Rule::ItemInTarget;
     engine::Point point;
     float radius = 0;
-    std::string hitSound;  // the kind's: SOUND_MAT_PUTDOWN unless told
+    std::string hitSound;    // the kind's: SOUND_MAT_PUTDOWN unless told
+    std::string touchSound;  // at the touch-down: SOUND_TOUCH unless told
+    // A hit hides the item (the bread of the egg dip stays and sinks in).
+    bool hideOnHit = true;
     double nextDelay = 0.5;
-    std::function<void()> onHit, onMiss;
+    // onStart runs as the item is offered (the step's counter, the item's frame).
+    std::function<void()> onStart, onHit, onMiss;
 
     DragInAction();
     void start(KitStep& step) override;

@@ -13,6 +13,8 @@ using engine::display::Touch;
 using engine::display::TouchPhase;
 namespace props = engine::display::props;
 
+DragOutAction::DragOutAction() : touchSound(manager::SOUND_TOUCH) {}
+
 void DragOutAction::start(KitStep& step) {
     _step = &step;
     _done = false;
@@ -39,7 +41,7 @@ void DragOutAction::start(KitStep& step) {
             item->setPosition(p.x, p.y);
             item->setVisible(true);
             if (piece) piece->setVisible(false);
-            KitStep::sfx(manager::SOUND_TOUCH);
+            if (!touchSound.empty()) KitStep::sfx(touchSound);
             if (onGrab) onGrab();
         } else if (t.phase() == TouchPhase::Moved) {
             auto m = t.getMovement(parent);

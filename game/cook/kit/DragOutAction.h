@@ -33,8 +33,11 @@ class DragOutAction : public KitAction {
     double outTime = 0.5, fadeDelay = 0, fadeTime = 0.5;
     // Back: how long after the guide shows again.
     double guideAgainDelay = 0;
+    // At the touch-down (empty: none).
+    std::string touchSound;
     std::function<void()> onStart, onGrab, onOut, onBack;
 
+    DragOutAction();
     void start(KitStep& step) override;
     void stop() override;
 

@@ -13,7 +13,7 @@ LoopProp::Maker& GasRangeStep::loopMaker() {
 std::shared_ptr<LoopProp> GasRangeStep::makeLoop(const std::string& kind) {
     if (auto& m = loopMaker())
         if (auto p = m(kind)) return p;
-    if (kind == "fireC") return std::make_shared<LoopPicture>("rangeFlame0000");
+    if (kind.rfind("fire", 0) == 0) return std::make_shared<LoopPicture>("rangeFlame0000");
     if (kind == "fog") return std::make_shared<LoopPicture>("steam0000", true);
     if (kind == "boilPotY" || kind == "boilFrypanY")
         return std::make_shared<LoopPicture>("boilOil0000");
@@ -23,9 +23,9 @@ std::shared_ptr<LoopProp> GasRangeStep::makeLoop(const std::string& kind) {
 GasRangeStep::GasRangeStep(CookObj& cookObj, std::string name)
     : KitStep(cookObj, std::move(name)) {}
 
-void GasRangeStep::drawRange() {
+void GasRangeStep::drawRange(const std::string& flameKind) {
     range = picture(Assets::getAtlasToolR(), "gasRange0000", 240, 560);
-    flame = addChild(makeLoop("fireC"));
+    flame = addChild(makeLoop(flameKind));
     flame->setPosition(240, 565);
     boil.reset();
 }

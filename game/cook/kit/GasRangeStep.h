@@ -29,8 +29,8 @@ class GasRangeStep : public KitStep {
 
   protected:
     GasRangeStep(CookObj& cookObj, std::string name);
-    // Range and flame.
-    void drawRange();
+    // Range and flame (the ring "fireC", or the toaster's "fireQ").
+    void drawRange(const std::string& flameKind = "fireC");
     // A vessel's boiling surface of `kind` at (x, y).
     void drawBoil(const std::string& kind, float x, float y);
     // Steam and the fire button, above the vessel; registers "fire".

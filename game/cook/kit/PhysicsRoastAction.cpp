@@ -17,7 +17,15 @@ engine::Point PhysicsRoastAction::point() const {
     return KitStep::stagePos(*turner);
 }
 
+// A piece's pictures as rectangles turned and placed with it, whatever their alpha.
+bool PhysicsRoastAction::hits(engine::display::DisplayObject& piece, engine::Point stage) {
+    if (!piece.parent()) return false;
+    return piece.hitTest(piece.globalToLocal(stage), false) != nullptr;
+}
+
 void PhysicsRoastAction::start(KitStep& step) {
+    KitStep::cancel(_auto);
+    KitStep::cancel(_arm);
     _step = &step;
     _done = false;
     _count = 0;
@@ -29,7 +37,8 @@ void PhysicsRoastAction::start(KitStep& step) {
         t->setTouchable(false);
         step.unlisten(*t);
         KitStep::slideIn(*t, place.x, place.y);
-        step.after(0.3, [this, t] {
+        _arm = step.after(0.3, [this, t] {
+            _arm = 0;
             if (_done) return;
             t->setTouchable(true);
             _step->listen(*t, [this, t](const Touch& touch) {
@@ -46,8 +55,9 @@ void PhysicsRoastAction::start(KitStep& step) {
                     auto m = touch.getMovement(t->parent());
                     t->setPosition(t->x() + m.x, t->y() + m.y);
                     if (world) world->act(PaddleWorld::MOVED, at().first, at().second);
+                    // One tick a move, however many pieces lie under the point.
                     for (auto* p : pieces) {
-                        if (p && KitStep::within(*p, point())) {
+                        if (p && hits(*p, point())) {
                             tick();
                             break;
                         }
@@ -58,7 +68,7 @@ void PhysicsRoastAction::start(KitStep& step) {
             });
         });
     }
-    autoTick();
+    if (autoTicks) autoTick();
 }
 
 void PhysicsRoastAction::autoTick() {
@@ -68,12 +78,12 @@ void PhysicsRoastAction::autoTick() {
 }
 
 void PhysicsRoastAction::tick() {
-    if (_done || !_step) return;
+    if (_done || !_step || _count >= total) return;
     ++_count;
     if (onTick) onTick(_count);
-    if (_count % 20 == 1) _step->cook().soundWhisk();
+    if (soundEvery > 0 && _count % soundEvery == 1) _step->cook().soundWhisk();
     auto* bar = _step->bar();
-    bool full = bar ? bar->incBar() : _count >= total;
+    bool full = bar ? bar->incBar() : false;
     if (!full && _count < total) return;
     _done = true;
     _step->cook().hideRotGuide();
@@ -84,13 +94,15 @@ void PhysicsRoastAction::tick() {
         KitStep::fadeOut(*turner, 0.5);
     }
     KitStep::cancel(_auto);
+    KitStep::cancel(_arm);
     if (bar) bar->incScore();
     if (onDone) onDone();
-    _step->actionDone(0.5);
+    _step->actionDone(doneDelay);
 }
 
 void PhysicsRoastAction::stop() {
     KitStep::cancel(_auto);
+    KitStep::cancel(_arm);
     _done = true;
     _step = nullptr;
 }

@@ -25,6 +25,11 @@ class PaddleWorld;
 // turner is put away (guide hidden, paddle let go, touches off, fading over 0.5 s, the
 // automatic tick cancelled), the counter scores with its sparkle and the next action follows
 // 0.5 s later.
+//
+// The count never passes the total: the automatic tick and the turner's moves go through the
+// one tick routine, which does nothing once the total is reached, and a new start cancels
+// what an earlier run of the action still had pending. The toaster's form has no automatic
+// tick, sounds every 30th tick and waits 1 s before going on.
 class PhysicsRoastAction : public KitAction {
   public:
     PaddleWorld* world = nullptr;
@@ -34,6 +39,12 @@ class PhysicsRoastAction : public KitAction {
     int total = 100;
     double interval = 0.1;
     engine::Point guide{240, 500};
+    // Ticks that come by themselves (the toaster has none); a stirring tick sounds when the
+    // count is 1 more than a multiple of soundEvery; the next action follows doneDelay after
+    // the total.
+    bool autoTicks = true;
+    int soundEvery = 20;
+    double doneDelay = 0.5;
     std::function<void(int count)> onTick;
     std::function<void()> onDone;
 
@@ -45,8 +56,9 @@ class PhysicsRoastAction : public KitAction {
     void tick();
     void autoTick();
     engine::Point point() const;
+    static bool hits(engine::display::DisplayObject& piece, engine::Point stage);
     KitStep* _step = nullptr;
-    uint64_t _auto = 0;
+    uint64_t _auto = 0, _arm = 0;
     int _count = 0;
     bool _done = false;
 };

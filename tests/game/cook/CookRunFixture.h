@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/WorldClock.h"
 #include "game/cook/CookObj.h"
 #include "game/cook/RecipeRegistry.h"
 #include "game/cook/RecipeStep.h"
@@ -47,6 +48,9 @@ class CookRunFixture : public ShellFixture {
         ShellFixture::SetUp();
         makeGame();
         _game->topInter().drawGame();  // the heart button takes the rewards
+        // The skeletal clock runs every frame, as the game's root runs it.
+        _clockHook = harness().app().addFrameEndHook(
+            [](bool) { engine::anim::WorldClock::shared().advanceElapsed(); });
         cook::CookObj::sources().registry = [this](cook::CookObj& c, int) {
             std::map<int, cook::RecipeRegistry::Maker> makers;
             for (int i = 1; i <= 12; ++i) {
@@ -61,6 +65,8 @@ class CookRunFixture : public ShellFixture {
         cook::CookObj::sources().steps = [this](int, int) { return list; };
     }
     void TearDown() override {
+        if (_clockHook) harness().app().removeFrameEndHook(_clockHook);
+        engine::anim::WorldClock::shared().clear();
         cook::CookObj::sources() = {};
         ShellFixture::TearDown();
     }
@@ -81,6 +87,7 @@ class CookRunFixture : public ShellFixture {
     std::vector<std::string> list;
     std::vector<std::string> log;
     std::map<std::string, ScriptedStep*> steps;
+    uint64_t _clockHook = 0;
 };
 
 }  // namespace game::testing

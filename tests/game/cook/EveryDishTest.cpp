@@ -1,5 +1,6 @@
 // Every one of the 66 dishes is cooked from its first step to its reward by the player that
 // follows the guides: whatever a shop's scenes become, each stays finishable from the screen.
+#include "engine/anim/WorldClock.h"
 #include "game/cook/GuidePlayer.h"
 #include "tests/game/cook/CookRunFixture.h"
 
@@ -20,13 +21,18 @@ TEST_P(EveryDishTest, TheGuidesAloneFinishIt) {
         [&game] { return &game; },
         [this](engine::display::TouchPhase p, float x, float y) { harness().app().touch(p, x, y); },
         [&result](bool ok, const std::string& why) { result = ok ? "ok" : why; }, true);
-    auto hook = harness().app().addFrameEndHook([&player](bool) { player.update(); });
+    // The skeletal clock runs every frame, as the game's root runs it.
+    auto hook = harness().app().addFrameEndHook([&player](bool) {
+        engine::anim::WorldClock::shared().advanceElapsed();
+        player.update();
+    });
     auto& shops = manager::ShopMgr::getInstance();
     shops.nowShopId = d.shop;
     shops.nowMenuId = d.menu;
     game.screen("cook")->initialize();
     for (int f = 0; f < 60 * 60 * 30 && !player.finished(); f += 60) frames(60);
     harness().app().removeFrameEndHook(hook);
+    engine::anim::WorldClock::shared().clear();
     EXPECT_EQ(result, "ok") << ::testing::PrintToString(player.log());
     EXPECT_EQ(shops.getMadeMenuNum(d.shop, d.menu), 1);
     int dishes = 0;

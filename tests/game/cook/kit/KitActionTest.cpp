@@ -128,6 +128,7 @@ TEST_F(KitActionTest, DirectionalStirCountsByTheTurningOfTheMoves) {
         const char* what;
         std::vector<double> angles;  // of each move, degrees; NAN: a move out of the bowl
         int ticks, counter;
+        bool turnFollowsCounter = true;
     };
     const std::vector<Case> cases = {
         {"a first move above 0 starts the count", {90}, 1, 1},
@@ -138,6 +139,19 @@ TEST_F(KitActionTest, DirectionalStirCountsByTheTurningOfTheMoves) {
         {"the counter stops at 5", {10, 20, 30, 40, 50, 60, 70}, 7, 5},
         {"and falls again from 5", {10, 20, 30, 40, 50, 60, 70, 65}, 8, 4},
         {"moves out of the bowl only move the tool", {NAN, 90, 90}, 0, 0},
+        {"four contrary moves after a steady stir keep its sign",
+         {10, 20, 30, 40, 50, 45, 40, 35, 30},
+         9,
+         1},
+        {"the fifth brings the counter to 0 and does not tick",
+         {10, 20, 30, 40, 50, 45, 40, 35, 30, 25},
+         9,
+         0},
+        {"the sixth ticks the new way",
+         {10, 20, 30, 40, 50, 45, 40, 35, 30, 25, 20},
+         10,
+         -1,
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -161,7 +175,7 @@ TEST_F(KitActionTest, DirectionalStirCountsByTheTurningOfTheMoves) {
         EXPECT_EQ(mix.counter(), c.counter);
         EXPECT_EQ(bar().count(), c.ticks);
         EXPECT_EQ(cook().rotGuide()->visible(), c.ticks == 0);
-        if (c.ticks) {
+        if (c.ticks && c.turnFollowsCounter) {
             EXPECT_EQ(bowl().contents->rotation() > 0, c.counter >= 0);
         }
         harness().up(x, y);

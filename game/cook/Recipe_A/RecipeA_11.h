@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <deque>
+#include <vector>
+
+#include "game/cook/kit/FinalPlatingStep.h"
+#include "game/cook/kit/MenuPickAction.h"
+
+namespace game::cook {
+
+// The toast plating: six cards of the menu's toppings; each pick drops every piece of that
+// topping on the bottom slice, one every 0.1 s (picks faster than the drops queue behind the
+// waiting pieces); after the sixth the top slice falls on, then the finish (and video) button.
+class RecipeA_11 : public kit::FinalPlatingStep {
+  public:
+    struct Piece {
+        int id;
+        float x, y;
+    };
+    static constexpr int CARDS = 6;
+    static constexpr double DROP_EVERY = 0.1;
+    // The toppings of each menu in card order, and every piece of each menu in drop order.
+    static const std::array<std::array<int, CARDS>, 6>& matArr();
+    static const std::vector<Piece>& infoArr(int menu);
+    // The pieces one pick of `card` drops in `menu`.
+    static std::vector<Piece> piecesOf(int menu, int card);
+
+    explicit RecipeA_11(CookObj& cookObj);
+
+    std::shared_ptr<engine::display::Image> plate, breadB, breadT;
+    std::shared_ptr<engine::display::Sprite> matSp;
+    std::shared_ptr<kit::MenuPickAction> menu;
+    int menuId() const { return _menu; }
+    size_t waiting() const { return _decoArr.size(); }
+
+    void setDeco(int id, float x, float y);
+
+  protected:
+    void drawPlate() override;
+    void startOwnAct(const std::string& name) override;
+
+  private:
+    void setMat();
+    int _menu = 0;
+    std::deque<Piece> _decoArr;
+    uint64_t _drop = 0;
+};
+
+}  // namespace game::cook

@@ -52,6 +52,26 @@ TEST_F(InDecoTest, TheDecorationButtonOpensTheBareDishOfTheMenuWithItsLayersInOr
         DecoBoard::STICKER_NUM);
 }
 
+// A shop or menu id out of range still shows a dish of the catalogue, never a missing one.
+TEST_F(InDecoTest, ShopAndMenuIdsOutOfRangeShowTheNearestDish) {
+    struct Case {
+        int shop, menu;
+        const char* atlas;
+        const char* frame;
+    };
+    for (const Case& c :
+         {Case{11, 9, "DecoFood11", "food0005"}, Case{-3, -1, "DecoFood0", "food0000"},
+          Case{40, 2, "DecoFood11", "food0002"}}) {
+        SCOPED_TRACE(c.shop);
+        auto& deco = enter(c.shop, c.menu);
+        EXPECT_EQ(deco.dish()->frame().name, c.frame);
+        EXPECT_TRUE(Assets::isResident(c.atlas));
+        deco.pressBack();
+        wait(1.5);
+        answerRandomVote();
+    }
+}
+
 TEST_F(InDecoTest, AStickerIconPutsItsStickerNearTheDishCentreOnTop) {
     auto& deco = enter();
     auto& board = *deco.board();

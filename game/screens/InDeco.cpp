@@ -193,11 +193,17 @@ void InDeco::pressPhoto() {
                                               {.target = this, .owner = token()});
 }
 
+// The buttons and the board are no part of a photo.
+void InDeco::showControls(bool show) {
+    for (display::DisplayObject* o : {static_cast<display::DisplayObject*>(_picBtn.get()),
+                                      static_cast<display::DisplayObject*>(_backBtn.get()),
+                                      static_cast<display::DisplayObject*>(_board.get())})
+        if (o) o->setVisible(show);
+}
+
 void InDeco::takePicture() {
     if (!_initialized || !_canvas || !_card) return;
-    for (display::DisplayObject* o : std::initializer_list<display::DisplayObject*>{
-             _picBtn.get(), _backBtn.get(), _board.get()})
-        o->setVisible(false);
+    showControls(false);
     // The strokes go to the GPU side for the photo; the overlay is no part of a capture.
     if (_paintTexture && !_paintTexture->disposed()) {
         engine::media::Bitmap strokes = _canvas->getCanvas();
@@ -222,9 +228,7 @@ void InDeco::takePicture() {
         _capture = engine::media::Bitmap(PHOTO_W, PHOTO_H, 0xFFFFFFFF);
     _card->takePic(*_capture);
     if (thumb) thumb->removeFromParent(true);
-    for (display::DisplayObject* o : std::initializer_list<display::DisplayObject*>{
-             _picBtn.get(), _backBtn.get(), _board.get()})
-        o->setVisible(true);
+    showControls(true);
 }
 
 void InDeco::pressBack() {

@@ -72,6 +72,7 @@ class InDeco : public GameScreen {
 
   private:
     void takePicture();
+    void showControls(bool show);
     void armSticker(engine::display::Image& sticker);
     void toFront(engine::display::Image* sticker);
 

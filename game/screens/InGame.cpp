@@ -8,6 +8,7 @@
 #include "game/manager/Lang.h"
 #include "game/manager/ShopMgr.h"
 #include "game/manager/SoundMgr.h"
+#include "game/objects/ani/CharAni.h"
 #include "game/ui/BgObj.h"
 
 namespace game::screens {
@@ -94,18 +95,17 @@ void InGame::onButton(const std::string& id) {
 }
 
 void InGame::photograph() {
-    if (auto heroine = manager::AniMgr::getInstance().getChar()) {
-        if (auto display = heroine->display()) {
-            engine::Point at{display->x(), display->y()};
-            if (display->parent()) at = globalToLocal(display->parent()->localToGlobal(at));
-            display->setVisible(true);
-            display->setScale(1);
-            addChild(display);
-            display->setPosition(at.x, at.y);
-            _heroine = display;
-            // Her thumbnail is taken by the heroine herself once she can (dress-up's part).
-            display->setVisible(false);
-        }
+    // Her thumbnail goes into the dish photo: she is taken at full size, out of the room.
+    if (auto heroine = manager::AniMgr::getInstance().getCharAni()) {
+        engine::Point at{heroine->x(), heroine->y()};
+        if (heroine->parent()) at = globalToLocal(heroine->parent()->localToGlobal(at));
+        heroine->setVisible(true);
+        heroine->setScale(1);
+        addChild(heroine);
+        heroine->setPosition(at.x, at.y);
+        _heroine = heroine;
+        heroine->makeCapture();
+        heroine->setVisible(false);
     }
     go("gameToDeco");
 }

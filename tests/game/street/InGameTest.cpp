@@ -1,5 +1,6 @@
 // The shop interior: its seven buttons, the shop name and the heroine's way to decoration.
 #include "engine/anim/ArmatureDisplay.h"
+#include "game/objects/ani/CharAni.h"
 #include "game/screens/InGame.h"
 #include "game/ui/LoadingObj.h"
 #include "tests/game/street/StreetFixture.h"
@@ -88,17 +89,20 @@ TEST_F(InGameTest, TheShopNameFitsItsPlateInEveryLanguage) {
 
 TEST_F(InGameTest, TheHeroineLeavesWithTheDecorationButtonAndIsNeverFreed) {
     auto& s = openInterior(2);
-    auto heroine = manager::AniMgr::getInstance().getChar();
+    auto heroine = manager::AniMgr::getInstance().getCharAni();
     ASSERT_TRUE(heroine);
-    auto display = heroine->display();
+    EXPECT_FALSE(heroine->getCharThumb().has_value());
     press(s.button("deco"));
-    EXPECT_EQ(display->parent(), &s);
-    EXPECT_FALSE(display->visible());
+    EXPECT_EQ(heroine->parent(), &s);
+    EXPECT_FALSE(heroine->visible());
+    // Her thumbnail for the dish photo is taken on the way out.
+    ASSERT_TRUE(heroine->getCharThumb().has_value());
+    EXPECT_EQ(heroine->getCharThumb()->width(), objects::ani::CharAni::THUMB_W);
     wait(0.5);
     EXPECT_TRUE(traced("nav gameToDeco"));
-    EXPECT_EQ(display->parent(), nullptr);
-    EXPECT_FALSE(display->disposed());
-    EXPECT_EQ(manager::AniMgr::getInstance().getChar(), heroine);
+    EXPECT_EQ(heroine->parent(), nullptr);
+    EXPECT_FALSE(heroine->disposed());
+    EXPECT_EQ(manager::AniMgr::getInstance().getCharAni(), heroine);
     // A second visit builds fresh controls.
     openInterior(2);
     EXPECT_EQ(s.numChildren(), 9);

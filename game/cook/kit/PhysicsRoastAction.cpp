@@ -58,7 +58,7 @@ void PhysicsRoastAction::start(KitStep& step) {
             });
         });
     }
-    autoTick();
+    if (autoTicks) autoTick();
 }
 
 void PhysicsRoastAction::autoTick() {
@@ -71,7 +71,7 @@ void PhysicsRoastAction::tick() {
     if (_done || !_step) return;
     ++_count;
     if (onTick) onTick(_count);
-    if (_count % 20 == 1) _step->cook().soundWhisk();
+    if (soundEvery > 0 && _count % soundEvery == 1) _step->cook().soundWhisk();
     auto* bar = _step->bar();
     bool full = bar ? bar->incBar() : _count >= total;
     if (!full && _count < total) return;

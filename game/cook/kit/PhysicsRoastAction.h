@@ -34,6 +34,10 @@ class PhysicsRoastAction : public KitAction {
     int total = 100;
     double interval = 0.1;
     engine::Point guide{240, 500};
+    // The toaster form: only the turner's moves tick, and the stirring tick sounds when the
+    // count is 1 more than a multiple of 30.
+    bool autoTicks = true;
+    int soundEvery = 20;
     std::function<void(int count)> onTick;
     std::function<void()> onDone;
 

@@ -44,8 +44,8 @@ void DrawObj::initDraw(engine::render::Frame texture, int tolerance) {
     _w = _picture->imageWidth();
     _h = _picture->imageHeight();
     if (_rt) _rt->dispose();
-    _rt = std::make_unique<engine::display::RenderTexture>(
-        std::max(1, static_cast<int>(_w)), std::max(1, static_cast<int>(_h)));
+    _rt = std::make_unique<engine::display::RenderTexture>(std::max(1, static_cast<int>(_w)),
+                                                           std::max(1, static_cast<int>(_h)));
     _rt->clear();
     _mask = std::make_shared<engine::display::Image>(_rt->frame());
     _maskBox->setMask(_mask);
@@ -67,7 +67,9 @@ void DrawObj::draw(engine::Point stagePoint, engine::display::DisplayObject& bru
         auto bar = ProgressObj::current();
         if (bar && bar->incBar()) {
             bar->clearEff();
+            // The report may tear the surface down: then nothing more is counted.
             _callback();
+            if (_destroyed) return;
         }
     }
 }

@@ -1,5 +1,6 @@
 // Every one of the 66 dishes is cooked from its first step to its reward by the player that
 // follows the guides: whatever a shop's scenes become, each stays finishable from the screen.
+#include "engine/anim/WorldClock.h"
 #include "game/cook/GuidePlayer.h"
 #include "tests/game/cook/CookRunFixture.h"
 
@@ -15,6 +16,10 @@ TEST_P(EveryDishTest, TheGuidesAloneFinishIt) {
     const Dish d = GetParam();
     Game& game = makeGame();
     game.topInter().drawGame();
+    // The skeletal clock, as the game runs it once the title is up (an egg breaks on it).
+    game.addEventListener(engine::core::Event::ENTER_FRAME, [](engine::core::Event&) {
+        engine::anim::WorldClock::shared().advanceElapsed();
+    });
     std::string result;
     cook::GuidePlayer player(
         [&game] { return &game; },

@@ -100,7 +100,7 @@ for i, (name, e) in enumerate(PACKS):
               [rr((4, 4, 142, 162), fill, "#6a4020", 3, 16), emo((25, 20, 100, 100), e),
                text((4, 120, 142, 24), name, "#503018", 15), text((4, 142, 142, 20), tag, "#806040", 12)])
 ROAST = [("roastMat0", (110, 40), "#e8a0a0", "#a04020", "🥓"), ("roastMat1", (150, 100), "#fffff0", "#f8f0d0", "🍳"),
-         ("roastMat2", (160, 80), "#f0c8b0", "#b86828", "🍗"), ("roastMat3", (40, 40), "#f8b8a0", "#e06030", "🍤"),
+         ("roastMat2", (160, 80), "#f0c8b0", "#b86828", "🍗"), ("roastMat3", (64, 48), "#f8b8a0", "#e06030", "🍤"),
          ("roastMat4", (140, 70), "#f8f0c0", "#e8b040", "🍟")]
 for name, (w, h), raw, done, e in ROAST:
     for f, fill in enumerate([raw, done]):
@@ -146,7 +146,7 @@ SAUCES = [("KETCHUP", "#d82818"), ("MUSTARD", "#f0c020"), ("BBQ", "#7a3010"), ("
 for n, (name, fill) in enumerate(SAUCES):
     frame("saucePic%04d" % n, (160, 150), [rr((2, 2, 156, 146), "#fff8e8", "#a06830", 4, 18),
                                            ell((30, 20, 100, 70), fill, "#402000", 3), text((6, 100, 148, 36), name, "#603010", 18)])
-    frame("sauce%04d" % n, (216, 124), [ell((4, 14, 208, 96), fill, "#40200060", 2)]
+    frame("sauce%04d" % n, (216, 124), [ell((4, 14, 208, 96), fill + "e0", "#40200060", 2)]
           + [ell((14 + 40 * k, 60 + 24 * (k % 2), 36, 40), fill, "none", 0) for k in range(5)])
     frame("creamTong%04d" % n, (110, 210), [rr((38, 0, 22, 140), "#b0b8c0", "#404850", 3, 8),
                                             ell((18, 120, 60, 60), fill, "#402000", 3),

@@ -103,6 +103,39 @@ TEST_F(BurgerStepTest, ThePlatingRebuildsTheStackMovedLeftAndUp) {
     ASSERT_TRUE(until([&] { return dishLines() == 1; }));
 }
 
+TEST_F(BurgerStepTest, APickDropsItsPiecesAfterTheOnesStillWaitingAndTheNextAtOnce) {
+    cookSteps(1, {"E_6", "E_12"});  // the steak: card 1 holds five leaves, card 0 one patty
+    auto& e6 = step<cook::RecipeE_6>("E_6");
+    ASSERT_TRUE(until([&] { return e6.layers->menu() != nullptr; }, 1));
+    auto& cards = dynamic_cast<cook::kit::CardMenu*>(e6.layers->menu())->menu()->cards();
+    ASSERT_TRUE(until([&] { return cards[1]->answering(); }, 2));
+    auto press = [&](int card) {
+        auto p = centre(*cards[static_cast<size_t>(card)]);
+        harness().app().touch(TouchPhase::Began, p.x, p.y);
+        frames(1);
+        harness().app().touch(TouchPhase::Ended, p.x, p.y);
+    };
+    press(1);
+    EXPECT_EQ(e6.matSp->numChildren(), 1);  // the first leaf at the pick
+    EXPECT_EQ(e6.waiting(), 4u);
+    frames(6);  // 0.1 s: the second leaf
+    EXPECT_EQ(e6.matSp->numChildren(), 2);
+    press(0);  // the third leaf drops at once; the patty waits behind the last two leaves
+    EXPECT_EQ(e6.matSp->numChildren(), 3);
+    EXPECT_EQ(e6.waiting(), 3u);
+    wait(0.5);
+    ASSERT_EQ(e6.matSp->numChildren(), 6);
+    EXPECT_EQ(e6.waiting(), 0u);
+    wait(0.3);
+    auto* patty = e6.matSp->getChildAt(5);
+    // Card 0 is layer 1, picked second (k = 1): at its table place, over the leaves.
+    EXPECT_FLOAT_EQ(patty->x(), 240);
+    EXPECT_FLOAT_EQ(patty->y(), 522);
+    auto* firstLeaf = e6.matSp->getChildAt(0);
+    EXPECT_FLOAT_EQ(firstLeaf->y(), 496 + 5 * 15);  // layer 5 picked first
+    EXPECT_EQ(bar().count(), 2);
+}
+
 TEST_F(BurgerStepTest, TheSideDishChoiceInsertsItsTwoStepsOnce) {
     for (int side : {0, 1}) {
         cookSteps(0, {"E_7", "E_12"});

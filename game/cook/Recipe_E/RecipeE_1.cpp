@@ -102,6 +102,7 @@ void RecipeE_1::drawScene() {
         roast->pieces = {pieces[static_cast<size_t>(h)].get()};
         roast->autoTicks = false;
         roast->soundEvery = SOUND_EVERY;
+        roast->nextDelay = 1.0;  // the toasted bun lies there a second before it may go
         roast->onTick = [this, h](int) { pieces[static_cast<size_t>(h)]->overlap(0.01); };
         roasts.push_back(roast);
 

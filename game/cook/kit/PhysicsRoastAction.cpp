@@ -86,7 +86,7 @@ void PhysicsRoastAction::tick() {
     KitStep::cancel(_auto);
     if (bar) bar->incScore();
     if (onDone) onDone();
-    _step->actionDone(0.5);
+    _step->actionDone(nextDelay);
 }
 
 void PhysicsRoastAction::stop() {

@@ -38,6 +38,8 @@ class PhysicsRoastAction : public KitAction {
     // count is 1 more than a multiple of 30.
     bool autoTicks = true;
     int soundEvery = 20;
+    // From the last tick to the next action.
+    double nextDelay = 0.5;
     std::function<void(int count)> onTick;
     std::function<void()> onDone;
 

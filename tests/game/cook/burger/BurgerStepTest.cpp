@@ -265,6 +265,32 @@ TEST_F(BurgerStepTest, TheGriddleToastsOnlyUnderTheTurner) {
     ASSERT_TRUE(until([&] { return running("E_12"); }));
 }
 
+TEST_F(BurgerStepTest, TheStirringTickSoundsEveryTwentyTicksInThePanAndEveryThirtyOnTheGriddle) {
+    struct Case {
+        int menu;
+        const char* step;
+        const char* from;
+        const char* to;
+        int sounds;  // ticks 1, 21, 41, 61, 81 / ticks 1, 31, 61, 91
+    };
+    const Case cases[] = {{5, "E_3", "addMat", "removeMat", 5}, {0, "E_1", "breadT", "outT", 4}};
+    for (const auto& c : cases) {
+        cookSteps(c.menu, {c.step, "E_12"});
+        play();
+        ASSERT_TRUE(until([&] { return nowAct() == c.from; })) << c.step;
+        sound().clearLog();
+        ASSERT_TRUE(until([&] { return nowAct() == c.to; })) << c.step;
+        int n = 0;
+        for (const auto& l : sound().log())
+            n += l == std::string("sound ") + manager::SOUND_HOOK_IN ||
+                 l == std::string("sound ") + manager::SOUND_HOOK_OUT;
+        EXPECT_EQ(n, c.sounds) << c.step;
+        stopPlayer();
+        cook().disposeTemporarily();
+        frames(2);
+    }
+}
+
 TEST_F(BurgerStepTest, ThePlatingPaysOnceHoweverOftenTheFinishButtonIsTapped) {
     cookSteps(0, {"E_12"});
     auto& e12 = step<cook::RecipeE_12>("E_12");

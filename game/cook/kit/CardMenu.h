@@ -3,29 +3,30 @@
 #include <memory>
 #include <vector>
 
-#include "engine/render/Texture.h"
 #include "game/cook/kit/ChoiceMenu.h"
 #include "game/cook/menu/MatMenuObj.h"
 
 namespace game::cook::kit {
 
-// The cooking screen's choice cards (MatMenuObj) as the pick action sees them: the cards of
-// `pictures` with `options`, each pick reported while the menu lives.
+// The kitchen's card menu as the pick action sees it: the cards of `pictures` with the
+// menu's options. A single-pick menu stops every card at the first pick; one that is kept
+// shown stays in place, untouchable, when the action hides it.
 class CardMenu : public ChoiceMenu {
   public:
     CardMenu(CookObj& cookObj, std::vector<engine::render::Frame> pictures,
-             MatMenuObj::Options options);
-    static Maker maker(std::vector<engine::render::Frame> pictures, MatMenuObj::Options options);
-
+             MatMenuObj::Options options, bool singlePick = false, bool keepShown = false);
+    static Maker maker(std::vector<engine::render::Frame> pictures, MatMenuObj::Options options,
+                       bool singlePick = false, bool keepShown = false);
     void open(std::function<void(int)> pick) override;
     void hideMenu(bool fade = false) override;
     void destroy() override;
-    MatMenuObj* cards() const { return _menu.get(); }
+    MatMenuObj* menu() const { return _menu.get(); }
 
   private:
     std::shared_ptr<MatMenuObj> _menu;
     std::vector<engine::render::Frame> _pictures;
     MatMenuObj::Options _options;
+    bool _singlePick, _keepShown;
 };
 
 }  // namespace game::cook::kit

@@ -74,6 +74,16 @@ void DragOutAction::start(KitStep& step) {
     });
 }
 
+void DragOutAction::setLeftBand(double fadeAfter) {
+    limitX = 100;
+    minY = 200;
+    maxY = 550;
+    outTo = engine::Point{70, 354};
+    outTime = 0.2;
+    fadeDelay = fadeAfter;
+    fadeTime = 0.5;
+}
+
 bool DragOutAction::out() const {
     auto p = KitStep::stagePos(*item);
     if (p.x >= limitX) return false;

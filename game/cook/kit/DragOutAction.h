@@ -38,6 +38,11 @@ class DragOutAction : public KitAction {
     std::function<void()> onStart, onGrab, onOut, onBack;
 
     DragOutAction();
+
+    // The band a food on a griddle or gridiron leaves through: x < 100 and 200 <= y <= 550; it
+    // glides to (70, 354) over 0.2 s and fades over 0.5 s, `fadeAfter` into the glide.
+    void setLeftBand(double fadeAfter);
+
     void start(KitStep& step) override;
     void stop() override;
 

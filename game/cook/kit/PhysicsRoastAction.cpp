@@ -97,7 +97,7 @@ void PhysicsRoastAction::tick() {
     KitStep::cancel(_arm);
     if (bar) bar->incScore();
     if (onDone) onDone();
-    _step->actionDone(doneDelay);
+    _step->actionDone(nextDelay);
 }
 
 void PhysicsRoastAction::stop() {

@@ -40,11 +40,11 @@ class PhysicsRoastAction : public KitAction {
     double interval = 0.1;
     engine::Point guide{240, 500};
     // Ticks that come by themselves (the toaster has none); a stirring tick sounds when the
-    // count is 1 more than a multiple of soundEvery; the next action follows doneDelay after
+    // count is 1 more than a multiple of soundEvery; the next action follows nextDelay after
     // the total.
     bool autoTicks = true;
     int soundEvery = 20;
-    double doneDelay = 0.5;
+    double nextDelay = 0.5;
     std::function<void(int count)> onTick;
     std::function<void()> onDone;
 

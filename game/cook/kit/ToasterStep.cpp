@@ -129,7 +129,7 @@ void ToasterStep::drawBread(size_t i) {
     roast->total = ROAST_TOTAL;
     roast->autoTicks = false;
     roast->soundEvery = 30;
-    roast->doneDelay = 1.0;
+    roast->nextDelay = 1.0;
     roast->onTick = [piece](int) { piece->overlap(0.01); };
     auto out = add<DragOutAction>("out" + std::to_string(i));
     out->vessel = plate.get();

@@ -67,8 +67,9 @@ void DrawObj::draw(engine::Point stagePoint, engine::display::DisplayObject& bru
         auto bar = ProgressObj::current();
         if (bar && bar->incBar()) {
             bar->clearEff();
+            // The report may tear the surface down: then nothing more is counted.
             _callback();
-            if (_destroyed) return;  // the report may tear the surface down
+            if (_destroyed) return;
         }
     }
 }

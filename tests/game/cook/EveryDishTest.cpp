@@ -16,6 +16,10 @@ TEST_P(EveryDishTest, TheGuidesAloneFinishIt) {
     const Dish d = GetParam();
     Game& game = makeGame();
     game.topInter().drawGame();
+    // The skeletal clock, as the game runs it once the title is up (an egg breaks on it).
+    game.addEventListener(engine::core::Event::ENTER_FRAME, [](engine::core::Event&) {
+        engine::anim::WorldClock::shared().advanceElapsed();
+    });
     std::string result;
     cook::GuidePlayer player(
         [&game] { return &game; },

@@ -1,8 +1,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/app/App.h"
-#include "engine/app/Options.h"
+#include "tests/game/cook/GlShots.h"
 #include "tests/game/cook/kit/KitFixture.h"
 
 namespace game::testing::kit {
@@ -16,15 +15,8 @@ class KitShotTest : public KitFixture {
         if (!dir || !*dir) GTEST_SKIP() << "PELIO_KIT_SHOTS is not set";
         _shots = dir;
         KitFixture::SetUp();
-        engine::app::Options o = engine::app::App::headlessOptions();
-        o.screenshots.push_back({1000000, (_shots / "never.png").string()});
         std::string error;
-        auto app = engine::app::App::create(o, &error);
-        ASSERT_TRUE(app) << error;
-        _game->removeFromParent();
-        _harness = std::make_unique<engine::app::Harness>(std::move(app));
-        Assets::setRenderer(&_harness->app().renderer());
-        _harness->stage().addChild(_game);
+        ASSERT_TRUE(moveToGl(_harness, _game, _shots, &error)) << error;
     }
     std::filesystem::path _shots;
 };

@@ -1,5 +1,4 @@
 #include "game/cook/material/DrawObj.h"
-
 #include "tests/game/cook/CookFixture.h"
 
 namespace game::cook::testing {
@@ -12,9 +11,7 @@ class DrawObjTest : public CookFixture {
         surface->setPosition(100, 200);
     }
     // A picture 160 x 160: cells of 20 x 20.
-    engine::render::Frame picture() {
-        return Assets::getAtlasCookUI()->getFrame("progressBg0000");
-    }
+    engine::render::Frame picture() { return Assets::getAtlasCookUI()->getFrame("progressBg0000"); }
     std::shared_ptr<DrawObj> surface;
 };
 
@@ -75,6 +72,29 @@ TEST_F(DrawObjTest, TheStampThatFillsTheBarCallsBackOnceEvenPastIt) {
     surface->destroy();
     surface->destroy();
     surface->draw({110, 210}, *last);
+}
+
+// The step's report may tear the surface down in the middle of a stamp: nothing is counted
+// after it.
+TEST_F(DrawObjTest, AReportThatTearsTheSurfaceDownEndsTheStamp) {
+    int calls = 0;
+    std::shared_ptr<DrawObj> own;
+    own = root->addChild(std::make_shared<DrawObj>(&host, Act([&](int, double) {
+        ++calls;
+        own->destroy();
+    })));
+    own->setPosition(100, 200);
+    own->initDraw(picture());
+    const float cw = own->cellRect(1).x, ch = own->cellRect(8).y;
+    for (int i = 0; i < 58; ++i) {
+        auto brush = std::make_shared<engine::display::Quad>(1, 1);
+        own->draw({100 + (i % 8) * cw + 1, 200 + (i / 8) * ch + 1}, *brush);
+    }
+    auto wide = std::make_shared<engine::display::Quad>(3 * cw + 2, 2);
+    own->draw({100 + 2 * cw + 1, 200 + 7 * ch + 1}, *wide);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(own->cellsTouched(), 60);
+    EXPECT_EQ(bar->count(), 60);
 }
 
 }  // namespace game::cook::testing

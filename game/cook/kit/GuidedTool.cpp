@@ -1,0 +1,116 @@
+#include "game/cook/kit/GuidedTool.h"
+
+#include "engine/core/Juggler.h"
+#include "engine/display/TouchEvent.h"
+#include "engine/display/Tweens.h"
+#include "game/cook/CookObj.h"
+#include "game/cook/material/OilObj.h"
+#include "game/cook/material/PowderSObj.h"
+#include "game/cook/material/SauceObj.h"
+
+namespace game::cook::kit {
+
+using engine::display::TouchEvent;
+using engine::display::TouchPhase;
+
+namespace {
+constexpr float POUR_REACH = 60;  // the arrow's swipe starts on the body and runs this far up
+}
+
+GuidedTool::GuidedTool(CookObj& cookObj, Act report, Guide guide, Make make,
+                       std::function<void(CookTool&)> start)
+    : _cookObj(cookObj), _guide(guide), _start(std::move(start)) {
+    // The done report also takes the guide away, whoever holds the tool then.
+    _tool = make(Act(
+        [this, me = token(), report](int code, double value) {
+            if (code == 1 && me.alive()) {
+                _done = true;
+                hideGuide();
+            }
+            report(code, value);
+        },
+        report.owner));
+    if (_tool) addChild(_tool);
+    addEventListener(
+        TouchEvent::TOUCH,
+        [this](engine::core::Event& e) {
+            const auto* t = static_cast<TouchEvent&>(e).getTouch(this);
+            if (!t || _done || _destroyed) return;
+            if (t->phase() == TouchPhase::Began)
+                hideGuide();
+            else if (t->phase() == TouchPhase::Ended)
+                showGuide();
+        },
+        this);
+}
+
+GuidedTool::~GuidedTool() = default;
+
+void GuidedTool::start(int) {
+    if (!_tool || _destroyed) return;
+    _done = false;
+    _start(*_tool);
+    if (auto* g = _tool->guide()) g->setAlpha(0);
+    // Once the body has slid in.
+    engine::display::delayedCall(engine::core::Juggler::main(), *this, CookTool::SLIDE_IN,
+                                 [this] { showGuide(); });
+}
+
+void GuidedTool::showGuide() {
+    if (_done || _destroyed || !_tool || !_tool->body()) return;
+    auto r = _tool->body()->getBounds(nullptr);
+    int x = static_cast<int>(r.x + r.width / 2), y = static_cast<int>(r.y + r.height / 2);
+    if (_guide == Guide::Pour)
+        _cookObj.showDirGuide(x, y - static_cast<int>(POUR_REACH), 180);
+    else
+        _cookObj.showShakeGuide(x, y, 90);
+}
+
+void GuidedTool::hideGuide() {
+    if (_guide == Guide::Pour)
+        _cookObj.hideDirGuide();
+    else
+        _cookObj.hideShakeGuide();
+}
+
+void GuidedTool::destroy() {
+    if (_destroyed) return;
+    _destroyed = true;
+    engine::core::Juggler::main().removeByTarget(this);
+    removeEventListenersOf(this);
+    if (!_done) hideGuide();
+    if (auto* oil = dynamic_cast<TiltPourer*>(_tool.get()))
+        oil->destroy();
+    else if (auto* shaker = dynamic_cast<ShakeTool*>(_tool.get()))
+        shaker->destroy();
+}
+
+KitTool::Maker GuidedTool::oil() {
+    return [](CookObj& c, Act a) {
+        return std::make_shared<GuidedTool>(
+            c, a, Guide::Pour, [&c](Act r) { return std::make_shared<OilObj>(&c, std::move(r)); },
+            [](CookTool& t) { static_cast<OilObj&>(t).init(); });
+    };
+}
+
+KitTool::Maker GuidedTool::shaker(int kind) {
+    return [kind](CookObj& c, Act a) {
+        return std::make_shared<GuidedTool>(
+            c, a, Guide::Shake,
+            [kind](Act r) { return std::make_shared<PowderSObj>(kind, std::move(r)); },
+            [](CookTool& t) { static_cast<PowderSObj&>(t).init(); });
+    };
+}
+
+KitTool::Maker GuidedTool::tube(const std::array<float, 4>& color) {
+    return [color](CookObj& c, Act a) {
+        return std::make_shared<GuidedTool>(
+            c, a, Guide::Shake,
+            [](Act r) {
+                return std::make_shared<SauceObj>(SauceObj::TYPE_TUBE, "mayo", std::move(r));
+            },
+            [color](CookTool& t) { static_cast<SauceObj&>(t).init(color); });
+    };
+}
+
+}  // namespace game::cook::kit

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "game/cook/kit/KitTool.h"
+
+namespace game::cook {
+class CookTool;
+}
+
+namespace game::cook::kit {
+
+// A hand-held tool of the kitchen (a pourer, a shaker, a squeeze tube) behind the kit's seam,
+// showing the controller's own guide in place of the tool's: a straight arrow up the body for
+// a pourer (tip it with an upward drag), the double arrow over the body for a shaker. The
+// guide shows once the tool has slid in, hides while the tool is held, shows again after a
+// release short of done and goes for good with the tool's done report.
+class GuidedTool : public KitTool {
+  public:
+    enum class Guide { Pour, Shake };
+    using Make = std::function<std::shared_ptr<CookTool>(Act report)>;
+
+    GuidedTool(CookObj& cookObj, Act report, Guide guide, Make make,
+               std::function<void(CookTool&)> start);
+    ~GuidedTool() override;
+
+    void start(int variant = 0) override;
+    void destroy() override;
+    CookTool* tool() const { return _tool.get(); }
+
+    // The oil bottle, the seasoning shaker of a kind, the squeeze tube of a colour.
+    static Maker oil();
+    static Maker shaker(int kind);
+    static Maker tube(const std::array<float, 4>& color);
+
+  private:
+    void showGuide();
+    void hideGuide();
+
+    CookObj& _cookObj;
+    Guide _guide;
+    std::function<void(CookTool&)> _start;
+    std::shared_ptr<CookTool> _tool;
+    bool _done = false;
+    bool _destroyed = false;
+};
+
+}  // namespace game::cook::kit

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/app/App.h"
+#include "engine/app/Harness.h"
+#include "engine/app/Options.h"
+#include "game/Assets.h"
+#include "game/Game.h"
+
+namespace game::testing {
+
+// Moves a fixture's game onto a fresh offscreen GL stage, so its scenes can be shot into
+// `dir`; false (with the reason) when no GL context can be made.
+inline bool moveToGl(std::unique_ptr<engine::app::Harness>& harness,
+                     const std::shared_ptr<Game>& game, const std::filesystem::path& dir,
+                     std::string* error) {
+    engine::app::Options o = engine::app::App::headlessOptions();
+    o.screenshots.push_back({1000000, (dir / "never.png").string()});
+    auto app = engine::app::App::create(o, error);
+    if (!app) return false;
+    game->removeFromParent();
+    harness = std::make_unique<engine::app::Harness>(std::move(app));
+    Assets::setRenderer(&harness->app().renderer());
+    harness->stage().addChild(game);
+    return true;
+}
+
+}  // namespace game::testing

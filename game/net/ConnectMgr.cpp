@@ -165,76 +165,62 @@ void ConnectMgr::post(const std::string& url, const std::string& flag,
     util::Tracer::line("net > " + flag);
     uint64_t id = _nextId++;
     _requests[id] = {};
+    // A quiet request's failures, whatever they are, are only traced and told to its owner.
+    auto failed = [this, flag, quiet = h.quiet,
+                   quietFail = std::move(h.onQuietFail)](const std::string& why) {
+        if (!quiet) {
+            fail(flag, why);
+            return;
+        }
+        util::Tracer::line("net < " + flag + " " + why);
+        if (quietFail) quietFail();
+    };
     if (!_transport) {
         // No way to the server is the same as a failed connection.
-        engine::core::Juggler::main().delayedCall(
-            0,
-            [this, id, flag, quiet = h.quiet, quietFail = h.onQuietFail] {
-                if (!_requests.count(id)) return;
-                finish(id);
-                if (quiet) {
-                    util::Tracer::line("net < " + flag + " IOERROR");
-                    if (quietFail) quietFail();
-                } else {
-                    fail(flag, "IOERROR");
-                }
-            },
-            {.owner = token()});
+        engine::core::Juggler::main().delayedCall(0,
+                                                  [this, id, failed] {
+                                                      if (!_requests.count(id)) return;
+                                                      finish(id);
+                                                      failed("IOERROR");
+                                                  },
+                                                  {.owner = token()});
         return;
     }
     auto onReply = std::move(h.onReply);
-    auto onBody = [this, id, flag, onReply, quiet = h.quiet,
-                   quietFail = h.onQuietFail](const std::string& body) {
+    auto onBody = [this, id, flag, onReply, failed](const std::string& body) {
         if (!_requests.count(id)) return;
         finish(id);
         auto parsed = engine::net::Json::parse(body);
         if (!parsed || !parsed->is_object() || !member(*parsed, "info").is_object() ||
             !member(*parsed, "result").is_object()) {
-            // A quiet request's failures go unreported, whatever they are.
-            if (quiet) {
-                util::Tracer::line("net < " + flag + " MALFORMED");
-                if (quietFail) quietFail();
-                return;
-            }
-            fail(flag, "MALFORMED");
+            failed("MALFORMED");
             return;
         }
         const json& info = (*parsed)["info"];
         util::Tracer::line("net < " + flag + " " + text(member(info, "errcode")));
         onReply(info, (*parsed)["result"]);
     };
-    auto onError = [this, id, flag, quiet = h.quiet,
-                    quietFail = h.onQuietFail](const engine::net::HttpError& e) {
+    auto onError = [this, id, failed](const engine::net::HttpError& e) {
         if (!_requests.count(id)) return;
         finish(id);
-        if (quiet) {
-            util::Tracer::line("net < " + flag + (e.timeout ? " TIMEOUT" : " IOERROR"));
-            if (quietFail) quietFail();
-            return;
-        }
-        fail(flag, e.timeout ? "TIMEOUT" : "IOERROR");
+        failed(e.timeout ? "TIMEOUT" : "IOERROR");
     };
     uint64_t tid = file ? _transport->postMultipart(url, fields, *file, token(), onBody, onError)
                         : _transport->postForm(withRan(url), fields, token(), onBody, onError);
     _requests[id].transportId = tid;
     if (_timeout > 0) {
-        _requests[id].timer = engine::core::Juggler::main().delayedCall(
-            _timeout,
-            [this, id, flag, quiet = h.quiet, quietFail = h.onQuietFail] {
-                auto it = _requests.find(id);
-                if (it == _requests.end()) return;
-                uint64_t t = it->second.transportId;
-                it->second.timer = 0;
-                finish(id);
-                if (_transport) _transport->cancel(t);
-                if (quiet) {
-                    util::Tracer::line("net < " + flag + " TIMEOUT");
-                    if (quietFail) quietFail();
-                } else {
-                    fail(flag, "TIMEOUT");
-                }
-            },
-            {.owner = token()});
+        _requests[id].timer =
+            engine::core::Juggler::main().delayedCall(_timeout,
+                                                      [this, id, failed] {
+                                                          auto it = _requests.find(id);
+                                                          if (it == _requests.end()) return;
+                                                          uint64_t t = it->second.transportId;
+                                                          it->second.timer = 0;
+                                                          finish(id);
+                                                          if (_transport) _transport->cancel(t);
+                                                          failed("TIMEOUT");
+                                                      },
+                                                      {.owner = token()});
     }
 }
 

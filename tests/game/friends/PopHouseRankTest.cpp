@@ -5,6 +5,7 @@
 
 #include "engine/media/PictureCodec.h"
 #include "game/custom/InGameConst.h"
+#include "game/util/OruUtil.h"
 #include "tests/game/friends/FriendsFixture.h"
 
 namespace game::testing {
@@ -112,6 +113,17 @@ TEST_F(PopHouseRankTest, OwnRowThenTheRankedRowsOnlyAndTheListScrollsOverThem) {
     // Four rows of 90 in a view of 355.
     EXPECT_FLOAT_EQ(pop.list()->lowerBound(), -(4 * h - ui::PopHouseRank::LIST_H));
     EXPECT_TRUE(pop.list()->running());
+}
+
+// Another player's nickname in a row is shown as typed (cleaned), never read as markup.
+TEST_F(PopHouseRankTest, NicknamesAreShownNotRead) {
+    const std::string markup = "<font color='#ff0000'>X</font>";
+    open(json::array({row("30", 1, 1, 9, markup)}));
+    auto rows = shown();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_FALSE(rows[1]->nickField()->isHtmlText());
+    EXPECT_EQ(rows[1]->nickField()->text(), util::OruUtil::cleanNick(markup));
+    EXPECT_EQ(rows[1]->nickField()->text().rfind("<font", 0), 0u);
 }
 
 // A release less than 5 units (vertically) from the press visits, from the ranking, with the

@@ -57,17 +57,20 @@ class FriendsE2E : public ::testing::Test {
 };
 
 TEST_F(FriendsE2E, SecondPlayerVisitsAndLikesTheFirstPlayersKitchenOnce) {
-    e2e::LocalServer server(dir / "server");
+    // Interstitials only where they always come (the first arrival on the street), so the
+    // touches below land on the screens they are meant for.
+    e2e::Service server({(e2e::buildDir() / "pelio_server").string(), "--port", "0", "--data-dir",
+                         (dir / "server").string(), "--interstitial-prob", "0"});
     ASSERT_FALSE(server.url.empty()) << "the server did not start";
 
     // Player one: title, the first arrival's interstitial and attendance card closed, the
-    // burger shop's panel, its first menu into the shop (an interstitial on the way), the
-    // heroine button, then back out of the dress-up screen.
+    // burger shop's panel, its first menu into the shop, the heroine button, then back out of
+    // the dress-up screen.
     const std::string one =
         "wait 2\ntap 240 400\nwait 6\n"
         "tap 430 50\nwait 1\ntap 413 200\nwait 1\n"
         "tap 350 430\nwait 1\n"
-        "tap 90 688\nwait 2\ntap 430 50\nwait 1\n"
+        "tap 90 688\nwait 2\n"
         "tap 377 702\nwait 2\n"
         "tap 32 122\nwait 3\n";
     auto first = play(server.url, "one", one);
@@ -78,9 +81,8 @@ TEST_F(FriendsE2E, SecondPlayerVisitsAndLikesTheFirstPlayersKitchenOnce) {
     ASSERT_EQ(owners.size(), 1u);
 
     // Player two: the ranking (the first press fetches it, the reply opens it), the first
-    // ranked kitchen (an interstitial on the way), its like button (a ranking visit takes
-    // none), the next-friend button (a random kitchen: the only other player's), and its like
-    // pressed twice.
+    // ranked kitchen, its like button (a ranking visit takes none), the next-friend button (a
+    // random kitchen: the only other player's), and its like pressed twice.
     const std::string two =
         "wait 2\ntap 240 400\nwait 6\n"
         "tap 430 50\nwait 1\ntap 413 200\nwait 1\n"
@@ -88,7 +90,7 @@ TEST_F(FriendsE2E, SecondPlayerVisitsAndLikesTheFirstPlayersKitchenOnce) {
         "shot " +
         (dir / "ranking.png").string() +
         "\n"
-        "tap 300 340\nwait 2\ntap 430 50\nwait 1\n"
+        "tap 300 340\nwait 2\n"
         "tap 363 751\nwait 1\n"
         "tap 437 127\nwait 2\n"
         "tap 363 751\nwait 1\n"

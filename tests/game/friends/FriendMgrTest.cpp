@@ -157,6 +157,31 @@ TEST_F(FriendMgrTest, RankingButtonFetchesFirstThenOpensFromTheCache) {
     EXPECT_EQ(count("get_house_rank"), 1u);
 }
 
+// Both fetches go under the cover with the account; a failed one ends in the message that
+// quits, and changes no list.
+TEST_F(FriendMgrTest, FailedFetchesEndTheRunAndChangeNoList) {
+    openStreet();
+    for (const char* flag : {"get_rand_friend", "get_house_rank"}) {
+        SCOPED_TRACE(flag);
+        ui::PopMsg::reset();
+        if (std::string(flag) == "get_rand_friend")
+            friends().goRandFriend();
+        else
+            friends().getRankData();
+        ASSERT_NE(transport.last(flag), nullptr);
+        EXPECT_EQ(transport.last(flag)->body["custno"], "7");
+        EXPECT_TRUE(ui::PopMsg::loadingShown());
+        transport.failWith(flag);
+        EXPECT_FALSE(ui::PopMsg::loadingShown());
+        EXPECT_EQ(msg().key(), "network_err_exit");
+    }
+    EXPECT_TRUE(friends().store().empty());
+    ASSERT_NE(friends().getRankData(), nullptr);
+    EXPECT_TRUE(friends().getRankData()->empty());
+    EXPECT_EQ(friends().getMyRank(), 1);
+    EXPECT_FALSE(kitchen().initialized());
+}
+
 TEST_F(FriendMgrTest, ThumbnailAddressesTakeOnlyDigitsAndKnownShops) {
     const std::string before = custom::InGameConst::IMG_URL();
     custom::InGameConst::setImgUrl("http://img.test/fileupload/game/tavo/");

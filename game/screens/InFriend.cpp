@@ -106,13 +106,18 @@ void InFriend::actLike(double x, double y) {
     if (!_initialized || !_likeAllowed || _likePending) return;
     // One request at a time; the button stays ready until the server has decided.
     _likePending = true;
-    net::ConnectMgr::getInstance().saveFriLike(_record.idx(), 1,
-                                               [this, life = token(), x, y](bool accepted) {
-                                                   if (life.alive()) onLikeReply(accepted, x, y);
-                                               });
+    auto onReply = [this, life = token(), x, y](bool accepted) {
+        // A like the server counted pays even when its kitchen is no longer shown; only the
+        // kitchen it was given in shows it.
+        if (accepted)
+            manager::HeartMgr::getInstance().makeHeart(x, y, manager::HeartMgr::BOARD_VOTE_EXP, -1,
+                                                       manager::HeartMgr::BOARD_VOTE_PROB);
+        if (life.alive()) onLikeReply(accepted);
+    };
+    net::ConnectMgr::getInstance().saveFriLike(_record.idx(), 1, std::move(onReply));
 }
 
-void InFriend::onLikeReply(bool accepted, double x, double y) {
+void InFriend::onLikeReply(bool accepted) {
     _likePending = false;
     // A refused like changes nothing: the button stays ready.
     if (!accepted || !_likeAllowed) return;
@@ -120,8 +125,6 @@ void InFriend::onLikeReply(bool accepted, double x, double y) {
     showLikeButton(false);
     SoundMgr::getInstance().playSound(manager::SOUND_LIKE);
     if (_likeNum) _likeNum->setNum(static_cast<double>(_record.like()) + 1);
-    manager::HeartMgr::getInstance().makeHeart(x, y, manager::HeartMgr::BOARD_VOTE_EXP, -1,
-                                               manager::HeartMgr::BOARD_VOTE_PROB);
 }
 
 void InFriend::disposeTemporarily() {

@@ -37,7 +37,7 @@ class InFriend : public GameScreen {
     engine::display::TextField* nickField() const { return _nick.get(); }
 
   private:
-    void onLikeReply(bool accepted, double x, double y);
+    void onLikeReply(bool accepted);
     void showLikeButton(bool ready);
 
     manager::FriendData _record;

@@ -123,8 +123,9 @@ TEST_F(InFriendTest, KitchenFromTheRankingTakesNoLikeButTheNextOneDoes) {
     EXPECT_EQ(likeFrame(), "likeBtnS0001");
 }
 
-// A like answered after the kitchen was left, or after the next kitchen came, reaches nothing.
-TEST_F(InFriendTest, LateLikeReplyCallsIntoNothing) {
+// A like answered after the kitchen was left, or after the next kitchen came, reaches no
+// screen: nothing shows and nothing sounds, but a like the server counted still pays.
+TEST_F(InFriendTest, LateLikeReplyReachesNoScreenButPays) {
     visitFromStreet({row("12", 5), row("13", 6)});
     auto& k = kitchen();
     pressButton(k.likeButton());
@@ -132,16 +133,21 @@ TEST_F(InFriendTest, LateLikeReplyCallsIntoNothing) {
     wait(1.5);
     ASSERT_EQ(k.record().custno(), "13");
     sound().clearLog();
+    const int exp = manager::DataMgr::getInstance().getExp();
     transport.answer("save_fri_like", {{"idx", 5}});
     EXPECT_EQ(soundCount(manager::SOUND_LIKE), 0);
     EXPECT_EQ(k.likeNum()->text(), "41");
     EXPECT_TRUE(k.likeAllowed());
+    EXPECT_GT(manager::DataMgr::getInstance().getExp(), exp);
     pressButton(k.likeButton());
     pressButton(k.backButton());
-    wait(0.5);
-    transport.answer("save_fri_like", {{"idx", 6}});
+    wait(1.5);
+    ASSERT_FALSE(k.initialized());
+    const int before = manager::DataMgr::getInstance().getExp();
+    transport.answer("save_fri_like", json::object(), "E3001");
     EXPECT_EQ(soundCount(manager::SOUND_LIKE), 0);
-    EXPECT_EQ(heart().pendingExp(), 0);
+    EXPECT_EQ(manager::DataMgr::getInstance().getExp(), before);
+    EXPECT_EQ(k.numChildren(), 0);
 }
 
 // Other players' text is shown, never read: a nickname with markup stays as typed (cleaned

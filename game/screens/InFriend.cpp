@@ -73,6 +73,8 @@ void InFriend::initialize(int) {
     if (auto* room = _game.getBgObj()) {
         ui::BgObj::Friend f{_record.shopId(), _record.cdata(), _record.hdata()};
         room->initBg(&f);
+        // Another player's room is only looked at: the buttons alone take touches.
+        room->setTouchable(false);
     }
     _likeNum->setNum(_record.like());
 

@@ -28,6 +28,7 @@ TEST_F(InFriendTest, KitchenShowsTheOwnersRoomOutfitNickAndLikes) {
     auto* room = _game->getBgObj();
     EXPECT_TRUE(room->built());
     EXPECT_FALSE(room->editable());
+    EXPECT_FALSE(room->touchable());
     EXPECT_EQ(room->wallFrm(), 3);
     ASSERT_NE(room->heroine(), nullptr);
     EXPECT_EQ(room->heroine()->worn()[0], 2);

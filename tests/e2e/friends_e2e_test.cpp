@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -47,6 +48,11 @@ class FriendsE2E : public ::testing::Test {
         EXPECT_EQ(rc, 0) << ::testing::PrintToString(err);
         return err;
     }
+    // Where the two screenshots go: PELIO_FRIEND_SHOTS to keep them, else the run's folder.
+    fs::path shots() const {
+        const char* keep = std::getenv("PELIO_FRIEND_SHOTS");
+        return keep && *keep ? fs::path(keep) : dir;
+    }
     static bool has(const std::vector<std::string>& err, const std::string& l) {
         return std::find(err.begin(), err.end(), l) != err.end();
     }
@@ -64,14 +70,16 @@ TEST_F(FriendsE2E, SecondPlayerVisitsAndLikesTheFirstPlayersKitchenOnce) {
     ASSERT_FALSE(server.url.empty()) << "the server did not start";
 
     // Player one: title, the first arrival's interstitial and attendance card closed, the
-    // burger shop's panel, its first menu into the shop, the heroine button, then back out of
-    // the dress-up screen.
+    // burger shop's panel, its first menu into the shop, the heroine button, the door moved in
+    // the room, then back out of the dress-up screen.
     const std::string one =
         "wait 2\ntap 240 400\nwait 6\n"
         "tap 430 50\nwait 1\ntap 413 200\nwait 1\n"
         "tap 350 430\nwait 1\n"
         "tap 90 688\nwait 2\n"
         "tap 377 702\nwait 2\n"
+        "# the room tab, the door dragged into the middle of the kitchen\n"
+        "tap 155 420\nwait 1\ndrag 395 150 300 330 0.5\nwait 1\n"
         "tap 32 122\nwait 3\n";
     auto first = play(server.url, "one", one);
     for (const char* l : {"nav streetToGame", "nav gameToLumi", "net < lumi_upload TRUE"})
@@ -79,6 +87,8 @@ TEST_F(FriendsE2E, SecondPlayerVisitsAndLikesTheFirstPlayersKitchenOnce) {
     const fs::path db = dir / "server" / "pelio.sqlite";
     const auto owners = query(db, "SELECT custno FROM houses");
     ASSERT_EQ(owners.size(), 1u);
+    const auto hdata = query(db, "SELECT hdata FROM houses");
+    EXPECT_NE(hdata[0].find(",9,1,301,332,"), std::string::npos) << hdata[0];
 
     // Player two: the ranking (the first press fetches it, the reply opens it), the first
     // ranked kitchen, its like button (a ranking visit takes none), the next-friend button (a
@@ -88,7 +98,7 @@ TEST_F(FriendsE2E, SecondPlayerVisitsAndLikesTheFirstPlayersKitchenOnce) {
         "tap 430 50\nwait 1\ntap 413 200\nwait 1\n"
         "tap 437 127\nwait 1\n"
         "shot " +
-        (dir / "ranking.png").string() +
+        (shots() / "ranking.png").string() +
         "\n"
         "tap 300 340\nwait 2\n"
         "tap 363 751\nwait 1\n"
@@ -96,7 +106,7 @@ TEST_F(FriendsE2E, SecondPlayerVisitsAndLikesTheFirstPlayersKitchenOnce) {
         "tap 363 751\nwait 1\n"
         "tap 363 751\nwait 1\n"
         "shot " +
-        (dir / "kitchen.png").string() + "\n";
+        (shots() / "kitchen.png").string() + "\n";
     auto second = play(server.url, "two", two);
     for (const char* l : {"popup houseRank", "net < get_house_rank TRUE", "nav streetToFriend",
                           "net < get_rand_friend TRUE", "net < save_fri_like TRUE"})
@@ -112,7 +122,7 @@ TEST_F(FriendsE2E, SecondPlayerVisitsAndLikesTheFirstPlayersKitchenOnce) {
                     "WHERE l.sender <> h.custno"),
               std::vector<std::string>{"1"});
     for (const char* shot : {"ranking.png", "kitchen.png"}) {
-        auto png = engine::media::PictureCodec::decodeFile((dir / shot).string());
+        auto png = engine::media::PictureCodec::decodeFile((shots() / shot).string());
         ASSERT_TRUE(png) << shot;
         EXPECT_EQ(png->width(), 480);
         EXPECT_EQ(png->height(), 800);

@@ -163,6 +163,9 @@ std::shared_ptr<engine::render::TextureAtlas> Assets::getLumi2() {
 std::shared_ptr<engine::render::TextureAtlas> Assets::getPopup() {
     return get("Popup", "AtlasTexturePopupXml");
 }
+std::shared_ptr<engine::render::TextureAtlas> Assets::getHouse() {
+    return get("House", "AtlasTextureHouseXml");
+}
 std::shared_ptr<engine::render::TextureAtlas> Assets::getAtlasPng() {
     return get("Png", "AtlasTexturePngXml");
 }

@@ -46,6 +46,8 @@ class Assets {
     static std::shared_ptr<engine::render::TextureAtlas> getLumi();
     static std::shared_ptr<engine::render::TextureAtlas> getLumi2();
     static std::shared_ptr<engine::render::TextureAtlas> getPopup();
+    // The kitchen ranking's own pictures (title, rows, labels); never freed, like the popups'.
+    static std::shared_ptr<engine::render::TextureAtlas> getHouse();
     static std::shared_ptr<engine::render::TextureAtlas> getAtlasPng();
     static std::shared_ptr<engine::render::TextureAtlas> getAtlasTable();
     static std::shared_ptr<engine::render::TextureAtlas> getAtlasToolR();

@@ -6,6 +6,7 @@
 #include "engine/display/Tweens.h"
 #include "game/manager/AdMgr.h"
 #include "game/manager/AniMgr.h"
+#include "game/manager/FriendMgr.h"
 #include "game/manager/SoundMgr.h"
 #include "game/net/ConnectMgr.h"
 #include "game/screens/InBoard.h"
@@ -56,7 +57,9 @@ Game::Game() {
         engine::core::Event::ADDED_TO_STAGE, [this](engine::core::Event&) { initScreens(); }, this);
 }
 
-Game::~Game() = default;
+Game::~Game() {
+    manager::FriendMgr::release(this);
+}
 
 std::string Game::keyOf(const std::string& part) {
     std::string k = part;
@@ -95,7 +98,7 @@ void Game::initScreens() {
     popup("attend", std::make_shared<ui::PopAttend>(), false);
     popup("quest", std::make_shared<ui::PopQuest>(), false);
     popup("dataCode", std::make_shared<ui::PopDataCode>(), false);
-    popup("houseRank", std::make_shared<ui::PopHouseRank>(), true);
+    popup("houseRank", std::make_shared<ui::PopHouseRank>(this), true);
     auto msg = ui::PopMsg::instancePtr();
     msg->setPosition(240, 400);
     addChild(msg);
@@ -205,6 +208,8 @@ void Game::showCustomPopup(const std::string& key, std::any a, std::any b) {
     }
     auto it = _popups.find(key);
     if (it == _popups.end()) return;
+    // The first ask only fetches the ranking; its reply asks again.
+    if (key == "houseRank" && !manager::FriendMgr::getInstance().getRankData()) return;
     util::Tracer::line("popup " + key);
     it->second->init(std::move(a), std::move(b));
 }
@@ -217,16 +222,19 @@ engine::display::DisplayObject* Game::getPopupObj(const std::string& key) {
     return nullptr;
 }
 
-void Game::visitFriend(std::any, bool) {
+void Game::visitFriend(const manager::FriendData& record, bool fromRank) {
+    auto* friendScreen = dynamic_cast<screens::InFriend*>(screen("friend"));
+    if (!friendScreen) return;
     if (_nowScreen == "Friend") {
         showInterload();
-        auto* friendScreen = screen("friend");
         friendScreen->disposeTemporarily();
+        friendScreen->setFriendData(record, fromRank);
         engine::display::delayedCall(Juggler::main(), *this, 0.5, [this] {
             if (auto* s = screen("friend")) s->initialize();
         });
         return;
     }
+    friendScreen->setFriendData(record, fromRank);
     events::NavigationEvent ev({.id = "streetToFriend", .ani = true});
     dispatchEvent(ev);
 }

@@ -16,6 +16,9 @@ namespace screens {
 class GameScreen;
 class Intro;
 }  // namespace screens
+namespace manager {
+class FriendData;
+}
 namespace ui {
 class BgObj;
 class TopInter;
@@ -47,8 +50,9 @@ class Game : public engine::display::Sprite {
     void showCustomPopup(const std::string& key, std::any a = {}, std::any b = {});
     engine::display::DisplayObject* getPopupObj(const std::string& key);
     ui::BgObj* getBgObj() { return _bg.get(); }
-    // Opens a friend's kitchen (the friend record is kept by the friend screen).
-    void visitFriend(std::any friendData, bool fromRank = false);
+    // Opens another player's kitchen (from the ranking: likes off); on the kitchen screen it
+    // reloads that screen with the new kitchen.
+    void visitFriend(const manager::FriendData& record, bool fromRank = false);
     void pauseGame();
     void continueGame();
     void showInterload();

@@ -569,12 +569,12 @@ std::optional<DecoMgr::CharItem> DecoMgr::parseCharData(const std::string& cdata
     const json j = json::parse(cdata, nullptr, false);
     if (!j.is_object()) return std::nullopt;
     auto it = j.find("charItem");
-    if (it == j.end() || !it->is_array() || it->size() != FASHION_NUM) return std::nullopt;
-    CharItem out{};
-    for (int c = 0; c < FASHION_NUM; ++c) {
+    if (it == j.end() || !it->is_array()) return std::nullopt;
+    // What is valid is worn; a slot missing or naming no item of ours keeps its default.
+    CharItem out = defaultCharItem();
+    for (int c = 0; c < FASHION_NUM && static_cast<size_t>(c) < it->size(); ++c) {
         auto v = wholeJson((*it)[c]);
-        if (!v || !validWorn(c, *v)) return std::nullopt;
-        out[c] = *v;
+        if (v && validWorn(c, *v)) out[c] = *v;
     }
     return out;
 }
@@ -585,18 +585,20 @@ std::optional<std::vector<HouseItem>> DecoMgr::parseHouseData(const std::string&
     if (!j.is_object()) return std::nullopt;
     auto it = j.find("houseItem");
     if (it == j.end() || !it->is_array() || it->size() > MAX_FRIEND_RECORDS) return std::nullopt;
+    // Records that are malformed or name no item of ours are left out; the others show.
     std::vector<HouseItem> out;
     for (const json& row : *it) {
-        if (!row.is_array() || row.size() != 8) return std::nullopt;
+        if (!row.is_array() || row.size() != 8) continue;
         HouseItem r;
-        for (int i = 0; i < 8; ++i) {
+        bool ok = true;
+        for (int i = 0; i < 8 && ok; ++i) {
             auto v = wholeJson(row[i]);
-            if (!v) return std::nullopt;
-            r[i] = *v;
+            ok = v.has_value();
+            if (ok) r[i] = *v;
         }
-        if (!roomCate(r[CATE]) || !validFrame(r[CATE], r[FRM])) return std::nullopt;
+        if (!ok || !roomCate(r[CATE]) || !validFrame(r[CATE], r[FRM])) continue;
         // Far outside the stage is as bad as not a number.
-        if (std::abs(r[PX]) > 100000 || std::abs(r[PY]) > 100000) return std::nullopt;
+        if (std::abs(r[PX]) > 100000 || std::abs(r[PY]) > 100000) continue;
         r[XSCALE] = r[CATE] == CATE_LUMI || r[XSCALE] >= 0 ? 1 : -1;
         out.push_back(r);
     }

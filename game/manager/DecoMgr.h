@@ -79,7 +79,8 @@ class DecoMgr {
     nlohmann::json getCharObj(int shop) const;  // {"charItem": [7]}
     nlohmann::json getDecoObj(int shop) const;  // {"houseItem": [[8], ...]} by depth
 
-    // Another player's snapshots: nullopt unless every part is well formed.
+    // Another player's snapshots: nullopt when the text is not one; otherwise what is valid
+    // (a bad slot keeps its default outfit item, a bad record is left out).
     static std::optional<CharItem> parseCharData(const std::string& cdata);
     static std::optional<std::vector<HouseItem>> parseHouseData(const std::string& hdata);
     // The default room of a shop (idx from 0) and a new player's outfit.

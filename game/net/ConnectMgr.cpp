@@ -13,6 +13,7 @@
 #include "game/manager/AdMgr.h"
 #include "game/manager/DataMgr.h"
 #include "game/manager/DecoMgr.h"
+#include "game/manager/FriendMgr.h"
 #include "game/manager/HeartMgr.h"
 #include "game/manager/IAPManager.h"
 #include "game/manager/QuestMgr.h"
@@ -20,6 +21,7 @@
 #include "game/manager/ShopMgr.h"
 #include "game/screens/Intro.h"
 #include "game/ui/PopDataCode.h"
+#include "game/ui/PopHouseRank.h"
 #include "game/ui/PopMsg.h"
 #include "game/ui/PopRandVote.h"
 #include "game/util/Tracer.h"
@@ -163,63 +165,62 @@ void ConnectMgr::post(const std::string& url, const std::string& flag,
     util::Tracer::line("net > " + flag);
     uint64_t id = _nextId++;
     _requests[id] = {};
+    // A quiet request's failures, whatever they are, are only traced and told to its owner.
+    auto failed = [this, flag, quiet = h.quiet,
+                   quietFail = std::move(h.onQuietFail)](const std::string& why) {
+        if (!quiet) {
+            fail(flag, why);
+            return;
+        }
+        util::Tracer::line("net < " + flag + " " + why);
+        if (quietFail) quietFail();
+    };
     if (!_transport) {
         // No way to the server is the same as a failed connection.
-        engine::core::Juggler::main().delayedCall(
-            0,
-            [this, id, flag, quiet = h.quiet] {
-                if (!_requests.count(id)) return;
-                finish(id);
-                if (quiet)
-                    util::Tracer::line("net < " + flag + " IOERROR");
-                else
-                    fail(flag, "IOERROR");
-            },
-            {.owner = token()});
+        engine::core::Juggler::main().delayedCall(0,
+                                                  [this, id, failed] {
+                                                      if (!_requests.count(id)) return;
+                                                      finish(id);
+                                                      failed("IOERROR");
+                                                  },
+                                                  {.owner = token()});
         return;
     }
     auto onReply = std::move(h.onReply);
-    auto onBody = [this, id, flag, onReply](const std::string& body) {
+    auto onBody = [this, id, flag, onReply, failed](const std::string& body) {
         if (!_requests.count(id)) return;
         finish(id);
         auto parsed = engine::net::Json::parse(body);
         if (!parsed || !parsed->is_object() || !member(*parsed, "info").is_object() ||
             !member(*parsed, "result").is_object()) {
-            fail(flag, "MALFORMED");
+            failed("MALFORMED");
             return;
         }
         const json& info = (*parsed)["info"];
         util::Tracer::line("net < " + flag + " " + text(member(info, "errcode")));
         onReply(info, (*parsed)["result"]);
     };
-    auto onError = [this, id, flag, quiet = h.quiet](const engine::net::HttpError& e) {
+    auto onError = [this, id, failed](const engine::net::HttpError& e) {
         if (!_requests.count(id)) return;
         finish(id);
-        if (quiet) {
-            util::Tracer::line("net < " + flag + (e.timeout ? " TIMEOUT" : " IOERROR"));
-            return;
-        }
-        fail(flag, e.timeout ? "TIMEOUT" : "IOERROR");
+        failed(e.timeout ? "TIMEOUT" : "IOERROR");
     };
     uint64_t tid = file ? _transport->postMultipart(url, fields, *file, token(), onBody, onError)
                         : _transport->postForm(withRan(url), fields, token(), onBody, onError);
     _requests[id].transportId = tid;
     if (_timeout > 0) {
-        _requests[id].timer = engine::core::Juggler::main().delayedCall(
-            _timeout,
-            [this, id, flag, quiet = h.quiet] {
-                auto it = _requests.find(id);
-                if (it == _requests.end()) return;
-                uint64_t t = it->second.transportId;
-                it->second.timer = 0;
-                finish(id);
-                if (_transport) _transport->cancel(t);
-                if (quiet)
-                    util::Tracer::line("net < " + flag + " TIMEOUT");
-                else
-                    fail(flag, "TIMEOUT");
-            },
-            {.owner = token()});
+        _requests[id].timer =
+            engine::core::Juggler::main().delayedCall(_timeout,
+                                                      [this, id, failed] {
+                                                          auto it = _requests.find(id);
+                                                          if (it == _requests.end()) return;
+                                                          uint64_t t = it->second.transportId;
+                                                          it->second.timer = 0;
+                                                          finish(id);
+                                                          if (_transport) _transport->cancel(t);
+                                                          failed("TIMEOUT");
+                                                      },
+                                                      {.owner = token()});
     }
 }
 
@@ -582,6 +583,50 @@ void ConnectMgr::saveDecoData(const std::vector<uint8_t>& png, const std::string
     std::snprintf(buf, sizeof buf, "%.15g", engine::core::Random::game().random());
     post(_gameHost + LUMI_SAVE_URL + "?nocashe=" + buf, "lumi_upload", fields, file,
          {.onReply = [](const json&, const json&) { PopMsg::hideLoading(); }});
+}
+
+// ---- friends ----
+
+void ConnectMgr::getRandFriend() {
+    PopMsg::showLoading();
+    json req = actionBase("get_rand_friend");
+    send(
+        _gameHost + ACT_URL, "get_rand_friend", std::move(req),
+        {.onReply = [](const json& info, const json& result) {
+            manager::FriendMgr::getInstance().setRandData(json{{"info", info}, {"result", result}});
+            PopMsg::hideLoading();
+        }});
+}
+
+void ConnectMgr::getHouseRank() {
+    PopMsg::showLoading();
+    json req = actionBase("get_house_rank");
+    req["max_cnt"] = ui::PopHouseRank::RANK_MAX;
+    send(_gameHost + ACT_URL, "get_house_rank", std::move(req),
+         {.onReply = [](const json&, const json& result) {
+             // A value the reply leaves out counts as 0.
+             manager::FriendMgr::getInstance().setRankData(
+                 member(result, "rank"), clampInt(wholeNumber(member(result, "my_rank"))),
+                 clampInt(wholeNumber(member(result, "my_like"))),
+                 clampInt(wholeNumber(member(result, "my_shopId"))));
+             PopMsg::hideLoading();
+         }});
+}
+
+void ConnectMgr::saveFriLike(int idx, int like, std::function<void(bool accepted)> onReply) {
+    json req = actionBase("save_fri_like");
+    req["idx"] = idx;
+    req["like"] = like;
+    send(_gameHost + ACT_URL, "save_fri_like", std::move(req),
+         {.onReply =
+              [onReply](const json& info, const json&) {
+                  if (onReply) onReply(accepted(info));
+              },
+          .quiet = true,
+          .onQuietFail =
+              [onReply] {
+                  if (onReply) onReply(false);
+              }});
 }
 
 }  // namespace game::net

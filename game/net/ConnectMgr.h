@@ -100,6 +100,15 @@ class ConnectMgr : public engine::core::Owner {
     // The heroine's thumbnail with the current shop's cdata and hdata texts.
     void saveDecoData(const std::vector<uint8_t>& png, const std::string& cdata,
                       const std::string& hdata);
+    // ---- friends ----
+    // A batch of random kitchens for FriendMgr (under the cover).
+    void getRandFriend();
+    // The kitchen ranking and the player's own rank, likes and shop for FriendMgr.
+    void getHouseRank();
+    // Likes a random kitchen, without the cover; `onReply(accepted)` gets the server's
+    // decision, and a failed request counts as refused.
+    void saveFriLike(int idx, int like, std::function<void(bool accepted)> onReply = {});
+
     // The maker's more-games page (a setting; empty opens nothing).
     void setMoreGamesPage(std::string url) { _moreGamesPage = std::move(url); }
 
@@ -115,6 +124,8 @@ class ConnectMgr : public engine::core::Owner {
         bool lowersOnError = true;
         // A network error is only traced: no cover to lower, no message.
         bool quiet = false;
+        // Told of a quiet request's network error.
+        std::function<void()> onQuietFail;
     };
     // Sends one request; `flag` names it in the trace. The reply reaches onReply only when it
     // is the envelope; anything else, an I/O error and the time limit end the run's network.

@@ -13,6 +13,7 @@
 #include "game/manager/AdMgr.h"
 #include "game/manager/AniMgr.h"
 #include "game/manager/DataMgr.h"
+#include "game/manager/FriendMgr.h"
 #include "game/manager/HeartMgr.h"
 #include "game/manager/QuestMgr.h"
 #include "game/manager/ShopMgr.h"
@@ -238,7 +239,7 @@ void InStreet::initialize(int shopId) {
             this);
     };
     onClick(*questBtn, "quest", [this] { _game.showCustomPopup("quest"); });
-    onClick(*friBtn, "friend", [this] { _game.visitFriend({}); });
+    onClick(*friBtn, "friend", [] { manager::FriendMgr::getInstance().goRandFriend(); });
     onClick(*postBtn, "post", [this] { clickPost(); });
     onClick(*rankBtn, "rank", [this] { _game.showCustomPopup("houseRank"); });
 

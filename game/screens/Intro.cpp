@@ -12,6 +12,7 @@
 #include "game/events/NavigationEvent.h"
 #include "game/manager/AdMgr.h"
 #include "game/manager/DataMgr.h"
+#include "game/manager/FriendMgr.h"
 #include "game/manager/IAPManager.h"
 #include "game/manager/Lang.h"
 #include "game/manager/ProductStoreMgr.h"
@@ -65,6 +66,7 @@ void Intro::build() {
 void Intro::initialize(int) {
     _initialized = true;
     setVisible(true);
+    manager::FriendMgr::getInstance().init(&_game);
     _adChecks = 0;
     auto prompt = _prompt.get();
     _pulseListener = addEventListener(

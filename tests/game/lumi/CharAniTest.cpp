@@ -223,11 +223,14 @@ TEST_F(CharAniTest, FriendOutfitFromUntrustedText) {
     const std::string good = R"({"charItem":[3,4,-1,2,-1,-1,1]})";
     ch->init(CharAni::SCENE_SHOP, &good);
     EXPECT_EQ(ch->worn(), (CharAni::Worn{3, 4, -1, 2, -1, -1, 1}));
-    for (std::string bad : {std::string("{"), std::string(R"({"charItem":[3,4]})"),
-                            std::string(R"({"charItem":[99,0,-1,-1,-1,-1,-1]})")}) {
+    // Nothing readable: the default outfit; what is readable is worn, the rest is default.
+    for (std::string bad : {std::string("{"), std::string(R"({"charItem":"x"})")}) {
         ch->init(CharAni::SCENE_SHOP, &bad);
         EXPECT_EQ(ch->worn(), manager::DecoMgr::defaultCharItem()) << bad;
     }
+    const std::string part = R"({"charItem":[99,4,-1,"x"]})";
+    ch->init(CharAni::SCENE_SHOP, &part);
+    EXPECT_EQ(ch->worn(), (CharAni::Worn{0, 4, -1, -1, -1, -1, -1}));
     ch->init(CharAni::SCENE_SHOP);
     EXPECT_EQ(ch->worn()[CharAni::CATE_CAP], 5);
     EXPECT_TRUE(ch->visible());

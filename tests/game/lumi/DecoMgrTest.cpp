@@ -239,39 +239,48 @@ TEST_F(DecoMgrTest, ADamagedRecordInTheFileCostsOnlyItself) {
     EXPECT_EQ(deco.getMyCharItemUse(0, D::CATE_CAP), 2);
 }
 
-// Other players' snapshots: anything but a well-formed one is refused whole.
-TEST(DecoSnapshotTest, HostileRoomDataIsRefused) {
+// Other players' snapshots: text that is no snapshot is refused; otherwise what is valid is
+// kept (a bad outfit slot keeps its default item, a bad room record is left out).
+TEST(DecoSnapshotTest, HostileRoomDataKeepsOnlyWhatIsValid) {
     std::string many = R"({"houseItem":[)";
     for (int i = 0; i < 201; ++i) many += std::string(i ? "," : "") + "[0,0,9,1,10,10,0,1]";
     many += "]}";
+    using Worn = DecoMgr::CharItem;
+    const Worn plain = DecoMgr::defaultCharItem();
     struct Case {
         const char* what;
         std::string cdata, hdata;
-        bool charOk, houseOk;
+        std::optional<Worn> worn;
+        int records;  // -1: refused
     } cases[] = {
         {"good", R"({"charItem":[1,2,3,-1,-1,-1,16]})",
-         R"({"houseItem":[[9,4,7,3,0,0,0,1],[1,1,-1,0,200,300,1,1],[2,2,16,53,1.5,2,2,-1]]})", true,
-         true},
-        {"not json", "{charItem", "houseItem]", false, false},
-        {"wrong type", "[1,2,3]", R"({"houseItem":{}})", false, false},
-        {"short lists", R"({"charItem":[0,0,-1]})", R"({"houseItem":[[0,0,9,1,10,10]]})", false,
-         false},
-        {"long lists", R"({"charItem":[0,0,-1,-1,-1,-1,-1,-1]})",
-         R"({"houseItem":[[0,0,9,1,10,10,0,1,5]]})", false, false},
-        {"huge count", R"({"charItem":[0,0,-1,-1,-1,-1,-1]})", many, true, false},
-        {"frames out of range", R"({"charItem":[15,0,-1,-1,-1,-1,-1]})",
-         R"({"houseItem":[[0,0,7,25,0,0,0,1]]})", false, false},
+         R"({"houseItem":[[9,4,7,3,0,0,0,1],[1,1,-1,0,200,300,1,1],[2,2,16,53,1.5,2,2,-1]]})",
+         Worn{1, 2, 3, -1, -1, -1, 16}, 3},
+        {"not json", "{charItem", "houseItem]", std::nullopt, -1},
+        {"wrong type", "[1,2,3]", R"({"houseItem":{}})", std::nullopt, -1},
+        {"short lists", R"({"charItem":[1,2]})", R"({"houseItem":[[0,0,9,1,10,10]]})",
+         Worn{1, 2, -1, -1, -1, -1, -1}, 0},
+        {"long lists", R"({"charItem":[0,1,-1,-1,-1,-1,-1,-1]})",
+         R"({"houseItem":[[0,0,9,1,10,10,0,1,5],[0,0,9,1,10,10,0,1]]})",
+         Worn{0, 1, -1, -1, -1, -1, -1}, 1},
+        {"huge count", R"({"charItem":[0,0,-1,-1,-1,-1,-1]})", many, plain, -1},
+        {"frames out of range", R"({"charItem":[15,2,-1,-1,-1,-1,-1]})",
+         R"({"houseItem":[[0,0,7,25,0,0,0,1],[0,0,7,3,0,0,0,1]]})", Worn{0, 2, -1, -1, -1, -1, -1},
+         1},
         {"no face", R"({"charItem":[-1,0,-1,-1,-1,-1,-1]})", R"({"houseItem":[[0,0,3,1,0,0,0,1]]})",
-         false, false},
-        {"nan and text", R"({"charItem":[0,0,"x",-1,-1,-1,-1]})",
-         R"({"houseItem":[[0,0,9,1,NaN,0,0,1]]})", false, false},
+         plain, 0},
+        {"text and wrong rows", R"({"charItem":[0,0,"x",-1,-1,-1,-1]})",
+         R"({"houseItem":[[0,0,9,1,"x",0,0,1],"x",17]})", plain, 0},
+        {"nan is no json", R"({"charItem":[0,0,NaN,-1,-1,-1,-1]})",
+         R"({"houseItem":[[0,0,9,1,NaN,0,0,1]]})", std::nullopt, -1},
         {"far away", R"({"charItem":[0,0,-1,-1,-1,-1,-1e300]})",
-         R"({"houseItem":[[0,0,9,1,1e300,0,0,1]]})", false, false},
-        {"empty", "", "", false, false},
+         R"({"houseItem":[[0,0,9,1,1e300,0,0,1]]})", plain, 0},
+        {"empty", "", "", std::nullopt, -1},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(DecoMgr::parseCharData(c.cdata).has_value(), c.charOk) << c.what;
-        EXPECT_EQ(DecoMgr::parseHouseData(c.hdata).has_value(), c.houseOk) << c.what;
+        EXPECT_EQ(DecoMgr::parseCharData(c.cdata), c.worn) << c.what;
+        auto rooms = DecoMgr::parseHouseData(c.hdata);
+        EXPECT_EQ(rooms ? static_cast<int>(rooms->size()) : -1, c.records) << c.what;
     }
     auto good = DecoMgr::parseHouseData(cases[0].hdata);
     ASSERT_TRUE(good);

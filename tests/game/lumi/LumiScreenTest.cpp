@@ -326,8 +326,9 @@ TEST_F(LumiScreenTest, LeavingUploadsWhatCdataSaysIsWornAndTheRoomPlace) {
     EXPECT_FALSE(heroine().visible());
 }
 
-// Another player's room from hostile snapshots shows the default room and outfit.
-TEST_F(LumiScreenTest, HostileFriendRoomsShowTheDefaultRoom) {
+// Another player's room from hostile snapshots: text that is no snapshot shows the default
+// room and outfit; otherwise only the valid records and outfit items show.
+TEST_F(LumiScreenTest, HostileFriendRoomsDrawOnlyWhatIsValid) {
     makeGame();
     manager::DataMgr::getInstance().init();
     std::string many = R"({"houseItem":[)";
@@ -336,25 +337,30 @@ TEST_F(LumiScreenTest, HostileFriendRoomsShowTheDefaultRoom) {
     struct Case {
         const char* what;
         std::string cdata, hdata;
+        int wall, floor, items;
     } cases[] = {
-        {"bad json", "{", "{[}"},
-        {"short lists", R"({"charItem":[1]})", R"({"houseItem":[[0,0,9]]})"},
-        {"huge count", R"({"charItem":[0,0,-1,-1,-1,-1,-1]})", many},
-        {"frames out of range", R"({"charItem":[0,0,99,-1,-1,-1,-1]})",
-         R"({"houseItem":[[0,0,13,62,10,10,0,1],[0,0,-1,0,5,5,1,1]]})"},
-        {"nan coordinates", R"({"charItem":[0,0,-1,-1,-1,-1,NaN]})",
-         R"({"houseItem":[[0,0,9,1,NaN,10,0,1]]})"},
+        {"bad json", "{", "{[}", 6, 5, 11},
+        {"huge count", R"({"charItem":[0,0,-1,-1,-1,-1,-1]})", many, 6, 5, 11},
         {"wrong types", R"({"charItem":"x"})",
-         R"({"houseItem":[["a","b","c","d","e","f","g","h"]]})"},
+         R"({"houseItem":[["a","b","c","d","e","f","g","h"]]})", 0, 0, 0},
+        {"short lists", R"({"charItem":[0]})", R"({"houseItem":[[0,0,9]]})", 0, 0, 0},
+        {"frames out of range", R"({"charItem":[0,0,99,-1,-1,-1,-1]})",
+         R"({"houseItem":[[0,0,13,62,10,10,0,1],[0,0,-1,0,5,5,1,1],[0,0,8,4,0,0,0,1]]})", 0, 4, 1},
+        {"nan is no json", R"({"charItem":[0,0,-1,-1,-1,-1,NaN]})",
+         R"({"houseItem":[[0,0,9,1,NaN,10,0,1]]})", 6, 5, 11},
+        {"far coordinates", R"({"charItem":[0,0,-1,-1,-1,-1,-1]})",
+         R"({"houseItem":[[0,0,9,1,1e300,10,0,1],[0,0,9,1,20,10,0,1]]})", 0, 0, 1},
     };
     auto& bg = room();
     for (const auto& c : cases) {
         ui::BgObj::Friend f{4, c.cdata, c.hdata};
         bg.initBg(&f);
-        EXPECT_EQ(bg.wallFrm(), 6) << c.what;
-        EXPECT_EQ(bg.floorFrm(), 5) << c.what;
-        EXPECT_EQ(bg.decoLayer()->numChildren(), 11) << c.what;
-        EXPECT_EQ(heroine().worn(), DecoMgr::defaultCharItem()) << c.what;
+        EXPECT_EQ(bg.wallFrm(), c.wall) << c.what;
+        EXPECT_EQ(bg.floorFrm(), c.floor) << c.what;
+        EXPECT_EQ(bg.decoLayer()->numChildren(), c.items) << c.what;
+        if (bg.heroine()) {
+            EXPECT_EQ(heroine().worn(), DecoMgr::defaultCharItem()) << c.what;
+        }
         EXPECT_FALSE(bg.editable());
         bg.destroy();
     }

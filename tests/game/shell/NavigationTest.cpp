@@ -1,4 +1,7 @@
+#include "game/manager/FriendData.h"
+#include "game/manager/FriendMgr.h"
 #include "game/objects/street/ShopInfo.h"
+#include "game/screens/InFriend.h"
 #include "game/screens/InStreet.h"
 #include "game/screens/Intro.h"
 #include "game/screens/StandInScreen.h"
@@ -230,28 +233,36 @@ TEST_F(NavigationTest, RandomVoteOpensWithTwoPhotosOrMore) {
 TEST_F(NavigationTest, VisitingAnotherFriendReloadsTheKitchenWithoutMusic) {
     Game& g = makeGame();
     g.screen("street")->initialize();
-    g.visitFriend({});
+    g.visitFriend(manager::FriendData(4, "12", "a", 1, "", "", 0));
     wait(0.5);
     EXPECT_EQ(g.nowScreen(), "Friend");
-    auto* friendScreen = dynamic_cast<screens::StandInScreen*>(g.screen("friend"));
-    EXPECT_EQ(friendScreen->initCount(), 1);
-    g.visitFriend({});
+    auto* friendScreen = dynamic_cast<screens::InFriend*>(g.screen("friend"));
+    ASSERT_NE(friendScreen, nullptr);
+    EXPECT_TRUE(friendScreen->initialized());
+    EXPECT_EQ(friendScreen->record().idx(), 4);
+    sound().clearLog();
+    g.visitFriend(manager::FriendData(5, "13", "b", 2, "", "", 0), true);
     EXPECT_TRUE(g.loading().interloadShown());
     EXPECT_FALSE(friendScreen->initialized());
     frames(29);
     EXPECT_FALSE(friendScreen->initialized());
     frames(1);
     EXPECT_TRUE(friendScreen->initialized());
+    EXPECT_EQ(friendScreen->record().idx(), 5);
+    EXPECT_TRUE(friendScreen->fromRank());
     EXPECT_TRUE(sound().playingList().empty());
     EXPECT_EQ(g.nowScreen(), "Friend");
 }
 
 TEST_F(NavigationTest, PopupKeysOpenTheirPopupsAndUnknownKeysNothing) {
     Game& g = makeGame();
+    manager::FriendMgr::getInstance().init(&g);
     for (const char* key : {"shop", "heart", "help", "king", "randvote", "setup", "attend", "quest",
                             "dataCode", "houseRank"}) {
         SCOPED_TRACE(key);
         g.showCustomPopup(key, 1);
+        // The ranking opens once its first request is answered.
+        if (std::string(key) == "houseRank") transport.answer("get_house_rank", {{"rank", {}}});
         EXPECT_TRUE(traced(std::string("popup ") + key));
     }
     auto* shop = dynamic_cast<ui::PopShop*>(g.getPopupObj("shop"));

@@ -28,6 +28,7 @@
 #include "game/manager/AdMgr.h"
 #include "game/manager/AniMgr.h"
 #include "game/manager/DataMgr.h"
+#include "game/manager/FriendMgr.h"
 #include "game/manager/HeartMgr.h"
 #include "game/manager/Lang.h"
 #include "game/manager/QuestMgr.h"
@@ -196,6 +197,7 @@ class ShellFixture : public ::testing::Test {
     void resetAll() {
         ui::PopMsg::reset();
         net::ConnectMgr::resetInstance();
+        manager::FriendMgr::resetInstance();
         manager::AdMgr::resetInstance();
         game::adoru::AdORUANE::resetInstance();
         game::adoru::AdORUANE::setNativeContext(&adOru);

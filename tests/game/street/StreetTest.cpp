@@ -341,12 +341,14 @@ TEST_F(StreetTest, ButtonsOpenTheirPopupsAndThePostButtonFollowsTheMailbox) {
                      {"regdt", "2026-12-25"}});
     ASSERT_EQ(data.getEvtDataNum(), 1);
     auto& s = openStreet();
+    manager::FriendMgr::getInstance().init(_game.get());
     EXPECT_TRUE(s.postButton().visible());
     press(s.questButton());
     EXPECT_TRUE(traced("popup quest"));
     EXPECT_TRUE(traced("tap street quest"));
     closePopups();
     press(s.rankButton());
+    transport.answer("get_house_rank", {{"rank", {}}});
     EXPECT_TRUE(traced("popup houseRank"));
     closePopups();
     press(s.postButton());
@@ -356,6 +358,8 @@ TEST_F(StreetTest, ButtonsOpenTheirPopupsAndThePostButtonFollowsTheMailbox) {
     closePopups();
     press(s.friendButton());
     EXPECT_TRUE(traced("tap street friend"));
+    transport.answer("get_rand_friend",
+                     {{"list", {{{"idx", 3}, {"custno", "12"}, {"shopId", 1}, {"like_cnt", 2}}}}});
     wait(0.5);
     EXPECT_EQ(_game->nowScreen(), "Friend");
 }

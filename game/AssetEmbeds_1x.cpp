@@ -78,6 +78,7 @@ std::map<std::string, AssetEmbeds_1x::Entry> build() {
         atlas(std::string("AtlasTexture") + x, std::string("AtlasTexture") + x + "Xml", lower(x));
     }
     atlas("AtlasTextureLumi2", "AtlasTextureLumiXml2", "lumi2");
+    atlas("AtlasTextureContest", "AtlasTextureContestXml", "contest");
     for (int n = 0; n <= 12; ++n) {
         atlas("AtlasTextureCook" + std::to_string(n), "AtlasTextureCookXml" + std::to_string(n),
               "cook" + std::to_string(n));

@@ -39,7 +39,8 @@ void PopPhoto::build() {
     _close = addChild(std::make_shared<Button>(ContestArt::frame(deco, "xBtn0000")));
     _close->setPosition(410, 110);
     _upload = addChild(std::make_shared<UploadBtn>(this));
-    _upload->setPosition(31, 550);
+    // It shrinks about its middle: its pivot is there.
+    _upload->setPosition(31 + _upload->pivotX(), 550 + _upload->pivotY());
     _save = addChild(
         std::make_shared<Button>(ContestArt::frame(deco, ContestArt::langFrame("saveBtn"))));
     _save->setPosition(194, 554);

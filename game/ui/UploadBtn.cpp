@@ -27,6 +27,9 @@ UploadBtn::UploadBtn(PopPhoto* card) : _card(card) {
     _left->setPosition(13, 70);
     _max = addChild(std::make_shared<NumObj>(2, NumObj::PWM, false, NumObj::LEFT));
     _max->setPosition(53, 70);
+    // A little smaller than the art's digits, so "7/10" keeps its slash between them.
+    _left->setScale(DIGIT_SCALE);
+    _max->setScale(DIGIT_SCALE);
     // Shrinks about its middle.
     setPivot(_on->imageWidth() / 2, _on->imageHeight() / 2);
 }

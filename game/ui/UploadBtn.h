@@ -15,6 +15,7 @@ class PopPhoto;
 class UploadBtn : public engine::display::Sprite {
   public:
     static constexpr float PRESSED_SCALE = 0.95f;
+    static constexpr float DIGIT_SCALE = 0.8f;
 
     explicit UploadBtn(PopPhoto* card);
     void init();

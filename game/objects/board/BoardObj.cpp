@@ -58,10 +58,10 @@ BoardObj::BoardObj(screens::InBoard* board) : _board(board) {
     _date->setHAlign(engine::media::HAlign::Left);
     _date->setPosition(35, 27);
     _nick = addChild(std::make_shared<TextField>(
-        220, 26, nickPrefix() + "타보루미", ja ? "device" : "Verdana", ja ? 14 : 18, 0x503020, ja));
+        220, 26, "닉네임: 타보루미", ja ? "device" : "Verdana", ja ? 14 : 18, 0x503020, ja));
     _nick->setPosition(122, 27);
-    _votes = addChild(std::make_shared<TextField>(
-        100, 26, likePrefix() + "0", ja ? "device" : "Verdana", ja ? 14 : 18, 0x503020, ja));
+    _votes = addChild(std::make_shared<TextField>(100, 26, "좋아요: 0", ja ? "device" : "Verdana",
+                                                  ja ? 14 : 18, 0x503020, ja));
     _votes->setHAlign(engine::media::HAlign::Right);
     _votes->setPosition(310, 27);
     for (auto* t : {_date.get(), _nick.get(), _votes.get()}) {

@@ -25,11 +25,18 @@ engine::media::Bitmap dishPicture(int w, int h, uint32_t dish) {
     return b;
 }
 
-// Pictures to look at: set PELIO_CONTEST_SHOTS to a folder to write them.
+// Pictures to look at: set PELIO_CONTEST_SHOTS to a folder to write them (and
+// PELIO_CONTEST_LANG to ko or ja for those languages).
 TEST(ContestShots, BoardPhotoCardKingAndRandomVote) {
     const char* dir = std::getenv("PELIO_CONTEST_SHOTS");
     if (!dir) GTEST_SKIP() << "PELIO_CONTEST_SHOTS not set";
     const fs::path out = dir;
+    const char* lang = std::getenv("PELIO_CONTEST_LANG");
+    const std::string code = lang ? lang : "en";
+    manager::LangSetting::set(code == "ko"   ? manager::Lang::KO
+                              : code == "ja" ? manager::Lang::JA
+                                             : manager::Lang::EN);
+    Main::LANG = code;
     fs::create_directories(out / "images" / "contest");
     const uint32_t dishes[] = {0xD06020FF, 0x60A040FF, 0x4070C0FF};
     for (int i = 0; i < 3; ++i)
@@ -128,6 +135,8 @@ TEST(ContestShots, BoardPhotoCardKingAndRandomVote) {
     Assets::reset();
     Assets::setRenderer(nullptr);
     custom::InGameConst::setImgUrl("http://127.0.0.1:8080/fileupload/game/tavo/");
+    manager::LangSetting::set(manager::Lang::EN);
+    Main::LANG = "en";
 }
 
 }  // namespace

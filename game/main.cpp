@@ -152,6 +152,12 @@ int main(int argc, char** argv) {
     std::string server = options->serverUrl.empty() ? DEFAULT_SERVER : options->serverUrl;
     connect.setTransport(&transport);
     connect.setBaseUrls(server, server);
+    // The image folder (contest photos, heroine thumbnails) lies on the game host.
+    {
+        std::string host = server;
+        while (!host.empty() && host.back() == '/') host.pop_back();
+        game::custom::InGameConst::setImgUrl(host + "/fileupload/game/tavo/");
+    }
     connect.setTimeout(platform.http().settings().totalTimeoutMs / 1000.0);
     connect.setCountry(platform.locale().region());
     connect.setLinkOpener([&platform](const std::string& url) { platform.links().open(url); });

@@ -16,6 +16,11 @@ void InDeco::initialize(int shopId) {
     auto plate = addChild(std::make_shared<engine::display::Quad>(CAPTURE_W, CAPTURE_H, 0xF4E8D8));
     plate->setPosition(CAPTURE_X, CAPTURE_Y);
     plate->setTouchable(false);
+    auto dish = addChild(std::make_shared<engine::display::Image>(
+        ui::ContestArt::frame(nullptr, "standInDish0000")));
+    dish->setPivot(dish->imageWidth() / 2, dish->imageHeight() / 2);
+    dish->setPosition(CAPTURE_X + CAPTURE_W / 2.0f, CAPTURE_Y + CAPTURE_H / 2.0f);
+    dish->setTouchable(false);
     _photoBtn = addChild(std::make_shared<engine::display::Button>(
         ui::ContestArt::frame(Assets::getAtlasDeco(), "cameraBtn0001")));
     _photoBtn->setName("photoBtn");

@@ -153,11 +153,7 @@ int main(int argc, char** argv) {
     connect.setTransport(&transport);
     connect.setBaseUrls(server, server);
     // The image folder (contest photos, heroine thumbnails) lies on the game host.
-    {
-        std::string host = server;
-        while (!host.empty() && host.back() == '/') host.pop_back();
-        game::custom::InGameConst::setImgUrl(host + "/fileupload/game/tavo/");
-    }
+    game::custom::InGameConst::setImgHost(server);
     connect.setTimeout(platform.http().settings().totalTimeoutMs / 1000.0);
     connect.setCountry(platform.locale().region());
     connect.setLinkOpener([&platform](const std::string& url) { platform.links().open(url); });

@@ -236,6 +236,15 @@ TEST_F(InBoardTest, OtherPlayersAddressesAreTakenOnlyWhenPlain) {
     EXPECT_EQ(util::PhotoUrl::thumb(3, "42"), custom::InGameConst::IMG_URL() + "thumb/3/42.img");
 }
 
+TEST_F(InBoardTest, TheImageFolderLiesOnTheGameHost) {
+    for (const char* host : {"http://127.0.0.1:4567", "http://127.0.0.1:4567/"}) {
+        custom::InGameConst::setImgHost(host);
+        EXPECT_EQ(custom::InGameConst::IMG_URL(), "http://127.0.0.1:4567/fileupload/game/tavo/");
+    }
+    EXPECT_EQ(util::PhotoUrl::contest("contest/a.jpg"),
+              "http://127.0.0.1:4567/fileupload/game/tavo/contest/a.jpg");
+}
+
 TEST_F(InBoardTest, NamesShowAsTheyAreNeverAsMarkup) {
     auto& b = openBoard();
     auto r = row(1, "7");

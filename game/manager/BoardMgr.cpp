@@ -49,6 +49,13 @@ void BoardMgr::init(screens::InBoard* board, Game* game) {
     h.voteNum = [] { return getInstance().getVoteNum(); };
 }
 
+void BoardMgr::release(const screens::InBoard* board) {
+    if (_board == board) {
+        _board = nullptr;
+        _game = nullptr;
+    }
+}
+
 void BoardMgr::getMoreList(int order, int start) {
     _order = order;
     if (order == ORDER_MY_LOCAL) {

@@ -40,6 +40,8 @@ class BoardMgr {
     static void resetInstance();
 
     void init(screens::InBoard* board, Game* game);
+    // The board screen is going away: nothing is shown on it any more.
+    void release(const screens::InBoard* board);
     void getMoreList(int order, int start);
     // The whole "contestList" reply.
     void setMoreList(const nlohmann::json& reply);

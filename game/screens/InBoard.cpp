@@ -31,6 +31,10 @@ InBoard::InBoard(Game& game) : GameScreen(game), _nowType(BoardMgr::ORDER_TIME) 
     BoardMgr::getInstance().init(this, &game);
 }
 
+InBoard::~InBoard() {
+    BoardMgr::getInstance().release(this);
+}
+
 int InBoard::highestPage(int total) {
     // Computed in 64 bits: a total near the top of int must not wrap.
     long long h = (static_cast<long long>(total) - 1) / MAX_PAGE_OBJ;

@@ -30,6 +30,7 @@ class InBoard : public GameScreen {
     static constexpr float TAP_SLOP = 5;
 
     explicit InBoard(Game& game);
+    ~InBoard() override;
     void initialize(int shopId = -1) override;
     void disposeTemporarily() override;
     void setList(int order, const std::vector<manager::BoardData>& rows, int total);

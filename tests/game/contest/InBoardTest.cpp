@@ -177,6 +177,16 @@ TEST_F(InBoardTest, AReplyAfterTheBoardIsGoneCallsNothing) {
     EXPECT_EQ(board().page().size(), 1u);
 }
 
+TEST_F(InBoardTest, AListArrivingAfterItsBoardIsGoneShowsNothing) {
+    auto other = std::make_shared<InBoard>(*_game);
+    _game->addChild(other);
+    other->initialize();
+    other->removeFromParent(true);
+    other.reset();
+    answerList({row(4, "7")}, 1);
+    EXPECT_EQ(board().page().size(), 1u);
+}
+
 TEST_F(InBoardTest, RemovingTheLastEntryOfTheLastPageShowsThePageBefore) {
     data().custno = "100";
     auto& b = openBoard();

@@ -154,6 +154,9 @@ std::shared_ptr<engine::render::TextureAtlas> Assets::getAtlas() {
 std::shared_ptr<engine::render::TextureAtlas> Assets::getBoard() {
     return get("Board", "AtlasTextureBoardXml");
 }
+std::shared_ptr<engine::render::TextureAtlas> Assets::getContest() {
+    return get("Contest", "AtlasTextureContestXml");
+}
 std::shared_ptr<engine::render::TextureAtlas> Assets::getLumi() {
     return get("Lumi", "AtlasTextureLumiXml");
 }

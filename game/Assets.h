@@ -43,6 +43,8 @@ class Assets {
     static std::shared_ptr<engine::render::TextureAtlas> getStreet();
     static std::shared_ptr<engine::render::TextureAtlas> getAtlas();
     static std::shared_ptr<engine::render::TextureAtlas> getBoard();
+    // The contest's popups and photo card (cooking king, random vote); never freed.
+    static std::shared_ptr<engine::render::TextureAtlas> getContest();
     static std::shared_ptr<engine::render::TextureAtlas> getLumi();
     static std::shared_ptr<engine::render::TextureAtlas> getLumi2();
     static std::shared_ptr<engine::render::TextureAtlas> getPopup();

@@ -152,10 +152,8 @@ int main(int argc, char** argv) {
     std::string server = options->serverUrl.empty() ? DEFAULT_SERVER : options->serverUrl;
     connect.setTransport(&transport);
     connect.setBaseUrls(server, server);
-    // The server's image folder: contest photos and the kitchens' heroine pictures.
-    std::string imageHost = server;
-    while (!imageHost.empty() && imageHost.back() == '/') imageHost.pop_back();
-    game::custom::InGameConst::setImgUrl(imageHost + "/fileupload/game/tavo/");
+    // The image folder (contest photos, heroine thumbnails) lies on the game host.
+    game::custom::InGameConst::setImgHost(server);
     connect.setTimeout(platform.http().settings().totalTimeoutMs / 1000.0);
     connect.setCountry(platform.locale().region());
     connect.setLinkOpener([&platform](const std::string& url) { platform.links().open(url); });

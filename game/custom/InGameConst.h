@@ -23,6 +23,11 @@ class InGameConst {
     // Address of the server's image folder (ends in "/fileupload/game/tavo/").
     static const std::string& IMG_URL() { return _imgUrl; }
     static void setImgUrl(std::string url) { _imgUrl = std::move(url); }
+    // The image folder of a game server at `host` (its base address).
+    static void setImgHost(std::string host) {
+        while (!host.empty() && host.back() == '/') host.pop_back();
+        _imgUrl = host + "/fileupload/game/tavo/";
+    }
     // The Android store's public key (Base64), a deployment setting; empty until configured.
     static const std::string& INAPP_PK() { return _inappPk; }
     static void setInappPk(std::string key) { _inappPk = std::move(key); }

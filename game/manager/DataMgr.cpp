@@ -359,22 +359,9 @@ void DataMgr::setDayKing(const json& row) {
     auto idx = jsonInt(row["idx"], std::numeric_limits<int32_t>::min(),
                        std::numeric_limits<int32_t>::max());
     if (!idx) return;
-    auto str = [&](const char* key) -> std::string {
-        if (!row.contains(key)) return "";
-        const json& j = row[key];
-        if (j.is_string()) return j.get<std::string>();
-        if (j.is_number()) return j.dump();
-        return "";
-    };
-    BoardData king;
+    BoardData king = BoardData::fromRow(row, "id");
     king.idx = static_cast<int>(*idx);
-    king.id = str("id");
-    king.nick = str("nick");
-    king.filename = str("filename");
-    if (row.contains("vote"))
-        king.vote = static_cast<int>(
-            jsonInt(row["vote"], 0, std::numeric_limits<int32_t>::max()).value_or(0));
-    king.regdt = str("regdt");
+    if (king.vote < 0) king.vote = 0;
     _dayKing = king;
     if (king.idx != _lastKing) _mail.push_back(MailEvent{"king", king});
 }

@@ -129,18 +129,20 @@ std::string SaveMgr::saveFileImage(const engine::media::Bitmap& picture, const s
     return path;
 }
 
-void SaveMgr::shareImage(const engine::media::Bitmap& picture, const std::string& path) {
+bool SaveMgr::shareImage(const engine::media::Bitmap& picture, const std::string& path) {
     const bool ko = Main::LANG == "ko";
     if (Main::PLATFORM == Main::IOS) {
         _iosLog.push_back(std::string("share ") + (ko ? "타보루미!" : "Tavo Lumi!"));
-        return;
+        return true;
     }
     const std::string saved = saveFileImage(picture, path);
-    if (saved.empty() || !_helper) return;
+    if (saved.empty()) return false;
+    if (!_helper) return true;
     auto dir = storage().photoDir();
     std::string local =
         dir ? (*dir / saved.substr(std::string(PHOTO_FOLDER).size())).string() : saved;
     _helper->shareImage(local, ko ? "공유" : "SHARE", "", "");
+    return true;
 }
 
 }  // namespace game::manager

@@ -67,7 +67,8 @@ class SaveMgr {
     // picture goes to the album and the answer is always empty.
     std::string saveFileImage(const engine::media::Bitmap& picture, const std::string& path);
     // Saves first (Android) and shares the saved file; nothing is shared when the save failed.
-    void shareImage(const engine::media::Bitmap& picture, const std::string& path);
+    // False when the picture could not be saved.
+    bool shareImage(const engine::media::Bitmap& picture, const std::string& path);
     // What the iOS album, alert and share sheet were asked for (desktop stand-in).
     const std::vector<std::string>& iosLog() const { return _iosLog; }
     const std::vector<std::string>& toasts() const { return _toasts; }

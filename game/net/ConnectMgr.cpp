@@ -11,6 +11,7 @@
 #include "game/Main.h"
 #include "game/custom/InGameConst.h"
 #include "game/manager/AdMgr.h"
+#include "game/manager/BoardMgr.h"
 #include "game/manager/DataMgr.h"
 #include "game/manager/DecoMgr.h"
 #include "game/manager/FriendMgr.h"
@@ -19,6 +20,7 @@
 #include "game/manager/QuestMgr.h"
 #include "game/manager/SaveJson.h"
 #include "game/manager/ShopMgr.h"
+#include "game/manager/SoundMgr.h"
 #include "game/screens/Intro.h"
 #include "game/ui/PopDataCode.h"
 #include "game/ui/PopHouseRank.h"
@@ -280,6 +282,8 @@ void ConnectMgr::getGameInfo() {
              data.setFriLike(clampInt(wholeNumber(member(result, "like_cnt"))));
              data.setDayKing(member(result, "king"));
              data.setDayKingReward(clampInt(wholeNumber(member(result, "king_reward"))));
+             manager::BoardMgr::getInstance().setDayUploadNum(
+                 clampInt(wholeNumber(member(result, "uploadCnt"))));
              data.setRuby(clampInt(wholeNumber(member(result, "userruby"))));
              data.cacheUpHeartGoldAd(clampInt(wholeNumber(member(result, "upgold"))),
                                      clampInt(wholeNumber(member(result, "upheart"))),
@@ -627,6 +631,107 @@ void ConnectMgr::saveFriLike(int idx, int like, std::function<void(bool accepted
               [onReply] {
                   if (onReply) onReply(false);
               }});
+}
+
+// ---- the contest ----
+
+void ConnectMgr::getListData(int lType, int sidx) {
+    PopMsg::showLoading();
+    json req = actionBase("contestList");
+    req["lType"] = lType;
+    req["sidx"] = sidx;
+    send(_gameHost + ACT_URL, "contestList", std::move(req),
+         {.onReply = [](const json& info, const json& result) {
+             manager::BoardMgr::getInstance().setMoreList(json{{"info", info}, {"result", result}});
+             PopMsg::hideLoading();
+         }});
+}
+
+void ConnectMgr::voteData(int idx, VoteCard* card, const std::string& flag) {
+    PopMsg::showLoading();
+    const std::string action = flag.empty() ? std::string("vote") : flag;
+    json req = actionBase(action);
+    req["idx"] = idx;
+    // The card travels with its own request; one gone by the answer hears nothing.
+    engine::core::LifeToken cardLife = card ? card->voteLife() : engine::core::LifeToken();
+    send(_gameHost + ACT_URL, action, std::move(req),
+         {.onReply = [card, cardLife](const json& info, const json& result) {
+             const bool ok = accepted(info);
+             if (ok && text(member(info, "flag")) == "vote") {
+                 auto& board = manager::BoardMgr::getInstance();
+                 const int n = board.inputVote(clampInt(wholeNumber(member(result, "idx"))));
+                 PopMsg::init("contest_vote_succ");
+                 if (n % 5 == 0 && board.incUploadNum() > -1)
+                     PopMsg::reinit("contest_bonus_upload", board.MAX_UPLOAD_NUM);
+                 manager::QuestMgr::getInstance().chkQuest(manager::QuestMgr::QUEST_SEND_LIKE, 1);
+             }
+             if (card && cardLife.bound() && cardLife.alive()) card->afterVote(ok);
+             PopMsg::hideLoading();
+         }});
+}
+
+void ConnectMgr::removeData(int idx) {
+    PopMsg::showLoading();
+    json req = actionBase("removeContest");
+    req["idx"] = idx;
+    send(_gameHost + ACT_URL, "removeContest", std::move(req),
+         {.onReply = [](const json& info, const json& result) {
+             if (accepted(info))
+                 manager::BoardMgr::getInstance().removeOneList(
+                     clampInt(wholeNumber(member(result, "idx"))));
+             PopMsg::hideLoading();
+         }});
+}
+
+void ConnectMgr::uploadData(const std::string& fileName, const std::vector<uint8_t>& jpeg) {
+    PopMsg::showLoading();
+    auto& data = manager::DataMgr::getInstance();
+    engine::net::HttpRequest::Fields fields = {
+        {"custno", data.custno}, {"token", _token}, {"nick", data.getNick()}};
+    engine::net::HttpFilePart file{"img", fileName, "image/jpeg",
+                                   std::string(jpeg.begin(), jpeg.end())};
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.15g", engine::core::Random::game().random());
+    post(_gameHost + UPLOAD_URL + "?nocashe=" + buf, "contest_upload", fields, file,
+         {.onReply = [](const json& info, const json&) {
+             if (accepted(info)) {
+                 auto& board = manager::BoardMgr::getInstance();
+                 board.setMyUploadNum(board.myUploadNum() + 1);
+                 PopMsg::init("contest_upload_succ");
+                 auto& quests = manager::QuestMgr::getInstance();
+                 quests.chkDaily(manager::QuestMgr::DAILY_CONTEST, 1);
+                 quests.chkQuest(manager::QuestMgr::QUEST_UPLOAD_CONTEST, 1);
+                 manager::HeartMgr::getInstance().makeHeart(240, 400,
+                                                            manager::HeartMgr::CONTEST_UPLOAD);
+             } else {
+                 PopMsg::init("contest_upload_fail");
+             }
+             PopMsg::hideLoading();
+         }});
+}
+
+void ConnectMgr::getDayKingReward() {
+    PopMsg::showLoading();
+    send(_gameHost + ACT_URL, "dayking_reward", actionBase("dayking_reward"),
+         {.onReply = [](const json& info, const json& result) {
+             // Only what the server pays now: a second claim answers 0.
+             auto& data = manager::DataMgr::getInstance();
+             if (accepted(info)) {
+                 const int wins = std::max(0, clampInt(wholeNumber(member(result, "cnt"))));
+                 data.setDayKingReward(0);
+                 if (wins > 0) {
+                     auto& hearts = manager::HeartMgr::getInstance();
+                     const int64_t h =
+                         static_cast<int64_t>(wins) * manager::HeartMgr::DAYKING_REWARD_HEART;
+                     const int64_t g =
+                         static_cast<int64_t>(wins) * manager::HeartMgr::DAYKING_REWARD_GOLD;
+                     hearts.makeHeart(240, 400, clampInt(h));
+                     hearts.makeGold(240, 400, clampInt(g));
+                     manager::SoundMgr::getInstance().playSound(manager::SOUND_MANY_COIN);
+                 }
+             }
+             PopMsg::hideLoading();
+         }});
 }
 
 }  // namespace game::net

@@ -11,6 +11,7 @@
 
 #include "engine/core/Owner.h"
 #include "game/net/Transport.h"
+#include "game/net/VoteCard.h"
 #include "game/ui/MsgData.h"
 
 namespace game {
@@ -111,6 +112,18 @@ class ConnectMgr : public engine::core::Owner {
 
     // The maker's more-games page (a setting; empty opens nothing).
     void setMoreGamesPage(std::string url) { _moreGamesPage = std::move(url); }
+
+    // ---- the contest ----
+    // One page of an order (sidx = page x 10); the whole reply goes to the board's cache.
+    void getListData(int lType, int sidx);
+    // Likes an entry: "vote" from a board card, "rand_vote" from the random vote. Only a
+    // "vote" the server accepted counts this run; the card learns the answer either way.
+    void voteData(int idx, VoteCard* card = nullptr, const std::string& flag = {});
+    void removeData(int idx);
+    // Enters a dish photo (JPEG bytes) in the contest; the hearts come with an accepted one.
+    void uploadData(const std::string& fileName, const std::vector<uint8_t>& jpeg);
+    // Pays the cooking-king wins the server answers, once.
+    void getDayKingReward();
 
     // The registration reply has been handled.
     bool registered() const { return _registered; }

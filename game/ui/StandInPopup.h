@@ -25,7 +25,6 @@ class StandInPopup : public PopBase {
     const std::any& argB() const { return _b; }
 
   protected:
-
   private:
     void draw();
     bool _stageLayout;

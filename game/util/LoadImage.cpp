@@ -9,6 +9,15 @@ namespace game::util {
 
 LoadImage::LoadImage(engine::render::Frame placeholder) : Image(std::move(placeholder)) {}
 
+void LoadImage::clear(engine::render::Frame placeholder) {
+    ++_channel;
+    _loaded = false;
+    const float w = width(), h = height();
+    setFrame(std::move(placeholder));
+    setWidth(w);
+    setHeight(h);
+}
+
 void LoadImage::load(const std::string& address) {
     const uint64_t channel = ++_channel;
     ImageFetch::fetch(

@@ -13,6 +13,8 @@ class LoadImage : public engine::display::Image {
   public:
     explicit LoadImage(engine::render::Frame placeholder);
     void load(const std::string& address);
+    // Drops the picture shown or still loading and shows the placeholder at the same size.
+    void clear(engine::render::Frame placeholder);
     // A picture of its own has arrived.
     bool loaded() const { return _loaded; }
 

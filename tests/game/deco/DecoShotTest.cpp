@@ -77,9 +77,10 @@ TEST_F(DecoShotTest, StickersPaintAndThePhoto) {
     // The photo holds the strokes (from the painting copy) and no photo button.
     EXPECT_EQ(at(photo, 240 - 40, 400 - 80), (std::array<int, 3>{255, 0, 0}));
     EXPECT_NE(at(photo, 437 - 40, 127 - 80), button);
-    wait(1);
+    wait(ui::PopPhoto::BUTTONS_AT + 0.5);
     shoot("card");
-    press(*deco.photoCard()->closeButton());
+    press(*deco.photoCard()->closeBtn());
+    wait(0.6);
     shoot("closed");
     EXPECT_EQ(at(240, 400), (std::array<int, 3>{255, 0, 0}));
 }

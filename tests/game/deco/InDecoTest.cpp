@@ -226,7 +226,9 @@ TEST_F(InDecoTest, ThePhotoIs400By354AndGoesToTheCardWithoutButtonsOrBoard) {
     // The card takes every touch: the back button beneath does nothing.
     press(*deco.backButton());
     EXPECT_FALSE(traced("nav decoToGame"));
-    press(*card.closeButton());
+    wait(ui::PopPhoto::BUTTONS_AT);
+    press(*card.closeBtn());
+    wait(0.6);
     EXPECT_TRUE(deco.canvas()->overlay()->visible());
     EXPECT_EQ(deco.canvas()->canvas()->getPixel(200, 200) >> 8, 0xFF0000u);
     // A second photo replaces the first.

@@ -27,6 +27,7 @@
 #include "game/adoru/AdORUANE.h"
 #include "game/manager/AdMgr.h"
 #include "game/manager/AniMgr.h"
+#include "game/manager/BoardMgr.h"
 #include "game/manager/DataMgr.h"
 #include "game/manager/FriendMgr.h"
 #include "game/manager/HeartMgr.h"
@@ -71,6 +72,7 @@ class FakeTransport : public net::Transport {
     // The name of a request: its flag, or "version" for the version check.
     static std::string flagOf(const Request& r) {
         if (r.url.find("lumi_upload") != std::string::npos) return "lumi_upload";
+        if (r.url.find("contest_upload") != std::string::npos) return "contest_upload";
         return r.body.contains("flag") ? r.body["flag"].get<std::string>() : std::string("version");
     }
     Request* last(const std::string& flag) {
@@ -198,6 +200,7 @@ class ShellFixture : public ::testing::Test {
         ui::PopMsg::reset();
         net::ConnectMgr::resetInstance();
         manager::FriendMgr::resetInstance();
+        manager::BoardMgr::resetInstance();
         manager::AdMgr::resetInstance();
         game::adoru::AdORUANE::resetInstance();
         game::adoru::AdORUANE::setNativeContext(&adOru);

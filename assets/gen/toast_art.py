@@ -67,9 +67,10 @@ for i in range(N):
 for n in range(3):
     frames.append(frame("bowlEgg%d0000" % n, (80, 66),
                         [ell([0, 0, 80, 66], "#fffaf0e0", "#d8d0b8"), ell([24, 17, 32, 30], "#ffb820", "#d08000")]))
-frames.append(frame("bowlEggMix0000", (250, 110),
-                    [ell([0, 0, 250, 110], "#ffc830", "#d09010", 3), ell([40, 20, 90, 30], "#ffe070a0", "none"),
-                     ell([140, 60, 60, 20], "#ffe070a0", "none")]))
+# Round, so that it stays inside the bowl as the contents turn; its streaks show the turning.
+frames.append(frame("bowlEggMix0000", (180, 180),
+                    [ell([0, 0, 180, 180], "#ffc830", "#d09010", 3), ell([30, 40, 80, 26], "#ffe070a0", "none"),
+                     ell([84, 112, 60, 20], "#ffe070a0", "none"), ell([110, 60, 34, 14], "#fff0b0a0", "none")]))
 # The toaster's hot plate, its front, the butter film and the butter block.
 frames.append(frame("toaster0000", (330, 230),
                     [rr([0, 0, 330, 230], "#505458", "#202224", 24, 4), rr([14, 14, 302, 202], "#2e3034", "#606468", 16),

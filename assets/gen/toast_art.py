@@ -125,8 +125,9 @@ frames.append(frame("frypanMat20001", (200, 180), [ell([20, 40, 160, 100], "#c87
 frames.append(frame("bowlTuna0000", (180, 150),
                     [ell([10, 30, 160, 100], "#d8a0a0", "#805050", 3), ell([40, 50, 50, 30], "#f0c8c0", "none"),
                      ell([100, 70, 44, 26], "#f0c8c0", "none"), text([10, 100, 160, 26], "TUNA", "#603030", 16)]))
+# Drawn in the frame's top part: its lower part is behind the bowl's front.
 frames.append(frame("bowlMayo0000", (200, 90),
-                    [{"shape": "line", "from": [10, 20 + 20 * (k % 2)], "to": [190, 40 - 20 * (k % 2) + k * 8], "width": 10, "fill": "#fffff0"} for k in range(4)]))
+                    [{"shape": "line", "from": [14, 8 + 10 * (k % 2)], "to": [186, 18 - 10 * (k % 2) + k * 5], "width": 9, "fill": "#fffff0", "outline": "#d8d0b0"} for k in range(4)]))
 # The plate and the slices of the plating.
 frames.append(frame("dish0000", (320, 220), [ell([0, 0, 320, 220], "#ffffff", "#a0a8b0", 4), ell([30, 22, 260, 176], "#f0f4f8", "#d0d8e0")]))
 frames.append(frame("bread0000", (180, 170), slice_(180, 170, "#b06828", "#f0c070")))

@@ -98,6 +98,7 @@ int main(int argc, char** argv) {
     auto& dev = game::util::DevOptions::get();
     dev.cookShop = options->cookShop;
     dev.cookMenu = options->cookMenu;
+    dev.fromStreet = options->fromStreet;
     dev.autoplay = options->autoplay;
     // One game per data directory, and a directory nothing can be saved in stops the start:
     // either would register an account the player could never come back to.

@@ -67,9 +67,10 @@ for i in range(N):
 for n in range(3):
     frames.append(frame("bowlEgg%d0000" % n, (80, 66),
                         [ell([0, 0, 80, 66], "#fffaf0e0", "#d8d0b8"), ell([24, 17, 32, 30], "#ffb820", "#d08000")]))
-frames.append(frame("bowlEggMix0000", (250, 110),
-                    [ell([0, 0, 250, 110], "#ffc830", "#d09010", 3), ell([40, 20, 90, 30], "#ffe070a0", "none"),
-                     ell([140, 60, 60, 20], "#ffe070a0", "none")]))
+# Round, so that it stays inside the bowl as the contents turn; its streaks show the turning.
+frames.append(frame("bowlEggMix0000", (180, 180),
+                    [ell([0, 0, 180, 180], "#ffc830", "#d09010", 3), ell([30, 40, 80, 26], "#ffe070a0", "none"),
+                     ell([84, 112, 60, 20], "#ffe070a0", "none"), ell([110, 60, 34, 14], "#fff0b0a0", "none")]))
 # The toaster's hot plate, its front, the butter film and the butter block.
 frames.append(frame("toaster0000", (330, 230),
                     [rr([0, 0, 330, 230], "#505458", "#202224", 24, 4), rr([14, 14, 302, 202], "#2e3034", "#606468", 16),
@@ -124,8 +125,9 @@ frames.append(frame("frypanMat20001", (200, 180), [ell([20, 40, 160, 100], "#c87
 frames.append(frame("bowlTuna0000", (180, 150),
                     [ell([10, 30, 160, 100], "#d8a0a0", "#805050", 3), ell([40, 50, 50, 30], "#f0c8c0", "none"),
                      ell([100, 70, 44, 26], "#f0c8c0", "none"), text([10, 100, 160, 26], "TUNA", "#603030", 16)]))
+# Drawn in the frame's top part: its lower part is behind the bowl's front.
 frames.append(frame("bowlMayo0000", (200, 90),
-                    [{"shape": "line", "from": [10, 20 + 20 * (k % 2)], "to": [190, 40 - 20 * (k % 2) + k * 8], "width": 10, "fill": "#fffff0"} for k in range(4)]))
+                    [{"shape": "line", "from": [14, 8 + 10 * (k % 2)], "to": [186, 18 - 10 * (k % 2) + k * 5], "width": 9, "fill": "#fffff0", "outline": "#d8d0b0"} for k in range(4)]))
 # The plate and the slices of the plating.
 frames.append(frame("dish0000", (320, 220), [ell([0, 0, 320, 220], "#ffffff", "#a0a8b0", 4), ell([30, 22, 260, 176], "#f0f4f8", "#d0d8e0")]))
 frames.append(frame("bread0000", (180, 170), slice_(180, 170, "#b06828", "#f0c070")))

@@ -50,6 +50,8 @@ std::string Options::usage() {
            "  --server-data DIR        data directory of the local server (used by ./play)\n"
            "  --trace                  events of interest on standard error\n"
            "  --cook SHOP:MENU         test: from the title straight to cooking that menu\n"
+           "  --from-street            test: with --cook, the script's touches reach the menu\n"
+           "                           from the street instead\n"
            "  --autoplay               test: a player that follows the cooking guides\n";
 }
 
@@ -120,6 +122,8 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
                             "'");
             o.cookShop = static_cast<int>(shop);
             o.cookMenu = static_cast<int>(menu);
+        } else if (a == "--from-street") {
+            o.fromStreet = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
         } else if (a == "--server-only" || a == "--port") {
@@ -128,6 +132,7 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
             return fail("unknown option '" + a + "'");
         }
     }
+    if (o.fromStreet && o.cookShop < 0) return fail("--from-street needs --cook SHOP:MENU");
     return o;
 }
 

@@ -27,10 +27,11 @@ struct Options {
     std::string serverData;
     bool trace = false;
     bool help = false;
-    // Test options of the game: cook this shop's menu straight from the title (-1: off), and
-    // let the guide-following player act.
+    // Test options of the game: cook this shop's menu straight from the title (-1: off), or
+    // reach it from the street by the script's touches; let the guide-following player act.
     int cookShop = -1;
     int cookMenu = -1;
+    bool fromStreet = false;
     bool autoplay = false;
 
     // Parses argv (argv[0] is skipped). On failure returns nothing and says why in `error`.

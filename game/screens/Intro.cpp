@@ -126,7 +126,7 @@ void Intro::leave() {
     ui::PopMsg::hideLoading();
     SoundMgr::getInstance().stopAll();
     const auto& dev = util::DevOptions::get();
-    if (dev.cooking()) {
+    if (dev.cooking() && !dev.fromStreet) {
         // The test option goes where the shop interior's cook button would.
         auto& shops = manager::ShopMgr::getInstance();
         shops.nowShopId = dev.cookShop;

@@ -8,14 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/storage/Storage.h"
-#include "game/cook/CookObj.h"
-#include "game/cook/RecipeRegistry.h"
-#include "game/cook/RecipeStep.h"
-#include "game/manager/BasicSaveObj.h"
-#include "game/manager/SaveMgr.h"
-#include "game/manager/ShopMgr.h"
-#include "game/manager/ShopSaveObj.h"
+#include "tests/e2e/E2eGame.h"
 #include "tests/e2e/E2eProcess.h"
 
 namespace {
@@ -56,52 +49,22 @@ TEST_P(CookAutoplay, CooksEveryStepOfTheMenuAndPaysOnce) {
     auto err = e2e::lines(dir / "stderr.txt");
     ASSERT_EQ(rc, 0) << ::testing::PrintToString(err);
 
-    std::vector<std::string> steps, dishes, navs;
-    for (const auto& l : err) {
-        if (l.rfind("step ", 0) == 0) steps.push_back(l);
-        if (l.rfind("dish ", 0) == 0) dishes.push_back(l);
-        if (l.rfind("nav ", 0) == 0) navs.push_back(l);
-        EXPECT_NE(l.rfind("missing frame ", 0), 0u) << l;
-    }
-    // The menu's list, in order; the side-dish choice inserts the pair of its first card. Whether
-    // a step is still a stand-in is the shop's registry's to say.
-    game::cook::CookObj cook(nullptr);
-    auto registry = game::cook::RecipeRegistry::forShop(cook, d.shop);
-    ASSERT_TRUE(registry);
-    registry->init();
-    auto traced = [&](const std::string& name) {
-        auto* step = registry->getRecipe(name);
-        return "step " + name + (step && !step->isStandIn() ? "" : " stand-in");
-    };
-    std::vector<std::string> expected;
-    for (const auto& name : game::manager::ShopMgr::getInstance().getRecipeByMenu(d.shop, d.menu)) {
-        expected.push_back(traced(name));
-        if (name == "E_7") {
-            expected.push_back(traced("E_8"));
-            expected.push_back(traced("E_9"));
-        }
-    }
-    registry->destroy();
-    EXPECT_EQ(steps, expected);
-    EXPECT_EQ(navs, (std::vector<std::string>{"nav introToCook", "nav cookToGame"}));
+    for (const auto& l : err) EXPECT_NE(l.rfind("missing frame ", 0), 0u) << l;
+    EXPECT_EQ(e2e::linesStarting(err, "step "), e2e::menuSteps(d.shop, d.menu));
+    EXPECT_EQ(e2e::linesStarting(err, "nav "),
+              (std::vector<std::string>{"nav introToCook", "nav cookToGame"}));
+    auto dishes = e2e::linesStarting(err, "dish ");
     ASSERT_EQ(dishes.size(), 1u) << ::testing::PrintToString(err);
     std::string prefix = "dish " + std::to_string(d.shop) + " " + std::to_string(d.menu) + " 300 ";
     EXPECT_EQ(dishes[0].rfind(prefix, 0), 0u) << dishes[0];
     int exp = std::stoi(dishes[0].substr(prefix.size()));
     EXPECT_TRUE(exp == 20 || exp == 30) << dishes[0];
 
-    // The data file holds the reward once; the shop file one dish made.
-    auto storage = std::make_shared<engine::storage::Storage>(dir / "data");
-    auto& save = game::manager::SaveMgr::getInstance();
-    save.setStorage(storage);
-    using Item = game::manager::SaveMgr::Item;
-    std::vector<Item> data{engine::storage::Value(engine::storage::Object{})};
-    ASSERT_TRUE(save.loadLocalFile(game::manager::SaveMgr::FILE_DATA, data));
-    auto basic = game::manager::BasicSaveObj::fromValue(std::get<engine::storage::Value>(data[0]));
+    // The data file holds the reward once.
+    auto basic = e2e::readBasic(dir / "data");
     ASSERT_TRUE(basic);
     EXPECT_EQ(basic->gold, 300);
     EXPECT_EQ(basic->exp, exp);
-    game::manager::SaveMgr::resetInstance();
 }
 
 // One menu of every shop (the hamburger menu goes through the side-dish choice).

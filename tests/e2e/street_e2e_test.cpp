@@ -20,6 +20,7 @@
 #include "game/manager/QuestMgr.h"
 #include "game/manager/SaveMgr.h"
 #include "game/manager/ShopMgr.h"
+#include "tests/e2e/E2eGame.h"
 #include "tests/e2e/E2eProcess.h"
 
 namespace fs = std::filesystem;
@@ -27,7 +28,9 @@ namespace fs = std::filesystem;
 namespace {
 
 using e2e::buildDir;
+using e2e::dropSaves;
 using e2e::lines;
+using e2e::loadSaves;
 using e2e::runGame;
 using Server = e2e::LocalServer;
 
@@ -44,28 +47,6 @@ bool sql(const fs::path& db, const std::string& statement, const std::string& ar
     }
     sqlite3_close(h);
     return ok;
-}
-
-// The game's own managers over the data folder, as the game reads it at start.
-std::shared_ptr<engine::storage::Storage> loadSaves(const fs::path& data) {
-    using namespace game::manager;
-    SaveMgr::resetInstance();
-    DataMgr::resetInstance();
-    ShopMgr::resetInstance();
-    QuestMgr::resetInstance();
-    auto storage = std::make_shared<engine::storage::Storage>(data);
-    SaveMgr::getInstance().setStorage(storage);
-    DataMgr::getInstance().init();
-    return storage;
-}
-
-void dropSaves(const std::shared_ptr<engine::storage::Storage>& storage) {
-    using namespace game::manager;
-    storage->waitIdle();
-    SaveMgr::resetInstance();
-    DataMgr::resetInstance();
-    ShopMgr::resetInstance();
-    QuestMgr::resetInstance();
 }
 
 class StreetE2E : public ::testing::Test {

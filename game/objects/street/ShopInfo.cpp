@@ -124,6 +124,8 @@ void ShopInfo::init(int shopId, bool playSound) {
     scSp->initData(std::move(items), engine::Rect{0, 0, 385, 140}, util::ScrollSprite::ROW, 95);
     scSp->init();
     for (auto& s : vRecipe) s->init();
+    // The slots show only once initialised: measure the row again, or its end is out of reach.
+    scSp->update();
     descTxt->setText(shops.getRecipeDesc(_lv));
     descBg->gotoAndStop(1);
     descSp->setX(TAB_CLOSED_X);

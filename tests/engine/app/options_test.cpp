@@ -43,6 +43,18 @@ TEST(Options, EveryOptionOfTheTable) {
     EXPECT_TRUE(o->trace);
 }
 
+TEST(Options, CookingTestOptions) {
+    std::string err;
+    auto o = Options::parse({"--cook", "4:5", "--from-street", "--autoplay"}, &err);
+    ASSERT_TRUE(o) << err;
+    EXPECT_EQ(o->cookShop, 4);
+    EXPECT_EQ(o->cookMenu, 5);
+    EXPECT_TRUE(o->fromStreet);
+    EXPECT_TRUE(o->autoplay);
+    EXPECT_FALSE(Options::parse({"--from-street", "--autoplay"}, &err));
+    EXPECT_EQ(err, "--from-street needs --cook SHOP:MENU");
+}
+
 TEST(Options, DefaultsWithoutArguments) {
     auto o = Options::parse(std::vector<std::string>{});
     ASSERT_TRUE(o);
@@ -70,6 +82,8 @@ TEST(Options, BadInputIsRefusedWithAReason) {
         {"--bogus"},
         {"--script"},
         {"--server-only"},
+        {"--from-street"},
+        {"--cook", "4"},
     };
     for (const auto& args : bad) {
         std::string err;

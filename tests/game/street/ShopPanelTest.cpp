@@ -343,6 +343,22 @@ TEST_F(ShopPanelTest, ALockedSlotCannotBePicked) {
     EXPECT_TRUE(panel().isOpen());
 }
 
+TEST_F(ShopPanelTest, TheMenuRowPullsToItsLastMenuWhichIsPicked) {
+    openAt(20);
+    auto& h = harness();
+    h.down(380, 688);
+    for (float x : {280.0f, 180.0f, 80.0f}) h.move(x, 688);
+    h.wait(0.5);
+    h.up(80, 688);
+    h.wait(1);
+    // The row ends with its last card inside the view (45 to 430).
+    auto last = slot(5).dish().localToGlobal({0, 0});
+    EXPECT_GT(last.x, 45);
+    EXPECT_LT(last.x + slot(5).dish().width(), 431);
+    tapAt(slot(5).dish().localToGlobal({30, 20}));
+    EXPECT_EQ(ShopMgr::getInstance().nowMenuId, 5);
+}
+
 TEST_F(ShopPanelTest, ThePriceListShowsEveryMenuAtTheOpeningPrice) {
     auto& p = openAt(10);
     press(p.priceButton());

@@ -4,8 +4,8 @@
 #include "game/objects/board/BoardObj.h"
 #include "game/screens/InBoard.h"
 #include "game/screens/InDeco.h"
-#include "game/ui/PopPhoto.h"
 #include "game/ui/PopKing.h"
+#include "game/ui/PopPhoto.h"
 #include "game/ui/PopRandVote.h"
 #include "tests/game/contest/ContestFixture.h"
 

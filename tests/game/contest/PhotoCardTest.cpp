@@ -1,5 +1,5 @@
-#include "engine/media/PictureCodec.h"
 #include "engine/display/BitmapImage.h"
+#include "engine/media/PictureCodec.h"
 #include "game/objects/deco/DrawTest.h"
 #include "game/screens/InDeco.h"
 #include "game/ui/PopPhoto.h"

@@ -2,9 +2,8 @@
 
 #include "game/Assets.h"
 #include "game/cook/CookObj.h"
-#include "game/cook/kit/GuidedTool.h"
+#include "game/cook/kit/KitParts.h"
 #include "game/cook/kit/PanPhysics.h"
-#include "game/cook/kit/PropMakers.h"
 #include "game/cook/material/PowderSObj.h"
 #include "game/manager/SoundMgr.h"
 
@@ -70,18 +69,18 @@ void RecipeE_3::drawScene() {
         if (i == _flow.item) addMat->item = removeMat->item = c;
         vMat.push_back(c);
     }
-    oilPour->maker = kit::GuidedTool::oil();
+    pourOil();
     int overlay = 0;
     for (auto [name, kind] :
          {std::pair{"salt", PowderSObj::SALT}, {"pepper", PowderSObj::PEPPER}}) {
-        auto s = sprinkle(name, kit::GuidedTool::shaker(kind), {400, 400});
+        auto s = sprinkle(name, kit::KitParts::shaker(kind), {400, 400});
         s->onValue = [this, overlay](double v) {
             for (auto* p : vRoast) p->addSubMat(overlay, v);
         };
         ++overlay;
     }
     addEgg = add<kit::EggCrackAction>("addEgg");
-    addEgg->maker = kit::PropMakers::egg();
+    addEgg->maker = kit::KitParts::egg();
     addEgg->place = {430, 340};
     addEgg->onEgg = [this](int) {
         addRoast(1);

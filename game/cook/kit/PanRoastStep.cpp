@@ -166,8 +166,6 @@ std::shared_ptr<engine::display::MovieClip> PanRoastStep::dragClip(const std::st
 
 void PanRoastStep::pourOil() {
     oilPour->maker = KitParts::oil();
-    oilPour->guide = ToolAction::Guide::Dir;
-    oilPour->guideDeg = 180;
 }
 
 void PanRoastStep::destroy() {

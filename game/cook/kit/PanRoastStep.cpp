@@ -3,7 +3,7 @@
 #include "game/Assets.h"
 #include "game/cook/CookObj.h"
 #include "game/cook/kit/KitParts.h"
-#include "game/cook/kit/WhiskPaddle.h"
+#include "game/cook/kit/PanPhysics.h"
 #include "game/cook/material/ChangeObj.h"
 #include "game/manager/SoundMgr.h"
 #include "game/objects/cook/PhisicsWhisk.h"
@@ -34,9 +34,10 @@ void PanRoastStep::makePhysics(int kind) {
         physics = physicsMaker()(*this);
         return;
     }
-    whisk = addChild(std::make_shared<PhisicsWhisk>(kind));
-    whisk->setTouchable(false);
-    physics = std::make_shared<WhiskPaddle>(whisk);
+    auto pan = addChild(std::make_shared<PanPhysics>(kind));
+    pan->setTouchable(false);
+    whisk = pan;
+    physics = pan;
 }
 
 void PanRoastStep::drawScene() {

@@ -31,8 +31,6 @@ void RecipeA_8::drawTools() {
     mayo = sprinkle("mayo",
                     kit::KitParts::sauce(SauceObj::TYPE_TUBE, "mayo", custom::ColorConst::WHITE),
                     {400, 390}, nullptr);
-    mayo->guide = kit::ToolAction::Guide::Shake;
-    mayo->guideDeg = 90;
     mayo->onValue = [this](double share) {
         if (!bMayo->visible()) {
             bMayo->setVisible(true);

@@ -22,8 +22,6 @@ void RecipeA_9::drawScene() {
     for (auto [name, kind] :
          {std::pair{"salt", PowderSObj::SALT}, {"pepper", PowderSObj::PEPPER}}) {
         auto a = sprinkle(name, kit::KitParts::shaker(kind), {400, 400});
-        a->guide = kit::ToolAction::Guide::Shake;
-        a->guideDeg = 90;
         a->onValue = [this, overlay](double share) { chicken->addSubMat(overlay, share); };
         ++overlay;
     }

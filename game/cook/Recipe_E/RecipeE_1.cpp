@@ -4,9 +4,9 @@
 #include "game/Assets.h"
 #include "game/cook/CookObj.h"
 #include "game/cook/ProgressObj.h"
-#include "game/cook/kit/DrawSurface.h"
 #include "game/cook/kit/GasRangeStep.h"
 #include "game/cook/kit/PanPhysics.h"
+#include "game/cook/kit/ToasterStep.h"
 #include "game/manager/SoundMgr.h"
 
 namespace game::cook {
@@ -67,14 +67,7 @@ void RecipeE_1::drawScene() {
     steam->setPosition(230, 350);
     flame->start();
 
-    paint = add<kit::PaintAction>("butter");
-    paint->maker = kit::DrawSurface::maker(atlas->getFrame("frypanSqOil0000"),
-                                           Assets::getAtlasPng()->getFrame("drawer20000"));
-    paint->surfacePlace = {105, 400};
-    paint->tool = butter;
-    paint->place = {340, 500};
-    paint->area = butterLayer.get();
-    paint->guide = {240, 500};
+    paint = kit::ToasterStep::butterPlate(*this, "frypanSqOil0000", butter, butterLayer.get());
     paint->onDone = [this] {
         butterLayer->setVisible(true);
         boil->start();

@@ -2,7 +2,8 @@
 
 #include "game/Assets.h"
 #include "game/cook/CookObj.h"
-#include "game/cook/kit/GuidedTool.h"
+#include "game/cook/kit/KitParts.h"
+#include "game/cook/material/SauceObj.h"
 #include "game/custom/ColorConst.h"
 
 namespace game::cook {
@@ -33,8 +34,8 @@ void RecipeE_11::drawTools() {
         dragIn(name, item, {410, 370}, layers[static_cast<size_t>(n)]);
         _actArr.push_back(name);
     }
-    pour("mayo", kit::GuidedTool::tube(custom::ColorConst::WHITE), {400, 390}, mayo.get(),
-         Growth::Alpha);
+    pour("mayo", kit::KitParts::sauce(SauceObj::TYPE_TUBE, "mayo", custom::ColorConst::WHITE),
+         {400, 390}, mayo.get(), Growth::Alpha);
     mix = stir("cornMix", "paddle0000", {40, 160}, {350, 380}, TOTAL_MIX,
                kit::StirAction::Form::Directional, {240, 500});
     // Fully mixed on the last tick; the mayonnaise stays under it.

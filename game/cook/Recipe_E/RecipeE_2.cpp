@@ -4,7 +4,7 @@
 
 #include "game/Assets.h"
 #include "game/cook/CookObj.h"
-#include "game/cook/kit/GuidedTool.h"
+#include "game/cook/kit/KitParts.h"
 #include "game/cook/kit/SprinkleAction.h"
 #include "game/cook/material/PowderSObj.h"
 #include "game/manager/SoundMgr.h"
@@ -71,7 +71,7 @@ void RecipeE_2::drawScene() {
     for (auto [name, kind] :
          {std::pair{"salt", PowderSObj::SALT}, {"pepper", PowderSObj::PEPPER}}) {
         auto s = add<kit::SprinkleAction>(name);
-        s->maker = kit::GuidedTool::shaker(kind);
+        s->maker = kit::KitParts::shaker(kind);
         s->place = {400, 400};
         s->onValue = [this, overlay](double v) { item()->addSubMat(overlay, v); };
         ++overlay;

@@ -2,11 +2,10 @@
 
 #include "game/Assets.h"
 #include "game/cook/CookObj.h"
-#include "game/cook/kit/GuidedTool.h"
-#include "game/cook/kit/PanPhysics.h"
-#include "game/cook/kit/PropMakers.h"
+#include "game/cook/kit/KitParts.h"
 #include "game/cook/material/PowderSObj.h"
 #include "game/manager/SoundMgr.h"
+#include "game/objects/cook/PhisicsWhisk.h"
 
 namespace game::cook {
 
@@ -51,9 +50,6 @@ void RecipeE_3::drawContents() {
         }
         vTRoast.push_back(group);
     }
-    if (!physics)
-        physics =
-            addChild(std::make_shared<kit::PanPhysics>(objects::cook::PhisicsWhisk::TOOL_FRYPAN));
 }
 
 void RecipeE_3::drawScene() {
@@ -70,18 +66,18 @@ void RecipeE_3::drawScene() {
         if (i == _flow.item) addMat->item = removeMat->item = c;
         vMat.push_back(c);
     }
-    oilPour->maker = kit::GuidedTool::oil();
+    pourOil();
     int overlay = 0;
     for (auto [name, kind] :
          {std::pair{"salt", PowderSObj::SALT}, {"pepper", PowderSObj::PEPPER}}) {
-        auto s = sprinkle(name, kit::GuidedTool::shaker(kind), {400, 400});
+        auto s = sprinkle(name, kit::KitParts::shaker(kind), {400, 400});
         s->onValue = [this, overlay](double v) {
             for (auto* p : vRoast) p->addSubMat(overlay, v);
         };
         ++overlay;
     }
     addEgg = add<kit::EggCrackAction>("addEgg");
-    addEgg->maker = kit::PropMakers::egg();
+    addEgg->maker = kit::KitParts::egg();
     addEgg->place = {430, 340};
     addEgg->onEgg = [this](int) {
         addRoast(1);
@@ -105,7 +101,7 @@ void RecipeE_3::drawScene() {
 void RecipeE_3::addRoast(int group) {
     const auto gs = groups();
     if (group < 0 || group >= static_cast<int>(vTRoast.size())) return;
-    auto* pan = dynamic_cast<objects::cook::PhisicsWhisk*>(physics.get());
+    auto* pan = whisk.get();
     roastMat->pieces.clear();
     for (auto& piece : vTRoast[static_cast<size_t>(group)]) {
         vRoast.push_back(piece.get());
@@ -127,7 +123,7 @@ void RecipeE_3::showRoast(bool on) {
 }
 
 void RecipeE_3::removePhisics() {
-    if (auto* pan = dynamic_cast<objects::cook::PhisicsWhisk*>(physics.get())) pan->destroy();
+    if (whisk) whisk->destroy();
     for (auto* p : vRoast) p->setVisible(false);
     vRoast.clear();
 }

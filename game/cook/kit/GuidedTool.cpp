@@ -4,9 +4,8 @@
 #include "engine/display/TouchEvent.h"
 #include "engine/display/Tweens.h"
 #include "game/cook/CookObj.h"
-#include "game/cook/material/OilObj.h"
-#include "game/cook/material/PowderSObj.h"
-#include "game/cook/material/SauceObj.h"
+#include "game/cook/material/ShakeTool.h"
+#include "game/cook/material/TiltPourer.h"
 
 namespace game::cook::kit {
 
@@ -83,34 +82,6 @@ void GuidedTool::destroy() {
         oil->destroy();
     else if (auto* shaker = dynamic_cast<ShakeTool*>(_tool.get()))
         shaker->destroy();
-}
-
-KitTool::Maker GuidedTool::oil() {
-    return [](CookObj& c, Act a) {
-        return std::make_shared<GuidedTool>(
-            c, a, Guide::Pour, [&c](Act r) { return std::make_shared<OilObj>(&c, std::move(r)); },
-            [](CookTool& t) { static_cast<OilObj&>(t).init(); });
-    };
-}
-
-KitTool::Maker GuidedTool::shaker(int kind) {
-    return [kind](CookObj& c, Act a) {
-        return std::make_shared<GuidedTool>(
-            c, a, Guide::Shake,
-            [kind](Act r) { return std::make_shared<PowderSObj>(kind, std::move(r)); },
-            [](CookTool& t) { static_cast<PowderSObj&>(t).init(); });
-    };
-}
-
-KitTool::Maker GuidedTool::tube(const std::array<float, 4>& color) {
-    return [color](CookObj& c, Act a) {
-        return std::make_shared<GuidedTool>(
-            c, a, Guide::Shake,
-            [](Act r) {
-                return std::make_shared<SauceObj>(SauceObj::TYPE_TUBE, "mayo", std::move(r));
-            },
-            [color](CookTool& t) { static_cast<SauceObj&>(t).init(color); });
-    };
 }
 
 }  // namespace game::cook::kit

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <functional>
 #include <memory>
 
@@ -16,7 +15,7 @@ namespace game::cook::kit {
 // showing the controller's own guide in place of the tool's: a straight arrow up the body for
 // a pourer (tip it with an upward drag), the double arrow over the body for a shaker. The
 // guide shows once the tool has slid in, hides while the tool is held, shows again after a
-// release short of done and goes for good with the tool's done report.
+// release short of done and goes for good with the tool's done report. KitParts makes them.
 class GuidedTool : public KitTool {
   public:
     enum class Guide { Pour, Shake };
@@ -29,11 +28,6 @@ class GuidedTool : public KitTool {
     void start(int variant = 0) override;
     void destroy() override;
     CookTool* tool() const { return _tool.get(); }
-
-    // The oil bottle, the seasoning shaker of a kind, the squeeze tube of a colour.
-    static Maker oil();
-    static Maker shaker(int kind);
-    static Maker tube(const std::array<float, 4>& color);
 
   private:
     void showGuide();

@@ -3,7 +3,7 @@
 #include "game/Assets.h"
 #include "game/cook/CookObj.h"
 #include "game/cook/kit/KitParts.h"
-#include "game/cook/kit/WhiskPaddle.h"
+#include "game/cook/kit/PanPhysics.h"
 #include "game/cook/material/ChangeObj.h"
 #include "game/manager/SoundMgr.h"
 #include "game/objects/cook/PhisicsWhisk.h"
@@ -34,9 +34,10 @@ void PanRoastStep::makePhysics(int kind) {
         physics = physicsMaker()(*this);
         return;
     }
-    whisk = addChild(std::make_shared<PhisicsWhisk>(kind));
-    whisk->setTouchable(false);
-    physics = std::make_shared<WhiskPaddle>(whisk);
+    auto pan = addChild(std::make_shared<PanPhysics>(kind));
+    pan->setTouchable(false);
+    whisk = pan;
+    physics = pan;
 }
 
 void PanRoastStep::drawScene() {
@@ -166,8 +167,6 @@ std::shared_ptr<engine::display::MovieClip> PanRoastStep::dragClip(const std::st
 
 void PanRoastStep::pourOil() {
     oilPour->maker = KitParts::oil();
-    oilPour->guide = ToolAction::Guide::Dir;
-    oilPour->guideDeg = 180;
 }
 
 void PanRoastStep::destroy() {

@@ -69,14 +69,7 @@ void ToasterStep::drawScene() {
     turner->setVisible(false);
     drawTop(false);
 
-    butter = add<PaintAction>("butter");
-    butter->maker = DrawSurface::maker(atlas->getFrame(_butterFrame),
-                                       Assets::getAtlasPng()->getFrame("drawer20000"));
-    butter->surfacePlace = {105, 400};
-    butter->tool = butterBlock;
-    butter->place = {340, 500};
-    butter->area = butterLayer.get();
-    butter->guide = {240, 500};
+    butter = butterPlate(*this, _butterFrame, butterBlock, butterLayer.get());
     butter->onDone = [this] {
         butterLayer->setVisible(true);
         if (boil) boil->start();
@@ -88,6 +81,20 @@ void ToasterStep::drawScene() {
         drawBread(i);
         for (const char* a : {"in", "roast", "out"}) _actArr.push_back(a + std::to_string(i));
     }
+}
+
+std::shared_ptr<PaintAction> ToasterStep::butterPlate(
+    KitStep& step, const std::string& layerFrame,
+    std::shared_ptr<engine::display::DisplayObject> block, engine::display::DisplayObject* layer) {
+    auto a = step.add<PaintAction>("butter");
+    a->maker = DrawSurface::maker(Assets::getAtlasCook(step.cook().shopId())->getFrame(layerFrame),
+                                  Assets::getAtlasPng()->getFrame("drawer20000"));
+    a->surfacePlace = {105, 400};
+    a->tool = std::move(block);
+    a->place = {340, 500};
+    a->area = layer;
+    a->guide = {240, 500};
+    return a;
 }
 
 void ToasterStep::drawBread(size_t i) {

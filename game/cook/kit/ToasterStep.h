@@ -48,6 +48,14 @@ class ToasterStep : public PanRoastStep {
     std::shared_ptr<PaintAction> butter;
     int breadsDone() const { return _breadCnt; }
 
+    // "butter" on a hot plate at (240,500): `block` slides in to (340,500) and is rubbed over
+    // it; the painting surface at (105,400) reveals `layer` (the shop frame `layerFrame`) where
+    // the block's centre passes (brush "drawer20000"); the rotation guide at (240,500).
+    static std::shared_ptr<PaintAction> butterPlate(
+        KitStep& step, const std::string& layerFrame,
+        std::shared_ptr<engine::display::DisplayObject> block,
+        engine::display::DisplayObject* layer);
+
   protected:
     ToasterStep(CookObj& cookObj, std::string name);
     void drawScene() override;

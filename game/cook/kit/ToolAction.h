@@ -21,12 +21,6 @@ class ToolAction : public KitAction {
     double nextDelay = 0.5;
     std::function<void(double share)> onValue;
     std::function<void()> onDone;
-    // A guide of the cooking screen over the tool's body from the moment it takes touches
-    // until its first report, for a tool whose own arrow the screen's guides do not show: the
-    // straight arrow (a pour's upward drag, 180 degrees) or the double arrow (a shake, 90).
-    enum class Guide { None, Dir, Shake };
-    Guide guide = Guide::None;
-    double guideDeg = 0;
 
     void start(KitStep& step) override;
     void act(int code, double value) override;
@@ -38,11 +32,9 @@ class ToolAction : public KitAction {
     virtual void finish();
     virtual int startVariant() const { return variant; }
 
-    void hideGuide();
     KitStep* _step = nullptr;
     std::shared_ptr<KitTool> _tool;
     bool _done = false;
-    bool _guideShown = false;
 };
 
 }  // namespace game::cook::kit

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/display/Button.h"
+#include "engine/physics/Body.h"
 #include "game/cook/Recipe_E/BurgerLayers.h"
 #include "game/cook/Recipe_E/RecipeE_1.h"
 #include "game/cook/Recipe_E/RecipeE_12.h"
@@ -16,6 +17,7 @@
 #include "game/cook/kit/CardMenu.h"
 #include "game/cook/menu/MatMenuObj.h"
 #include "game/cook/menu/MenuObj.h"
+#include "game/objects/cook/PhisicsWhisk.h"
 #include "tests/game/cook/burger/BurgerFixture.h"
 
 namespace game::testing {
@@ -240,6 +242,24 @@ TEST_F(BurgerStepTest, PanRoastingNeverPassesAHundredTicksWhileTheTurnerWorksToo
     EXPECT_EQ(e3.roastMat->count(), 100);
     EXPECT_EQ(bar().count(), 100);
     for (auto* p : e3.vRoast) EXPECT_NEAR(p->endAlpha(), 1.0, 1e-9);
+}
+
+// The pan's pieces lie in the physics pan, so the turner pushes them about; the roast action
+// drives the same pan.
+TEST_F(BurgerStepTest, ThePansPiecesAreBodiesOfTheOnePhysicsPanTheTurnerDrives) {
+    cookSteps(5, {"E_3"});
+    auto& e3 = step<cook::RecipeE_3>("E_3");
+    play();
+    ASSERT_TRUE(until([&] { return nowAct() == "roastMat"; }));
+    ASSERT_NE(e3.whisk, nullptr);
+    EXPECT_EQ(static_cast<cook::kit::PaddleWorld*>(e3.roastMat->world),
+              dynamic_cast<cook::kit::PaddleWorld*>(e3.whisk.get()));
+    ASSERT_EQ(e3.vRoast.size(), 5u);
+    for (auto* p : e3.vRoast) {
+        int bodies = 0;
+        for (auto* b : e3.whisk->pool()) bodies += b->inWorld() && e3.whisk->itemOf(b) == p;
+        EXPECT_EQ(bodies, 1);
+    }
 }
 
 TEST_F(BurgerStepTest, TheGriddleToastsOnlyUnderTheTurner) {

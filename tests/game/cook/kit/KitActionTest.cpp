@@ -2,6 +2,10 @@
 
 #include "game/cook/ani/GuideAni.h"
 #include "game/cook/kit/FnTool.h"
+#include "game/cook/kit/GuidedTool.h"
+#include "game/cook/kit/KitParts.h"
+#include "game/cook/material/PowderSObj.h"
+#include "game/cook/material/SauceObj.h"
 #include "tests/game/cook/kit/KitFixture.h"
 
 namespace game::testing::kit {
@@ -271,6 +275,72 @@ TEST_F(KitActionTest, AToolOfAnyClassPlugsInThroughFnTool) {
     report(1);  // after the tear-down: dropped
     EXPECT_EQ(calls, (std::vector<std::string>{"init 0", "destroy"}));
     EXPECT_FALSE(report.callable());
+}
+
+// The kitchen's hand-held tools carry the screen's guide, which the guide player follows from
+// try to try: it shows once the tool has slid in, hides while the tool is held, shows again
+// after a release short of done and goes with the done report or the tear-down.
+TEST_F(KitActionTest, AHandHeldToolsGuideHidesWhileHeldAndComesBackUntilDone) {
+    struct Case {
+        const char* name;
+        const char* action;
+        KitTool::Maker maker;
+        bool pour;
+        bool finish;
+    };
+    const auto tube = KitParts::sauce(cook::SauceObj::TYPE_TUBE, "mayo", {1, 1, 1, 1});
+    const Case cases[] = {
+        {"oil bottle", "oil", KitParts::oil(), true, false},
+        {"mayonnaise tube", "salt", tube, false, false},
+        {"salt shaker", "salt", KitParts::shaker(cook::PowderSObj::SALT), false, false},
+        {"mayonnaise tube squeezed out", "salt", tube, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestBowl::list() = {c.action};
+        run("A_1");
+        auto* action = dynamic_cast<ToolAction*>(bowl().action(c.action));
+        ASSERT_NE(action, nullptr);
+        action->maker = c.maker;
+        wait(0.5);
+        auto* guided = dynamic_cast<GuidedTool*>(action->tool());
+        ASSERT_NE(guided, nullptr);
+        auto* guide = c.pour ? cook().dirGuide() : cook().shakeGuide();
+        auto* other = c.pour ? cook().shakeGuide() : cook().dirGuide();
+        wait(0.35);
+        EXPECT_TRUE(guide->visible());
+        EXPECT_FALSE(other->visible());
+        ASSERT_NE(guided->tool()->guide(), nullptr);
+        EXPECT_FLOAT_EQ(guided->tool()->guide()->alpha(), 0);  // one arrow, not two
+        auto r = guided->tool()->body()->getBounds(nullptr);
+        float x = r.x + r.width / 2, y = r.y + r.height / 2;
+        harness().down(x, y);
+        frames(1);
+        EXPECT_FALSE(guide->visible());
+        harness().up(x, y);
+        frames(1);
+        EXPECT_TRUE(guide->visible());
+        if (!c.finish) {
+            action->stop();  // the step's tear-down
+            EXPECT_FALSE(guide->visible());
+            cook().disposeTemporarily();
+            continue;
+        }
+        harness().down(x, y);
+        for (int i = 0; i < 6; ++i) {
+            harness().move(x, y += 12);
+            frames(1);
+            harness().move(x, y -= 12);
+            frames(1);
+        }
+        EXPECT_FALSE(guide->visible());
+        harness().up(x, y);
+        frames(1);
+        EXPECT_FALSE(guide->visible());  // not back after the release that finished it
+        wait(1.0);
+        EXPECT_TRUE(cleared());
+        EXPECT_FALSE(guide->visible());
+    }
 }
 
 }  // namespace game::testing::kit

@@ -205,6 +205,9 @@ int main(int argc, char** argv) {
         });
         playerHook = app->addFrameEndHook([&player](bool) { player->update(); });
     }
+    // The title's pictures are decoded while the logo shows.
+    game::Assets::preloadAtlases(
+        {"AtlasTextureIntroXml", "AtlasTextureGameXml", "AtlasTexturePopupXml"});
     shell.start();
     int rc = app->run();
     // A quit during the logo: the font worker stops and is joined here.

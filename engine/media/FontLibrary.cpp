@@ -72,8 +72,9 @@ struct FontLibrary::Handle {
 };
 
 std::vector<FontLibrary::FaceName> FontLibrary::standardFaces() {
-    // Face 0 of the collection is Japanese, face 1 Korean.
-    return {{REGULAR_PATH, 1}, {REGULAR_PATH, 0}, {BOLD_PATH, 1}, {BOLD_PATH, 0}};
+    // Face 1 of the collection is the Korean one, which every text but the Japanese device
+    // font's uses; a face costs megabytes, so the Japanese one opens when it is first needed.
+    return {{REGULAR_PATH, 1}, {BOLD_PATH, 1}};
 }
 
 std::unique_ptr<FontLibrary> FontLibrary::open(const std::vector<FaceName>& faces,

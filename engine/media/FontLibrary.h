@@ -20,7 +20,7 @@ class FontLibrary {
         std::string path;
         long index = 0;
     };
-    // The faces every text of the game uses (regular and bold; Japanese and Korean).
+    // The faces nearly every text of the game uses (regular and bold).
     static std::vector<FaceName> standardFaces();
 
     // Opens FreeType and the named faces (a missing file is skipped); stops early when asked.

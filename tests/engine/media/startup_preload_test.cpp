@@ -34,9 +34,11 @@ TEST_F(FontStartup, TheFirstTextTakesOverTheFacesOpenedInTheBackground) {
     ASSERT_TRUE(font->valid()) << "Noto Sans CJK is missing";
     EXPECT_EQ(FontLibrary::current().openFaces(), int(FontLibrary::standardFaces().size()));
     EXPECT_GT(font->measure("Pelio 요리 料理"), 40);
-    // Nothing more to open for the other faces the game uses.
-    Font::get("_device", 12, false);
+    // Nothing more to open for the game's own font; the device font opens its face when asked.
+    Font::get("Verdana", 12, false);
     EXPECT_EQ(FontLibrary::current().openFaces(), int(FontLibrary::standardFaces().size()));
+    EXPECT_TRUE(Font::get("_device", 12, false)->valid());
+    EXPECT_EQ(FontLibrary::current().openFaces(), int(FontLibrary::standardFaces().size()) + 1);
 }
 
 TEST_F(FontStartup, APollInstallsTheLibraryOnceTheWorkerIsDone) {

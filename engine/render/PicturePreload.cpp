@@ -1,8 +1,11 @@
 #include "engine/render/PicturePreload.h"
 
+#include <malloc.h>
+
 #include <future>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "engine/media/PictureCodec.h"
 #include "engine/render/TextureAtlas.h"
@@ -11,12 +14,16 @@ namespace engine::render {
 
 namespace {
 
-using Decoded = std::vector<std::pair<std::string, std::optional<media::Bitmap>>>;
+struct Picture {
+    bool ok = false;
+    media::Bitmap bitmap;
+};
 
+// One future a picture, so a load waits only for its own picture; the worker decodes them in
+// the order asked.
 struct Work {
-    std::future<Decoded> result;  // ends after the worker (members end in reverse order)
-    std::jthread worker;
-    Decoded pictures;  // taken over from the worker
+    std::vector<std::pair<std::string, std::future<Picture>>> pictures;
+    std::jthread worker;  // ends first (members end in reverse order), before its futures
 };
 
 Work& work() {
@@ -28,41 +35,52 @@ Work& work() {
 
 void PicturePreload::start(std::vector<std::string> atlasXmlPaths) {
     Work& w = work();
-    if (w.result.valid() || !w.pictures.empty()) return;
-    std::promise<Decoded> promise;
-    w.result = promise.get_future();
-    w.worker = std::jthread([paths = std::move(atlasXmlPaths),
-                             promise = std::move(promise)](std::stop_token stop) mutable {
-        Decoded out;
-        for (const auto& xml : paths) {
-            if (stop.stop_requested()) break;
-            std::string picture = TextureAtlas::picturePathOf(xml);
-            if (picture.empty()) continue;
-            out.emplace_back(picture, media::PictureCodec::decodeFile(picture));
+    if (!w.pictures.empty()) return;
+    if (w.worker.joinable()) w.worker.join();
+    std::vector<std::pair<std::string, std::promise<Picture>>> jobs;
+    for (const auto& xml : atlasXmlPaths) {
+        std::string picture = TextureAtlas::picturePathOf(xml);
+        if (picture.empty()) continue;
+        std::promise<Picture> promise;
+        w.pictures.emplace_back(picture, promise.get_future());
+        jobs.emplace_back(picture, std::move(promise));
+    }
+    if (jobs.empty()) return;
+    w.worker = std::jthread([jobs = std::move(jobs)](std::stop_token stop) mutable {
+        for (auto& [path, promise] : jobs) {
+            Picture p;
+            if (!stop.stop_requested()) {
+                if (auto b = media::PictureCodec::decodeFile(path)) {
+                    p.ok = true;
+                    p.bitmap = std::move(*b);
+                }
+            }
+            promise.set_value(std::move(p));
         }
-        promise.set_value(std::move(out));
     });
 }
 
 std::optional<media::Bitmap> PicturePreload::take(const std::string& picturePath) {
     Work& w = work();
-    if (w.result.valid()) {
-        // Asked for before the worker is done: wait for it.
-        w.pictures = w.result.get();
-        w.worker.join();
-    }
-    for (auto it = w.pictures.begin(); it != w.pictures.end(); ++it) {
-        if (it->first != picturePath) continue;
-        std::optional<media::Bitmap> picture = std::move(it->second);
-        w.pictures.erase(it);
-        return picture;
+    for (size_t i = 0; i < w.pictures.size(); ++i) {
+        if (w.pictures[i].first != picturePath) continue;
+        // Asked for before the worker is done with it: wait for this one.
+        Picture p = w.pictures[i].second.get();
+        w.pictures.erase(w.pictures.begin() + long(i));
+        if (w.pictures.empty() && w.worker.joinable()) {
+            w.worker.join();
+            // The worker's decoding buffers came from a heap of its own, which keeps its pages
+            // until trimmed.
+            malloc_trim(0);
+        }
+        if (p.ok) return std::optional<media::Bitmap>(std::move(p.bitmap));
+        break;
     }
     return std::nullopt;
 }
 
 bool PicturePreload::pending() {
-    const Work& w = work();
-    return w.result.valid() || !w.pictures.empty();
+    return !work().pictures.empty();
 }
 
 void PicturePreload::cancel() {
@@ -71,7 +89,6 @@ void PicturePreload::cancel() {
         w.worker.request_stop();
         w.worker.join();
     }
-    w.result = {};
     w.pictures.clear();
 }
 

@@ -188,8 +188,12 @@ bool Font::shape(std::string_view utf8) const {
 
 int Font::measure(std::string_view utf8) const {
     if (utf8.empty()) return 0;
-    if (!shape(utf8)) return roughWidth(utf8, _size);
-    return _line->width;
+    if (auto it = _widths.find(utf8); it != _widths.end()) return it->second;
+    int w = shape(utf8) ? _line->width : roughWidth(utf8, _size);
+    constexpr size_t MAX_WIDTHS = 4096;
+    if (_widths.size() >= MAX_WIDTHS) _widths.clear();
+    _widths.emplace(std::string(utf8), w);
+    return w;
 }
 
 void Font::placeGlyphs(std::string_view utf8, std::vector<PlacedGlyph>& out) const {

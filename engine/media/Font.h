@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -79,6 +80,13 @@ class Font {
     uint64_t _id;
     int _ascent = 0, _height = 0, _lineSkip = 0;
     mutable std::unordered_map<uint32_t, GlyphBox> _boxes;
+    // Widths of words and lines measured before: layout measures the same words again and
+    // again as texts change. Bounded; cleared when full.
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+    };
+    mutable std::unordered_map<std::string, int, TextHash, std::equal_to<>> _widths;
     std::unique_ptr<Line> _line;
 };
 using FontPtr = std::shared_ptr<Font>;

@@ -3,7 +3,10 @@
 // - BM_Street, BM_Cooking, BM_Popup: scenes the size of a real screen (about one screen of
 //   pixels): a street with twelve guests, a cooking scene with a physics pan, a popup with
 //   a scroll list;
-// - BM_Stress: 2,000 moving pictures and 50 text fields (about 20 screens of pixels).
+// - BM_Stress: 2,000 moving pictures and 50 text fields (about 20 screens of pixels);
+// - BM_TextChange, BM_TextSteady: a popup's text (title, a two-line message, six counters)
+//   with the message and a counter changed every frame, and the same left unchanged: the
+//   difference is what a text change costs.
 // Counters: logic_ms is everything but the GL renderer's calls and the rasteriser (the
 // scene's logic, touch and enter-frame dispatch, the display-list walk, text layout and
 // rasterising); render_ms is the time inside the renderer plus the wait for the rasteriser;
@@ -437,5 +440,39 @@ void BM_Stress(benchmark::State& state) {
 BENCHMARK(BM_Stress)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 }  // namespace
+
+// A popup's text; with `change`, the message and one counter take a new text every frame.
+void textScene(benchmark::State& state, bool change) {
+    OPEN_WORLD(w);
+    auto& stage = w.stage();
+    auto panel = stage.addChild(std::make_shared<display::Quad>(440, 420, 0xFFF4E0));
+    panel->setPosition(20, 190);
+    text(stage, 40, 210, 400, 40, "Daily reward", 28, 0x533286);
+    auto msg = text(stage, 40, 260, 400, 70, "", 18, 0x4F1A17);
+    std::vector<std::shared_ptr<TextField>> counters;
+    for (int i = 0; i < 6; ++i)
+        counters.push_back(text(stage, 40 + float(i % 3) * 135, 350 + float(i / 3) * 60, 120, 40,
+                                "x " + std::to_string(i * 7), 20, 0x202020));
+    auto message = [](int64_t f) {
+        return "Get " + std::to_string(100 + f % 900) + " gold and " + std::to_string(f % 50) +
+               " rubies for coming back today!";
+    };
+    msg->setText(message(0));
+    measure(state, w, [&](int64_t f) {
+        if (!change) return;
+        msg->setText(message(f));
+        counters[size_t(f % 6)]->setText("x " + std::to_string(f % 1000));
+    });
+}
+
+void BM_TextChange(benchmark::State& state) {
+    textScene(state, true);
+}
+BENCHMARK(BM_TextChange)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+
+void BM_TextSteady(benchmark::State& state) {
+    textScene(state, false);
+}
+BENCHMARK(BM_TextSteady)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -7,6 +7,7 @@
 
 #include "engine/media/PictureCodec.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/render/PicturePreload.h"
 #include "game/AssetEmbeds_1x.h"
 #include "game/manager/Lang.h"
 
@@ -79,6 +80,17 @@ std::shared_ptr<engine::render::TextureAtlas> Assets::makeAtlas(const std::strin
     // An atlas that was never drawn is empty: its frames show as missing, nothing crashes.
     if (!atlas) atlas = engine::render::TextureAtlas::fromXml("<TextureAtlas/>", nullptr, xmlName);
     return atlas;
+}
+
+void Assets::preloadAtlases(const std::vector<std::string>& xmlEmbeds) {
+    // Size-only renderers never decode pictures at all.
+    if (!g_renderer || !g_renderer->wantsPixels()) return;
+    std::vector<std::string> paths;
+    for (const auto& name : xmlEmbeds)
+        if (const auto* e = AssetEmbeds_1x::find(name);
+            e && e->kind == AssetEmbeds_1x::Kind::AtlasXml)
+            paths.push_back(path(e->file));
+    engine::render::PicturePreload::start(std::move(paths));
 }
 
 std::shared_ptr<engine::render::TextureAtlas> Assets::get(const std::string& name,
@@ -282,6 +294,8 @@ std::string Assets::langFrame(const std::string& prefix) {
 }
 
 void Assets::reset() {
+    // Pictures decoded ahead and never asked for go too (the worker is stopped first).
+    engine::render::PicturePreload::cancel();
     _atlases.clear();
     _textures.clear();
     _bitmaps.clear();

@@ -13,6 +13,7 @@
 #include "engine/device/AppDescriptor.h"
 #include "engine/device/Platform.h"
 #include "engine/device/PurchaseSigner.h"
+#include "engine/media/FontLibrary.h"
 #include "engine/media/SoundSystem.h"
 #include "engine/render/TextureAtlas.h"
 #include "engine/storage/Storage.h"
@@ -107,6 +108,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pelio: %s\n", error.c_str());
         return 1;
     }
+    // The fonts open on a worker while the window and the logo come up; the title's first
+    // text takes them over (or waits for them, if it comes first).
+    engine::media::FontLibrary::openInBackground();
     // Without --seed every run differs; with it, the same input gives the same run.
     engine::core::Random::game().seed(options->seedGiven ? options->seed : std::random_device{}());
 
@@ -146,6 +150,9 @@ int main(int argc, char** argv) {
     engine::media::SoundSystem sound(engine::media::SoundSystem::makeBackend(options->headless));
     game::manager::SoundMgr::getInstance().setSystem(&sound);
     app->addFrameEndHook([&sound](bool) { sound.update(); });
+    app->addFrameEndHook([](bool) { engine::media::FontLibrary::poll(); });
+    // The title's music is read during the logo.
+    game::manager::SoundMgr::getInstance().preloadMusic(game::manager::SoundMgr::BGM0);
 
     game::net::HttpTransport transport(platform.http());
     game::util::ImageFetch::setHttp(&platform.http());
@@ -201,8 +208,13 @@ int main(int argc, char** argv) {
         });
         playerHook = app->addFrameEndHook([&player](bool) { player->update(); });
     }
+    // The title's pictures are decoded while the logo shows.
+    game::Assets::preloadAtlases(
+        {"AtlasTextureIntroXml", "AtlasTextureGameXml", "AtlasTexturePopupXml"});
     shell.start();
     int rc = app->run();
+    // A quit during the logo: the font worker stops and is joined here.
+    engine::media::FontLibrary::cancelBackground();
     if (playerHook) app->removeFrameEndHook(playerHook);
     storage->waitIdle();
     // The singletons let go of the display list, the sounds and the renderer while they exist.

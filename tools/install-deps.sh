@@ -4,7 +4,7 @@ set -euo pipefail
 PKGS=(
   cmake g++ make pkg-config clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libfreetype-dev libharfbuzz-dev
   libgl-dev libegl-dev libgles-dev libgl1-mesa-dri libegl-mesa0
   libchipmunk-dev nlohmann-json3-dev libpugixml-dev
   libcurl4-openssl-dev libstb-dev

@@ -26,13 +26,15 @@ TextField::TextField(float width, float height, std::string text, std::string fo
 }
 
 TextField::~TextField() {
-    releaseCell();
+    releaseGlyphs();
 }
 
-void TextField::releaseCell() {
-    if (_atlas && _cell.valid()) _atlas->release(_cell);
-    _cell = {};
+void TextField::releaseGlyphs() {
+    if (_atlas)
+        for (const GlyphQuad& g : _glyphs) _atlas->release(g.handle);
+    _glyphs.clear();
     _atlas.reset();
+    _fromGlyphs = false;
 }
 
 void TextField::invalidate() {
@@ -157,61 +159,110 @@ std::vector<uint8_t>& scratch() {
     static std::vector<uint8_t> px;
     return px;
 }
+std::vector<media::Font::PlacedGlyph>& placedScratch() {
+    static std::vector<media::Font::PlacedGlyph> g;
+    return g;
+}
 }  // namespace
+
+bool TextField::placeGlyphs(render::GlyphAtlas& atlas, int w, int h) {
+    const media::TextLayout& l = layout();
+    std::vector<GlyphQuad> quads;
+    quads.reserve(_glyphs.size());
+    auto font = media::Font::get(_style.font, l.fontSize, _style.bold);
+    auto& placed = placedScratch();
+    bool ok = true;
+    for (const media::LaidLine& line : l.lines) {
+        for (const media::LaidRun& run : line.runs) {
+            font->placeGlyphs(run.text, placed);
+            for (const auto& g : placed) {
+                // Clipped to the box, as a picture of the box would be.
+                float x0 = float(run.x + g.x), y0 = float(line.y + g.y);
+                float x1 = x0 + float(g.box.width), y1 = y0 + float(g.box.rows);
+                float cx0 = std::max(x0, 0.0f), cy0 = std::max(y0, 0.0f);
+                float cx1 = std::min(x1, float(w)), cy1 = std::min(y1, float(h));
+                if (cx1 <= cx0 || cy1 <= cy0) continue;
+                int handle = atlas.acquire(*font, g.glyph, g.box);
+                if (handle < 0) {
+                    ok = false;
+                    break;
+                }
+                quads.push_back({handle,
+                                 {cx0, cy0, cx1 - cx0, cy1 - cy0},
+                                 atlas.uv(handle, cx0 - x0, cy0 - y0, cx1 - cx0, cy1 - cy0),
+                                 run.color});
+            }
+            if (!ok) break;
+        }
+        if (!ok) break;
+    }
+    // The old glyphs go after the new ones are held, so glyphs both show are kept.
+    for (const GlyphQuad& g : _glyphs) atlas.release(g.handle);
+    _glyphs.clear();
+    if (!ok) {
+        for (const GlyphQuad& g : quads) atlas.release(g.handle);
+        return false;
+    }
+    _glyphs = std::move(quads);
+    return true;
+}
+
+void TextField::drawOwnTexture(render::Renderer& r, int w, int h) {
+    // Size-only back ends get no pixels, so headless runs skip the rasterising.
+    const uint8_t* data = nullptr;
+    if (r.wantsPixels()) {
+        auto& px = scratch();
+        px.assign(size_t(w) * h * 4, 0);
+        media::TextLayout clipped = layout();
+        clipped.boxWidth = w;
+        clipped.boxHeight = h;
+        media::renderText(clipped, _style, px.data());
+        data = px.data();
+    }
+    if (_texture && _texture->width() == w && _texture->height() == h)
+        r.updateTexture(*_texture, data);
+    else
+        _texture = r.createTexture(w, h, data);
+}
 
 void TextField::render(RenderSupport& support, float alpha) {
     const media::TextLayout& l = layout();
     int w = std::min(l.boxWidth, MAX_TEXTURE_SIDE), h = std::min(l.boxHeight, MAX_TEXTURE_SIDE);
     if (w <= 0 || h <= 0 || _text.empty()) return;
     render::Renderer& r = support.renderer();
-    if ((_texture || _cell.valid()) && (_textureOwner != &r || !_textureOwnerLife.alive())) {
-        // Drawn by another renderer now: its texture means nothing here.
+    if ((_texture || _atlas) && (_textureOwner != &r || !_textureOwnerLife.alive())) {
+        // Drawn by another renderer now: its pictures mean nothing here.
         _texture.reset();
-        releaseCell();
+        releaseGlyphs();
         _textureDirty = true;
     }
-    if (_textureDirty || (!_texture && !_cell.valid())) {
-        // Size-only back ends get no pixels, so headless runs skip the rasterising.
-        const uint8_t* data = nullptr;
-        if (r.wantsPixels()) {
-            auto& px = scratch();
-            px.assign(size_t(w) * h * 4, 0);
-            media::TextLayout clipped = l;
-            clipped.boxWidth = w;
-            clipped.boxHeight = h;
-            media::renderText(clipped, _style, px.data());
-            data = px.data();
-        }
-        auto atlas = render::TextAtlas::forRenderer(r);
-        if (_cell.valid() && (atlas != _atlas || _cell.width != w || _cell.height != h))
-            releaseCell();
-        if (atlas && !_cell.valid()) {
-            _cell = atlas->allocate(w, h);
-            if (_cell.valid()) _atlas = atlas;
-        }
-        if (_cell.valid()) {
+    if (_textureDirty || (!_texture && !_fromGlyphs)) {
+        auto atlas = render::GlyphAtlas::forRenderer(r);
+        if (atlas != _atlas) releaseGlyphs();
+        if (atlas && placeGlyphs(*atlas, w, h)) {
+            _atlas = atlas;
+            _fromGlyphs = true;
             _texture.reset();
-            _atlas->upload(_cell, data);
-        } else if (_texture && _texture->width() == w && _texture->height() == h) {
-            r.updateTexture(*_texture, data);
         } else {
-            _texture = r.createTexture(w, h, data);
+            releaseGlyphs();
+            drawOwnTexture(r, w, h);
         }
         _textureOwner = &r;
         _textureOwnerLife = r.lifeToken();
         _textureDirty = false;
         ++_redraws;
     }
-    const Rect box{0, 0, float(w), float(h)};
-    if (_cell.valid())
-        support.drawRect(box, _atlas->texture(_cell), _atlas->uv(_cell), 0xFFFFFF, alpha);
-    else if (_texture)
-        support.drawRect(box, _texture.get(), {0, 0, 1, 1}, 0xFFFFFF, alpha);
+    if (_texture) {
+        support.drawRect({0, 0, float(w), float(h)}, _texture.get(), {0, 0, 1, 1}, 0xFFFFFF, alpha);
+        return;
+    }
+    for (const GlyphQuad& g : _glyphs)
+        support.drawRect(g.box, _atlas->texture(g.handle), g.uv, g.color, alpha);
 }
 
 void TextField::dispose() {
     _texture.reset();
-    releaseCell();
+    releaseGlyphs();
     _textureOwner = nullptr;
     _textureDirty = true;
     DisplayObject::dispose();

@@ -3,18 +3,21 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/display/DisplayObject.h"
 #include "engine/media/TextLayout.h"
-#include "engine/render/TextAtlas.h"
+#include "engine/render/GlyphAtlas.h"
 #include "engine/render/Texture.h"
 
 namespace engine::display {
 
 // A box of text drawn from a font. The text is laid out (wrapped, aligned, shrunk) inside
-// width x height and drawn into a cell of the renderer's shared text pages (a texture of its
-// own when the renderer has none or the box is too big), again only when the text or its
-// format changed; text fields so batch with one another. Takes touches on its whole box.
+// width x height and drawn glyph by glyph from the renderer's glyph atlas, clipped to the box;
+// the glyphs are placed again only when the text or its format changed, and only glyphs new to
+// the atlas are rasterised, so a text change is cheap and text fields batch with one another.
+// Where the atlas cannot hold the glyphs (or the renderer has none) the whole box is drawn into
+// a texture of its own instead. Takes touches on its whole box.
 //
 // Defaults: font "Verdana" 12, black, not bold, centred both ways, wrapping at the box
 // width, no shrinking, fixed size.
@@ -68,8 +71,10 @@ class TextField : public DisplayObject {
     int fontSizeUsed() const { return layout().fontSize; }
     Rect textBounds() const;
 
-    // Times the text was drawn into a texture (tests check that unchanged text is not redrawn).
+    // Times the text was placed again (tests check that unchanged text is not redrawn).
     int redrawCount() const { return _redraws; }
+    // Whether the last frame drew it from the glyph atlas (else from a texture of its own).
+    bool drawsFromGlyphs() const { return _fromGlyphs; }
 
     void render(RenderSupport& support, float alpha) override;
     void dispose() override;
@@ -81,7 +86,10 @@ class TextField : public DisplayObject {
 
   private:
     void invalidate();
-    void releaseCell();
+    void releaseGlyphs();
+    // Places the glyphs of the layout in the atlas; false (nothing held) when they do not fit.
+    bool placeGlyphs(render::GlyphAtlas& atlas, int w, int h);
+    void drawOwnTexture(render::Renderer& r, int w, int h);
 
     std::string _text;
     media::TextStyle _style;
@@ -92,8 +100,15 @@ class TextField : public DisplayObject {
     mutable media::TextLayout _layout;
     bool _textureDirty = true;
     render::TexturePtr _texture;
-    std::shared_ptr<render::TextAtlas> _atlas;
-    render::TextAtlas::Cell _cell;
+    struct GlyphQuad {
+        int handle;
+        Rect box;  // in the field, clipped to the box
+        Rect uv;
+        uint32_t color;
+    };
+    std::shared_ptr<render::GlyphAtlas> _atlas;
+    std::vector<GlyphQuad> _glyphs;
+    bool _fromGlyphs = false;
     const render::Renderer* _textureOwner = nullptr;
     core::LifeToken _textureOwnerLife;  // a later renderer may reuse a dead one's address
     int _redraws = 0;

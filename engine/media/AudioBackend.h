@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,17 @@ class AudioBackend {
     virtual std::string name() const = 0;
     // Reads a sound file; nullptr when it cannot be read.
     virtual std::shared_ptr<AudioBuffer> load(const std::string& path) = 0;
+    // A sound file read and decoded into plain memory, ready for the device.
+    struct Decoded {
+        bool ok = false;
+        double durationMs = 0;
+        std::vector<uint8_t> pcm;  // in the device's format (empty without a device)
+    };
+    // Reads and decodes a sound file without touching the device or any state of this back
+    // end that changes, so it may run on a worker thread while the game plays on.
+    virtual Decoded decode(const std::string& path) const = 0;
+    // Makes a decoded sound a buffer of this back end (game thread); nullptr when it failed.
+    virtual std::shared_ptr<AudioBuffer> adopt(Decoded decoded) = 0;
     // Plays from startMs to the end, `loops` times (at least once); -1 when it cannot play.
     virtual int play(const std::shared_ptr<AudioBuffer>& buffer, int loops, double startMs,
                      float volume) = 0;

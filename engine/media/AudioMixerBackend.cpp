@@ -57,7 +57,8 @@ std::unique_ptr<AudioMixerBackend> AudioMixerBackend::open(std::string* error) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    std::unique_ptr<AudioMixerBackend> backend(new AudioMixerBackend(freq, frameBytes));
+    std::unique_ptr<AudioMixerBackend> backend(
+        new AudioMixerBackend(freq, frameBytes, format, channels));
     {
         std::lock_guard<std::mutex> lock(gInstanceMutex);
         gInstance = backend.get();
@@ -68,8 +69,8 @@ std::unique_ptr<AudioMixerBackend> AudioMixerBackend::open(std::string* error) {
     return backend;
 }
 
-AudioMixerBackend::AudioMixerBackend(int freq, int frameBytes)
-    : _freq(freq), _frameBytes(frameBytes) {}
+AudioMixerBackend::AudioMixerBackend(int freq, int frameBytes, uint16_t format, int channels)
+    : _freq(freq), _frameBytes(frameBytes), _format(format), _channels(channels) {}
 
 AudioMixerBackend::~AudioMixerBackend() {
     Mix_ChannelFinished(nullptr);
@@ -96,6 +97,57 @@ std::shared_ptr<AudioBuffer> AudioMixerBackend::load(const std::string& path) {
     if (!chunk) return nullptr;
     double ms = 1000.0 * (chunk->alen / _frameBytes) / _freq;
     return std::make_shared<MixerBuffer>(chunk, ms);
+}
+
+AudioBackend::Decoded AudioMixerBackend::decode(const std::string& path) const {
+    // SDL's own WAV reader and converter keep no state: safe off the game thread.
+    Decoded out;
+    SDL_AudioSpec spec;
+    Uint8* data = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV(path.c_str(), &spec, &data, &length)) return out;
+    SDL_AudioCVT cvt;
+    int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, _format,
+                                  Uint8(_channels), _freq);
+    if (built < 0) {
+        SDL_FreeWAV(data);
+        return out;
+    }
+    if (built == 0) {
+        out.pcm.assign(data, data + length);
+    } else {
+        cvt.len = int(length);
+        out.pcm.resize(size_t(length) * size_t(std::max(cvt.len_mult, 1)));
+        std::copy(data, data + length, out.pcm.begin());
+        cvt.buf = out.pcm.data();
+        if (SDL_ConvertAudio(&cvt) != 0) {
+            SDL_FreeWAV(data);
+            return {};
+        }
+        out.pcm.resize(size_t(cvt.len_cvt));
+    }
+    SDL_FreeWAV(data);
+    out.durationMs = 1000.0 * double(out.pcm.size() / size_t(_frameBytes)) / _freq;
+    out.ok = true;
+    return out;
+}
+
+std::shared_ptr<AudioBuffer> AudioMixerBackend::adopt(Decoded decoded) {
+    if (!decoded.ok || decoded.pcm.empty()) return nullptr;
+    // A chunk of our own making that SDL_mixer frees like one it loaded.
+    auto* bytes = static_cast<Uint8*>(SDL_malloc(decoded.pcm.size()));
+    auto* chunk = static_cast<Mix_Chunk*>(SDL_malloc(sizeof(Mix_Chunk)));
+    if (!bytes || !chunk) {
+        SDL_free(bytes);
+        SDL_free(chunk);
+        return nullptr;
+    }
+    std::copy(decoded.pcm.begin(), decoded.pcm.end(), bytes);
+    chunk->allocated = 1;
+    chunk->abuf = bytes;
+    chunk->alen = Uint32(decoded.pcm.size());
+    chunk->volume = MIX_MAX_VOLUME;
+    return std::make_shared<MixerBuffer>(chunk, decoded.durationMs);
 }
 
 int AudioMixerBackend::play(const std::shared_ptr<AudioBuffer>& buffer, int loops, double startMs,

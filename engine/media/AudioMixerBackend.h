@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -22,6 +23,8 @@ class AudioMixerBackend : public AudioBackend {
 
     std::string name() const override { return "mixer"; }
     std::shared_ptr<AudioBuffer> load(const std::string& path) override;
+    Decoded decode(const std::string& path) const override;
+    std::shared_ptr<AudioBuffer> adopt(Decoded decoded) override;
     int play(const std::shared_ptr<AudioBuffer>& buffer, int loops, double startMs,
              float volume) override;
     void stop(int voice) override;
@@ -31,7 +34,7 @@ class AudioMixerBackend : public AudioBackend {
     void update(double dt, std::vector<int>& ended) override;
 
   private:
-    AudioMixerBackend(int freq, int frameBytes);
+    AudioMixerBackend(int freq, int frameBytes, uint16_t format, int channels);
     static void channelFinished(int channel);
     void release(int voice);
 
@@ -42,8 +45,11 @@ class AudioMixerBackend : public AudioBackend {
         Mix_Chunk* view = nullptr;  // a window into the buffer's samples from the start offset
     };
 
-    int _freq;
-    int _frameBytes;
+    // The device's format: fixed once open, so decoding may read it from another thread.
+    const int _freq;
+    const int _frameBytes;
+    const uint16_t _format;
+    const int _channels;
     std::vector<Voice> _voices;
     std::mutex _mutex;           // guards _finished, shared with the mixer's thread
     std::vector<int> _finished;  // filled by the mixer's thread

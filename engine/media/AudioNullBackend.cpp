@@ -12,15 +12,27 @@ constexpr double EPSILON = 1e-6;
 }  // namespace
 
 std::shared_ptr<AudioBuffer> AudioNullBackend::load(const std::string& path) {
+    return adopt(decode(path));
+}
+
+AudioBackend::Decoded AudioNullBackend::decode(const std::string& path) const {
+    // Only the length counts here.
+    Decoded out;
     SDL_AudioSpec spec;
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &data, &length)) return nullptr;
+    if (!SDL_LoadWAV(path.c_str(), &spec, &data, &length)) return out;
     SDL_FreeWAV(data);
     int frameBytes = spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
-    if (frameBytes <= 0 || spec.freq <= 0) return nullptr;
-    double ms = 1000.0 * (length / frameBytes) / spec.freq;
-    return std::make_shared<AudioBuffer>(ms);
+    if (frameBytes <= 0 || spec.freq <= 0) return out;
+    out.durationMs = 1000.0 * (length / frameBytes) / spec.freq;
+    out.ok = true;
+    return out;
+}
+
+std::shared_ptr<AudioBuffer> AudioNullBackend::adopt(Decoded decoded) {
+    if (!decoded.ok) return nullptr;
+    return std::make_shared<AudioBuffer>(decoded.durationMs);
 }
 
 int AudioNullBackend::play(const std::shared_ptr<AudioBuffer>& buffer, int loops, double startMs,

@@ -12,6 +12,8 @@ class AudioNullBackend : public AudioBackend {
   public:
     std::string name() const override { return "null"; }
     std::shared_ptr<AudioBuffer> load(const std::string& path) override;
+    Decoded decode(const std::string& path) const override;
+    std::shared_ptr<AudioBuffer> adopt(Decoded decoded) override;
     int play(const std::shared_ptr<AudioBuffer>& buffer, int loops, double startMs,
              float volume) override;
     void stop(int voice) override;

@@ -1,6 +1,9 @@
 #include "engine/media/SoundSystem.h"
 
+#include <SDL.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -20,6 +23,9 @@ SoundSystem::SoundSystem(std::unique_ptr<AudioBackend> backend, std::string soun
       _soundDir(std::move(soundDir)) {}
 
 SoundSystem::~SoundSystem() {
+    // Workers first: they read the back end's format.
+    for (auto& p : _pending) p.worker.request_stop();
+    _pending.clear();
     _self.reset();
     _channels.clear();
     _cache.clear();
@@ -42,17 +48,53 @@ std::string SoundSystem::defaultSoundDir() {
     return base + "/sounds";
 }
 
+bool SoundSystem::plainName(const std::string& name) {
+    // Names pick a file in our own folder and nothing else.
+    return !name.empty() && name.size() <= 64 && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               c == '_' || c == '-';
+    });
+}
+
+void SoundSystem::preload(const std::string& name) {
+    if (!plainName(name) || _cache.count(name)) return;
+    for (const auto& p : _pending)
+        if (p.name == name) return;
+    std::promise<AudioBackend::Decoded> promise;
+    Pending p;
+    p.name = name;
+    p.result = promise.get_future();
+    const AudioBackend* backend = _backend.get();
+    p.worker = std::jthread([backend, path = pathOf(name),
+                             promise = std::move(promise)](std::stop_token stop) mutable {
+        promise.set_value(stop.stop_requested() ? AudioBackend::Decoded{} : backend->decode(path));
+        // SDL keeps an error text per thread; a thread it did not start frees its own.
+        SDL_TLSCleanup();
+    });
+    _pending.push_back(std::move(p));
+}
+
+void SoundSystem::adopt(const std::string& name, AudioBackend::Decoded decoded) {
+    if (_cache.count(name)) return;
+    if (auto buffer = _backend->adopt(std::move(decoded)))
+        _cache.emplace(name, std::make_shared<Sound>(name, std::move(buffer)));
+}
+
 std::shared_ptr<Sound> SoundSystem::load(const std::string& name) {
     auto cached = _cache.find(name);
     if (cached != _cache.end()) return cached->second;
-    // Names pick a file in our own folder and nothing else.
-    bool plain =
-        !name.empty() && name.size() <= 64 && std::all_of(name.begin(), name.end(), [](char c) {
-            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                   c == '_' || c == '-';
-        });
-    if (!plain) return nullptr;
-    auto buffer = _backend->load(_soundDir + "/" + name + ".wav");
+    for (auto it = _pending.begin(); it != _pending.end(); ++it) {
+        if (it->name != name) continue;
+        // Wanted before the worker is done: wait for it.
+        AudioBackend::Decoded decoded = it->result.get();
+        _pending.erase(it);
+        adopt(name, std::move(decoded));
+        cached = _cache.find(name);
+        // A file the worker could not read is not read again.
+        return cached != _cache.end() ? cached->second : nullptr;
+    }
+    if (!plainName(name)) return nullptr;
+    auto buffer = _backend->load(pathOf(name));
     if (!buffer) return nullptr;
     auto sound = std::make_shared<Sound>(name, std::move(buffer));
     _cache.emplace(name, sound);
@@ -134,6 +176,17 @@ void SoundSystem::stopAll() {
 }
 
 void SoundSystem::update(double dt) {
+    for (size_t i = 0; i < _pending.size();) {
+        Pending& p = _pending[i];
+        if (p.result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++i;
+            continue;
+        }
+        AudioBackend::Decoded decoded = p.result.get();
+        std::string name = std::move(p.name);
+        _pending.erase(_pending.begin() + long(i));
+        adopt(name, std::move(decoded));
+    }
     _ended.clear();
     _backend->update(dt, _ended);
     if (_ended.empty()) return;

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -16,7 +18,8 @@
 namespace engine::media {
 
 // Plays effects and musics on channels. Everything here runs on the game thread, including
-// completion callbacks, which are delivered by update() once per frame.
+// completion callbacks, which are delivered by update() once per frame; only preload() hands
+// the reading of a file to a worker thread of its own, whose result comes back through a future.
 class SoundSystem {
   public:
     explicit SoundSystem(std::unique_ptr<AudioBackend> backend,
@@ -38,6 +41,13 @@ class SoundSystem {
     // is not a plain name (letters, digits, '_', '-') or the file cannot be read.
     std::shared_ptr<Sound> load(const std::string& name);
 
+    // Starts reading and decoding `<name>.wav` on a worker thread, so that its first play does
+    // not wait for it: the sound joins the cache on the first update() after it is ready, or
+    // when load() asks for it first (which then waits). Nothing when it is cached or pending.
+    void preload(const std::string& name);
+    // Sounds still being read by a worker.
+    int preloading() const { return static_cast<int>(_pending.size()); }
+
     // Plays from startMs, `loops` times (0 counts as once); an empty channel when it cannot.
     SoundChannel play(const Sound& sound, int loops = 1, double startMs = 0, float volume = 1);
     SoundChannel play(const std::shared_ptr<Sound>& sound, int loops = 1, double startMs = 0,
@@ -57,10 +67,22 @@ class SoundSystem {
     void stopAll();
     int playingCount() const { return static_cast<int>(_channels.size()); }
 
-    // Once per frame: advances the back end and delivers completions, oldest channel first.
+    // Once per frame: takes in finished preloads, advances the back end and delivers
+    // completions, oldest channel first.
     void update(double dt = 1.0 / 60.0);
 
   private:
+    static bool plainName(const std::string& name);
+    std::string pathOf(const std::string& name) const { return _soundDir + "/" + name + ".wav"; }
+    void adopt(const std::string& name, AudioBackend::Decoded decoded);
+    // A preload: the worker is stopped and joined before its result goes (members end in
+    // reverse order), so the decoded data is never dropped on the worker.
+    struct Pending {
+        std::string name;
+        std::future<AudioBackend::Decoded> result;
+        std::jthread worker;
+    };
+
     struct Channel {
         int voice = -1;
         float volume = 1;
@@ -81,6 +103,7 @@ class SoundSystem {
     std::unordered_map<int, uint64_t> _byVoice;
     uint64_t _nextId = 1;
     std::vector<int> _ended;
+    std::vector<Pending> _pending;
 };
 
 }  // namespace engine::media

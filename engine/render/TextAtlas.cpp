@@ -9,36 +9,14 @@ namespace engine::render {
 
 namespace {
 
-struct Entry {
-    const Renderer* renderer;
-    core::LifeToken life;
-    std::shared_ptr<TextAtlas> atlas;
-};
-
-std::vector<Entry>& registry() {
-    static std::vector<Entry> entries;
-    return entries;
-}
-
 constexpr int BORDER = 1;
 // Shelves come in heights of whole steps, so text of nearby sizes shares them.
 constexpr int SHELF_STEP = 8;
 
 }  // namespace
 
-std::shared_ptr<TextAtlas> TextAtlas::forRenderer(Renderer& renderer) {
-    auto& entries = registry();
-    for (const auto& e : entries)
-        if (e.renderer == &renderer && e.life.alive()) return e.atlas;
-    if (!renderer.supportsTextureRegions()) return nullptr;
-    // A dead renderer's atlas goes (a new renderer may have its address).
-    std::erase_if(entries, [](const Entry& e) { return !e.life.alive(); });
-    auto atlas = std::make_shared<TextAtlas>(renderer);
-    entries.push_back({&renderer, renderer.lifeToken(), atlas});
-    return atlas;
-}
-
-TextAtlas::TextAtlas(Renderer& renderer) : _renderer(renderer) {}
+TextAtlas::TextAtlas(Renderer& renderer, int maxPages)
+    : _renderer(renderer), _maxPages(std::clamp(maxPages, 1, MAX_PAGES)) {}
 
 bool TextAtlas::place(Page& page, int pageIndex, int w, int h, Cell& out) {
     const int cw = w + 2 * BORDER, ch = h + 2 * BORDER;
@@ -47,6 +25,7 @@ bool TextAtlas::place(Page& page, int pageIndex, int w, int h, Cell& out) {
         out = {pageIndex, shelfIndex, x + BORDER, page.shelves[size_t(shelfIndex)].y + BORDER,
                w,         h};
         ++_inUse;
+        ++page.inUse;
         return true;
     };
     for (size_t s = 0; s < page.shelves.size(); ++s) {
@@ -80,7 +59,7 @@ TextAtlas::Cell TextAtlas::allocate(int width, int height) {
         return cell;
     for (size_t p = 0; p < _pages.size(); ++p)
         if (place(_pages[p], int(p), width, height, cell)) return cell;
-    if (int(_pages.size()) >= MAX_PAGES) return cell;
+    if (int(_pages.size()) >= _maxPages) return cell;
     Page page;
     page.texture = _renderer.createTexture(PAGE_SIZE, PAGE_SIZE, nullptr);
     if (!page.texture) return cell;
@@ -96,6 +75,11 @@ void TextAtlas::release(const Cell& cell) {
     Shelf& shelf = page.shelves[size_t(cell.shelf)];
     int x = cell.x - BORDER, w = cell.width + 2 * BORDER;
     --_inUse;
+    if (--page.inUse == 0) {
+        page.shelves.clear();
+        page.nextY = 0;
+        return;
+    }
     if (x + w == shelf.end) {
         shelf.end = x;
     } else {

@@ -12,13 +12,10 @@ namespace engine::render {
 
 class Renderer;
 
-// Shared pages for rasterised text, one set per renderer: every text field draws from the
-// same texture, so fields batch with one another instead of costing a texture and a draw call
-// each, and a text change uploads only its own cell. Cells are kept on shelves with a
-// transparent border of one pixel, so filtering never picks up a neighbour.
-//
-// A renderer that cannot update part of a texture gets no atlas (forRenderer gives null);
-// text then keeps a texture of its own, as does text too big for a page.
+// Pages for rasterised text (the glyph atlas's cells): pictures packed on shelves of a few
+// large textures, each with a transparent border of one pixel, so filtering never picks up a
+// neighbour; a page whose cells are all released is cut into shelves afresh. Needs a renderer
+// that can update part of a texture.
 class TextAtlas {
   public:
     static constexpr int PAGE_SIZE = 1024;
@@ -31,9 +28,6 @@ class TextAtlas {
         int width = 0, height = 0;
         bool valid() const { return page >= 0; }
     };
-
-    // The atlas of that renderer (made on first use; forgotten when the renderer dies).
-    static std::shared_ptr<TextAtlas> forRenderer(Renderer& renderer);
 
     // A cell for a picture of width x height; invalid when it does not fit a page or every
     // page is full.
@@ -50,7 +44,7 @@ class TextAtlas {
     // Cells in use (tests).
     int cellsInUse() const { return _inUse; }
 
-    explicit TextAtlas(Renderer& renderer);
+    explicit TextAtlas(Renderer& renderer, int maxPages = MAX_PAGES);
 
   private:
     struct Span {
@@ -64,10 +58,12 @@ class TextAtlas {
         TexturePtr texture;
         std::vector<Shelf> shelves;
         int nextY = 0;
+        int inUse = 0;  // an empty page is cut into shelves afresh
     };
     bool place(Page& page, int pageIndex, int w, int h, Cell& out);
 
     Renderer& _renderer;
+    int _maxPages;
     std::vector<Page> _pages;
     std::vector<uint8_t> _scratch;
     int _inUse = 0;

@@ -8,6 +8,7 @@
 #include <pugixml.hpp>
 
 #include "engine/media/PictureCodec.h"
+#include "engine/render/PicturePreload.h"
 
 namespace engine::render {
 
@@ -93,6 +94,16 @@ bool parse(const std::string& xml, Parsed& out, std::string* error) {
 
 }  // namespace
 
+std::string TextureAtlas::picturePathOf(const std::string& xmlPath) {
+    std::vector<uint8_t> bytes;
+    Parsed parsed;
+    if (!readFile(xmlPath, bytes) ||
+        !parse(std::string(bytes.begin(), bytes.end()), parsed, nullptr) ||
+        parsed.imagePath.empty())
+        return {};
+    return (fs::path(xmlPath).parent_path() / parsed.imagePath).string();
+}
+
 std::shared_ptr<TextureAtlas> TextureAtlas::load(Renderer& renderer, const std::string& xmlPath,
                                                  std::string* error) {
     std::vector<uint8_t> bytes;
@@ -111,9 +122,16 @@ std::shared_ptr<TextureAtlas> TextureAtlas::load(Renderer& renderer, const std::
         return nullptr;
     }
     fs::path image = fs::path(xmlPath).parent_path() / parsed.imagePath;
+    TexturePtr texture;
+    // Decoded ahead of time by the start-up's worker, when it was asked to.
+    if (renderer.wantsPixels()) {
+        if (auto picture = PicturePreload::take(image.string()))
+            return make(
+                fs::path(xmlPath).stem().string(), parsed.imagePath, std::move(parsed.frames),
+                renderer.createTexture(picture->width(), picture->height(), picture->data()));
+    }
     std::vector<uint8_t> png;
     bool havePng = readFile(image, png);
-    TexturePtr texture;
     if (renderer.wantsPixels()) {
         if (!havePng) {
             setError(error, "cannot read atlas picture " + image.string());

@@ -64,6 +64,10 @@ void SoundMgr::startMusic(int index, int loops) {
     }
 }
 
+void SoundMgr::preloadMusic(int index) {
+    if (_system && index >= 0 && index <= 5) _system->preload("music" + std::to_string(index));
+}
+
 void SoundMgr::playMusic(int index, int loops) {
     if (index < 0 || index > 5) return;
     _log.push_back("music " + std::to_string(index));

@@ -131,6 +131,8 @@ class SoundMgr {
     engine::media::SoundChannel playSound(const std::string& soundClass, int loops = 1,
                                           double startMs = 0);
     void playCSound(int index, int loops = 1, double startMs = 0);
+    // Reads a music ahead of its first play (on a worker of the sound system).
+    void preloadMusic(int index);
     void playMusic(int index, int loops = MUSIC_LOOPS);
     void stopAll();
     void pauseSound();

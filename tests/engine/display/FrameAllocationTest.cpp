@@ -125,8 +125,8 @@ TEST_F(FrameAllocation, SteadyFrameOnTheNullRendererDoesNotAllocate) {
     build();
     render::NullRenderer r;
     EXPECT_EQ(steadyFrame(r), 0);
-    // The away quad and the rows outside the clip are culled.
-    EXPECT_EQ(r.stats().quads, 2000 + 1 + 4 + 2);
+    // The away quad and the rows outside the clip are culled; the text is its eight glyphs.
+    EXPECT_EQ(r.stats().quads, 2000 + 8 + 4 + 2);
 }
 
 TEST_F(FrameAllocation, SteadyFrameOnGLDoesNotAllocate) {
@@ -138,7 +138,7 @@ TEST_F(FrameAllocation, SteadyFrameOnGLDoesNotAllocate) {
     ASSERT_TRUE(r) << why;
     build();
     EXPECT_EQ(steadyFrame(*r), 0);
-    EXPECT_EQ(r->stats().quads, 2000 + 1 + 4 + 2);
+    EXPECT_EQ(r->stats().quads, 2000 + 8 + 4 + 2);
     // The vertex ring is orphaned at most once a frame here, not at every batch.
     EXPECT_LE(r->ringOrphans(), 4);
     images.clear();

@@ -32,13 +32,21 @@ TEST(TextField, RedrawsOnlyWhenTextOrFormatChanges) {
         std::make_shared<TextField>(280, 140, "Hello", "Verdana", 16, 0x4F1A17, true));
     tf->setPosition(10, 20);
     auto quads = f.frame();
-    ASSERT_EQ(quads.size(), 1u);
-    EXPECT_NE(quads[0].texture, 0u);
-    // The texture covers the box at the field's place.
-    EXPECT_FLOAT_EQ(quads[0].corners[0].x, 10);
-    EXPECT_FLOAT_EQ(quads[0].corners[0].y, 20);
-    EXPECT_FLOAT_EQ(quads[0].corners[3].x, 290);
-    EXPECT_FLOAT_EQ(quads[0].corners[3].y, 160);
+    // One glyph a letter, from one glyph page, inside the box at the field's place, in order.
+    ASSERT_EQ(quads.size(), 5u);
+    float lastX = 0;
+    for (const auto& q : quads) {
+        EXPECT_EQ(q.texture, quads[0].texture);
+        EXPECT_NE(q.texture, 0u);
+        EXPECT_GE(q.corners[0].x, 10);
+        EXPECT_GE(q.corners[0].y, 20);
+        EXPECT_LE(q.corners[3].x, 290);
+        EXPECT_LE(q.corners[3].y, 160);
+        EXPECT_GT(q.corners[0].x, lastX);
+        lastX = q.corners[0].x;
+        EXPECT_EQ(q.corners[0].rgba >> 8, 0x4F1A17u) << "glyphs are tinted with the text colour";
+    }
+    EXPECT_TRUE(tf->drawsFromGlyphs());
     EXPECT_EQ(tf->redrawCount(), 1);
     f.frame();
     tf->setText("Hello");

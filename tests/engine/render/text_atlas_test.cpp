@@ -1,5 +1,5 @@
-// The shared text pages: cells never overlap, released cells are reused, text that does not
-// fit a page keeps a texture of its own, and text fields batch with one another.
+// The shared text pages: cells never overlap, released cells are reused, and text drawn from
+// them looks as it does from a picture of its own.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -24,9 +24,7 @@ bool overlap(const TextAtlas::Cell& a, const TextAtlas::Cell& b) {
 
 TEST(TextAtlas, CellsNeverOverlapAndReleasedOnesAreReused) {
     render::NullRenderer r;
-    auto atlas = TextAtlas::forRenderer(r);
-    ASSERT_TRUE(atlas);
-    EXPECT_EQ(TextAtlas::forRenderer(r), atlas);
+    auto atlas = std::make_unique<TextAtlas>(r);
     std::vector<TextAtlas::Cell> cells;
     const int sizes[][2] = {{140, 30}, {200, 40}, {30, 12}, {1000, 20}, {140, 30}, {500, 300}};
     for (int round = 0; round < 20; ++round)
@@ -50,44 +48,16 @@ TEST(TextAtlas, CellsNeverOverlapAndReleasedOnesAreReused) {
     // Too big for a page, or nothing at all: no cell.
     EXPECT_FALSE(atlas->allocate(TextAtlas::PAGE_SIZE, 10).valid());
     EXPECT_FALSE(atlas->allocate(0, 10).valid());
-}
-
-TEST(TextAtlas, TextFieldsShareAPageAndBatchWhileBigOnesKeepTheirOwn) {
-    render::NullRenderer r;
-    display::Stage stage;
-    std::vector<std::shared_ptr<display::TextField>> fields;
-    for (int i = 0; i < 30; ++i) {
-        auto tf = stage.addChild(
-            std::make_shared<display::TextField>(140, 30, "Score " + std::to_string(i)));
-        tf->setPosition(float(i % 3) * 160, float(i / 3) * 40);
-        fields.push_back(tf);
-    }
-    stage.render(r);
-    EXPECT_EQ(r.stats().drawCalls, 1);
-    auto atlas = TextAtlas::forRenderer(r);
-    EXPECT_EQ(atlas->cellsInUse(), 30);
-    // A change redraws only that field, in its cell.
-    fields[4]->setText("Score 99999");
-    r.resetStats();
-    stage.render(r);
-    EXPECT_EQ(fields[4]->redrawCount(), 2);
-    EXPECT_EQ(fields[5]->redrawCount(), 1);
-    EXPECT_EQ(r.stats().drawCalls, 1);
-    // A box wider than a page draws from a texture of its own.
-    auto wide = stage.addChild(std::make_shared<display::TextField>(1500, 30, "wide"));
-    r.resetStats();
-    stage.render(r);
-    EXPECT_EQ(r.stats().drawCalls, 2);
-    EXPECT_EQ(atlas->cellsInUse(), 30);
-    // Resized fields move to a cell of their size; disposed ones give theirs back.
-    fields[0]->setBoxSize(200, 40);
-    stage.render(r);
-    EXPECT_EQ(atlas->cellsInUse(), 30);
-    for (auto& f : fields) f->removeFromParent(true);
+    // A page whose cells all go is cut afresh: a picture of any size fits it again.
+    for (const auto& c : cells) atlas->release(c);
     EXPECT_EQ(atlas->cellsInUse(), 0);
+    auto big = atlas->allocate(1000, 1000);
+    EXPECT_TRUE(big.valid());
+    EXPECT_EQ(big.page, 0);
+    EXPECT_EQ(atlas->pageCount(), pages);
 }
 
-// On GL the text drawn from a shared page looks as it did from a texture of its own.
+// On GL the text drawn from the shared pages looks the same wherever it is drawn.
 class TextOnGL : public gltest::GLFixture {};
 
 TEST_F(TextOnGL, TextFromTheSharedPageMatchesItsOwnPicture) {

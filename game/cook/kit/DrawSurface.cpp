@@ -30,9 +30,11 @@ void DrawSurface::initDraw(int spare) {
 
 void DrawSurface::draw(engine::Point stagePoint, const engine::display::DisplayObject& brush) {
     // DrawObj moves the brush it stamps: a brush of our own, or the tool as it is.
-    auto& b = _brush ? *_brush : const_cast<engine::display::DisplayObject&>(brush);
-    auto keep = _draw;  // its report may release this surface
-    keep->draw(stagePoint, b);
+    // Its report may release this surface: the stamp keeps what it uses.
+    auto keepDraw = _draw;
+    auto keepBrush = _brush;
+    keepDraw->draw(stagePoint,
+                   keepBrush ? *keepBrush : const_cast<engine::display::DisplayObject&>(brush));
 }
 
 void DrawSurface::destroy() {

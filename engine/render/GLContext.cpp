@@ -213,11 +213,10 @@ bool GLContext::makeCurrent() {
 }
 
 void GLContext::swap() {
-    if (_kind == Kind::Window && _window) {
-        SDL_GL_SwapWindow(_window);
-    } else {
-        glFlush();
-    }
+    // Some surfaces (offscreen windows, pbuffers) do not flush on a swap: without the flush
+    // a software driver keeps every frame's commands queued until something waits on them.
+    if (_kind == Kind::Window && _window) SDL_GL_SwapWindow(_window);
+    glFlush();
 }
 
 int GLContext::drawableWidth() const {

@@ -124,10 +124,16 @@ void premultiplyInto(const uint8_t* rgba, std::size_t pixels, uint8_t* out) {
     }
 }
 
-std::vector<uint8_t> premultiplied(const uint8_t* rgba, std::size_t pixels) {
-    std::vector<uint8_t> out(pixels * 4);
-    premultiplyInto(rgba, pixels, out.data());
-    return out;
+// Storage for one level, sampled linearly and clamped. The sampling is set before the storage,
+// so a driver that sizes storage from it never reserves a mipmap chain nothing uses.
+void allocTexture(GLuint id, int width, int height) {
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
 }
 
 void unpremultiply(std::vector<uint8_t>& px) {
@@ -316,23 +322,17 @@ TexturePtr GLRenderer::createTexture(int width, int height, const uint8_t* rgba)
     height = std::max(1, height);
     GLuint id = 0;
     glGenTextures(1, &id);
-    glBindTexture(GL_TEXTURE_2D, id);
     if (width > _maxTextureSize || height > _maxTextureSize) {
         // Too big for the GPU: keep the size for layout, draw nothing.
         std::fprintf(stderr, "texture %dx%d exceeds the GPU limit %d; drawn transparent\n", width,
                      height, _maxTextureSize);
+        allocTexture(id, 1, 1);
         const uint8_t clear[4] = {0, 0, 0, 0};
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, clear);
     } else {
-        std::vector<uint8_t> px = rgba ? premultiplied(rgba, std::size_t(width) * height)
-                                       : std::vector<uint8_t>(std::size_t(width) * height * 4, 0);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     px.data());
+        allocTexture(id, width, height);
+        uploadStrips(0, 0, width, height, rgba);
     }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return std::make_shared<GLTexture>(width, height, id, _alive);
 }
 
@@ -350,16 +350,24 @@ void GLRenderer::updateTextureRegion(Texture& texture, int x, int y, int width, 
     if (x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > t->width() ||
         y + height > t->height())
         return;
-    const std::size_t bytes = std::size_t(width) * height * 4;
-    _upload.resize(bytes);  // the buffer is kept: text changes do not allocate once warm
-    if (rgba) {
-        premultiplyInto(rgba, bytes / 4, _upload.data());
-    } else {
-        std::memset(_upload.data(), 0, bytes);
-    }
     glBindTexture(GL_TEXTURE_2D, t->glTexture());
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    _upload.data());
+    uploadStrips(x, y, width, height, rgba);
+}
+
+// Premultiplies into a buffer of a few rows at a time, so a big picture never needs a second
+// full-size copy on its way to the bound texture; the buffer is kept, so text changes do not
+// allocate once warm. No pixels clears the region.
+void GLRenderer::uploadStrips(int x, int y, int width, int height, const uint8_t* rgba) {
+    const std::size_t rowBytes = std::size_t(width) * 4;
+    const int rows = int(std::clamp<std::size_t>(UPLOAD_BYTES / rowBytes, 1, std::size_t(height)));
+    _upload.resize(rowBytes * rows);
+    if (!rgba) std::memset(_upload.data(), 0, _upload.size());
+    for (int top = 0; top < height; top += rows) {
+        const int n = std::min(rows, height - top);
+        if (rgba) premultiplyInto(rgba + rowBytes * top, std::size_t(width) * n, _upload.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y + top, width, n, GL_RGBA, GL_UNSIGNED_BYTE,
+                        _upload.data());
+    }
 }
 
 RenderTargetPtr GLRenderer::createRenderTarget(int width, int height) {
@@ -368,12 +376,7 @@ RenderTargetPtr GLRenderer::createRenderTarget(int width, int height) {
     height = std::clamp(height, 1, _maxTextureSize);
     GLuint tex = 0, fbo = 0, stencil = 0;
     glGenTextures(1, &tex);
-    glBindTexture(GL_TEXTURE_2D, tex);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    allocTexture(tex, width, height);
     glGenRenderbuffers(1, &stencil);
     glBindRenderbuffer(GL_RENDERBUFFER, stencil);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);

@@ -79,6 +79,8 @@ class GLRenderer : public Renderer {
     int ringOrphans() const { return _ringOrphans; }
 
   private:
+    // Uploads into the bound texture in strips of premultiplied rows.
+    void uploadStrips(int x, int y, int width, int height, const uint8_t* rgba);
     GLRenderer() = default;
     bool init(std::string* error);
 
@@ -132,6 +134,7 @@ class GLRenderer : public Renderer {
     int _ringOrphans = 0;
     std::vector<Vertex> _maskRun;
     std::vector<uint8_t> _upload;  // premultiplied pixels on their way to a texture
+    static constexpr std::size_t UPLOAD_BYTES = 256 * 1024;
 
     // The pending batch.
     std::vector<Vertex> _vertices;

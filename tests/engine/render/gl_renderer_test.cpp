@@ -353,6 +353,41 @@ TEST_F(GLRendererTest, BitmapRoundTripThroughATarget) {
     EXPECT_TRUE(back.crop(0, 0, 8, 8) == src.crop(0, 0, 8, 8));
 }
 
+// Pictures go up in strips of rows: every row of a picture taller than one strip lands where
+// it belongs, whole or as a region, and a region left without pixels is cleared.
+TEST_F(GLRendererTest, TallPicturesArriveRowForRowThroughTheStrips) {
+    const int w = 300, h = 700;  // about 1,200 rows' worth of strips of 256 KB: several strips
+    auto rowColour = [](int y, uint32_t salt) {
+        return (uint32_t(y & 0xFF) << 24) | (uint32_t((y >> 8) * 40 + salt) << 16) | 0x5500FFu;
+    };
+    Bitmap src(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) src.setPixel(x, y, rowColour(y, 0));
+    auto tex = BitmapTexture::toTexture(*renderer, src);
+    auto readBack = [&] {
+        auto rt = renderer->createRenderTarget(w, h);
+        renderer->setTarget(rt.get());
+        renderer->drawQuad(quad(0, 0, float(w), float(h)), tex.get(), BlendMode::None, nullptr);
+        renderer->setTarget(nullptr);
+        return BitmapTexture::fromTarget(*renderer, *rt);
+    };
+    EXPECT_TRUE(readBack() == src);
+
+    // A region crossing strip boundaries, then a region with no pixels.
+    const int rx = 10, ry = 150, rw = 200, rh = 500;
+    Bitmap patch(rw, rh);
+    for (int y = 0; y < rh; ++y)
+        for (int x = 0; x < rw; ++x) patch.setPixel(x, y, rowColour(y, 7));
+    renderer->updateTextureRegion(*tex, rx, ry, rw, rh, patch.data());
+    renderer->updateTextureRegion(*tex, 250, 600, 50, 100, nullptr);
+    Bitmap want = src;
+    for (int y = 0; y < rh; ++y)
+        for (int x = 0; x < rw; ++x) want.setPixel(rx + x, ry + y, rowColour(y, 7));
+    for (int y = 600; y < 700; ++y)
+        for (int x = 250; x < 300; ++x) want.setPixel(x, y, 0);
+    EXPECT_TRUE(readBack() == want);
+}
+
 TEST_F(GLRendererTest, OversizedTextureKeepsItsSizeAndDrawsNothing) {
     auto huge = renderer->createTexture(1 << 20, 2, nullptr);
     EXPECT_EQ(huge->width(), 1 << 20);

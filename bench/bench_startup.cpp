@@ -1,9 +1,11 @@
 // Start-up and memory of the real binaries, in a window on SDL's offscreen video driver:
 // - BM_BareStart: a bare SDL + GL program (startup_bare) from process start to its first
-//   presented frame and out;
-// - BM_StartToTitle: the game from process start to its first title frame and out, less the
-//   logo's fixed time (the frames before the title, paced at 60 Hz); ratio_to_bare divides it
-//   by the bare program's time of the same run;
+//   presented frame;
+// - BM_StartToTitle: the game from process start to its first title frame, less the logo's
+//   fixed time (the frames before the title, paced at 60 Hz); ratio_to_bare divides it by the
+//   bare program's time of the same run.
+//   Both programs say on standard output when the frame is shown (the game by --mark-frame);
+//   quit_ms is the time from there to the end of the process, which neither start counts;
 // - BM_PeakRssToStreet: peak resident memory of the game from start to the street against the
 //   local server, in a window and headless with offscreen GL.
 #include <benchmark/benchmark.h>
@@ -42,7 +44,8 @@ fs::path scratch(const std::string& name) {
 }
 
 struct Run {
-    double seconds = -1;
+    double seconds = -1;      // start to the end of the process
+    double markSeconds = -1;  // start to the "frame N" line, when one came
     long peakKb = 0;
     int status = -1;
 };
@@ -79,12 +82,22 @@ pid_t spawn(const std::vector<std::string>& argv, bool window, FILE** out = null
     return pid;
 }
 
-// Runs a program to its end; wall time and peak RSS of the child.
-Run runChild(const std::vector<std::string>& argv, bool window) {
+// Runs a program to its end; wall time, the time its "frame N" line arrived (when `mark` is
+// set) and peak RSS of the child.
+Run runChild(const std::vector<std::string>& argv, bool window, bool mark = false) {
     Run out;
     auto t0 = Clock::now();
-    pid_t pid = spawn(argv, window);
+    FILE* lines = nullptr;
+    pid_t pid = spawn(argv, window, mark ? &lines : nullptr);
     if (pid < 0) return out;
+    if (lines) {
+        char line[128] = {};
+        while (std::fgets(line, sizeof line, lines)) {
+            if (std::string(line).rfind("frame ", 0) == 0 && out.markSeconds < 0)
+                out.markSeconds = std::chrono::duration<double>(Clock::now() - t0).count();
+        }
+        std::fclose(lines);
+    }
     int status = 0;
     rusage usage{};
     if (wait4(pid, &status, 0, &usage) != pid) return out;
@@ -97,40 +110,46 @@ Run runChild(const std::vector<std::string>& argv, bool window) {
 double bareSeconds = 0;
 
 void BM_BareStart(benchmark::State& state) {
-    double sum = 0;
+    double sum = 0, quit = 0;
     int n = 0;
     for (auto _ : state) {
-        Run r = runChild({PELIO_BARE_BIN}, true);
-        if (r.status != 0) return state.SkipWithError("the bare program failed");
-        sum += r.seconds;
+        Run r = runChild({PELIO_BARE_BIN}, true, true);
+        if (r.status != 0 || r.markSeconds < 0)
+            return state.SkipWithError("the bare program failed");
+        sum += r.markSeconds;
+        quit += r.seconds - r.markSeconds;
         ++n;
     }
     bareSeconds = sum / n;
     state.counters["start_ms"] = 1000 * bareSeconds;
+    state.counters["quit_ms"] = 1000 * quit / n;
 }
 BENCHMARK(BM_BareStart)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_StartToTitle(benchmark::State& state) {
-    double sum = 0;
+    double sum = 0, quit = 0;
     int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
         fs::path dir = scratch("title");
         state.ResumeTiming();
         // Refused at once: the title shows its network message, as a device offline would.
-        Run r = runChild({(buildDir() / "pelio").string(), "--frames",
-                          std::to_string(TITLE_FRAME + 1), "--server", "http://127.0.0.1:9",
-                          "--data-dir", (dir / "data").string(), "--lang", "en", "--seed", "3"},
-                         true);
+        Run r =
+            runChild({(buildDir() / "pelio").string(), "--frames", std::to_string(TITLE_FRAME + 1),
+                      "--mark-frame", std::to_string(TITLE_FRAME), "--server", "http://127.0.0.1:9",
+                      "--data-dir", (dir / "data").string(), "--lang", "en", "--seed", "3"},
+                     true, true);
         state.PauseTiming();
         fs::remove_all(dir);
         state.ResumeTiming();
-        if (r.status != 0) return state.SkipWithError("the game failed");
-        sum += r.seconds - TITLE_FRAME / 60.0;
+        if (r.status != 0 || r.markSeconds < 0) return state.SkipWithError("the game failed");
+        sum += r.markSeconds - TITLE_FRAME / 60.0;
+        quit += r.seconds - r.markSeconds;
         ++n;
     }
     double start = sum / n;
     state.counters["start_ms"] = 1000 * start;
+    state.counters["quit_ms"] = 1000 * quit / n;
     if (bareSeconds > 0) state.counters["ratio_to_bare"] = start / bareSeconds;
 }
 BENCHMARK(BM_StartToTitle)->Unit(benchmark::kMillisecond)->Iterations(10);

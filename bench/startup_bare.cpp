@@ -1,5 +1,6 @@
 // The floor of any start-up: SDL and a GL 3.3 core context in a 480 x 800 window, one clear
-// presented, then out. bench_startup times it against the game's start to its title.
+// presented and said on standard output ("frame 0", as the game's --mark-frame does), then
+// out. bench_startup times it against the game's start to its title.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_opengl.h>
 
@@ -29,7 +30,9 @@ int main(int, char**) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     SDL_GL_SwapWindow(window);
-    glFinish();
+    glFlush();
+    std::printf("frame 0\n");
+    std::fflush(stdout);
     SDL_GL_DeleteContext(gl);
     SDL_DestroyWindow(window);
     SDL_Quit();

@@ -66,8 +66,10 @@ std::map<std::string, AssetEmbeds_1x::Entry> build() {
     using K = AssetEmbeds_1x::Kind;
     std::map<std::string, AssetEmbeds_1x::Entry> m;
     m["Verdana"] = {K::Font, "", ""};
-    for (const char* logo : {"logo", "logo43", "logo169", "logo32"})
-        m[logo] = {K::Logo, "atlases/logo", logo};
+    // The desktop's logo has an atlas of its own: the start-up decodes only what it shows.
+    m["logo"] = {K::Logo, "atlases/logo", "logo"};
+    for (const char* logo : {"logo43", "logo169", "logo32"})
+        m[logo] = {K::Logo, "atlases/logo_ios", logo};
     for (const char* mask : {"Bgmask", "Bgmask_H"}) m[mask] = {K::Mask, "atlases/mask", mask};
     auto atlas = [&](const std::string& pic, const std::string& xml, const std::string& file) {
         m[pic] = {K::AtlasPicture, "atlases/" + file + ".png", ""};

@@ -82,14 +82,16 @@ std::shared_ptr<engine::render::TextureAtlas> Assets::makeAtlas(const std::strin
     return atlas;
 }
 
-void Assets::preloadAtlases(const std::vector<std::string>& xmlEmbeds) {
+void Assets::preloadAtlases(const std::vector<std::string>& embeds, bool pixelsWanted) {
     // Size-only renderers never decode pictures at all.
-    if (!g_renderer || !g_renderer->wantsPixels()) return;
+    if (g_renderer ? !g_renderer->wantsPixels() : !pixelsWanted) return;
+    using K = AssetEmbeds_1x::Kind;
     std::vector<std::string> paths;
-    for (const auto& name : xmlEmbeds)
-        if (const auto* e = AssetEmbeds_1x::find(name);
-            e && e->kind == AssetEmbeds_1x::Kind::AtlasXml)
-            paths.push_back(path(e->file));
+    for (const auto& name : embeds) {
+        const auto* e = AssetEmbeds_1x::find(name);
+        if (e && e->kind == K::AtlasXml) paths.push_back(path(e->file));
+        if (e && e->kind == K::Logo) paths.push_back(path(e->file + ".xml"));
+    }
     engine::render::PicturePreload::start(std::move(paths));
 }
 

@@ -134,6 +134,12 @@ int main(int argc, char** argv) {
     // Declared before the app, which holds views of the platform's overlays; made after it,
     // so that a missing display is the run's one line and the window's hint its first.
     std::unique_ptr<engine::device::Platform> platformPtr;
+    // A window shows the logo first: its picture and the title's decode on a worker while
+    // the window and its GL context come up. (Headless runs decide once the renderer is made.)
+    const std::vector<std::string> firstPictures{
+        game::Main::logoFor(game::Main::PLATFORM, game::Main::Services{}.screenRatio),
+        "AtlasTextureIntroXml", "AtlasTextureGameXml", "AtlasTexturePopupXml"};
+    if (!options->headless) game::Assets::preloadAtlases(firstPictures, true);
     auto app = App::create(*options, &error);
     if (!app) {
         std::fprintf(stderr, "pelio: %s\n", error.c_str());
@@ -215,9 +221,7 @@ int main(int argc, char** argv) {
         });
         playerHook = app->addFrameEndHook([&player](bool) { player->update(); });
     }
-    // The title's pictures are decoded while the logo shows.
-    game::Assets::preloadAtlases(
-        {"AtlasTextureIntroXml", "AtlasTextureGameXml", "AtlasTexturePopupXml"});
+    if (options->headless) game::Assets::preloadAtlases(firstPictures);
     shell.start();
     int rc = app->run();
     // A quit during the logo: the font worker stops and is joined here.

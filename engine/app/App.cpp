@@ -277,6 +277,11 @@ void App::step() {
     for (const auto& p : _pendingShots) writeScreenshot(p);
     _pendingShots.clear();
     if (_context && !headless()) _context->swap();
+    if (_frame == _options.markFrame) {
+        // Timing the start-up: the line leaves as soon as the frame has been sent.
+        std::printf("frame %lld\n", static_cast<long long>(_frame));
+        std::fflush(stdout);
+    }
     ++_frame;
 }
 

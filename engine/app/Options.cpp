@@ -41,6 +41,7 @@ std::string Options::usage() {
     return "usage: pelio [options]\n"
            "  --headless               no window (null renderer; offscreen GL for screenshots)\n"
            "  --frames N               run N frames, then quit\n"
+           "  --mark-frame N           print \"frame N\" on standard output once frame N is shown\n"
            "  --script FILE            play a touch script\n"
            "  --screenshot FRAME:PATH  write the stage as PNG at that frame (repeatable)\n"
            "  --data-dir DIR           application storage directory\n"
@@ -85,6 +86,10 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
         } else if (a == "--frames") {
             if (!value(v) || !toInt(v, o.frames) || o.frames < 0)
                 return fail("--frames needs a whole number of frames from 0 to " +
+                            std::to_string(INT64_MAX));
+        } else if (a == "--mark-frame") {
+            if (!value(v) || !toInt(v, o.markFrame) || o.markFrame < 0)
+                return fail("--mark-frame needs a whole number of frames from 0 to " +
                             std::to_string(INT64_MAX));
         } else if (a == "--script") {
             if (!value(o.script) || o.script.empty()) return fail("--script needs a file");

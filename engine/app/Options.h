@@ -16,7 +16,8 @@ struct Options {
     };
 
     bool headless = false;
-    int64_t frames = -1;  // -1: until the game quits (or the script ends, headless)
+    int64_t frames = -1;     // -1: until the game quits (or the script ends, headless)
+    int64_t markFrame = -1;  // says on standard output when this frame is shown (-1: never)
     std::string script;
     std::vector<Screenshot> screenshots;
     std::string dataDir;  // default: $XDG_DATA_HOME/pelio

@@ -117,6 +117,15 @@ GLuint compile(GLenum type, const char* source, std::string* error) {
 void premultiplyInto(const uint8_t* rgba, std::size_t pixels, uint8_t* out) {
     for (std::size_t i = 0; i < pixels * 4; i += 4) {
         unsigned a = rgba[i + 3];
+        // Most pixels of a picture are opaque or clear; both come out as the sums below would.
+        if (a == 255) {
+            std::memcpy(out + i, rgba + i, 4);
+            continue;
+        }
+        if (a == 0) {
+            std::memset(out + i, 0, 4);
+            continue;
+        }
         out[i] = static_cast<uint8_t>((rgba[i] * a + 127) / 255);
         out[i + 1] = static_cast<uint8_t>((rgba[i + 1] * a + 127) / 255);
         out[i + 2] = static_cast<uint8_t>((rgba[i + 2] * a + 127) / 255);

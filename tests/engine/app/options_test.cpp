@@ -55,6 +55,14 @@ TEST(Options, CookingTestOptions) {
     EXPECT_EQ(err, "--from-street needs --cook SHOP:MENU");
 }
 
+TEST(Options, TheTimingMarkNamesAFrame) {
+    std::string err;
+    auto o = Options::parse({"--mark-frame", "41"}, &err);
+    ASSERT_TRUE(o) << err;
+    EXPECT_EQ(o->markFrame, 41);
+    EXPECT_EQ(Options::parse(std::vector<std::string>{})->markFrame, -1);
+}
+
 TEST(Options, DefaultsWithoutArguments) {
     auto o = Options::parse(std::vector<std::string>{});
     ASSERT_TRUE(o);
@@ -72,6 +80,8 @@ TEST(Options, BadInputIsRefusedWithAReason) {
         {"--frames", "-1"},
         {"--frames", "12x"},
         {"--frames", "99999999999999999999"},
+        {"--mark-frame", "-2"},
+        {"--mark-frame"},
         {"--screenshot", "x"},
         {"--screenshot", "3:"},
         {"--screenshot", "-1:a.png"},

@@ -276,7 +276,8 @@ void App::step() {
         if (s.frame == _frame) writeScreenshot(s.path);
     for (const auto& p : _pendingShots) writeScreenshot(p);
     _pendingShots.clear();
-    if (_context && !headless()) _context->swap();
+    // Headless contexts only flush: their frames are sent too, not queued until a read.
+    if (_context) _context->swap();
     if (_frame == _options.markFrame) {
         // Timing the start-up: the line leaves as soon as the frame has been sent.
         std::printf("frame %lld\n", static_cast<long long>(_frame));

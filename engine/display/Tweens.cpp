@@ -92,4 +92,11 @@ uint64_t delayedCall(core::Juggler& juggler, DisplayObject& owner, double delay,
         core::Tag{.target = &owner, .owner = owner.token(), .key = std::move(key)});
 }
 
+uint64_t repeatCall(core::Juggler& juggler, DisplayObject& owner, double interval,
+                    std::function<void()> fn, int count, std::string key) {
+    return juggler.repeatCall(
+        interval, std::move(fn), count,
+        core::Tag{.target = &owner, .owner = owner.token(), .key = std::move(key)});
+}
+
 }  // namespace engine::display

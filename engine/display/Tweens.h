@@ -39,5 +39,9 @@ core::Tween& tween(core::Juggler& juggler, DisplayObject& obj, double duration,
 // A delayed call owned by (and aimed at) `owner`.
 uint64_t delayedCall(core::Juggler& juggler, DisplayObject& owner, double delay,
                      std::function<void()> fn, std::string key = {});
+// A call every `interval` seconds, `count` times (0: until removed), owned by (and aimed at)
+// `owner`. It keeps its phase: calls fall `interval` apart on average, not a whole frame later.
+uint64_t repeatCall(core::Juggler& juggler, DisplayObject& owner, double interval,
+                    std::function<void()> fn, int count, std::string key = {});
 
 }  // namespace engine::display

@@ -8,7 +8,8 @@
 namespace game::cook::kit {
 
 // "boiling", "roast", "fryMat": cooking that runs by itself. The bar total becomes `total`
-// (100); a tick runs at once and again `interval` (0.01 s) after each; each tick calls onTick
+// (100); a tick runs at once and then every `interval` (0.01 s) on the game clock, at most
+// one a frame and without losing the remainder between frames; each tick calls onTick
 // with the share done (the member's cooked look) and adds a bar unit; the tick that fills the
 // bar plays the sparkle, calls onDone and the next action follows 0.5 s later. Tear-down
 // cancels the pending tick.
@@ -24,7 +25,8 @@ class AutoCookAction : public KitAction {
     int ticks() const { return _ticks; }
 
   private:
-    void tick();
+    // One tick; false once the cooking is done.
+    bool tick();
     KitStep* _step = nullptr;
     uint64_t _pending = 0;
     int _ticks = 0;

@@ -47,6 +47,10 @@ uint64_t KitStep::after(double delay, std::function<void()> fn, std::string key)
     return later(delay, std::move(fn), std::move(key));
 }
 
+uint64_t KitStep::every(double interval, std::function<void()> fn) {
+    return engine::display::repeatCall(Juggler::main(), *this, interval, std::move(fn), 0);
+}
+
 void KitStep::cancel(uint64_t& id) {
     if (id) Juggler::main().remove(id);
     id = 0;

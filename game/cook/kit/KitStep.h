@@ -48,7 +48,9 @@ class KitStep : public RecipeStep {
     // The next action, `delay` seconds from now.
     void actionDone(double delay = NEXT_ACT_DELAY);
     uint64_t after(double delay, std::function<void()> fn, std::string key = {});
-    // Cancels a call of after() (and zeroes the id).
+    // `fn` every `interval` seconds until cancelled, keeping the phase across frames.
+    uint64_t every(double interval, std::function<void()> fn);
+    // Cancels a call of after() or every() (and zeroes the id).
     static void cancel(uint64_t& id);
     std::deque<std::string>& actions() { return _actArr; }
     const std::string& nowAct() const { return _nowAct; }

@@ -194,8 +194,8 @@ TEST_F(BurgerStepTest, TheGridironGrillsAHundredTicksWhateverTheDragsAndKeepsThe
     }
     EXPECT_FLOAT_EQ(item->x(), cook::RecipeE_2::MAX_X);
     EXPECT_FLOAT_EQ(item->y(), cook::RecipeE_2::MIN_Y);
-    // A tick each 0.02 s (each second frame), as if nobody had touched it.
-    EXPECT_NEAR(e2.grill->ticks() - startTicks, frame / 2, 1);
+    // A tick each 0.02 s (five frames in six), as if nobody had touched it.
+    EXPECT_NEAR(e2.grill->ticks() - startTicks, frame * 5 / 6, 1);
     ASSERT_TRUE(until([&] { return nowAct() == "removeMat"; }, 5));
     EXPECT_EQ(e2.grill->ticks(), 100);
     EXPECT_EQ(bar().count(), 100);

@@ -183,6 +183,36 @@ TEST_F(KitStepKindTest, FireButtonLightsTheBurnerAndAutoCookTicksAHundredTimes) 
     EXPECT_EQ(cook().state(), State::Rewarding);
 }
 
+// Ticks longer than a frame but shorter than two keep their phase: 100 ticks 0.02 s apart
+// take 2 s (120 frames), not one every second frame; leaving mid-way leaves nothing to call.
+TEST_F(KitStepKindTest, AutoCookTicksKeepTheirIntervalAcrossFrames) {
+    for (bool leave : {false, true}) {
+        run("A_2");
+        auto& stove = step<TestStove>("A_2");
+        auto* boil = dynamic_cast<AutoCookAction*>(stove.action("boil"));
+        ASSERT_NE(boil, nullptr);
+        boil->interval = 0.02;
+        wait(0.8);
+        harness().tap(420, 400);  // the burner
+        for (int i = 0; i < 120 && boil->ticks() == 0; ++i) frames(1);
+        ASSERT_EQ(boil->ticks(), 1);
+        frames(60);
+        EXPECT_NEAR(boil->ticks(), 1 + 50, 1);  // 1 s: fifty more
+        if (leave) {
+            cook().disposeTemporarily();
+            frames(120);  // the repeating tick died with the step
+            continue;
+        }
+        frames(60);
+        EXPECT_EQ(boil->ticks(), 100);
+        EXPECT_EQ(bar().count(), 100);
+        frames(30);
+        EXPECT_EQ(boil->ticks(), 100);  // nothing after the full bar
+        cook().disposeTemporarily();
+        frames(1);
+    }
+}
+
 TEST_F(KitStepKindTest, TimerTextTable) {
     const std::vector<std::pair<int, const char*>> cases = {
         {0, "00:00"}, {59, "00:59"}, {60, "01:00"}, {897, "14:57"}, {900, "15:00"}, {-3, "00:00"}};

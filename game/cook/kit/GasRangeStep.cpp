@@ -1,6 +1,7 @@
 #include "game/cook/kit/GasRangeStep.h"
 
 #include "game/Assets.h"
+#include "game/cook/kit/LoopAniProp.h"
 #include "game/cook/kit/LoopPicture.h"
 
 namespace game::cook::kit {
@@ -13,8 +14,12 @@ LoopProp::Maker& GasRangeStep::loopMaker() {
 std::shared_ptr<LoopProp> GasRangeStep::makeLoop(const std::string& kind) {
     if (auto& m = loopMaker())
         if (auto p = m(kind)) return p;
+    return std::make_shared<LoopAniProp>(kind, loopPicture(kind));
+}
+
+std::shared_ptr<LoopProp> GasRangeStep::loopPicture(const std::string& kind) {
     if (kind.rfind("fire", 0) == 0) return std::make_shared<LoopPicture>("rangeFlame0000");
-    if (kind == "fog") return std::make_shared<LoopPicture>("steam0000", true);
+    if (kind == "fog" || kind == "smoke") return std::make_shared<LoopPicture>("steam0000", true);
     if (kind == "boilPotY" || kind == "boilFrypanY")
         return std::make_shared<LoopPicture>("boilOil0000");
     return std::make_shared<LoopPicture>("boilWater0000");

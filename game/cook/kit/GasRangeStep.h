@@ -18,9 +18,11 @@ namespace game::cook::kit {
 class GasRangeStep : public KitStep {
   public:
     // Where the cooking props plug in (flame "fireC", boils "boilPotW" / "boilPotY" /
-    // "boilFrypanY", steam "fog"); unset or null: a LoopPicture of the tools atlas.
+    // "boilFrypanY", steam "fog"); unset or null: the cooking set's armature of the kind, or
+    // where it has none, its LoopPicture of the tools atlas.
     static LoopProp::Maker& loopMaker();
     static std::shared_ptr<LoopProp> makeLoop(const std::string& kind);
+    static std::shared_ptr<LoopProp> loopPicture(const std::string& kind);
 
     std::shared_ptr<engine::display::Image> range;
     std::shared_ptr<LoopProp> flame, boil, steam;

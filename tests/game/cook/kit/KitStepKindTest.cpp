@@ -1,6 +1,9 @@
+#include "engine/anim/WorldClock.h"
 #include "engine/core/Juggler.h"
 #include "game/cook/GuidePlayer.h"
 #include "game/cook/ani/GuideAni.h"
+#include "game/cook/ani/LoopAni.h"
+#include "game/cook/kit/LoopAniProp.h"
 #include "tests/game/cook/kit/KitFixture.h"
 #include "tests/game/shell/FakeVideo.h"
 
@@ -181,6 +184,54 @@ TEST_F(KitStepKindTest, FireButtonLightsTheBurnerAndAutoCookTicksAHundredTimes) 
     EXPECT_EQ(boil->ticks(), 100);  // nothing after the full bar
     wait(1.0);
     EXPECT_EQ(cook().state(), State::Rewarding);
+}
+
+// The range's flame, boil and steam are the cooking set's looping armatures: made fresh at
+// each start, released at each stop, none left on the clock once the step is gone. A kind the
+// set has no armature for shows its picture instead.
+TEST_F(KitStepKindTest, HeatPropsAreTheSetsLoopingArmatures) {
+    run("A_2");
+    auto& stove = step<TestStove>("A_2");
+    auto* flame = dynamic_cast<LoopAniProp*>(stove.flame.get());
+    auto* steam = dynamic_cast<LoopAniProp*>(stove.steam.get());
+    ASSERT_NE(flame, nullptr);
+    ASSERT_NE(steam, nullptr);
+    EXPECT_EQ(flame->ani(), nullptr);
+    wait(0.8);
+    harness().tap(420, 400);
+    ASSERT_NE(flame->ani(), nullptr);
+    EXPECT_TRUE(flame->ani()->running());
+    EXPECT_EQ(flame->ani()->type(), "fireC");
+    wait(1.2);
+    ASSERT_NE(steam->ani(), nullptr);
+    EXPECT_EQ(steam->ani()->type(), "fog");
+    auto* firstFlame = flame->ani();
+    flame->stop();
+    EXPECT_EQ(flame->ani(), nullptr);
+    EXPECT_FALSE(flame->started());
+    flame->start();
+    ASSERT_NE(flame->ani(), nullptr);
+    EXPECT_NE(flame->ani(), firstFlame);
+    EXPECT_TRUE(flame->ani()->running());
+    auto& clock = engine::anim::WorldClock::shared();
+    EXPECT_TRUE(clock.contains(flame->ani()->armature()));
+    EXPECT_TRUE(clock.contains(steam->ani()->armature()));
+    // Held past the step: tearing the step down stops them, which releases their armatures
+    // (and takes them off the clock).
+    auto flameProp = std::dynamic_pointer_cast<LoopAniProp>(stove.flame);
+    auto steamProp = std::dynamic_pointer_cast<LoopAniProp>(stove.steam);
+    cook().disposeTemporarily();
+    frames(2);
+    EXPECT_FALSE(flameProp->started());
+    EXPECT_EQ(flameProp->ani(), nullptr);
+    EXPECT_EQ(steamProp->ani(), nullptr);
+
+    auto unknown = std::make_shared<LoopAniProp>("noSuchKind", GasRangeStep::loopPicture("fog"));
+    unknown->start();
+    EXPECT_TRUE(unknown->started());
+    EXPECT_EQ(unknown->ani(), nullptr);
+    unknown->stop();
+    EXPECT_FALSE(unknown->started());
 }
 
 // Ticks longer than a frame but shorter than two keep their phase: 100 ticks 0.02 s apart

@@ -102,6 +102,8 @@ std::shared_ptr<StirAction> MixingBowlStep::stir(const std::string& name, const 
                                                  engine::Point guide, DisplayObject* mixed,
                                                  DisplayObject* base) {
     auto pic = picture(Assets::getAtlasToolS(), tool, place.x, place.y);
+    // Stirring happens inside the bowl: the head goes behind its front rim.
+    if (bowlF && bowlF->parent() == this) setChildIndex(pic.get(), getChildIndex(bowlF.get()));
     pic->setPivot(pivot.x, pivot.y);
     pic->setVisible(false);
     auto a = add<StirAction>(name);

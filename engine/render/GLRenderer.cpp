@@ -336,8 +336,7 @@ TexturePtr GLRenderer::createTexture(int width, int height, const uint8_t* rgba)
         std::fprintf(stderr, "texture %dx%d exceeds the GPU limit %d; drawn transparent\n", width,
                      height, _maxTextureSize);
         allocTexture(id, 1, 1);
-        const uint8_t clear[4] = {0, 0, 0, 0};
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, clear);
+        uploadStrips(0, 0, 1, 1, nullptr);
     } else {
         allocTexture(id, width, height);
         uploadStrips(0, 0, width, height, rgba);

@@ -16,14 +16,6 @@ std::shared_ptr<LoopAni> makeAni(const std::string& kind) {
 
 }  // namespace
 
-bool LoopAniProp::knows(const std::string& kind) {
-    for (const char* k : {FireAni::CIRCLE, FireAni::QUADRANGLE, FireAni::GRIDIRON, FireAni::CIRCLE2,
-                          BoilAni::FRYPAN_YELLOW, BoilAni::POT_WATER, BoilAni::POT_OIL,
-                          FogAni::DEFAULT, FogAni::RICEPOT})
-        if (kind == k) return true;
-    return false;
-}
-
 LoopAniProp::LoopAniProp(std::string kind, std::shared_ptr<LoopProp> fallback)
     : _kind(std::move(kind)), _fallback(std::move(fallback)) {
     setTouchable(false);
@@ -36,14 +28,11 @@ LoopAniProp::~LoopAniProp() {
 void LoopAniProp::start() {
     if (_started) return;
     _started = true;
-    if (knows(_kind)) {
-        _ani = addChild(makeAni(_kind));
-        _ani->init();
-        if (_ani->armature()) return;
-        _ani->destroy();
-        _ani->removeFromParent();
-        _ani.reset();
-    }
+    // The set's data decides: a kind it has no armature for shows the picture.
+    _ani = addChild(makeAni(_kind));
+    _ani->init();
+    if (_ani->armature()) return;
+    release();
     if (_fallback) {
         if (!_fallback->parent()) addChild(_fallback);
         _fallback->start();
@@ -53,12 +42,15 @@ void LoopAniProp::start() {
 void LoopAniProp::stop() {
     if (!_started) return;
     _started = false;
-    if (_ani) {
-        _ani->destroy();
-        _ani->removeFromParent();
-        _ani.reset();
-    }
+    release();
     if (_fallback) _fallback->stop();
+}
+
+void LoopAniProp::release() {
+    if (!_ani) return;
+    _ani->destroy();
+    _ani->removeFromParent();
+    _ani.reset();
 }
 
 }  // namespace game::cook::kit

@@ -25,9 +25,8 @@ class LoopAniProp : public LoopProp {
     // The armature playing now (null when stopped, or when the picture stands in).
     LoopAni* ani() const { return _ani.get(); }
 
-    static bool knows(const std::string& kind);
-
   private:
+    void release();
     std::string _kind;
     std::shared_ptr<LoopProp> _fallback;
     std::shared_ptr<LoopAni> _ani;

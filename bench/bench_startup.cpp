@@ -1,9 +1,8 @@
 // Start-up and memory of the real binaries, in a window on SDL's offscreen video driver:
-// - BM_BareStart: a bare SDL + GL program (startup_bare) from process start to its first
-//   presented frame;
 // - BM_StartToTitle: the game from process start to its first title frame, less the logo's
-//   fixed time (the frames before the title, paced at 60 Hz); ratio_to_bare divides it by the
-//   bare program's time of the same run.
+//   fixed time (the frames before the title, paced at 60 Hz), as start_ms; beside it bare_ms,
+//   a bare SDL + GL program (startup_bare) from process start to its first presented frame,
+//   run in turn with the game; ratio_to_bare divides the two.
 //   Both programs say on standard output when the frame is shown (the game by --mark-frame);
 //   quit_ms is the time from there to the end of the process, which neither start counts;
 // - BM_PeakRssToStreet: peak resident memory of the game from start to the street against the
@@ -107,29 +106,22 @@ Run runChild(const std::vector<std::string>& argv, bool window, bool mark = fals
     return out;
 }
 
-double bareSeconds = 0;
-
-void BM_BareStart(benchmark::State& state) {
-    double sum = 0, quit = 0;
-    int n = 0;
-    for (auto _ : state) {
-        Run r = runChild({PELIO_BARE_BIN}, true, true);
-        if (r.status != 0 || r.markSeconds < 0)
-            return state.SkipWithError("the bare program failed");
-        sum += r.markSeconds;
-        quit += r.seconds - r.markSeconds;
-        ++n;
-    }
-    bareSeconds = sum / n;
-    state.counters["start_ms"] = 1000 * bareSeconds;
-    state.counters["quit_ms"] = 1000 * quit / n;
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    size_t n = v.size();
+    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
-BENCHMARK(BM_BareStart)->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// The bare program and the game take turns, so that a slow spell of the machine weighs on
+// both; each figure is the median of its runs.
 void BM_StartToTitle(benchmark::State& state) {
-    double sum = 0, quit = 0;
-    int n = 0;
+    std::vector<double> bare, bareQuit, game, gameQuit;
     for (auto _ : state) {
+        Run b = runChild({PELIO_BARE_BIN}, true, true);
+        if (b.status != 0 || b.markSeconds < 0)
+            return state.SkipWithError("the bare program failed");
+        bare.push_back(b.markSeconds);
+        bareQuit.push_back(b.seconds - b.markSeconds);
         state.PauseTiming();
         fs::path dir = scratch("title");
         state.ResumeTiming();
@@ -143,16 +135,16 @@ void BM_StartToTitle(benchmark::State& state) {
         fs::remove_all(dir);
         state.ResumeTiming();
         if (r.status != 0 || r.markSeconds < 0) return state.SkipWithError("the game failed");
-        sum += r.markSeconds - TITLE_FRAME / 60.0;
-        quit += r.seconds - r.markSeconds;
-        ++n;
+        game.push_back(r.markSeconds - TITLE_FRAME / 60.0);
+        gameQuit.push_back(r.seconds - r.markSeconds);
     }
-    double start = sum / n;
-    state.counters["start_ms"] = 1000 * start;
-    state.counters["quit_ms"] = 1000 * quit / n;
-    if (bareSeconds > 0) state.counters["ratio_to_bare"] = start / bareSeconds;
+    state.counters["bare_ms"] = 1000 * median(bare);
+    state.counters["bare_quit_ms"] = 1000 * median(bareQuit);
+    state.counters["start_ms"] = 1000 * median(game);
+    state.counters["quit_ms"] = 1000 * median(gameQuit);
+    state.counters["ratio_to_bare"] = median(game) / median(bare);
 }
-BENCHMARK(BM_StartToTitle)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StartToTitle)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // The local server on an ephemeral port; its first line names the address. Stopped (the
 // process we started, by its id) when the run is over.

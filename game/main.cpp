@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <random>
 
 #include "engine/app/App.h"
@@ -16,7 +17,9 @@
 #include "engine/device/Platform.h"
 #include "engine/device/PurchaseSigner.h"
 #include "engine/media/FontLibrary.h"
+#include "engine/media/MixerApi.h"
 #include "engine/media/SoundSystem.h"
+#include "engine/net/CurlApi.h"
 #include "engine/render/TextureAtlas.h"
 #include "engine/storage/Storage.h"
 #include "game/Assets.h"
@@ -134,22 +137,27 @@ int main(int argc, char** argv) {
     // Declared before the app, which holds views of the platform's overlays; made after it,
     // so that a missing display is the run's one line and the window's hint its first.
     std::unique_ptr<engine::device::Platform> platformPtr;
-    // A window shows the logo first: its picture and the title's decode on a worker while
-    // the window and its GL context come up. (Headless runs decide once the renderer is made.)
+    // The logo's picture and the title's atlases decode on a worker from the moment the GL
+    // context is up: beside the renderer's compiling and the logo's frames. (Begun before the
+    // window, they slowed the loading of its libraries by more than they gained.)
     const std::vector<std::string> firstPictures{
         game::Main::logoFor(game::Main::PLATFORM, game::Main::Services{}.screenRatio),
         "AtlasTextureIntroXml", "AtlasTextureGameXml", "AtlasTexturePopupXml"};
-    if (!options->headless) game::Assets::preloadAtlases(firstPictures, true);
-    auto app = App::create(*options, &error);
+    auto app = App::create(*options, &error,
+                           [&firstPictures] { game::Assets::preloadAtlases(firstPictures, true); });
     if (!app) {
         std::fprintf(stderr, "pelio: %s\n", error.c_str());
         return 1;
     }
+    game::Assets::setRenderer(&app->renderer());
+    // libcurl and SDL_mixer open on workers now that the window's own libraries are in: their
+    // loading falls inside the logo's frames rather than before the first.
+    engine::net::CurlApi::library().startLoading();
+    if (!options->headless) engine::media::MixerApi::library().startLoading();
     platformPtr = std::make_unique<engine::device::Platform>(settings);
     engine::device::Platform& platform = *platformPtr;
     connectStores(platform);
     app->attachPlatform(platform);
-    game::Assets::setRenderer(&app->renderer());
     // A frame no manifest has draws as a magenta box; say which, once each.
     engine::render::TextureAtlas::setMissingHook(
         [](const std::string& atlas, const std::string& frame) {
@@ -160,12 +168,23 @@ int main(int argc, char** argv) {
     storage->setPhotoDir(storage->dir() / "TAVO_LUMI");  // the device's photo folder
     game::manager::SaveMgr::getInstance().setStorage(storage);
     game::manager::SaveMgr::getInstance().setHelper(&platform.helper());
-    engine::media::SoundSystem sound(engine::media::SoundSystem::makeBackend(options->headless));
-    game::manager::SoundMgr::getInstance().setSystem(&sound);
-    app->addFrameEndHook([&sound](bool) { sound.update(); });
+    // A window's sound device opens once the mixer has loaded (by the tenth frame at the
+    // latest), so neither holds the first frame. The title's music is read during the logo.
+    std::optional<engine::media::SoundSystem> sound;
+    auto openSound = [&sound, headless = options->headless] {
+        sound.emplace(engine::media::SoundSystem::makeBackend(headless));
+        game::manager::SoundMgr::getInstance().setSystem(&*sound);
+        game::manager::SoundMgr::getInstance().preloadMusic(game::manager::SoundMgr::BGM0);
+    };
+    if (options->headless) openSound();
+    app->addFrameEndHook([&sound, openSound, a = app.get()](bool) {
+        if (sound) {
+            sound->update();
+        } else if (engine::media::MixerApi::library().settled() || a->frame() >= 10) {
+            openSound();
+        }
+    });
     app->addFrameEndHook([](bool) { engine::media::FontLibrary::poll(); });
-    // The title's music is read during the logo.
-    game::manager::SoundMgr::getInstance().preloadMusic(game::manager::SoundMgr::BGM0);
 
     game::net::HttpTransport transport(platform.http());
     game::util::ImageFetch::setHttp(&platform.http());
@@ -221,7 +240,6 @@ int main(int argc, char** argv) {
         });
         playerHook = app->addFrameEndHook([&player](bool) { player->update(); });
     }
-    if (options->headless) game::Assets::preloadAtlases(firstPictures);
     shell.start();
     int rc = app->run();
     // A quit during the logo: the font worker stops and is joined here.

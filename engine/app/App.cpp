@@ -65,7 +65,8 @@ Options App::headlessOptions() {
     return o;
 }
 
-std::unique_ptr<App> App::create(const Options& options, std::string* error) {
+std::unique_ptr<App> App::create(const Options& options, std::string* error,
+                                 const std::function<void()>& contextUp) {
     std::optional<Script> script;
     if (!options.script.empty()) {
         script = Script::load(options.script, error);
@@ -100,6 +101,7 @@ std::unique_ptr<App> App::create(const Options& options, std::string* error) {
             if (error) *error = "no OpenGL context: " + why;
             return nullptr;
         }
+        if (contextUp) contextUp();
         auto r = render::GLRenderer::create(*context, &why);
         if (!r) {
             if (error) *error = "no OpenGL renderer: " + why;

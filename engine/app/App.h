@@ -47,8 +47,10 @@ class App {
     // The renderer the options call for: a window with GL; headless the null renderer, or
     // offscreen GL when screenshots are asked for (--screenshot or `shot` in the script).
     // Also loads the script. Null on failure, with the reason in `error`: also when a window
-    // is asked for and no display would show it.
-    static std::unique_ptr<App> create(const Options& options, std::string* error = nullptr);
+    // is asked for and no display would show it. `contextUp` runs once a GL context is made,
+    // before the renderer compiles its program: work that may overlap that compile.
+    static std::unique_ptr<App> create(const Options& options, std::string* error = nullptr,
+                                       const std::function<void()>& contextUp = {});
     // Headless around a given renderer (null: a NullRenderer), for tests and benchmarks.
     explicit App(std::unique_ptr<render::Renderer> renderer = nullptr,
                  Options options = headlessOptions());

@@ -42,13 +42,15 @@ std::string DesktopDeviceId::currentId() {
 }
 
 void DesktopDeviceId::requestAdId(engine::core::LifeToken owner, Answer answer) {
-    std::optional<std::string> id;
-    if (!_settings.answerNull) id = currentId();
-    // Both the plug-in and the asker must still be there when the answer arrives.
+    // Both the plug-in and the asker must still be there when the answer arrives. A first run
+    // makes and keeps its id then, not while the start-up waits (the first frame asks).
     _queue.post(
         _life.token(),
-        [owner = std::move(owner), answer = std::move(answer), id]() {
-            if (owner.alive() && answer) answer(id);
+        [this, owner = std::move(owner), answer = std::move(answer)]() {
+            if (!owner.alive() || !answer) return;
+            std::optional<std::string> id;
+            if (!_settings.answerNull) id = currentId();
+            answer(id);
         },
         _settings.delayFrames);
 }

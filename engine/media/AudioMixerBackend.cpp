@@ -1,11 +1,11 @@
 #include "engine/media/AudioMixerBackend.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "engine/media/MixerApi.h"
 #include "engine/media/QuietStderr.h"
 
 namespace engine::media {
@@ -20,9 +20,13 @@ constexpr int INITIAL_CHANNELS = 32;
 
 class MixerBuffer : public AudioBuffer {
   public:
-    MixerBuffer(Mix_Chunk* chunk, double ms) : AudioBuffer(ms), chunk(chunk) {}
-    ~MixerBuffer() override { Mix_FreeChunk(chunk); }
+    MixerBuffer(const MixerApi& mix, Mix_Chunk* chunk, double ms)
+        : AudioBuffer(ms), chunk(chunk), _mix(mix) {}
+    ~MixerBuffer() override { _mix.FreeChunk(chunk); }
     Mix_Chunk* chunk;
+
+  private:
+    const MixerApi& _mix;
 };
 
 }  // namespace
@@ -35,11 +39,17 @@ std::unique_ptr<AudioMixerBackend> AudioMixerBackend::open(std::string* error) {
             return nullptr;
         }
     }
+    std::string why;
+    const MixerApi* mix = MixerApi::get(&why);
+    if (!mix) {
+        if (error) *error = "no sound mixer: " + why;
+        return nullptr;
+    }
     {
         // Without a device the sound libraries list every back end they tried.
         QuietStderr quiet;
         bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-        if (ok && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        if (ok && mix->OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
             ok = false;
             if (error) *error = SDL_GetError();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -50,37 +60,38 @@ std::unique_ptr<AudioMixerBackend> AudioMixerBackend::open(std::string* error) {
     }
     int freq = 0, channels = 0;
     Uint16 format = 0;
-    Mix_QuerySpec(&freq, &format, &channels);
+    mix->QuerySpec(&freq, &format, &channels);
     int frameBytes = channels * (SDL_AUDIO_BITSIZE(format) / 8);
     if (freq <= 0 || frameBytes <= 0) {
-        Mix_CloseAudio();
+        mix->CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     std::unique_ptr<AudioMixerBackend> backend(
-        new AudioMixerBackend(freq, frameBytes, format, channels));
+        new AudioMixerBackend(*mix, freq, frameBytes, format, channels));
     {
         std::lock_guard<std::mutex> lock(gInstanceMutex);
         gInstance = backend.get();
     }
-    Mix_AllocateChannels(INITIAL_CHANNELS);
+    mix->AllocateChannels(INITIAL_CHANNELS);
     backend->_voices.resize(INITIAL_CHANNELS);
-    Mix_ChannelFinished(&AudioMixerBackend::channelFinished);
+    mix->ChannelFinished(&AudioMixerBackend::channelFinished);
     return backend;
 }
 
-AudioMixerBackend::AudioMixerBackend(int freq, int frameBytes, uint16_t format, int channels)
-    : _freq(freq), _frameBytes(frameBytes), _format(format), _channels(channels) {}
+AudioMixerBackend::AudioMixerBackend(const MixerApi& mix, int freq, int frameBytes, uint16_t format,
+                                     int channels)
+    : _mix(mix), _freq(freq), _frameBytes(frameBytes), _format(format), _channels(channels) {}
 
 AudioMixerBackend::~AudioMixerBackend() {
-    Mix_ChannelFinished(nullptr);
-    Mix_HaltChannel(-1);
+    _mix.ChannelFinished(nullptr);
+    _mix.HaltChannel(-1);
     {
         std::lock_guard<std::mutex> lock(gInstanceMutex);
         gInstance = nullptr;
     }
     for (size_t i = 0; i < _voices.size(); ++i) release(static_cast<int>(i));
-    Mix_CloseAudio();
+    _mix.CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -93,10 +104,10 @@ void AudioMixerBackend::channelFinished(int channel) {
 }
 
 std::shared_ptr<AudioBuffer> AudioMixerBackend::load(const std::string& path) {
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    Mix_Chunk* chunk = _mix.LoadWAV(path.c_str());
     if (!chunk) return nullptr;
     double ms = 1000.0 * (chunk->alen / _frameBytes) / _freq;
-    return std::make_shared<MixerBuffer>(chunk, ms);
+    return std::make_shared<MixerBuffer>(_mix, chunk, ms);
 }
 
 AudioBackend::Decoded AudioMixerBackend::decode(const std::string& path) const {
@@ -147,7 +158,7 @@ std::shared_ptr<AudioBuffer> AudioMixerBackend::adopt(Decoded decoded) {
     chunk->abuf = bytes;
     chunk->alen = Uint32(decoded.pcm.size());
     chunk->volume = MIX_MAX_VOLUME;
-    return std::make_shared<MixerBuffer>(chunk, decoded.durationMs);
+    return std::make_shared<MixerBuffer>(_mix, chunk, decoded.durationMs);
 }
 
 int AudioMixerBackend::play(const std::shared_ptr<AudioBuffer>& buffer, int loops, double startMs,
@@ -158,7 +169,7 @@ int AudioMixerBackend::play(const std::shared_ptr<AudioBuffer>& buffer, int loop
                            [](const Voice& v) { return v.state == State::FREE; });
     if (it == _voices.end()) {
         size_t grown = _voices.size() * 2;
-        Mix_AllocateChannels(static_cast<int>(grown));
+        _mix.AllocateChannels(static_cast<int>(grown));
         _voices.resize(grown);
         it = std::find_if(_voices.begin(), _voices.end(),
                           [](const Voice& v) { return v.state == State::FREE; });
@@ -180,16 +191,17 @@ int AudioMixerBackend::play(const std::shared_ptr<AudioBuffer>& buffer, int loop
     }
     Mix_Chunk* chunk = mb->chunk;
     if (offset > 0) {
-        it->view = Mix_QuickLoad_RAW(mb->chunk->abuf + offset, mb->chunk->alen - offset);
+        it->view = _mix.QuickLoad_RAW(mb->chunk->abuf + offset, mb->chunk->alen - offset);
         if (!it->view) {
             release(voice);
             return -1;
         }
         chunk = it->view;
     }
-    Mix_Volume(voice, static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
+    _mix.Volume(voice,
+                static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
     int repeats = std::max(1, loops) - 1;
-    if (Mix_PlayChannel(voice, chunk, repeats) < 0) {
+    if (_mix.PlayChannel(voice, chunk, repeats) < 0) {
         release(voice);
         return -1;
     }
@@ -198,7 +210,7 @@ int AudioMixerBackend::play(const std::shared_ptr<AudioBuffer>& buffer, int loop
 
 void AudioMixerBackend::release(int voice) {
     Voice& v = _voices[voice];
-    if (v.view) Mix_FreeChunk(v.view);
+    if (v.view) _mix.FreeChunk(v.view);
     v = Voice{};
 }
 
@@ -208,26 +220,27 @@ void AudioMixerBackend::stop(int voice) {
     if (v.state != State::PLAYING) return;
     // The voice stays taken until its finish report has come through.
     v.state = State::STOPPING;
-    Mix_HaltChannel(voice);
+    _mix.HaltChannel(voice);
 }
 
 void AudioMixerBackend::setVolume(int voice, float volume) {
     if (voice < 0 || voice >= static_cast<int>(_voices.size())) return;
     if (_voices[voice].state != State::PLAYING) return;
-    Mix_Volume(voice, static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
+    _mix.Volume(voice,
+                static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
 }
 
 void AudioMixerBackend::pause(int voice) {
     if (voice >= 0 && voice < static_cast<int>(_voices.size()) &&
         _voices[voice].state == State::PLAYING) {
-        Mix_Pause(voice);
+        _mix.Pause(voice);
     }
 }
 
 void AudioMixerBackend::resume(int voice) {
     if (voice >= 0 && voice < static_cast<int>(_voices.size()) &&
         _voices[voice].state == State::PLAYING) {
-        Mix_Resume(voice);
+        _mix.Resume(voice);
     }
 }
 

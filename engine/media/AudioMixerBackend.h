@@ -12,8 +12,11 @@ struct Mix_Chunk;
 
 namespace engine::media {
 
-// Plays through the sound device with SDL_mixer. The mixer reports finished channels on its
-// own thread; they are queued here and handed to the game thread by update().
+struct MixerApi;
+
+// Plays through the sound device with SDL_mixer (opened at run time, see MixerApi). The mixer
+// reports finished channels on its own thread; they are queued here and handed to the game thread
+// by update().
 class AudioMixerBackend : public AudioBackend {
   public:
     // Opens the device; nullptr when there is none (the caller falls back to the null one),
@@ -34,7 +37,7 @@ class AudioMixerBackend : public AudioBackend {
     void update(double dt, std::vector<int>& ended) override;
 
   private:
-    AudioMixerBackend(int freq, int frameBytes, uint16_t format, int channels);
+    AudioMixerBackend(const MixerApi& mix, int freq, int frameBytes, uint16_t format, int channels);
     static void channelFinished(int channel);
     void release(int voice);
 
@@ -45,6 +48,7 @@ class AudioMixerBackend : public AudioBackend {
         Mix_Chunk* view = nullptr;  // a window into the buffer's samples from the start offset
     };
 
+    const MixerApi& _mix;
     // The device's format: fixed once open, so decoding may read it from another thread.
     const int _freq;
     const int _frameBytes;

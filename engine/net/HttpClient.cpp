@@ -1,7 +1,5 @@
 #include "engine/net/HttpClient.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstring>
@@ -11,14 +9,11 @@
 #include <mutex>
 #include <sstream>
 
+#include "engine/net/CurlApi.h"
+
 namespace engine::net {
 
 namespace {
-
-void globalInit() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 // Where a transfer's body goes, up to the reply cap.
 struct ReplySink {
@@ -72,27 +67,43 @@ struct HttpClient::Entry {
     HttpError error;
 };
 
-HttpClient::HttpClient(HttpSettings settings) : _settings(settings) {
-    globalInit();
-    _multi = curl_multi_init();
-}
+HttpClient::HttpClient(HttpSettings settings) : _settings(settings) {}
 
 HttpClient::~HttpClient() {
     cancelAll();
-    curl_multi_cleanup(static_cast<CURLM*>(_multi));
+    if (_multi) _curl->multi_cleanup(static_cast<CURLM*>(_multi));
+}
+
+bool HttpClient::openCurl(std::string* why) {
+    if (_multi) return true;
+    _curl = CurlApi::get(why);
+    if (!_curl) return false;
+    _multi = _curl->multi_init();
+    if (!_multi && why) *why = "out of resources";
+    return _multi != nullptr;
 }
 
 std::string HttpClient::encodeForm(const HttpRequest::Fields& vars) {
+    // Every byte but the unreserved ones as %XX, as curl_easy_escape writes them.
+    static constexpr char HEX[] = "0123456789ABCDEF";
+    auto escape = [](std::string& out, const std::string& text) {
+        for (unsigned char c : text) {
+            if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                c == '-' || c == '.' || c == '_' || c == '~') {
+                out += static_cast<char>(c);
+            } else {
+                out += '%';
+                out += HEX[c >> 4];
+                out += HEX[c & 15];
+            }
+        }
+    };
     std::string out;
     for (const auto& [name, value] : vars) {
         if (!out.empty()) out += '&';
-        char* n = curl_easy_escape(nullptr, name.data(), static_cast<int>(name.size()));
-        char* v = curl_easy_escape(nullptr, value.data(), static_cast<int>(value.size()));
-        if (n) out += n;
+        escape(out, name);
         out += '=';
-        if (v) out += v;
-        curl_free(n);
-        curl_free(v);
+        escape(out, value);
     }
     return out;
 }
@@ -176,82 +187,83 @@ HttpClient::RequestId HttpClient::send(HttpRequest request, engine::core::LifeTo
 }
 
 void HttpClient::startTransfer(Entry& e) {
-    CURL* c = curl_easy_init();
+    std::string why;
+    CURL* c = openCurl(&why) ? _curl->easy_init() : nullptr;
     if (!c) {
-        e.error.message = "out of resources";
+        e.error.message = why.empty() ? "out of resources" : "no HTTP library: " + why;
         e.done = e.failed = true;
         _ready.push_back(e.id);
         return;
     }
     e.easy = c;
     const HttpRequest& r = e.request;
-    curl_easy_setopt(c, CURLOPT_URL, r.url.c_str());
-    curl_easy_setopt(c, CURLOPT_PRIVATE, &e);
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, e.errorText);
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &writeBody);
+    _curl->easy_setopt(c, CURLOPT_URL, r.url.c_str());
+    _curl->easy_setopt(c, CURLOPT_PRIVATE, &e);
+    _curl->easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    _curl->easy_setopt(c, CURLOPT_ERRORBUFFER, e.errorText);
+    _curl->easy_setopt(c, CURLOPT_WRITEFUNCTION, &writeBody);
     e.received.cap = _settings.maxReplyBytes;
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &e.received);
+    _curl->easy_setopt(c, CURLOPT_WRITEDATA, &e.received);
     // A stated length over the cap is refused before any of the body is read.
-    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE,
-                     static_cast<curl_off_t>(_settings.maxReplyBytes));
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, _settings.connectTimeoutMs);
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, _settings.totalTimeoutMs);
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
+    _curl->easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE,
+                       static_cast<curl_off_t>(_settings.maxReplyBytes));
+    _curl->easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, _settings.connectTimeoutMs);
+    _curl->easy_setopt(c, CURLOPT_TIMEOUT_MS, _settings.totalTimeoutMs);
+    _curl->easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    _curl->easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    _curl->easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+    _curl->easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
     // Loopback (the local game server) never goes through a proxy.
-    curl_easy_setopt(c, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
-    curl_easy_setopt(c, CURLOPT_USERAGENT, "pelio");
+    _curl->easy_setopt(c, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+    _curl->easy_setopt(c, CURLOPT_USERAGENT, "pelio");
 
     // No "Expect: 100-continue" round trip before larger bodies.
-    e.headers = curl_slist_append(e.headers, "Expect:");
-    for (const auto& h : r.headers) e.headers = curl_slist_append(e.headers, h.c_str());
+    e.headers = _curl->slist_append(e.headers, "Expect:");
+    for (const auto& h : r.headers) e.headers = _curl->slist_append(e.headers, h.c_str());
 
     if (r.method == HttpMethod::Post) {
         switch (r.bodyKind) {
             case HttpBodyKind::None:
             case HttpBodyKind::Form:
                 e.sendBody = encodeForm(r.fields);
-                e.headers =
-                    curl_slist_append(e.headers, "Content-Type: application/x-www-form-urlencoded");
-                curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE,
-                                 static_cast<curl_off_t>(e.sendBody.size()));
-                curl_easy_setopt(c, CURLOPT_POSTFIELDS, e.sendBody.c_str());
+                e.headers = _curl->slist_append(e.headers,
+                                                "Content-Type: application/x-www-form-urlencoded");
+                _curl->easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE,
+                                   static_cast<curl_off_t>(e.sendBody.size()));
+                _curl->easy_setopt(c, CURLOPT_POSTFIELDS, e.sendBody.c_str());
                 break;
             case HttpBodyKind::Raw:
                 e.sendBody = r.body;
                 if (!r.contentType.empty())
                     e.headers =
-                        curl_slist_append(e.headers, ("Content-Type: " + r.contentType).c_str());
-                curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE,
-                                 static_cast<curl_off_t>(e.sendBody.size()));
-                curl_easy_setopt(c, CURLOPT_POSTFIELDS, e.sendBody.data());
+                        _curl->slist_append(e.headers, ("Content-Type: " + r.contentType).c_str());
+                _curl->easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE,
+                                   static_cast<curl_off_t>(e.sendBody.size()));
+                _curl->easy_setopt(c, CURLOPT_POSTFIELDS, e.sendBody.data());
                 break;
             case HttpBodyKind::Multipart: {
-                e.mime = curl_mime_init(c);
+                e.mime = _curl->mime_init(c);
                 for (const auto& [name, value] : r.fields) {
-                    curl_mimepart* p = curl_mime_addpart(e.mime);
-                    curl_mime_name(p, name.c_str());
-                    curl_mime_data(p, value.data(), value.size());
+                    curl_mimepart* p = _curl->mime_addpart(e.mime);
+                    _curl->mime_name(p, name.c_str());
+                    _curl->mime_data(p, value.data(), value.size());
                 }
                 if (r.file) {
-                    curl_mimepart* p = curl_mime_addpart(e.mime);
-                    curl_mime_name(p, r.file->fieldName.c_str());
-                    curl_mime_data(p, r.file->data.data(), r.file->data.size());
-                    curl_mime_filename(p, r.file->fileName.c_str());
+                    curl_mimepart* p = _curl->mime_addpart(e.mime);
+                    _curl->mime_name(p, r.file->fieldName.c_str());
+                    _curl->mime_data(p, r.file->data.data(), r.file->data.size());
+                    _curl->mime_filename(p, r.file->fileName.c_str());
                     if (!r.file->contentType.empty())
-                        curl_mime_type(p, r.file->contentType.c_str());
+                        _curl->mime_type(p, r.file->contentType.c_str());
                 }
-                curl_easy_setopt(c, CURLOPT_MIMEPOST, e.mime);
+                _curl->easy_setopt(c, CURLOPT_MIMEPOST, e.mime);
                 break;
             }
         }
     }
-    curl_easy_setopt(c, CURLOPT_HTTPHEADER, e.headers);
+    _curl->easy_setopt(c, CURLOPT_HTTPHEADER, e.headers);
 
-    if (curl_multi_add_handle(static_cast<CURLM*>(_multi), c) != CURLM_OK) {
+    if (_curl->multi_add_handle(static_cast<CURLM*>(_multi), c) != CURLM_OK) {
         releaseTransfer(e);
         e.error.message = "cannot start transfer";
         e.done = e.failed = true;
@@ -261,28 +273,28 @@ void HttpClient::startTransfer(Entry& e) {
 
 void HttpClient::releaseTransfer(Entry& e) {
     if (e.easy) {
-        curl_multi_remove_handle(static_cast<CURLM*>(_multi), e.easy);
-        curl_easy_cleanup(e.easy);
+        _curl->multi_remove_handle(static_cast<CURLM*>(_multi), e.easy);
+        _curl->easy_cleanup(e.easy);
         e.easy = nullptr;
     }
     if (e.mime) {
-        curl_mime_free(e.mime);
+        _curl->mime_free(e.mime);
         e.mime = nullptr;
     }
     if (e.headers) {
-        curl_slist_free_all(e.headers);
+        _curl->slist_free_all(e.headers);
         e.headers = nullptr;
     }
 }
 
 void HttpClient::finishTransfer(void* easy, int code) {
     Entry* e = nullptr;
-    curl_easy_getinfo(static_cast<CURL*>(easy), CURLINFO_PRIVATE, &e);
+    _curl->easy_getinfo(static_cast<CURL*>(easy), CURLINFO_PRIVATE, &e);
     if (!e) return;
     long status = 0;
-    curl_easy_getinfo(e->easy, CURLINFO_RESPONSE_CODE, &status);
+    _curl->easy_getinfo(e->easy, CURLINFO_RESPONSE_CODE, &status);
     char* type = nullptr;
-    curl_easy_getinfo(e->easy, CURLINFO_CONTENT_TYPE, &type);
+    _curl->easy_getinfo(e->easy, CURLINFO_CONTENT_TYPE, &type);
     if (e->received.over || code == CURLE_FILESIZE_EXCEEDED) {
         e->failed = true;
         e->error.message = overCap(e->received.cap);
@@ -290,7 +302,7 @@ void HttpClient::finishTransfer(void* easy, int code) {
     } else if (code != CURLE_OK) {
         e->failed = true;
         e->error.timeout = code == CURLE_OPERATION_TIMEDOUT;
-        e->error.message = e->errorText[0] ? e->errorText : curl_easy_strerror(CURLcode(code));
+        e->error.message = e->errorText[0] ? e->errorText : _curl->easy_strerror(CURLcode(code));
     } else if (status >= 400) {
         e->failed = true;
         e->error.status = static_cast<int>(status);
@@ -306,11 +318,12 @@ void HttpClient::finishTransfer(void* easy, int code) {
 }
 
 void HttpClient::drive() {
+    if (!_multi) return;
     auto* multi = static_cast<CURLM*>(_multi);
     int running = 0;
-    curl_multi_perform(multi, &running);
+    _curl->multi_perform(multi, &running);
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+    while (CURLMsg* msg = _curl->multi_info_read(multi, &left)) {
         if (msg->msg == CURLMSG_DONE) finishTransfer(msg->easy_handle, msg->data.result);
     }
 }
@@ -357,11 +370,11 @@ bool HttpClient::waitForInFlight(int maxMs) {
     for (;;) {
         drive();
         dropOrphans();
-        if (inFlight() == 0) return true;
+        if (inFlight() == 0 || !_multi) return true;
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() <= 0) return false;
-        curl_multi_poll(multi, nullptr, 0,
-                        static_cast<int>(std::min<long long>(left.count(), 1000)), nullptr);
+        _curl->multi_poll(multi, nullptr, 0,
+                          static_cast<int>(std::min<long long>(left.count(), 1000)), nullptr);
     }
 }
 

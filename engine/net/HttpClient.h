@@ -15,6 +15,8 @@
 
 namespace engine::net {
 
+struct CurlApi;
+
 struct HttpSettings {
     long connectTimeoutMs = 10000;
     long totalTimeoutMs = 30000;
@@ -23,10 +25,10 @@ struct HttpSettings {
     size_t maxReplyBytes = 8 * 1024 * 1024;
 };
 
-// HTTP on the game thread. Transfers run inside libcurl's multi interface; poll(), once a
-// frame, advances them and delivers finished ones. A reply is delivered at the earliest on
-// the next poll after the request was sent, and only while its owner lives (an unbound token
-// belongs to nobody and is always delivered).
+// HTTP on the game thread. Transfers run inside libcurl's multi interface, which is opened at
+// the first transfer (see CurlApi); poll(), once a frame, advances them and delivers finished
+// ones. A reply is delivered at the earliest on the next poll after the request was sent, and
+// only while its owner lives (an unbound token belongs to nobody and is always delivered).
 class HttpClient {
   public:
     using RequestId = std::uint64_t;
@@ -77,8 +79,11 @@ class HttpClient {
     void dropOrphans();
     void startTransfer(Entry& e);
     void releaseTransfer(Entry& e);
+    // libcurl and the multi handle, on the first transfer; false, with the reason, without them.
+    bool openCurl(std::string* why);
 
     HttpSettings _settings;
+    const CurlApi* _curl = nullptr;
     void* _multi = nullptr;
     RequestId _nextId = 1;
     std::map<RequestId, std::unique_ptr<Entry>> _entries;

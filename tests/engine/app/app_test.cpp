@@ -202,6 +202,24 @@ TEST(AppRun, ScreenshotOnTheNullRendererIsAWhiteStagePng) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(AppCreate, WorkBesideTheRenderersCompileRunsOnlyWhenAGLContextIsMade) {
+    struct Case {
+        const char* name;
+        bool screenshot;  // headless asks for offscreen GL only to take pictures
+        int calls;
+    };
+    const Case cases[] = {{"offscreen GL", true, 1}, {"null renderer", false, 0}};
+    for (const auto& c : cases) {
+        Options o = App::headlessOptions();
+        if (c.screenshot) o.screenshots.push_back({1000000, "never.png"});
+        int calls = 0;
+        std::string error;
+        auto app = App::create(o, &error, [&calls] { ++calls; });
+        ASSERT_TRUE(app) << c.name << ": " << error;
+        EXPECT_EQ(calls, c.calls) << c.name;
+    }
+}
+
 TEST(AppRun, ScriptShotsTheRunNeverReachesFailItLikeCommandLineOnes) {
     auto dir =
         std::filesystem::temp_directory_path() / ("pelio_app_shots_" + std::to_string(::getpid()));

@@ -97,11 +97,14 @@ TEST(DesktopDeviceId, AnswersOnceLaterAndKeepsTheGeneratedId) {
         ask(plugin);
         q.pump();
         EXPECT_TRUE(answers.empty());
+        EXPECT_FALSE(std::filesystem::exists(dir / DesktopDeviceId::FILE_NAME))
+            << "a first run makes and keeps its id when it answers, not while it starts";
         frames(q, 5);
         ASSERT_EQ(answers.size(), 1u);
         ASSERT_TRUE(answers[0]);
         first = *answers[0];
         EXPECT_EQ(first.size(), 36u);
+        EXPECT_TRUE(std::filesystem::exists(dir / DesktopDeviceId::FILE_NAME));
     }
     DesktopDeviceId again(q, {.dataDir = dir.str()});
     ask(again);

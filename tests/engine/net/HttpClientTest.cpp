@@ -12,6 +12,7 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/net/CurlApi.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/Json.h"
 #include "engine/net/LocalServer.h"
@@ -378,3 +379,28 @@ TEST(HttpClientLocal, LocalFilesAndMountedServicesAnswerOnTheNextPoll) {
 }
 
 }  // namespace
+
+TEST(HttpClientLocal, FormEncodingKeepsOnlyTheUnreservedBytes) {
+    struct Case {
+        HttpRequest::Fields vars;
+        const char* encoded;
+    };
+    const Case cases[] = {
+        {{{"a", "AZaz09-._~"}}, "a=AZaz09-._~"},
+        {{{"k y", "+/?#&=%"}}, "k%20y=%2B%2F%3F%23%26%3D%25"},
+        {{{"n", std::string("\0\x7f\xff", 3)}}, "n=%00%7F%FF"},
+        {{{"", ""}, {"b", "1"}}, "=&b=1"},
+        {{}, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(HttpClient::encodeForm(c.vars), c.encoded);
+}
+
+TEST(CurlApi, EveryFunctionComesFromTheLibraryOrNoneDoes) {
+    std::string why;
+    ASSERT_NE(engine::net::CurlApi::get(&why), nullptr) << why;
+
+    engine::core::LateLibrary other("libm.so.6");
+    engine::net::CurlApi api{};
+    EXPECT_FALSE(engine::net::CurlApi::resolve(other, api, &why));
+    EXPECT_EQ(why, "libm.so.6 has no curl_global_init");
+}

@@ -1,5 +1,5 @@
-// The logo and the title's atlases decode on a worker from the very start of a windowed run,
-// before any renderer exists; the loads that follow take what the worker made.
+// The logo and the title's atlases decode on a worker from the moment a run's GL context is up,
+// before its renderer exists; the loads that follow take what the worker made.
 #include <gtest/gtest.h>
 
 #include "engine/render/NullRenderer.h"

@@ -10,8 +10,9 @@
 // Counters: logic_ms is everything but the GL renderer's calls and the rasteriser (the
 // scene's logic, touch and enter-frame dispatch, the display-list walk, text layout and
 // rasterising); render_ms is the time inside the renderer plus the wait for the rasteriser;
-// frame_ms is both; draw_calls per frame next to runs, the texture/blend changes in draw order
-// (batching must not exceed it).
+// frame_ms is both; bare_ms is a bare frame drawn after each of the scene's on the same
+// context, and vs_bare the ratio of the two; draw_calls per frame next to runs, the
+// texture/blend changes in draw order (batching must not exceed it).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -188,8 +189,15 @@ void measure(benchmark::State& state, World& w, const std::function<void(int64_t
         w.stage().render(timed);
         benchmark::DoNotOptimize(timed.readPixels({0, 0, 1, 1}));
     };
+    // A bare frame (an empty stage's clear and the same read) after each of the scene's, on
+    // the same context, so that the ratio between them holds through a slow spell.
+    display::Stage bare(w.stage().stageWidth(), w.stage().stageHeight());
+    auto bareStep = [&] {
+        bare.render(*w.timed);
+        benchmark::DoNotOptimize(w.timed->readPixels({0, 0, 1, 1}));
+    };
     for (int i = 0; i < 5; ++i) step();  // warm up: every texture exists
-    double logicSec = 0, glSec = 0, calls = 0, quads = 0;
+    double logicSec = 0, glSec = 0, bareSec = 0, calls = 0, quads = 0;
     int lastCalls = 0;
     int64_t frames = 0;
     for (auto _ : state) {
@@ -204,12 +212,17 @@ void measure(benchmark::State& state, World& w, const std::function<void(int64_t
         calls += lastCalls;
         quads += w.app->renderer().stats().quads;
         ++frames;
+        auto b0 = Clock::now();
+        bareStep();
+        bareSec += seconds(b0, Clock::now());
     }
     const int runs = runsOf(w.stage());
     const double n = double(std::max<int64_t>(1, frames));
     state.counters["logic_ms"] = 1000 * logicSec / n;
     state.counters["render_ms"] = 1000 * glSec / n;
     state.counters["frame_ms"] = 1000 * (logicSec + glSec) / n;
+    state.counters["bare_ms"] = 1000 * bareSec / n;
+    state.counters["vs_bare"] = bareSec > 0 ? (logicSec + glSec) / bareSec : 0;
     state.counters["draw_calls"] = calls / n;
     state.counters["runs"] = runs;
     state.counters["quads"] = quads / n;

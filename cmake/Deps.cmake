@@ -51,8 +51,8 @@ function(pelio_late_library name imported macro fallback)
   target_include_directories(${name} SYSTEM INTERFACE ${_inc})
   target_compile_definitions(${name} INTERFACE ${macro}="${_soname}")
   # LeakSanitizer misreads the dynamic thread-local storage of libraries opened after start and
-  # stops the process at exit: sanitizer builds load these at start, where opening them later
-  # finds them in.
+  # stops the process at exit: sanitizer builds have the loader map these at start, and opening
+  # them later finds them already loaded.
   if(PELIO_SANITIZE)
     target_link_libraries(${name} INTERFACE "$<LINK_LIBRARY:PELIO_NO_AS_NEEDED,${_loc}>")
   endif()

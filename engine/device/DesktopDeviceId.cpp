@@ -43,7 +43,7 @@ std::string DesktopDeviceId::currentId() {
 
 void DesktopDeviceId::requestAdId(engine::core::LifeToken owner, Answer answer) {
     // Both the plug-in and the asker must still be there when the answer arrives. A first run
-    // makes and keeps its id then, not while the start-up waits (the first frame asks).
+    // makes and keeps its id then, not during the start-up that asks for it.
     _queue.post(
         _life.token(),
         [this, owner = std::move(owner), answer = std::move(answer)]() {

@@ -59,13 +59,13 @@ class Assets {
     static std::shared_ptr<engine::render::TextureAtlas> getAtlasCook(int n);
     static std::shared_ptr<engine::render::TextureAtlas> getAtlasDeco();
     static std::shared_ptr<engine::render::TextureAtlas> getAtlasDecoFood(int n);
-    // An atlas made from an embedded picture and description pair (e.g. "CharTextureT",
-    // "CharTextureX"); not cached.
     // Starts decoding these atlases' pictures (by their embed names: atlas descriptions or
     // logos) on a worker thread, so that loading them later only uploads them: the start-up,
     // for the logo and what the title shows. Before a renderer is set the caller says whether
     // pixels will be wanted; once one is, the renderer says.
     static void preloadAtlases(const std::vector<std::string>& embeds, bool pixelsWanted = true);
+    // An atlas made from an embedded picture and description pair (e.g. "CharTextureT",
+    // "CharTextureX"); not cached.
     static std::shared_ptr<engine::render::TextureAtlas> makeAtlas(const std::string& xmlName);
 
     // Frees the atlases of a screen group: "intro", "street", "board", "lumi", "lumi2", "deco",

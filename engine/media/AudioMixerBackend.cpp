@@ -104,10 +104,7 @@ void AudioMixerBackend::channelFinished(int channel) {
 }
 
 std::shared_ptr<AudioBuffer> AudioMixerBackend::load(const std::string& path) {
-    Mix_Chunk* chunk = _mix.LoadWAV(path.c_str());
-    if (!chunk) return nullptr;
-    double ms = 1000.0 * (chunk->alen / _frameBytes) / _freq;
-    return std::make_shared<MixerBuffer>(_mix, chunk, ms);
+    return adopt(decode(path));
 }
 
 AudioBackend::Decoded AudioMixerBackend::decode(const std::string& path) const {

@@ -17,10 +17,6 @@ namespace engine::media {
 
 namespace {
 
-constexpr const char* REGULAR_PATH = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
-constexpr const char* BOLD_PATH = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
-constexpr long FACE_JP = 0;
-constexpr long FACE_KR = 1;
 constexpr FT_Int32 LOAD_FLAGS = FT_LOAD_DEFAULT | FT_LOAD_TARGET_LIGHT;
 
 // 26.6 fixed point to whole pixels.
@@ -70,8 +66,9 @@ FontPtr Font::get(const std::string& name, int size, bool bold) {
     auto& fonts = cache();
     auto it = fonts.find(key);
     if (it != fonts.end()) return it->second;
-    long index = name == DEFAULT_NAME ? FACE_KR : FACE_JP;
-    auto face = FontLibrary::current().face(bold ? BOLD_PATH : REGULAR_PATH, index);
+    long index = name == DEFAULT_NAME ? FontLibrary::FACE_KR : FontLibrary::FACE_JP;
+    auto face = FontLibrary::current().face(
+        bold ? FontLibrary::BOLD_PATH : FontLibrary::REGULAR_PATH, index);
     FontPtr font(new Font(std::move(face), size, bold));
     fonts.emplace(key, font);
     return font;

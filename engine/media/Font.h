@@ -73,7 +73,6 @@ class Font {
 
     std::shared_ptr<FontFace> _face;
     void* _sizeObject = nullptr;  // this font's FreeType size
-    void* _hb = nullptr;          // its shaper
     int _size;
     bool _bold;
     bool _valid;

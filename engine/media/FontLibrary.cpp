@@ -14,9 +14,6 @@ namespace engine::media {
 
 namespace {
 
-constexpr const char* REGULAR_PATH = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
-constexpr const char* BOLD_PATH = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
-
 // A Unicode character map, the full one (UCS-4) first.
 void selectUnicode(FT_Face face) {
     for (int i = 0; i < face->num_charmaps; ++i) {
@@ -72,9 +69,9 @@ struct FontLibrary::Handle {
 };
 
 std::vector<FontLibrary::FaceName> FontLibrary::standardFaces() {
-    // Face 1 of the collection is the Korean one, which every text but the Japanese device
-    // font's uses; a face costs megabytes, so the Japanese one opens when it is first needed.
-    return {{REGULAR_PATH, 1}, {BOLD_PATH, 1}};
+    // The Korean face is the one every text but the Japanese device font's uses; a face costs
+    // megabytes, so the Japanese one opens when it is first needed.
+    return {{REGULAR_PATH, FACE_KR}, {BOLD_PATH, FACE_KR}};
 }
 
 std::unique_ptr<FontLibrary> FontLibrary::open(const std::vector<FaceName>& faces,

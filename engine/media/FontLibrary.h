@@ -16,6 +16,13 @@ class FontFace;
 // two threads while the worker runs, so no lock is needed.
 class FontLibrary {
   public:
+    // The game's font files: collections whose face 0 is Japanese and face 1 Korean.
+    static constexpr const char* REGULAR_PATH =
+        "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+    static constexpr const char* BOLD_PATH = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
+    static constexpr long FACE_JP = 0;
+    static constexpr long FACE_KR = 1;
+
     struct FaceName {
         std::string path;
         long index = 0;

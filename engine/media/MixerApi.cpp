@@ -16,7 +16,6 @@ const MixerApi* MixerApi::get(std::string* error) {
                lib.symbol("Mix_CloseAudio", api.CloseAudio) &&
                lib.symbol("Mix_AllocateChannels", api.AllocateChannels) &&
                lib.symbol("Mix_ChannelFinished", api.ChannelFinished) &&
-               lib.symbol("Mix_LoadWAV", api.LoadWAV) &&
                lib.symbol("Mix_QuickLoad_RAW", api.QuickLoad_RAW) &&
                lib.symbol("Mix_FreeChunk", api.FreeChunk) &&
                lib.symbol("Mix_PlayChannel", api.PlayChannel) &&

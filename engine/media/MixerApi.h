@@ -16,7 +16,6 @@ struct MixerApi {
     decltype(&::Mix_CloseAudio) CloseAudio;
     decltype(&::Mix_AllocateChannels) AllocateChannels;
     decltype(&::Mix_ChannelFinished) ChannelFinished;
-    decltype(&::Mix_LoadWAV) LoadWAV;
     decltype(&::Mix_QuickLoad_RAW) QuickLoad_RAW;
     decltype(&::Mix_FreeChunk) FreeChunk;
     decltype(&::Mix_PlayChannel) PlayChannel;

@@ -22,12 +22,12 @@ class TextureAtlas {
     // Size of the stand-in for a frame no atlas has.
     static constexpr float MISSING_FRAME_SIZE = 32;
 
-    // The XML file and the picture it names (relative to the XML's folder). A renderer that
-    // wants no pixels gets a texture of the right size without the picture being decoded.
-    // Null on a missing or bad file, with the reason in `error`.
     // The picture file an atlas description names (beside it); empty when it cannot be read.
     // Reads only files, so any thread may ask.
     static std::string picturePathOf(const std::string& xmlPath);
+    // The XML file and the picture it names (relative to the XML's folder). A renderer that
+    // wants no pixels gets a texture of the right size without the picture being decoded.
+    // Null on a missing or bad file, with the reason in `error`.
     static std::shared_ptr<TextureAtlas> load(Renderer& renderer, const std::string& xmlPath,
                                               std::string* error = nullptr);
     // An XML text over a texture made elsewhere.

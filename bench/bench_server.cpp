@@ -236,6 +236,7 @@ const char* kindName(Kind k) {
 struct ActionBench {
     std::unique_ptr<Target> target;
     std::pair<std::string, std::string> plain, busy;
+    bool filled = false;  // on its first run, so that other benchmarks do not wait for it
     int runs = 0;
 };
 
@@ -251,6 +252,12 @@ void BM_ActionsVsTrivial(benchmark::State& state, ActionBench* b, Kind kind) {
     const int total = kind == Kind::LIST_DEEP ? 200 : kind == Kind::UPLOAD ? 1000 : 3000;
     const int perConnection = std::max(kind == Kind::LIST_DEEP ? 3 : 20, total / connections);
     const Target& t = *b->target;
+    if (!b->filled) {
+        b->plain = t.account("bench-plain");
+        b->busy = t.account("bench-busy");
+        fillForActions(t, std::stoll(b->busy.first));
+        b->filled = true;
+    }
     auto act = [](const std::pair<std::string, std::string>& a, json req) {
         req["custno"] = a.first;
         req["token"] = a.second;
@@ -374,11 +381,6 @@ void registerActionBenchmarks() {
             targets.back()->target = Target::child(item.substr(0, eq), item.substr(eq + 1));
         }
     }
-    for (auto& b : targets) {
-        b->plain = b->target->account("bench-plain");
-        b->busy = b->target->account("bench-busy");
-        fillForActions(*b->target, std::stoll(b->busy.first));
-    }
     const Kind kinds[] = {Kind::TRIVIAL,    Kind::GAME_INFO, Kind::GAME_INFO_BUSY,
                           Kind::LIST_FIRST, Kind::LIST_LAST, Kind::LIST_LAST_LIKED,
                           Kind::LIST_DEEP,  Kind::VOTE,      Kind::UPLOAD};
@@ -482,7 +484,8 @@ void fillContest(BenchServer& s, int64_t n) {
     tx.commit();
 }
 
-// range(0): entries; range(1): list order (2 newest, 3 most liked); range(2): page.
+// range(0): entries; range(1): list order (2 newest, 3 most liked); range(2): page (98 is the
+// last the board shows).
 void BM_ContestListPage(benchmark::State& state) {
     const int64_t entries = state.range(0);
     static std::unique_ptr<BenchServer> filled;
@@ -512,13 +515,13 @@ void BM_ContestListPage(benchmark::State& state) {
 BENCHMARK(BM_ContestListPage)
     ->Args({10000, 2, 0})
     ->Args({10000, 3, 0})
-    ->Args({10000, 2, 100})
-    ->Args({10000, 3, 100})
+    ->Args({10000, 2, 98})
+    ->Args({10000, 3, 98})
     ->Args({1000000, 2, 0})
     ->Args({1000000, 3, 0})
-    ->Args({1000000, 2, 100})
-    ->Args({1000000, 3, 100})
-    ->Args({1000000, 2, 10000})
+    ->Args({1000000, 2, 98})
+    ->Args({1000000, 3, 98})
+    ->Args({1000000, 2, 99999})
     ->ArgNames({"entries", "order", "page"})
     ->Unit(benchmark::kMicrosecond);
 

@@ -1,14 +1,22 @@
-// Game server throughput: "game_info" next to a trivial handler on the same server with 1, 8
-// and 64 connections (requests per second, p50 and p99 latency), a normal request's latency
-// while 16 clients send large transfer codes, and the contest list's page time with 10,000 and
-// 1,000,000 entries. The server runs with its real settings; every timed reply is checked.
+// Game server throughput: "game_info", the contest list's first, last shown and a far deeper
+// page, a like and a contest upload next to a trivial handler, with 1, 8 and 64 connections
+// (requests per second, p50 and p99 latency), against this build and any server binaries
+// named in PELIO_BENCH_SERVERS; a normal request's latency while 16 clients send large
+// transfer codes; and the contest list's page time with 10,000 and 1,000,000 entries. The
+// servers run with their real settings; every timed reply is checked.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -19,6 +27,17 @@
 #include "server/Database.h"
 #include "server/Server.h"
 #include "server/Transaction.h"
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wall"
+#pragma GCC diagnostic ignored "-Wextra"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#pragma GCC diagnostic ignored "-Wdouble-promotion"
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -74,47 +93,259 @@ BenchServer& shared() {
     return s;
 }
 
-// range(0): connections; range(1): 0 = "game_info", 1 = the trivial handler.
-void BM_GameInfoVsTrivial(benchmark::State& state) {
-    BenchServer& s = shared();
+// A server under measurement: this build in-process (with the trivial route), or a
+// pelio_server binary run as a child with its real settings, so that two builds can be
+// measured side by side in one run (PELIO_BENCH_SERVERS="before=/path/pelio_server,...").
+struct Target {
+    std::string name;
+    fs::path dir;
+    int port = 0;
+    pid_t pid = -1;
+    std::unique_ptr<BenchServer> own;
+
+    static std::unique_ptr<Target> inProcess() {
+        auto t = std::make_unique<Target>();
+        t->name = "this build";
+        t->own = std::make_unique<BenchServer>("actions");
+        t->dir = t->own->dir;
+        t->port = t->own->srv->port();
+        return t;
+    }
+    static std::unique_ptr<Target> child(const std::string& name, const std::string& binary) {
+        auto t = std::make_unique<Target>();
+        t->name = name;
+        t->dir = fs::temp_directory_path() /
+                 ("pelio-bench-child-" + name + "-" + std::to_string(::getpid()));
+        fs::remove_all(t->dir);
+        int out[2];
+        if (pipe(out) != 0) throw std::runtime_error("pipe");
+        t->pid = fork();
+        if (t->pid == 0) {
+            dup2(out[1], 1);
+            close(out[0]);
+            close(out[1]);
+            std::string data = t->dir.string();
+            execl(binary.c_str(), binary.c_str(), "--port", "0", "--data-dir", data.c_str(),
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(out[1]);
+        std::string line;
+        char c = 0;
+        while (read(out[0], &c, 1) == 1 && c != '\n') line.push_back(c);
+        close(out[0]);
+        if (line.rfind("listening http://", 0) != 0)
+            throw std::runtime_error(binary + " did not start: " + line);
+        t->port = std::stoi(line.substr(line.rfind(':') + 1));
+        return t;
+    }
+    ~Target() {
+        if (pid > 0) {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+            std::error_code ec;
+            fs::remove_all(dir, ec);
+        }
+    }
+    std::pair<std::string, std::string> account(const std::string& adid) const {
+        httplib::Client c("127.0.0.1", port);
+        json reg = {{"flag", "new_user_db"}, {"adid", adid}, {"platform", "android"}};
+        auto res = c.Post(server::Server::ACTION_PATH, httplib::Params{{"myObject", reg.dump()}});
+        if (!res) throw std::runtime_error("no reply to new_user_db");
+        json r = json::parse(res->body);
+        return {r["result"]["custno"], r["result"]["token"]};
+    }
+};
+
+constexpr int64_t LIST_ENTRIES = 1000000;
+constexpr int64_t BUSY_UPLOADS = 20000;
+
+// Fills the contest through SQLite itself (the server may be another build): a million
+// entries of strangers, and the day's many uploads of one account.
+void fillForActions(const Target& t, int64_t busyCustno) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open((t.dir / "pelio.sqlite").c_str(), &db) != SQLITE_OK)
+        throw std::runtime_error("cannot open the database");
+    sqlite3_busy_timeout(db, 10000);
+    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO contest(custno, nick, filename, vote, regtime, day) VALUES "
+                       "(?, 'cook', 'contest/0123456789abcdef0123456789abcdef.jpg', ?, ?, ?)",
+                       -1, &st, nullptr);
+    const int64_t now = std::time(nullptr);
+    for (int64_t i = 0; i < LIST_ENTRIES + BUSY_UPLOADS; ++i) {
+        const bool busy = i >= LIST_ENTRIES;
+        sqlite3_bind_int64(st, 1, busy ? busyCustno : 1000000 + i % 5000);
+        sqlite3_bind_int64(st, 2, (i * 7919) % 1000);
+        sqlite3_bind_int64(st, 3, busy ? now : now - 86400 * 30 + i);
+        sqlite3_bind_int64(st, 4, busy ? now / 86400 : now / 86400 - 30);
+        sqlite3_step(st);
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    std::string count =
+        "UPDATE counters SET value = " + std::to_string(LIST_ENTRIES + BUSY_UPLOADS) +
+        " WHERE name = 'contest_active'";
+    sqlite3_exec(db, count.c_str(), nullptr, nullptr, nullptr);
+    if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(db));
+    sqlite3_close(db);
+}
+
+void appendBytes(void* ctx, void* data, int size) {
+    static_cast<std::string*>(ctx)->append(static_cast<const char*>(data),
+                                           static_cast<size_t>(size));
+}
+
+std::string benchJpeg() {
+    std::vector<unsigned char> p(200 * 150 * 3);
+    for (size_t i = 0; i < p.size(); ++i) p[i] = static_cast<unsigned char>((i * 37) & 0xFF);
+    std::string out;
+    stbi_write_jpg_to_func(appendBytes, &out, 200, 150, 3, p.data(), 90);
+    return out;
+}
+
+enum class Kind {
+    TRIVIAL,
+    GAME_INFO,
+    GAME_INFO_BUSY,
+    LIST_FIRST,
+    LIST_LAST,
+    LIST_LAST_LIKED,
+    LIST_DEEP,
+    VOTE,
+    UPLOAD
+};
+
+// In the order of Kind.
+constexpr const char* KIND_NAMES[] = {"trivial",
+                                      "game_info",
+                                      "game_info, 20000 uploads today",
+                                      "contestList newest page 1",
+                                      "contestList newest page 99",
+                                      "contestList most liked page 99",
+                                      "contestList sidx 999990",
+                                      "vote",
+                                      "contest upload"};
+
+const char* kindName(Kind k) {
+    return KIND_NAMES[static_cast<size_t>(k)];
+}
+
+struct ActionBench {
+    std::unique_ptr<Target> target;
+    std::pair<std::string, std::string> plain, busy;
+    bool filled = false;  // on its first run, so that other benchmarks do not wait for it
+    int runs = 0;
+};
+
+std::vector<std::unique_ptr<ActionBench>>& actionTargets() {
+    static std::vector<std::unique_ptr<ActionBench>> targets;
+    return targets;
+}
+
+// One run: `connections` clients, each with its own keep-alive connection, send the kind's
+// request back to back; every reply must be accepted.
+void BM_ActionsVsTrivial(benchmark::State& state, ActionBench* b, Kind kind) {
     const int connections = static_cast<int>(state.range(0));
-    const bool trivial = state.range(1) == 1;
-    const int perConnection = std::max(50, 2000 / connections);
-    const std::string body = s.action({{"flag", "game_info"}});
+    const int total = kind == Kind::LIST_DEEP ? 200 : kind == Kind::UPLOAD ? 1000 : 3000;
+    const int perConnection = std::max(kind == Kind::LIST_DEEP ? 3 : 20, total / connections);
+    const Target& t = *b->target;
+    if (!b->filled) {
+        b->plain = t.account("bench-plain");
+        b->busy = t.account("bench-busy");
+        fillForActions(t, std::stoll(b->busy.first));
+        b->filled = true;
+    }
+    auto act = [](const std::pair<std::string, std::string>& a, json req) {
+        req["custno"] = a.first;
+        req["token"] = a.second;
+        return httplib::Params{{"myObject", req.dump()}};
+    };
+    // Likes and uploads need senders of their own: one per connection, a fresh uploader every
+    // ten uploads (the day's allowance).
+    const int run = b->runs++;
+    std::vector<std::vector<std::pair<std::string, std::string>>> senders(
+        static_cast<size_t>(connections));
+    if (kind == Kind::VOTE || kind == Kind::UPLOAD)
+        for (int c = 0; c < connections; ++c) {
+            int needed = kind == Kind::VOTE ? 1 : (perConnection + 9) / 10;
+            for (int k = 0; k < needed; ++k)
+                senders[static_cast<size_t>(c)].push_back(t.account(
+                    "bench-" + std::to_string(static_cast<int>(kind)) + "-" + std::to_string(run) +
+                    "-" + std::to_string(c) + "-" + std::to_string(k)));
+        }
+    static const std::string jpeg = benchJpeg();
     std::vector<double> latencies;
     std::mutex latMutex;
     double seconds = 0;
     for (auto _ : state) {
         latencies.clear();
+        std::atomic<int> failures{0};
         auto t0 = std::chrono::steady_clock::now();
         std::vector<std::thread> threads;
-        std::atomic<int> failures{0};
         for (int c = 0; c < connections; ++c) {
-            threads.emplace_back([&] {
-                httplib::Client cli("127.0.0.1", s.srv->port());
+            threads.emplace_back([&, c] {
+                httplib::Client cli("127.0.0.1", t.port);
                 cli.set_keep_alive(true);
                 cli.set_tcp_nodelay(true);
+                cli.set_read_timeout(60);
                 std::vector<double> mine;
                 mine.reserve(static_cast<size_t>(perConnection));
+                const auto& own = senders[static_cast<size_t>(c)];
+                auto request = [&](int i) -> httplib::Result {
+                    switch (kind) {
+                        case Kind::TRIVIAL:
+                            return cli.Post(TRIVIAL_PATH, "x", "text/plain");
+                        case Kind::GAME_INFO:
+                        case Kind::GAME_INFO_BUSY:
+                            return cli.Post(server::Server::ACTION_PATH,
+                                            act(kind == Kind::GAME_INFO ? b->plain : b->busy,
+                                                {{"flag", "game_info"}}));
+                        case Kind::LIST_FIRST:
+                        case Kind::LIST_LAST:
+                        case Kind::LIST_LAST_LIKED:
+                        case Kind::LIST_DEEP:
+                            return cli.Post(
+                                server::Server::ACTION_PATH,
+                                act(b->plain, {{"flag", "contestList"},
+                                               {"lType", kind == Kind::LIST_LAST_LIKED ? 3 : 2},
+                                               {"sidx", kind == Kind::LIST_FIRST  ? 0
+                                                        : kind == Kind::LIST_DEEP ? 999990
+                                                                                  : 980}}));
+                        case Kind::VOTE:
+                            return cli.Post(
+                                server::Server::ACTION_PATH,
+                                act(own[0], {{"flag", "vote"},
+                                             {"idx", 1 + (c * perConnection + i) % LIST_ENTRIES}}));
+                        case Kind::UPLOAD: {
+                            const auto& up = own[static_cast<size_t>(i / 10)];
+                            return cli.Post(server::Server::CONTEST_UPLOAD_PATH,
+                                            httplib::MultipartFormDataItems{
+                                                {"custno", up.first, "", ""},
+                                                {"token", up.second, "", ""},
+                                                {"nick", "cook", "", ""},
+                                                {"img", jpeg, "img", "image/jpeg"}});
+                        }
+                    }
+                    return cli.Post(TRIVIAL_PATH, "x", "text/plain");
+                };
                 for (int i = 0; i < perConnection; ++i) {
                     auto a = std::chrono::steady_clock::now();
-                    auto res = trivial ? cli.Post(TRIVIAL_PATH, "x", "text/plain")
-                                       : cli.Post(server::Server::ACTION_PATH,
-                                                  httplib::Params{{"myObject", body}});
-                    auto b = std::chrono::steady_clock::now();
-                    if (!answeredTrue(res)) {
-                        if (failures++ == 0)
-                            std::fprintf(stderr, "request failed: %s\n",
-                                         res ? std::to_string(res->status).c_str()
-                                             : httplib::to_string(res.error()).c_str());
-                    }
-                    mine.push_back(std::chrono::duration<double, std::micro>(b - a).count());
+                    httplib::Result res = request(i);
+                    auto e = std::chrono::steady_clock::now();
+                    if (!answeredTrue(res) && failures++ == 0)
+                        std::fprintf(stderr, "%s: request failed: %s\n", kindName(kind),
+                                     res ? res->body.substr(0, 120).c_str()
+                                         : httplib::to_string(res.error()).c_str());
+                    mine.push_back(std::chrono::duration<double, std::micro>(e - a).count());
                 }
                 std::lock_guard<std::mutex> lock(latMutex);
                 latencies.insert(latencies.end(), mine.begin(), mine.end());
             });
         }
-        for (auto& t : threads) t.join();
+        for (auto& th : threads) th.join();
         seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         state.SetIterationTime(seconds);
         if (failures) state.SkipWithError("requests failed");
@@ -128,14 +359,43 @@ void BM_GameInfoVsTrivial(benchmark::State& state) {
     state.counters["rps"] = static_cast<double>(latencies.size()) / seconds;
     state.counters["p50_us"] = pct(0.50);
     state.counters["p99_us"] = pct(0.99);
-    state.SetLabel(trivial ? "trivial" : "game_info");
+    state.SetLabel(std::string(kindName(kind)) + " @ " + t.name);
 }
-BENCHMARK(BM_GameInfoVsTrivial)
-    ->ArgsProduct({{1, 8, 64}, {0, 1}})
-    ->ArgNames({"conn", "trivial"})
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+
+// The trivial route exists only in this build's in-process server; every other kind is
+// measured on each target.
+void registerActionBenchmarks() {
+    auto& targets = actionTargets();
+    targets.push_back(std::make_unique<ActionBench>());
+    targets.back()->target = Target::inProcess();
+    if (const char* list = std::getenv("PELIO_BENCH_SERVERS")) {
+        std::string spec = list;
+        size_t at = 0;
+        while (at < spec.size()) {
+            size_t end = spec.find(',', at);
+            std::string item = spec.substr(at, end == std::string::npos ? end : end - at);
+            at = end == std::string::npos ? spec.size() : end + 1;
+            size_t eq = item.find('=');
+            if (eq == std::string::npos) continue;
+            targets.push_back(std::make_unique<ActionBench>());
+            targets.back()->target = Target::child(item.substr(0, eq), item.substr(eq + 1));
+        }
+    }
+    const Kind kinds[] = {Kind::TRIVIAL,    Kind::GAME_INFO, Kind::GAME_INFO_BUSY,
+                          Kind::LIST_FIRST, Kind::LIST_LAST, Kind::LIST_LAST_LIKED,
+                          Kind::LIST_DEEP,  Kind::VOTE,      Kind::UPLOAD};
+    for (Kind kind : kinds)
+        for (auto& b : targets) {
+            if (kind == Kind::TRIVIAL && b->target->pid > 0) continue;
+            std::string name = std::string("BM_Actions/") + kindName(kind) + "/" + b->target->name;
+            benchmark::RegisterBenchmark(name.c_str(), BM_ActionsVsTrivial, b.get(), kind)
+                ->ArgsProduct({{1, 8, 64}})
+                ->ArgNames({"conn"})
+                ->Iterations(1)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+        }
+}
 
 // A normal request's latency from one client while 16 others each send large transfer codes
 // (get_data_code with save records near their cap) as fast as they are answered.
@@ -224,7 +484,8 @@ void fillContest(BenchServer& s, int64_t n) {
     tx.commit();
 }
 
-// range(0): entries; range(1): list order (2 newest, 3 most liked); range(2): page.
+// range(0): entries; range(1): list order (2 newest, 3 most liked); range(2): page (98 is the
+// last the board shows).
 void BM_ContestListPage(benchmark::State& state) {
     const int64_t entries = state.range(0);
     static std::unique_ptr<BenchServer> filled;
@@ -254,16 +515,24 @@ void BM_ContestListPage(benchmark::State& state) {
 BENCHMARK(BM_ContestListPage)
     ->Args({10000, 2, 0})
     ->Args({10000, 3, 0})
-    ->Args({10000, 2, 100})
-    ->Args({10000, 3, 100})
+    ->Args({10000, 2, 98})
+    ->Args({10000, 3, 98})
     ->Args({1000000, 2, 0})
     ->Args({1000000, 3, 0})
-    ->Args({1000000, 2, 100})
-    ->Args({1000000, 3, 100})
-    ->Args({1000000, 2, 10000})
+    ->Args({1000000, 2, 98})
+    ->Args({1000000, 3, 98})
+    ->Args({1000000, 2, 99999})
     ->ArgNames({"entries", "order", "page"})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    registerActionBenchmarks();
+    benchmark::RunSpecifiedBenchmarks();
+    actionTargets().clear();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -4,6 +4,7 @@
 
 #include "server/Auth.h"
 #include "server/CodeGuard.h"
+#include "server/ContestActions.h"
 #include "server/ContestRows.h"
 #include "server/Crypto.h"
 #include "server/JsonInput.h"
@@ -115,12 +116,7 @@ std::optional<Reply> AccountActions::gameInfoOf(Database& db, const ActionReques
     }
     json res;
     res["svrtime"] = now;
-    {
-        Statement st = db.prepare("SELECT COUNT(*) FROM contest WHERE custno = ? AND day = ?");
-        st.bind(1, r.custno).bind(2, day);
-        st.step();
-        res["uploadCnt"] = st.getInt(0);
-    }
+    res["uploadCnt"] = ContestActions::uploadsOfDay(db, r.custno, day);
     {
         Statement st = db.prepare(
             "SELECT heart_cnt, like_cnt, upgold, upheart, ruby FROM accounts WHERE custno = ?");
@@ -281,7 +277,8 @@ Reply AccountActions::setDataCode(const ActionRequest& r) {
     auto adid = JsonInput::getText(r.obj, "adid", 100);
     if (!adid || *adid != device->adid) return Reply::refuse(errcode::UNAUTHORIZED);
     Transaction tx(db);
-    if (CodeGuard::blocked(db, r.peer, now)) return Reply::refuse(errcode::TOO_MANY_TRIES);
+    if (CodeGuard::blocked(db, _ctx.config, r.peer, now))
+        return Reply::refuse(errcode::TOO_MANY_TRIES);
     int64_t hour = now / 3600;
     {
         Statement st = db.prepare("SELECT cnt FROM code_attempts WHERE adid = ? AND hour = ?");

@@ -41,13 +41,18 @@ ActionService::ActionService(ActionContext& ctx)
     add("save_fri_like", true, [this](const ActionRequest& r) { return _friend.like(r); });
 }
 
-Reply ActionService::guarded(const std::function<Reply()>& body, const char* failure) {
+Reply ActionService::guarded(const std::string& action, const std::function<Reply()>& body,
+                             const char* failure) {
+    // The transaction, if any, rolled back on the way out. The texts logged are SQLite's and
+    // our own: values travel as bound parameters, so no token, receipt or code is among them.
     try {
         return body();
-    } catch (const std::exception&) {
-        // The transaction, if any, rolled back on the way out.
-        return Reply::refuse(failure);
+    } catch (const DbError& e) {
+        _ctx.failures.report(action, std::string("database: ") + e.what());
+    } catch (const std::exception& e) {
+        _ctx.failures.report(action, e.what());
     }
+    return Reply::refuse(failure);
 }
 
 Reply ActionService::version(std::string_view myObject) {
@@ -73,12 +78,13 @@ Reply ActionService::action(std::string_view myObject, const std::string& peer) 
     if (flag == "inapp") {
         // The game takes any other code as final and consumes the purchase: a failure here
         // must leave it pending, to be reported again.
-        rep = guarded([&] { return _purchase.inapp(*obj); }, errcode::PURCHASE_INVALID);
+        rep = guarded(
+            flag, [&] { return _purchase.inapp(*obj); }, errcode::PURCHASE_INVALID);
         if (rep.errcode == errcode::PURCHASE_INVALID) rep.result["ruby"] = 0;
     } else if (it == _actions.end()) {
         rep = Reply::refuse(errcode::UNKNOWN_ACTION);
     } else {
-        rep = guarded([&] {
+        rep = guarded(flag, [&] {
             std::lock_guard<std::mutex> lock(_ctx.db().mutex());
             ActionRequest req{*obj, flag, 0, peer};
             if (it->second.needsAccount) {
@@ -106,14 +112,14 @@ std::optional<int64_t> ActionService::uploader(const UploadForm& form) {
 
 // Uploads are authenticated before their pictures are decoded: strangers cost no decoding.
 Reply ActionService::contestUpload(const UploadForm& form) {
-    return guarded([&] {
+    return guarded("contest_upload", [&] {
         auto custno = uploader(form);
         return custno ? _contest.upload(form, *custno) : Reply::refuse(errcode::UNAUTHORIZED);
     });
 }
 
 Reply ActionService::roomUpload(const UploadForm& form) {
-    return guarded([&] {
+    return guarded("room_upload", [&] {
         auto custno = uploader(form);
         return custno ? _friend.upload(form, *custno) : Reply::refuse(errcode::UNAUTHORIZED);
     });

@@ -38,8 +38,10 @@ class ActionService {
         Handler handler;
         bool needsAccount;
     };
-    // Runs body; an internal failure answers failure (nothing was committed).
-    Reply guarded(const std::function<Reply()>& body, const char* failure = errcode::INTERNAL);
+    // Runs body; an internal failure is logged under the action's name and answers failure
+    // (nothing was committed).
+    Reply guarded(const std::string& action, const std::function<Reply()>& body,
+                  const char* failure = errcode::INTERNAL);
     // The account of an upload's custno and token; nullopt when they do not match.
     std::optional<int64_t> uploader(const UploadForm& form);
 

@@ -8,12 +8,15 @@
 namespace server {
 
 // Limits on guessing data codes that no new device escapes: failed redemptions are counted
-// per client address and hour, and over all clients per minute; past either limit,
-// redemptions from that address (or from everyone) are refused for the cooling period.
-// Runs inside the caller's write transaction.
+// per client address and hour, and over all clients per minute. Past an address's limit its
+// redemptions are refused for the cooling period; past everyone's, so are those of every
+// address that failed within the cooling period, while an address without a recent failure
+// still redeems, so that guessers cannot lock everyone out. Runs inside the caller's write
+// transaction.
 class CodeGuard {
   public:
-    static bool blocked(Database& db, const std::string& peer, int64_t now);
+    static bool blocked(Database& db, const ServerConfig& config, const std::string& peer,
+                        int64_t now);
     static void recordFailure(Database& db, const ServerConfig& config, const std::string& peer,
                               int64_t now);
 };

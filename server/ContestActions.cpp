@@ -18,13 +18,41 @@ namespace server {
 namespace {
 using nlohmann::json;
 constexpr const char* COLUMNS = "c.idx, c.custno, c.nick, c.filename, c.vote, c.regtime";
+
+// Adds to one of the account's counters of the day; earlier days' rows go.
+void countOfDay(Database& db, int64_t custno, int64_t day, const char* column) {
+    Statement up = db.prepare(std::string("INSERT INTO upload_days(custno, day, ") + column +
+                              ") VALUES (?, ?, 1) ON CONFLICT(custno, day) DO UPDATE SET " +
+                              column + " = " + column + " + 1");
+    up.bind(1, custno).bind(2, day);
+    up.run();
+    Statement old = db.prepare("DELETE FROM upload_days WHERE custno = ? AND day < ?");
+    old.bind(1, custno).bind(2, day);
+    old.run();
+}
 }  // namespace
+
+int64_t ContestActions::uploadsOfDay(Database& db, int64_t custno, int64_t day) {
+    Statement st = db.prepare("SELECT uploads FROM upload_days WHERE custno = ? AND day = ?");
+    st.bind(1, custno).bind(2, day);
+    return st.step() ? st.getInt(0) : 0;
+}
+
+bool ContestActions::uploadAllowed(Database& db, int64_t custno, int64_t day) {
+    Statement st =
+        db.prepare("SELECT uploads, likes FROM upload_days WHERE custno = ? AND day = ?");
+    st.bind(1, custno).bind(2, day);
+    if (!st.step()) return true;
+    return st.getInt(0) < DAILY_UPLOADS + st.getInt(1) / LIKES_PER_BONUS_UPLOAD;
+}
 
 Reply ContestActions::list(const ActionRequest& r) {
     Database& db = _ctx.db();
     auto lType = JsonInput::getInt(r.obj, "lType", 0, 4);
     auto sidx = JsonInput::getInt(r.obj, "sidx", 0, MAX_SIDX);
     if (!lType || !sidx || *lType == 1) return Reply::refuse(errcode::BAD_VALUE);
+    // No page the board cannot show is looked for, so no request walks the index deeper.
+    const bool shown = *sidx <= LAST_SHOWN_SIDX;
     std::string sql, countSql;
     const std::string cols = COLUMNS;
     switch (*lType) {
@@ -61,7 +89,7 @@ Reply ContestActions::list(const ActionRequest& r) {
         sql += " LIMIT " + std::to_string(PAGE_SIZE) + " OFFSET ?2";
     if (*lType == ORDER_WIN) AccountActions::ensureKing(db, _ctx.config.today());
     json rows = json::array();
-    {
+    if (shown) {
         Statement st = db.prepare(sql);
         if (*lType == ORDER_MY_DB) st.bind(1, r.custno);
         st.bind(2, *sidx);
@@ -85,6 +113,8 @@ Reply ContestActions::vote(const ActionRequest& r) {
     Transaction tx(db);
     if (!Likes::add(db, Likes::Kind::CONTEST_ENTRY, *idx, r.custno))
         return Reply::refuse(errcode::LIKE_REFUSED);
+    // Likes from the board earn uploads back; those of the random vote do not.
+    if (r.flag == "vote") countOfDay(db, r.custno, _ctx.config.today(), "likes");
     int64_t votes = 0;
     {
         Statement st = db.prepare("SELECT vote FROM contest WHERE idx = ?");
@@ -137,6 +167,12 @@ Reply ContestActions::upload(const UploadForm& form, int64_t custno) {
     const std::string* nick = form.field("nick");
     if (!nick || !AccountActions::validNick(*nick)) return Reply::refuse(errcode::BAD_NICK);
     if (!form.hasFile) return Reply::refuse(errcode::MALFORMED);
+    {
+        // Refused before any decoding; checked again below, with the entry's insertion.
+        std::lock_guard<std::mutex> lock(db.mutex());
+        if (!uploadAllowed(db, custno, _ctx.config.today()))
+            return Reply::refuse(errcode::LIMIT_REACHED);
+    }
     // Decoded outside the database lock; only the server's own encoding is stored.
     std::string picture;
     if (const char* refusal = ImageCheck::refusal(
@@ -145,21 +181,25 @@ Reply ContestActions::upload(const UploadForm& form, int64_t custno) {
         return Reply::refuse(refusal);
     std::lock_guard<std::mutex> lock(db.mutex());
     std::string filename = "contest/" + Crypto::hex(Crypto::randomBytes(16)) + ".jpg";
-    if (!FileStore::write(_ctx.imageDir, filename, picture))
+    if (!FileStore::write(_ctx.imageDir, filename, picture)) {
+        _ctx.failures.report("contest_upload", "cannot store the picture in the image folder");
         return Reply::refuse(errcode::INTERNAL);
+    }
     int64_t now = _ctx.config.now();
+    const int64_t day = _ctx.config.dayOf(now);
     int64_t idx = 0;
     try {
         Transaction tx(db);
+        if (!uploadAllowed(db, custno, day)) {
+            FileStore::remove(_ctx.imageDir, filename);
+            return Reply::refuse(errcode::LIMIT_REACHED);
+        }
         Statement st = db.prepare(
             "INSERT INTO contest(custno, nick, filename, regtime, day) VALUES (?, ?, ?, ?, ?)");
-        st.bind(1, custno)
-            .bind(2, *nick)
-            .bind(3, filename)
-            .bind(4, now)
-            .bind(5, _ctx.config.dayOf(now));
+        st.bind(1, custno).bind(2, *nick).bind(3, filename).bind(4, now).bind(5, day);
         st.run();
         idx = db.lastInsertId();
+        countOfDay(db, custno, day, "uploads");
         db.exec("UPDATE counters SET value = value + 1 WHERE name = 'contest_active'");
         tx.commit();
     } catch (...) {

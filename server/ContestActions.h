@@ -18,8 +18,18 @@ class ContestActions {
     // An upload of the authenticated account custno.
     Reply upload(const UploadForm& form, int64_t custno);
 
+    // Uploads an account gets per day: the game's daily number, and one more for every fifth
+    // like it gives on the board that day, as the game gives them back.
+    static constexpr int64_t DAILY_UPLOADS = 10;
+    static constexpr int64_t LIKES_PER_BONUS_UPLOAD = 5;
+    // The day's uploads so far (a counter, so that reading it costs the same every time).
+    static int64_t uploadsOfDay(Database& db, int64_t custno, int64_t day);
+
     static constexpr int PAGE_SIZE = 10;
     static constexpr int64_t MAX_SIDX = 10000000;
+    // The board shows at most 99 page buttons; pages past them answer no rows.
+    static constexpr int64_t SHOWN_PAGES = 99;
+    static constexpr int64_t LAST_SHOWN_SIDX = (SHOWN_PAGES - 1) * PAGE_SIZE;
     static constexpr size_t PHOTO_MAX_BYTES = 1024 * 1024;
     static constexpr int PHOTO_MAX_SIDE = 2048;
 
@@ -30,6 +40,9 @@ class ContestActions {
     static constexpr int ORDER_WIN = 4;
 
   private:
+    // Whether the account may enter one more photo today.
+    static bool uploadAllowed(Database& db, int64_t custno, int64_t day);
+
     ActionContext& _ctx;
 };
 

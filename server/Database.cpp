@@ -12,7 +12,7 @@ namespace server {
 namespace {
 
 // Each entry brings the schema from version i to i + 1. Append only; never edit a shipped one.
-constexpr std::array<const char*, 2> MIGRATIONS = {
+constexpr std::array<const char*, 3> MIGRATIONS = {
     R"SQL(
 CREATE TABLE accounts(
   custno INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -120,6 +120,18 @@ CREATE TABLE code_guard(
   window INTEGER NOT NULL,
   fails INTEGER NOT NULL,
   blocked_until INTEGER NOT NULL DEFAULT 0) WITHOUT ROWID;
+)SQL",
+    R"SQL(
+ALTER TABLE code_guard ADD COLUMN last_fail INTEGER NOT NULL DEFAULT 0;
+CREATE TABLE upload_days(
+  custno INTEGER NOT NULL,
+  day INTEGER NOT NULL,
+  uploads INTEGER NOT NULL DEFAULT 0,
+  likes INTEGER NOT NULL DEFAULT 0,
+  PRIMARY KEY (custno, day)) WITHOUT ROWID;
+INSERT INTO upload_days(custno, day, uploads)
+  SELECT custno, day, COUNT(*) FROM contest
+  WHERE day >= (SELECT MAX(day) - 1 FROM contest) GROUP BY custno, day;
 )SQL",
 };
 

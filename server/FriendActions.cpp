@@ -171,8 +171,10 @@ Reply FriendActions::upload(const UploadForm& form, int64_t custno) {
     st.bind(1, custno).bind(2, shop).bind(3, *nick).bind(4, c).bind(5, h).bind(6,
                                                                                _ctx.config.now());
     st.run();
-    if (!FileStore::write(_ctx.imageDir, filename, picture))
+    if (!FileStore::write(_ctx.imageDir, filename, picture)) {
+        _ctx.failures.report("room_upload", "cannot store the picture in the image folder");
         return Reply::refuse(errcode::INTERNAL);
+    }
     tx.commit();
     Reply rep;
     rep.result = {{"filename", filename}};

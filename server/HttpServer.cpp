@@ -33,6 +33,7 @@ struct HttpServer::Impl {
     std::mutex countMutex;
     std::unordered_map<std::string, int> perAddress;
     int total = 0;
+    size_t bodyHeld = 0;  // bytes of request bodies reserved, under countMutex
 
     std::unique_ptr<net::io_context> ioc;
     std::unique_ptr<tcp::acceptor> acceptor;
@@ -56,6 +57,16 @@ struct HttpServer::Impl {
         auto it = perAddress.find(peer);
         if (it != perAddress.end() && --it->second <= 0) perAddress.erase(it);
         --total;
+    }
+    bool reserveBody(size_t n) {
+        std::lock_guard<std::mutex> lock(countMutex);
+        if (n > limits.maxBodyMemory - std::min(bodyHeld, limits.maxBodyMemory)) return false;
+        bodyHeld += n;
+        return true;
+    }
+    void releaseBody(size_t n) {
+        std::lock_guard<std::mutex> lock(countMutex);
+        bodyHeld -= n;
     }
     const Route* find(const std::string& method, const std::string& path) const {
         for (const Route& r : routes)
@@ -81,7 +92,10 @@ class Session : public std::enable_shared_from_this<Session> {
   public:
     Session(tcp::socket socket, HttpServer::Impl& srv, std::string peer)
         : _stream(std::move(socket)), _srv(srv), _peer(std::move(peer)) {}
-    ~Session() { _srv.release(_peer); }
+    ~Session() {
+        releaseBody();
+        _srv.release(_peer);
+    }
 
     void start() {
         net::dispatch(_stream.get_executor(), [self = shared_from_this()] { self->readHead(); });
@@ -90,6 +104,9 @@ class Session : public std::enable_shared_from_this<Session> {
   private:
     void readHead() {
         _parser.emplace();
+        releaseBody();  // the previous request's body went with its parser
+        _headRead = false;
+        _skipLimit = SKIP_MAX;
         _parser->header_limit(static_cast<std::uint32_t>(_srv.limits.maxHeaderBytes));
         _parser->body_limit(_srv.limits.maxBodyBytes);
         _req = HttpRequest();
@@ -102,6 +119,7 @@ class Session : public std::enable_shared_from_this<Session> {
 
     void onHead(beast::error_code ec) {
         if (ec) return fail(ec);
+        _headRead = true;
         const auto& head = _parser->get();
         _version = head.version();
         _req.method = std::string(head.method_string());
@@ -116,9 +134,35 @@ class Session : public std::enable_shared_from_this<Session> {
         }
         _req.peer = _peer;
         HttpResponse res;
+        if (_version != 10 && _version != 11) {
+            // Well formed, but no HTTP we speak: nothing of it can be read further.
+            _srv.refuse(400, res);
+            _answerAnyway = true;
+            return send(std::move(res));
+        }
         if (_srv.headCheck && _srv.headCheck(_req, res)) {
             res.close = true;
             return send(std::move(res));
+        }
+        // The body's room is taken before a byte of it is read: a string body reserves its
+        // stated length at once, and one of unstated length may grow to the cap.
+        size_t need = 0;
+        if (!_parser->is_done())
+            need = _parser->chunked()
+                       ? _srv.limits.maxBodyBytes
+                       : static_cast<size_t>(_parser->content_length_remaining().value_or(0));
+        // A large body is read in large pieces, through a read buffer it also pays for.
+        const bool large = need > READ_CHUNK;
+        if (large) need += READ_CHUNK;
+        if (need > 0) {
+            if (!_srv.reserveBody(need)) {
+                _srv.refuse(503, res);
+                res.headers.emplace_back("Retry-After", "1");
+                _skipLimit = _srv.limits.maxBodyBytes;  // read and dropped, so it is answered
+                return send(std::move(res));
+            }
+            _held = need;
+            if (large) _buffer.reserve(READ_CHUNK);
         }
         if (askedToContinue() && !_parser->is_done()) {
             static const std::string CONTINUE = "HTTP/1.1 100 Continue\r\n\r\n";
@@ -167,6 +211,8 @@ class Session : public std::enable_shared_from_this<Session> {
         }
         _req.body.clear();
         _req.body.shrink_to_fit();
+        if (_buffer.capacity() > READ_CHUNK / 2) _buffer.shrink_to_fit();
+        releaseBody();
         if (!keepAlive) res.close = true;
         send(std::move(res));
     }
@@ -178,10 +224,15 @@ class Session : public std::enable_shared_from_this<Session> {
             _srv.refuse(431, res);
             _answerAnyway = true;
         } else if (ec == http::error::body_limit) {
+            // A stated length past the cap is refused with the head, before any body is sent
+            // or read; a body of unstated length only once it passes the cap, mid-body.
             _srv.refuse(413, res);
+            _answerAnyway = !_headRead;
         } else if (ec.category() == http::make_error_code(http::error::end_of_stream).category() &&
                    ec != http::error::end_of_stream && ec != http::error::partial_message) {
+            // What could not be parsed is the end of what the client sends: it waits for this.
             _srv.refuse(400, res);
+            _answerAnyway = true;
         } else {
             return closeNow();  // gone, reset or past the deadline: nobody to answer
         }
@@ -192,19 +243,32 @@ class Session : public std::enable_shared_from_this<Session> {
         _close = res.close;
         if (_close && _parser && !_parser->is_done() && !_continued && !askedToContinue() &&
             !_answerAnyway) {
-            // A short body of stated length is read and dropped, so the reply is read too.
+            // A body of stated length within the limit is read and dropped, never held, so
+            // the reply is read too.
             auto rest = _parser->content_length_remaining();
-            if (!_skipping && !_parser->chunked() && rest && *rest <= SKIP_MAX) {
-                _skipping = true;
-                return http::async_read(_stream, _buffer, *_parser,
-                                        [self = shared_from_this(), r = std::move(res)](
-                                            beast::error_code ec, size_t) mutable {
-                                            if (ec) return self->finish();
-                                            self->send(std::move(r));
-                                        });
+            if (!_parser->chunked() && rest && *rest <= _skipLimit) {
+                size_t buffered = std::min(_buffer.size(), static_cast<size_t>(*rest));
+                _buffer.consume(buffered);
+                return skip(static_cast<size_t>(*rest) - buffered, std::move(res));
             }
             return finish();
         }
+        write(std::move(res));
+    }
+
+    void skip(size_t left, HttpResponse res) {
+        if (left == 0) return write(std::move(res));
+        // Nobody reads what lands in the discard buffer, so every session shares one.
+        static std::array<char, READ_CHUNK> discard;
+        _stream.async_read_some(net::buffer(discard.data(), std::min(left, discard.size())),
+                                [self = shared_from_this(), left, r = std::move(res)](
+                                    beast::error_code ec, size_t n) mutable {
+                                    if (ec) return self->closeNow();
+                                    self->skip(left - n, std::move(r));
+                                });
+    }
+
+    void write(HttpResponse res) {
         _res.emplace();
         _res->version(_version == 10 ? 10 : 11);
         _res->result(static_cast<unsigned>(res.status));
@@ -237,9 +301,17 @@ class Session : public std::enable_shared_from_this<Session> {
         drain();
     }
 
+    // Read from the parser, so that it holds also for a request refused with its head.
     bool askedToContinue() const {
-        const std::string* expect = _req.header("Expect");
-        return expect && strcasecmp(expect->c_str(), "100-continue") == 0;
+        if (!_parser) return false;
+        const auto& fields = _parser->get();
+        auto it = fields.find(http::field::expect);
+        return it != fields.end() && beast::iequals(it->value(), "100-continue");
+    }
+
+    void releaseBody() {
+        if (_held) _srv.releaseBody(_held);
+        _held = 0;
     }
 
     void drain() {
@@ -257,7 +329,8 @@ class Session : public std::enable_shared_from_this<Session> {
     }
 
     static constexpr size_t DRAIN_MAX = 8 << 20;
-    static constexpr uint64_t SKIP_MAX = 1 << 20;
+    static constexpr size_t SKIP_MAX = 1 << 20;
+    static constexpr size_t READ_CHUNK = 64 * 1024;
 
     beast::tcp_stream _stream;
     HttpServer::Impl& _srv;
@@ -270,7 +343,9 @@ class Session : public std::enable_shared_from_this<Session> {
     bool _close = false;
     bool _continued = false;
     bool _answerAnyway = false;
-    bool _skipping = false;
+    bool _headRead = false;
+    size_t _skipLimit = SKIP_MAX;
+    size_t _held = 0;  // bytes of the body budget this request holds
     size_t _drained = 0;
     std::array<char, 4096> _scratch{};
 };
@@ -326,6 +401,11 @@ void HttpServer::setErrorReply(ErrorReply reply) {
 
 int HttpServer::port() const {
     return _impl->port;
+}
+
+size_t HttpServer::bodyBytesHeld() const {
+    std::lock_guard<std::mutex> lock(_impl->countMutex);
+    return _impl->bodyHeld;
 }
 
 bool HttpServer::listen(const std::string& host, int port, const Limits& limits,

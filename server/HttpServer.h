@@ -23,12 +23,15 @@ class HttpServer {
         std::chrono::milliseconds writeDeadline{10000};
         int maxConnections = 1000;
         int maxConnectionsPerAddress = 100;
+        // Request bodies held at once, over every connection: a request whose body would pass
+        // it is refused with 503 before its body is read.
+        size_t maxBodyMemory = 64 * 1024 * 1024;
     };
     using Handler = std::function<void(const HttpRequest&, HttpResponse&)>;
     // Called once the head is read, before the body: setting a reply refuses the request
     // unread (the connection then closes).
     using HeadCheck = std::function<bool(const HttpRequest& head, HttpResponse&)>;
-    // The reply to a request the layer itself refuses (status 400, 404, 413, 431 ...).
+    // The reply to a request the layer itself refuses (status 400, 404, 413, 431, 503 ...).
     using ErrorReply = std::function<void(int status, HttpResponse&)>;
 
     HttpServer();
@@ -46,6 +49,8 @@ class HttpServer {
     bool listen(const std::string& host, int port, const Limits& limits, std::string* error);
     void stop();
     int port() const;
+    // Bytes of request bodies held now (reserved from the head on), for tests.
+    size_t bodyBytesHeld() const;
 
     struct Impl;
 

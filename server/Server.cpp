@@ -111,6 +111,10 @@ HttpServer& Server::http() {
     return *_http;
 }
 
+ActionService& Server::actions() {
+    return *_service;
+}
+
 Database& Server::database() {
     return *_db;
 }
@@ -140,7 +144,9 @@ bool Server::start(std::string* error) {
     }
     _pool = std::make_unique<DatabasePool>(dbPath, _config.dbBusyTimeoutMs);
     std::string imageDir = (fs::path(_config.dataDir) / "images").string();
-    _ctx = std::make_unique<ActionContext>(ActionContext{*_pool, _config, *_storeKey, imageDir});
+    _failures = std::make_unique<FailureLog>(_config);
+    _ctx = std::make_unique<ActionContext>(
+        ActionContext{*_pool, _config, *_storeKey, imageDir, *_failures});
     _service = std::make_unique<ActionService>(*_ctx);
     _images = std::make_unique<ImageFolder>(imageDir);
     install();
@@ -152,6 +158,7 @@ bool Server::start(std::string* error) {
     limits.requestDeadline = std::chrono::milliseconds(_config.requestTimeoutMs);
     limits.maxConnections = _config.maxConnections;
     limits.maxConnectionsPerAddress = _config.maxConnectionsPerAddress;
+    limits.maxBodyMemory = static_cast<size_t>(_config.maxBodyMemoryMb) << 20;
     std::string why;
     if (!_http->listen(_config.host, _config.port, limits, &why))
         return fail("cannot listen on " + _config.host + ":" + std::to_string(_config.port) + ": " +
@@ -218,10 +225,10 @@ void Server::install() {
     });
     // Whatever went wrong at the HTTP level, the body is still an envelope.
     h.setErrorReply([](int status, HttpResponse& res) {
-        const char* code = status == 413   ? errcode::TOO_LARGE
-                           : status == 404 ? errcode::NOT_FOUND
-                           : status == 500 ? errcode::INTERNAL
-                                           : errcode::MALFORMED;
+        const char* code = status == 413                    ? errcode::TOO_LARGE
+                           : status == 404                  ? errcode::NOT_FOUND
+                           : status == 500 || status == 503 ? errcode::INTERNAL
+                                                            : errcode::MALFORMED;
         sendReply(res, Reply::refuse(code));
     });
 }

@@ -10,6 +10,7 @@ namespace server {
 class ActionService;
 class Database;
 class DatabasePool;
+class FailureLog;
 class ImageFolder;
 class StoreKey;
 struct ActionContext;
@@ -40,6 +41,8 @@ class Server {
     Database& database();
     // The HTTP server itself, for adding routes (benchmarks) before start().
     HttpServer& http();
+    // The action service, for tests that speak for client addresses other than loopback.
+    ActionService& actions();
 
   private:
     void install();
@@ -49,6 +52,7 @@ class Server {
     std::unique_ptr<Database> _db;
     std::unique_ptr<DatabasePool> _pool;
     std::unique_ptr<StoreKey> _storeKey;
+    std::unique_ptr<FailureLog> _failures;
     std::unique_ptr<ActionContext> _ctx;
     std::unique_ptr<ActionService> _service;
     std::unique_ptr<ImageFolder> _images;

@@ -42,6 +42,9 @@ const Key KEYS[] = {
      "open connections per client address (default 100)"},
     {"max-header-bytes", "PELIO_SERVER_MAX_HEADER_BYTES",
      "request line and headers (default 16384)"},
+    {"max-body-memory-mb", "PELIO_SERVER_MAX_BODY_MEMORY_MB",
+     "megabytes of request bodies held at once; past it requests are refused with 503 "
+     "(default 64)"},
     {"db-busy-timeout-ms", "PELIO_SERVER_DB_BUSY_TIMEOUT_MS",
      "milliseconds to wait for a busy database (default 3000)"},
     {"data-code-fails-per-address", "PELIO_SERVER_DATA_CODE_FAILS_PER_ADDRESS",
@@ -175,6 +178,9 @@ bool ServerConfig::set(const std::string& key, const std::string& value, std::st
     } else if (key == "max-header-bytes") {
         ok = parseLong(value, 1024, 1024 * 1024, &n);
         maxHeaderBytes = static_cast<int>(n);
+    } else if (key == "max-body-memory-mb") {
+        ok = parseLong(value, 8, 1024 * 1024, &n);
+        maxBodyMemoryMb = static_cast<int>(n);
     } else if (key == "db-busy-timeout-ms") {
         ok = parseLong(value, 0, 600000, &n);
         dbBusyTimeoutMs = static_cast<int>(n);

@@ -28,6 +28,7 @@ struct ServerConfig {
     int maxConnections = 1000;
     int maxConnectionsPerAddress = 100;
     int maxHeaderBytes = 16 * 1024;
+    int maxBodyMemoryMb = 64;  // request bodies held at once, over every connection
     // How long a request waits for a writer busy elsewhere before it fails.
     int dbBusyTimeoutMs = 3000;
     // Failed data-code redemptions, whatever the device: per client address and hour, and in
@@ -38,6 +39,8 @@ struct ServerConfig {
 
     // Seconds since the epoch; tests replace it to move the server's clock.
     std::function<int64_t()> clock;
+    // Where the server's log lines go (standard error when unset); tests read them.
+    std::function<void(const std::string&)> logSink;
 
     int64_t now() const;
     // Day number at the configured time zone.

@@ -1,8 +1,10 @@
 // Many clients spending and earning at once: every balance equals the sum of what was
 // accepted for it.
+#include <atomic>
 #include <thread>
 
 #include "ServerFixture.h"
+#include "TestImages.h"
 
 namespace servertest {
 namespace {
@@ -69,6 +71,37 @@ TEST_F(ConcurrencyTest, ThirtyTwoClientsEndWithConsistentBalances) {
     // The ledger agrees with the balances.
     EXPECT_EQ(scalar("SELECT SUM(amount) FROM ledger WHERE custno = " + shared.custno),
               sharedDelta);
+}
+
+// One account's uploads racing for the day's last entries: the allowance holds exactly.
+TEST_F(ConcurrencyTest, RacingUploadsStopAtTheDailyAllowance) {
+    constexpr int CLIENTS = 12;
+    constexpr int EACH = 2;
+    constexpr int DAILY = 10;
+    Account a = registerDevice("racer");
+    const std::string jpeg = makeJpeg(24, 24);
+    std::atomic<int> accepted{0}, limited{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < CLIENTS; ++t)
+        threads.emplace_back([&] {
+            auto c = client();
+            for (int i = 0; i < EACH; ++i) {
+                auto res =
+                    c.Post(server::Server::CONTEST_UPLOAD_PATH,
+                           httplib::MultipartFormDataItems{{"custno", a.custno, "", ""},
+                                                           {"token", a.token, "", ""},
+                                                           {"nick", "cook", "", ""},
+                                                           {"img", jpeg, "img", "image/jpeg"}});
+                std::string errcode = code(res ? json::parse(res->body, nullptr, false) : json());
+                accepted += errcode == "TRUE";
+                limited += errcode == "E2003";
+            }
+        });
+    for (auto& th : threads) th.join();
+    EXPECT_EQ(accepted.load(), DAILY);
+    EXPECT_EQ(limited.load(), CLIENTS * EACH - DAILY);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM contest"), DAILY);
+    EXPECT_EQ(act(a, {{"flag", "game_info"}})["result"]["uploadCnt"], DAILY);
 }
 
 }  // namespace

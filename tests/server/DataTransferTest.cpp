@@ -1,5 +1,6 @@
 // Moving an account to another device with a data code.
 #include "ServerFixture.h"
+#include "server/ActionService.h"
 
 namespace servertest {
 namespace {
@@ -177,14 +178,7 @@ class CodeGuessingTest : public ServerFixture {
     }
     // A genuine code is refused while cooling and redeemed after.
     void expectCoolingThenRedeemed() {
-        Account owner = registerDevice("owner");
-        json issued = act(owner, {{"flag", "get_data_code"},
-                                  {"gold", 1},
-                                  {"heart", 1},
-                                  {"shop", "{}"},
-                                  {"deco", "{}"},
-                                  {"quest", "{}"}});
-        std::string dataCode = issued["result"]["data_code"];
+        std::string dataCode = issueDataCode(registerDevice("owner"));
         Account mover = registerDevice("mover");
         json req = {{"flag", "set_data_code"}, {"adid", "mover"}, {"code", dataCode}};
         EXPECT_EQ(code(act(mover, req)), "E3002");
@@ -211,6 +205,72 @@ TEST_F(CodeGuessingTotalTest, AllAddressesTogetherAreCutOffPerMinute) {
     auto codes = guess(10, 10);
     expectCutOffAfter(codes, PER_MINUTE);
     expectCoolingThenRedeemed();
+}
+
+// Guessers on five addresses reach everyone's limit; it holds back the addresses that failed
+// recently, not an address that never failed. The requests speak for their client addresses
+// through the action service itself.
+class CodeGuessingAddressesTest : public ServerFixture {
+  protected:
+    static constexpr int PER_ADDRESS = 30;
+    static constexpr int PER_MINUTE = 120;
+    static constexpr int COOLDOWN = 900;
+    void configure(server::ServerConfig& cfg) override {
+        cfg.dataCodeFailsPerAddress = PER_ADDRESS;
+        cfg.dataCodeFailsPerMinute = PER_MINUTE;
+        cfg.dataCodeCooldown = COOLDOWN;
+    }
+    std::string redeemFrom(const std::string& peer, const Account& a, const std::string& dataCode) {
+        json req = {{"flag", "set_data_code"},
+                    {"custno", a.custno},
+                    {"token", a.token},
+                    {"adid", a.adid},
+                    {"code", dataCode}};
+        return server->actions().action(req.dump(), peer).errcode;
+    }
+};
+
+TEST_F(CodeGuessingAddressesTest, EveryonesLimitHoldsBackOnlyAddressesThatFailed) {
+    const std::string wrong = "ZZZZZZZZ";
+    // One wrong guess from an address that is no guesser, before the flood.
+    Account typo = registerDevice("typo");
+    ASSERT_EQ(redeemFrom("198.51.100.7", typo, wrong), "E3001");
+    // 150 wrong guesses over five addresses, 30 each, a fresh device every 10 guesses.
+    int wrongAnswers = 1;
+    Account device;
+    for (int i = 0; i < 150; ++i) {
+        if (i % 10 == 0) device = registerDevice("guesser-" + std::to_string(i / 10));
+        std::string peer = "203.0.113." + std::to_string(1 + i % 5);
+        std::string answer = redeemFrom(peer, device, wrong);
+        ASSERT_TRUE(answer == "E3001" || answer == "E3002") << i << " " << answer;
+        wrongAnswers += answer == "E3001";
+    }
+    EXPECT_EQ(wrongAnswers, PER_MINUTE) << "guesses checked before everyone's limit held";
+    struct Case {
+        const char* name;
+        std::string peer;
+        const char* errcode;
+    };
+    const std::vector<Case> cases = {
+        {"a guessing address", "203.0.113.1", "E3002"},
+        {"another guessing address", "203.0.113.5", "E3002"},
+        {"an address that failed once", "198.51.100.7", "E3002"},
+        {"an untouched address", "198.51.100.6", "TRUE"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        std::string genuine = issueDataCode(registerDevice("owner-" + std::to_string(n)));
+        Account mover = registerDevice("mover-" + std::to_string(n++));
+        EXPECT_EQ(redeemFrom(c.peer, mover, genuine), c.errcode) << c.name;
+    }
+    // A fresh address that guesses is held back after its one wrong guess.
+    Account fresh = registerDevice("fresh");
+    EXPECT_EQ(redeemFrom("198.51.100.8", fresh, wrong), "E3001");
+    std::string genuine = issueDataCode(registerDevice("owner-fresh"));
+    EXPECT_EQ(redeemFrom("198.51.100.8", fresh, genuine), "E3002");
+    // Once the cooling period is over, every address redeems again.
+    clock += COOLDOWN + 1;
+    EXPECT_EQ(redeemFrom("203.0.113.1", fresh, genuine), "TRUE");
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ TEST(DatabaseTest, MigratesOnceAndRefusesANewerSchema) {
     {
         server::Database db;
         db.open(path);
-        EXPECT_EQ(db.schemaVersion(), 2);
+        EXPECT_EQ(db.schemaVersion(), 3);
         db.exec("INSERT INTO accounts(created) VALUES (1)");
     }
     {
@@ -28,6 +28,38 @@ TEST(DatabaseTest, MigratesOnceAndRefusesANewerSchema) {
     }
     server::Database db;
     EXPECT_THROW(db.open(path), server::DbError);
+    std::filesystem::remove_all(dir);
+}
+
+// A database of the version before the day's upload counters: the latest day's uploads are
+// counted into them, so an account's allowance survives the upgrade.
+TEST(DatabaseTest, UpgradeCountsTheLatestDaysUploads) {
+    auto dir = freshDir("db");
+    std::string path = (dir / "t.sqlite").string();
+    {
+        server::Database db;
+        db.open(path);
+        db.exec("DROP TABLE upload_days");
+        db.exec("ALTER TABLE code_guard DROP COLUMN last_fail");
+        db.exec("PRAGMA user_version=2");
+        // Account 7: three entries on day 100 (one removed since), one on day 90; account 8:
+        // one on day 99.
+        db.exec(
+            "INSERT INTO contest(custno, nick, filename, regtime, day, removed) VALUES "
+            "(7, 'a', 'x', 0, 100, 0), (7, 'a', 'x', 0, 100, 1), (7, 'a', 'x', 0, 100, 0), "
+            "(7, 'a', 'x', 0, 90, 0), (8, 'b', 'x', 0, 99, 0)");
+    }
+    server::Database db;
+    db.open(path);
+    EXPECT_EQ(db.schemaVersion(), 3);
+    struct Case {
+        int64_t custno, day, uploads;
+    };
+    for (const Case& c : {Case{7, 100, 3}, Case{8, 99, 1}, Case{7, 90, -1}}) {
+        auto st = db.prepare("SELECT uploads FROM upload_days WHERE custno = ? AND day = ?");
+        st.bind(1, c.custno).bind(2, c.day);
+        EXPECT_EQ(st.step() ? st.getInt(0) : -1, c.uploads) << c.custno << " on " << c.day;
+    }
     std::filesystem::remove_all(dir);
 }
 

@@ -9,6 +9,7 @@
 #include "ServerFixture.h"
 #include "TestImages.h"
 #include "server/ImageCheck.h"
+#include "server/Transaction.h"
 
 namespace servertest {
 namespace {
@@ -474,6 +475,176 @@ TEST_F(HostileConnectionTest, PolyglotIsStoredWithoutItsTail) {
     EXPECT_EQ(served->body.substr(served->body.size() - 2), "\xFF\xD9");
     EXPECT_EQ(decodeImage(served->body).width, 40);
     EXPECT_EQ(served->get_header_value("X-Content-Type-Options"), "nosniff");
+}
+
+}  // namespace
+}  // namespace servertest
+
+namespace servertest {
+namespace {
+
+// The status and the envelope's errcode of a raw reply; empty when it is not one.
+std::pair<std::string, std::string> statusAndCode(const std::string& reply) {
+    size_t body = reply.find("\r\n\r\n");
+    if (reply.rfind("HTTP/1.1 ", 0) != 0 || body == std::string::npos) return {};
+    json j = json::parse(reply.substr(body + 4), nullptr, false);
+    std::string errcode = j.is_object() && j.contains("info") ? j["info"].value("errcode", "") : "";
+    return {reply.substr(9, 3), errcode};
+}
+
+// What HTTP cannot parse, and a body refused with its head, are answered as the contract says
+// (status and envelope), and the connection then closes.
+TEST_F(HostileInputTest, UnparsableRequestsAreAnsweredThenClosed) {
+    const std::string post = std::string("POST ") + server::Server::ACTION_PATH +
+                             " HTTP/1.1\r\nHost: x\r\nContent-Type: "
+                             "application/x-www-form-urlencoded\r\n";
+    const std::string chunked = post + "Transfer-Encoding: chunked\r\n\r\n";
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* status;
+        const char* errcode;
+    };
+    const std::vector<Case> cases = {
+        {"no version", "GET /fileupload/game/tavo/a.jpg\r\n\r\n", "400", "E1001"},
+        {"HTTP/9.9", "GET /fileupload/game/tavo/a.jpg HTTP/9.9\r\nHost: x\r\n\r\n", "400", "E1001"},
+        {"binary bytes", std::string("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03\r\n\r\n", 15),
+         "400", "E1001"},
+        {"space in the target", "GET /fileupload/game/tavo/a b.jpg HTTP/1.1\r\nHost: x\r\n\r\n",
+         "400", "E1001"},
+        {"NUL in a header", std::string("GET / HTTP/1.1\r\nHost: a\0b\r\n\r\n", 29), "400",
+         "E1001"},
+        {"Content-Length -1", post + "Content-Length: -1\r\n\r\nmyObject=", "400", "E1001"},
+        {"two Content-Lengths", post + "Content-Length: 5\r\nContent-Length: 6\r\n\r\nabcdef",
+         "400", "E1001"},
+        {"chunk size not hex", chunked + "ZZ\r\nabc\r\n0\r\n\r\n", "400", "E1001"},
+        {"chunk size overflowing", chunked + "FFFFFFFFFFFFFFFFFFFFFF\r\nabc\r\n0\r\n\r\n", "400",
+         "E1001"},
+        {"chunk longer than its size", chunked + "3\r\nabcdef\r\n0\r\n\r\n", "400", "E1001"},
+        {"body past the cap, asked to continue",
+         post + "Content-Length: 5000000\r\nExpect: 100-continue\r\n\r\n", "413", "E4002"},
+    };
+    for (const auto& c : cases) {
+        RawConnection conn(server->port());
+        ASSERT_TRUE(conn.send(c.bytes)) << c.name;
+        std::string reply = conn.receive(5000);
+        EXPECT_EQ(statusAndCode(reply),
+                  std::make_pair(std::string(c.status), std::string(c.errcode)))
+            << c.name << ": " << reply.substr(0, 200);
+        EXPECT_EQ(reply.find("100 Continue"), std::string::npos) << c.name;
+        EXPECT_TRUE(conn.closedWithin(2000)) << c.name;
+    }
+    Account a = registerDevice("still-serving");
+    EXPECT_EQ(code(act(a, {{"flag", "game_info"}})), "TRUE");
+}
+
+// The board shows at most 99 pages of 10: deeper start indexes answer no rows (and cost no
+// walk down the index), the pages it shows answer theirs, and every reply keeps the count.
+TEST_F(HostileInputTest, ContestPagesPastTheLastShownAnswerNoRows) {
+    constexpr int ENTRIES = 1005;
+    Account a = registerDevice("a");
+    {
+        std::lock_guard<std::mutex> lock(server->database().mutex());
+        server::Transaction tx(server->database());
+        auto st = server->database().prepare(
+            "INSERT INTO contest(custno, nick, filename, vote, regtime, day) VALUES (?, 'c', "
+            "'x.jpg', ?, ?, 0)");
+        for (int i = 0; i < ENTRIES; ++i) {
+            st.bind(1, std::stoll(a.custno)).bind(2, i % 7).bind(3, START_TIME + i);
+            st.run();
+            st.reset();
+        }
+        server->database().exec("UPDATE counters SET value = " + std::to_string(ENTRIES) +
+                                " WHERE name = 'contest_active'");
+        tx.commit();
+    }
+    struct Case {
+        int lType;
+        int64_t sidx;
+        size_t rows;
+    };
+    const std::vector<Case> cases = {
+        {2, 0, 10},       {2, 980, 10}, {2, 990, 0},  {2, 1000, 0},
+        {2, 10000000, 0}, {3, 0, 10},   {3, 980, 10}, {3, 990, 0},
+        {3, 9999990, 0},  {0, 980, 10}, {0, 990, 0},  {0, 10000000, 0},
+    };
+    for (const auto& c : cases) {
+        json r = act(a, {{"flag", "contestList"}, {"lType", c.lType}, {"sidx", c.sidx}});
+        SCOPED_TRACE(std::to_string(c.lType) + " from " + std::to_string(c.sidx));
+        ASSERT_EQ(code(r), "TRUE");
+        EXPECT_EQ(r["result"]["rank"].size(), c.rows);
+        EXPECT_EQ(r["result"]["cnt"], ENTRIES);
+        EXPECT_EQ(r["result"]["sidx"], c.sidx);
+    }
+    // The last shown page of the newest order is the 981st to 990th newest entry.
+    json last = act(a, {{"flag", "contestList"}, {"lType", 2}, {"sidx", 980}});
+    EXPECT_EQ(last["result"]["rank"][0]["idx"], ENTRIES - 980);
+}
+
+// Request bodies held at once are capped server-wide: a request whose body would pass the cap
+// is answered 503 with an envelope, before any of its body is held, and the room comes back
+// as the bodies held are answered.
+class BodyBudgetTest : public ServerFixture {
+  protected:
+    static constexpr int BUDGET_MB = 8;
+    static constexpr size_t BODY = 3900 * 1024;  // two fit in the budget, a third does not
+    void configure(server::ServerConfig& cfg) override { cfg.maxBodyMemoryMb = BUDGET_MB; }
+    static std::string head(size_t length, bool expectContinue) {
+        return std::string("POST ") + server::Server::ACTION_PATH +
+               " HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\n" +
+               "Content-Length: " + std::to_string(length) + "\r\n" +
+               (expectContinue ? "Expect: 100-continue\r\n" : "") + "\r\n";
+    }
+    static std::string body(size_t length) { return "myObject=" + std::string(length - 9, 'a'); }
+};
+
+TEST_F(BodyBudgetTest, BodiesPastTheBudgetAreRefusedUntilItFrees) {
+    // Two bodies are admitted and held open: the go-ahead comes once their room is taken.
+    RawConnection first(server->port()), second(server->port());
+    for (RawConnection* held : {&first, &second}) {
+        ASSERT_TRUE(held->send(head(BODY, true)));
+        EXPECT_EQ(held->receiveUntil("\r\n\r\n", 5000), "HTTP/1.1 100 Continue\r\n\r\n");
+    }
+    const size_t heldByTwo = server->http().bodyBytesHeld();
+    EXPECT_GE(heldByTwo, 2 * BODY);
+    EXPECT_LE(heldByTwo, static_cast<size_t>(BUDGET_MB) << 20);
+    struct Case {
+        const char* name;
+        size_t length;
+        bool expectContinue;
+    };
+    const std::vector<Case> refused = {
+        {"asked to continue", BODY, true},
+        {"whole body sent at once", BODY, false},
+        {"a megabyte sent at once", 1 << 20, false},
+    };
+    for (const auto& c : refused) {
+        RawConnection conn(server->port());
+        ASSERT_TRUE(conn.send(head(c.length, c.expectContinue))) << c.name;
+        if (!c.expectContinue) {
+            ASSERT_TRUE(conn.send(body(c.length))) << c.name;
+        }
+        std::string reply = conn.receive(5000);
+        EXPECT_EQ(statusAndCode(reply), std::make_pair(std::string("503"), std::string("E9000")))
+            << c.name << ": " << reply.substr(0, 200);
+        EXPECT_NE(reply.find("Retry-After: 1"), std::string::npos) << c.name;
+        EXPECT_TRUE(conn.closedWithin(2000)) << c.name;
+    }
+    EXPECT_EQ(server->http().bodyBytesHeld(), heldByTwo) << "refused bodies hold no room";
+    // The held bodies are read and answered (a myObject this large is malformed), and their
+    // room is given back.
+    for (RawConnection* held : {&first, &second}) {
+        ASSERT_TRUE(held->send(body(BODY)));
+        EXPECT_EQ(statusAndCode(held->receiveReply(5000)),
+                  std::make_pair(std::string("200"), std::string("E1001")));
+    }
+    EXPECT_EQ(server->http().bodyBytesHeld(), 0u);
+    RawConnection after(server->port());
+    ASSERT_TRUE(after.send(head(BODY, false) + body(BODY)));
+    EXPECT_EQ(statusAndCode(after.receiveReply(5000)),
+              std::make_pair(std::string("200"), std::string("E1001")));
+    Account a = registerDevice("still-serving");
+    EXPECT_EQ(code(act(a, {{"flag", "game_info"}})), "TRUE");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -43,7 +44,8 @@ class RawConnection {
     }
     // What arrives within timeoutMs, until the peer closes.
     std::string receive(int timeoutMs) {
-        std::string out;
+        std::string out = std::move(_pending);
+        _pending.clear();
         auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         char buf[4096];
         for (;;) {
@@ -60,6 +62,38 @@ class RawConnection {
             out.append(buf, static_cast<size_t>(n));
         }
     }
+    // What arrives until it holds `end` (or the peer closes, or timeoutMs pass).
+    std::string receiveUntil(const std::string& end, int timeoutMs) {
+        auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (_pending.find(end) == std::string::npos && !_closed) {
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            until - std::chrono::steady_clock::now())
+                            .count();
+            if (left <= 0 || !readSome(static_cast<int>(left))) break;
+        }
+        size_t at = _pending.find(end);
+        size_t n = at == std::string::npos ? _pending.size() : at + end.size();
+        std::string out = _pending.substr(0, n);
+        _pending.erase(0, n);
+        return out;
+    }
+    // One whole reply of stated length: its head and its body.
+    std::string receiveReply(int timeoutMs) {
+        std::string head = receiveUntil("\r\n\r\n", timeoutMs);
+        size_t at = head.find("Content-Length: ");
+        if (at == std::string::npos) return head;
+        size_t length = std::stoul(head.substr(at + 16));
+        auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (_pending.size() < length && !_closed) {
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            until - std::chrono::steady_clock::now())
+                            .count();
+            if (left <= 0 || !readSome(static_cast<int>(left))) break;
+        }
+        std::string body = _pending.substr(0, std::min(length, _pending.size()));
+        _pending.erase(0, body.size());
+        return head + body;
+    }
     // True when the peer closed (or reset) within timeoutMs; what it sent is dropped.
     bool closedWithin(int timeoutMs) {
         receive(timeoutMs);
@@ -67,8 +101,23 @@ class RawConnection {
     }
 
   private:
+    // Appends what arrives within timeoutMs to _pending; false on a timeout or the close.
+    bool readSome(int timeoutMs) {
+        pollfd p{_fd, POLLIN, 0};
+        if (::poll(&p, 1, timeoutMs) <= 0) return false;
+        char buf[4096];
+        ssize_t n = ::recv(_fd, buf, sizeof buf, 0);
+        if (n <= 0) {
+            _closed = true;
+            return false;
+        }
+        _pending.append(buf, static_cast<size_t>(n));
+        return true;
+    }
+
     int _fd = -1;
     bool _closed = false;
+    std::string _pending;  // read by receiveUntil, not yet returned
 };
 
 }  // namespace servertest

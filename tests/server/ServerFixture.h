@@ -107,6 +107,17 @@ class ServerFixture : public ::testing::Test {
         return {r["result"].value("custno", ""), r["result"].value("token", ""), adid};
     }
 
+    // A data code of the account, with empty save records; empty when refused.
+    std::string issueDataCode(const Account& owner) const {
+        json r = act(owner, {{"flag", "get_data_code"},
+                             {"gold", 1},
+                             {"heart", 1},
+                             {"shop", "{}"},
+                             {"deco", "{}"},
+                             {"quest", "{}"}});
+        return r.contains("result") ? r["result"].value("data_code", "") : "";
+    }
+
     // Test-only shortcuts into the database.
     void setRuby(const Account& a, int64_t ruby) {
         std::lock_guard<std::mutex> lock(server->database().mutex());

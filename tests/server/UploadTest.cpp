@@ -138,6 +138,58 @@ TEST_F(UploadTest, RefusedUploadsStoreNothing) {
     EXPECT_EQ(files, 0u);
 }
 
+// The game allows 10 contest entries a day and gives one back for every fifth like it gives on
+// the board; the server holds each account to the same, counting per day.
+TEST_F(UploadTest, DailyAllowanceFollowsTheGamesCountAndItsLikeBonus) {
+    constexpr int DAILY = 10;
+    constexpr int LIKES_PER_BONUS = 5;
+    Account a = registerDevice("a");
+    Account other = registerDevice("other");
+    const std::string jpeg = makeJpeg(32, 32);
+    {
+        // Entries of another player to like.
+        std::lock_guard<std::mutex> lock(server->database().mutex());
+        auto st = server->database().prepare(
+            "INSERT INTO contest(custno, nick, filename, regtime, day) VALUES (?, 'o', 'x.jpg', ?, "
+            "0)");
+        for (int i = 0; i < 3 * LIKES_PER_BONUS; ++i) {
+            st.bind(1, std::stoll(other.custno)).bind(2, START_TIME);
+            st.run();
+            st.reset();
+        }
+    }
+    int liked = 0;
+    auto like = [&](const char* flag) { return code(act(a, {{"flag", flag}, {"idx", ++liked}})); };
+    auto enter = [&] {
+        return code(upload(server::Server::CONTEST_UPLOAD_PATH, contestForm(a, jpeg)));
+    };
+    auto uploadCnt = [&] {
+        return act(a, {{"flag", "game_info"}})["result"].value("uploadCnt", -1);
+    };
+    for (int i = 0; i < DAILY; ++i) ASSERT_EQ(enter(), "TRUE") << i;
+    EXPECT_EQ(enter(), "E2003");
+    // Four likes on the board and five in the random vote earn nothing.
+    for (int i = 0; i < LIKES_PER_BONUS - 1; ++i) ASSERT_EQ(like("vote"), "TRUE");
+    for (int i = 0; i < LIKES_PER_BONUS; ++i) ASSERT_EQ(like("rand_vote"), "TRUE");
+    EXPECT_EQ(enter(), "E2003");
+    // The fifth like on the board gives one entry back.
+    ASSERT_EQ(like("vote"), "TRUE");
+    EXPECT_EQ(enter(), "TRUE");
+    EXPECT_EQ(enter(), "E2003");
+    EXPECT_EQ(uploadCnt(), DAILY + 1);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM contest WHERE custno = " + a.custno), DAILY + 1);
+    size_t files = 0;
+    for (auto& e : std::filesystem::recursive_directory_iterator(dir / "images"))
+        if (e.is_regular_file()) ++files;
+    EXPECT_EQ(files, static_cast<size_t>(DAILY + 1)) << "refused entries store no picture";
+    // The next day starts afresh; the other player's allowance was never touched.
+    clock += 86400;
+    EXPECT_EQ(uploadCnt(), 0);
+    EXPECT_EQ(enter(), "TRUE");
+    EXPECT_EQ(uploadCnt(), 1);
+    EXPECT_EQ(code(upload(server::Server::CONTEST_UPLOAD_PATH, contestForm(other, jpeg))), "TRUE");
+}
+
 // Other players' games parse these texts, so only the shapes the game writes pass.
 TEST(RoomDataTest, OnlyTheShapesTheGameWrites) {
     struct Case {

@@ -703,6 +703,9 @@ void ConnectMgr::uploadData(const std::string& fileName, const std::vector<uint8
                  quests.chkQuest(manager::QuestMgr::QUEST_UPLOAD_CONTEST, 1);
                  manager::HeartMgr::getInstance().makeHeart(240, 400,
                                                             manager::HeartMgr::CONTEST_UPLOAD);
+             } else if (text(member(info, "errcode")) == "E2003") {
+                 // The server counts the day's uploads too: its refusal is the daily limit.
+                 PopMsg::init("contest_upload_max");
              } else {
                  PopMsg::init("contest_upload_fail");
              }

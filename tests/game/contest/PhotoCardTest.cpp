@@ -124,14 +124,22 @@ TEST_F(PhotoCardTest, TheUploadSendsTheJpegOnceAndHeartsComeWithTheAcceptance) {
 }
 
 TEST_F(PhotoCardTest, ARefusedUploadCountsNothingAndGivesNoHearts) {
-    board().setDayUploadNum(3);
-    auto& card = openCard();
-    const int exp = data().getExp();
-    card.uploadBtn()->act();
-    transport.answer("contest_upload", nlohmann::json::object(), "E4001");
-    EXPECT_EQ(data().getExp(), exp);
-    EXPECT_EQ(board().myUploadNum(), 3);
-    EXPECT_EQ(msg().key(), "contest_upload_fail");
+    // The server's own daily limit says so; any other refusal is a failed upload.
+    const struct {
+        const char* errcode;
+        const char* message;
+    } cases[] = {{"E4001", "contest_upload_fail"}, {"E2003", "contest_upload_max"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.errcode);
+        board().setDayUploadNum(3);
+        auto& card = openCard();
+        const int exp = data().getExp();
+        card.uploadBtn()->act();
+        transport.answer("contest_upload", nlohmann::json::object(), c.errcode);
+        EXPECT_EQ(data().getExp(), exp);
+        EXPECT_EQ(board().myUploadNum(), 3);
+        EXPECT_EQ(msg().key(), c.message);
+    }
 }
 
 TEST_F(PhotoCardTest, NoUploadsLeftSaysSoAndSendsNothing) {

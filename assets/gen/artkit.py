@@ -205,6 +205,20 @@ def round_fruit(box, c, calyx=None, stem=None, seeds=None):
     return out
 
 
+def strawberry(box, c="strawberry"):
+    """A strawberry: a rounded top narrowing to a point, seeds, a green calyx."""
+    x, y, w, h = box
+    pts = [(x + w * 0.5, y + h), (x + w * 0.12, y + h * 0.55), (x, y + h * 0.3), (x + w * 0.12, y + h * 0.14),
+           (x + w * 0.5, y + h * 0.12), (x + w * 0.88, y + h * 0.14), (x + w, y + h * 0.3), (x + w * 0.88, y + h * 0.55)]
+    out = [poly(pts, c, darker(c), 3, fill2=shade(c))]
+    out += dots([x + w * 0.18, y + h * 0.25, w * 0.64, h * 0.55], "#fff0a0", 9, max(3, w * 0.06), int(w + h))
+    cx = x + w / 2
+    out.append(poly([(cx - w * 0.34, y + h * 0.16), (cx - w * 0.1, y + h * 0.22), (cx, y), (cx + w * 0.1, y + h * 0.22),
+                     (cx + w * 0.34, y + h * 0.16), (cx, y + h * 0.32)], "leaf", darker("leaf"), 2))
+    out.append(highlight([x + w * 0.2, y + h * 0.22, w * 0.2, h * 0.12], c))
+    return out
+
+
 def fruit_half(box, skin, flesh, core=None, seeds=None, ring=0.1):
     """A cut face: skin ring, flesh, an optional core and seeds."""
     x, y, w, h = box

@@ -4,7 +4,7 @@ layers and ingredient cards, the tin and paper case, the cupcake raw and baked, 
 creams with their piping bags and cards, and the plating's fruits, toppings, decoration
 pieces and cards."""
 from artkit import (Atlas, alpha, card, cream_swirl, darker, dots, fit, fruit_half, highlight, lay, leaf,
-                    line, liquid, mound, piping_bag, plate, poly, round_fruit, shaded, sprinkle)
+                    line, liquid, mound, piping_bag, plate, poly, round_fruit, shaded, sprinkle, strawberry)
 
 A = Atlas("cook2")
 
@@ -63,7 +63,7 @@ FRUITS = [round_fruit([0, 6, 50, 50], "cherry", stem="#6a8030"),
           fruit_half([0, 0, 56, 56], "lemon", "#fff4a0", core="#fffad0"),
           fruit_half([0, 8, 60, 40], "banana", "#fff8d0", core="#f8f0b0"),
           round_fruit([8, 10, 40, 40], "blueberry") + round_fruit([0, 24, 34, 34], "blueberry") + round_fruit([24, 26, 34, 34], "blueberry"),
-          round_fruit([2, 0, 54, 60], "strawberry", calyx="leaf", seeds="#fff0a0")]
+          strawberry([4, 0, 52, 60])]
 for m, art in enumerate(FRUITS):
     A.add("fruits%04d" % m, (70, 70), fit(art, [0, 0, 60, 60], [4, 4, 62, 62]))
 TOPS = [sprinkle([0, 0, 70, 40], "#f05080", 10, 7, 1) + sprinkle([0, 0, 70, 40], "#50a0f0", 10, 7, 2),

@@ -327,13 +327,18 @@ def cutlet(box, c="cutlet", crumb="crumb", seed=8):
 
 
 def cream_swirl(box, c="cream"):
-    """A piped swirl: three stacked rings and a tip."""
+    """A piped rosette seen from slightly above: a ring of ridged petals round a centre."""
     x, y, w, h = box
-    out = []
-    for k, (kw, kh) in enumerate([(1.0, 0.34), (0.78, 0.3), (0.55, 0.26)]):
-        bw, bh = w * kw, h * kh
-        out += shaded("ellipse", [x + (w - bw) / 2, y + h * (0.66 - 0.22 * k), bw, bh], c, 2, light=(k == 2))
-    out.append(poly([(x + w * 0.38, y + h * 0.3), (x + w * 0.5, y), (x + w * 0.62, y + h * 0.3)], c, darker(c), 2))
+    out = [lay("ellipse", [x, y + h * 0.3, w, h * 0.7], shade(c), darker(c), 2)]
+    cx, cy = x + w / 2, y + h * 0.55
+    for k in range(8):
+        a = 2 * math.pi * k / 8
+        pw, ph = w * 0.34, h * 0.34
+        px, py = cx + math.cos(a) * w * 0.3 - pw / 2, cy + math.sin(a) * h * 0.26 - ph / 2
+        out += [lay("ellipse", [px, py, pw, ph], c, darker(c), 2, fill2=shade(c))]
+    out += [lay("ellipse", [cx - w * 0.2, cy - h * 0.2, w * 0.4, h * 0.36], c, darker(c), 2),
+            lay("ellipse", [cx - w * 0.07, cy - h * 0.1, w * 0.14, h * 0.12], darker(c, 0.8), None),
+            highlight([x + w * 0.2, y + h * 0.32, w * 0.22, h * 0.12], c)]
     return out
 
 

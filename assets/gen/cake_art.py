@@ -49,13 +49,15 @@ for m, c in enumerate(SPONGE):
     A.add("cakeBread%04d" % m, (290, 90), sponge([0, 0, 290, 90], c))
 A.add("cakeLine0000", (320, 10), guide_line([0, 0, 320, 10]))
 for m, c in enumerate(CREAM):
-    A.add("cakeCream%04d" % m, (284, 60), [lay("roundrect", [0, 8, 284, 44], c, darker(c, 0.8), 3, radius=20)]
-          + [lay("ellipse", [10 + 46 * k, 0, 50, 30], c, darker(c, 0.8), 2) for k in range(6)])
+    # Placed by its top-left corner over the lower sponge; the top sponge covers its lower edge.
+    A.add("cakeCream%04d" % m, (284, 100), [lay("roundrect", [0, 40, 284, 56], c, darker(c, 0.8), 3, radius=24)]
+          + [lay("ellipse", [10 + 46 * k, 26, 50, 34], c, darker(c, 0.8), 2) for k in range(6)])
     A.add("cakeSpoon%04d" % m, (80, 240), spoon([0, 0, 80, 240], "steel", c))
-    A.add("cakeBody%04d" % m, (300, 220), sponge([0, 60, 300, 150], SPONGE[m]) + [lay("ellipse", [0, 0, 300, 120], darker(SPONGE[m], 0.9), darker(SPONGE[m]), 3)]
-          + [line((10, 136), (290, 136), CREAM[m], 8)])
-    A.add("cakeBodyCream%04d" % m, (320, 240), [lay("roundrect", [0, 60, 320, 170], c, darker(c, 0.8), 4, radius=40, fill2=darker(c, 0.92)),
-                                               lay("ellipse", [0, 0, 320, 130], c, darker(c, 0.8), 3), highlight([40, 20, 100, 30], c)])
+    # The body and its coat share one place (the coat by its top-left corner, the body centred).
+    A.add("cakeBody%04d" % m, (238, 240), sponge([4, 70, 230, 160], SPONGE[m]) + [lay("ellipse", [4, 20, 230, 100], darker(SPONGE[m], 0.9), darker(SPONGE[m]), 3)]
+          + [line((12, 150), (226, 150), CREAM[m], 8)])
+    A.add("cakeBodyCream%04d" % m, (238, 232), [lay("roundrect", [0, 60, 238, 170], c, darker(c, 0.8), 4, radius=40, fill2=darker(c, 0.92)),
+                                               lay("ellipse", [0, 4, 238, 112], c, darker(c, 0.8), 3), highlight([30, 20, 80, 26], c)])
     A.add("cakeBodySpoon%04d" % m, (80, 240), spoon([0, 0, 80, 240], "steel", c))
 
 # ---- J_8: the chocolate over hot water; J_9: steamed sweet potatoes; J_10: roasted ------

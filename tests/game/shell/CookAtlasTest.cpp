@@ -402,4 +402,19 @@ TEST(CookAtlasClipTest, PrefixClipsShowTheStepsFramesFirst) {
     game::Assets::removeTextureAtlas("cook");
 }
 
+// The shared tools the steps name from the two tool atlases.
+TEST(ToolAtlasTest, HoldsTheToolsTheStepsName) {
+    engine::render::TextureAtlas::clearMissingFrames();
+    auto large = game::Assets::getAtlasToolR();
+    for (const char* f : {"bowlB0001", "bowlF0001", "potC0000", "panC0000", "steamC0000",
+                          "sink0000", "faucet0000", "sinkC0000", "washBowlB0000", "washBowlF0000"})
+        EXPECT_TRUE(large->has(f)) << f;
+    auto small = game::Assets::getAtlasToolS();
+    for (const char* f : {"ladle0000", "tongs0000", "pizza0000"}) EXPECT_TRUE(small->has(f)) << f;
+    // The bowl sequences still start with the bowl the other steps show.
+    EXPECT_EQ(large->getFrames("bowlB").front().name, "bowlB0000");
+    EXPECT_EQ(large->getFrames("bowlF").front().name, "bowlF0000");
+    game::Assets::removeTextureAtlas("cook");
+}
+
 }  // namespace

@@ -50,7 +50,7 @@ for m in range(4):
 # ---- H_5: frying (the piece in and out of the oil) -----------------------------------------
 A.add("panOil0000", (270, 120), liquid([0, 0, 270, 120], "oil", 0.75))
 for m in range(4):
-    A.clip("panFMat%d" % m, (180, 110), [crumbed(m, [10, 10, 160, 90]), fried(m, [10, 10, 160, 90])])
+    A.clip("panFMat%d" % m, (160, 100), [crumbed(m, [8, 8, 144, 84]), fried(m, [8, 8, 144, 84])])
 
 # ---- H_8 and H_12: salad bowls -------------------------------------------------------------
 C = (240, 110)

@@ -42,11 +42,12 @@ A.clip("fryMat1", (150, 110), [bowl_of(bacon([20, 30, 70, 28], *cf) + bacon([60,
 A.add("potWater0000", (260, 96), liquid([0, 0, 260, 96], "water", 0.8))
 A.add("potWaterF0000", (250, 50), [lay("ellipse", [0, 0, 250, 50], alpha("water", 0.55), alpha(darker("water"), 0.6), 2)])
 A.add("potSalt0000", (120, 50), [lay("ellipse", [0, 20, 120, 30], alpha("#ffffff", 0.5))] + sprinkle([6, 6, 108, 40], "#ffffff", 14, 6, 33))
-A.clip("potMat0", (220, 120), [
-    [line((20 + 12 * k, 110), (60 + 12 * k, 10), darker("noodleRaw"), 9) for k in range(12)]
-    + [line((20 + 12 * k, 110), (60 + 12 * k, 10), "noodleRaw", 5) for k in range(12)]
-    + [lay("roundrect", [70, 52, 60, 16], "#4a78c8", "#2a4880", 2, radius=6)],
-    noodles([10, 10, 200, 100], "pasta", 7),
+# Carried in from (400, 354), so narrow enough to stay on the stage; frame 1 also lies in the pot.
+A.clip("potMat0", (160, 110), [
+    [line((20 + 9 * k, 100), (50 + 9 * k, 10), darker("noodleRaw"), 8) for k in range(11)]
+    + [line((20 + 9 * k, 100), (50 + 9 * k, 10), "noodleRaw", 4) for k in range(11)]
+    + [lay("roundrect", [50, 48, 56, 16], "#4a78c8", "#2a4880", 2, radius=6)],
+    noodles([6, 10, 148, 90], "pasta", 6),
 ])
 A.clip("potMat1", (150, 110), [bowl_of(sum((mussel([16 + 40 * (k % 3), 14 + 26 * (k // 3), 42, 30], False) for k in range(6)), [])),
                                bowl_of(sum((mussel([16 + 40 * (k % 3), 14 + 26 * (k // 3), 42, 30], True) for k in range(6)), []))])

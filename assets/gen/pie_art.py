@@ -165,7 +165,7 @@ B.add("frameDough30000", T, [lay("ellipse", [10, 8, 300, 194], "none", "crust", 
               (160 + 148 * math.cos(a / 12 * 6.283), 105 + 96 * math.sin(a / 12 * 6.283)), darker("crust"), 3) for a in range(12)])
 B.add("frameFork0000", (90, 220), fork([0, 0, 90, 220]))
 B.add("frameWhole0000", T, [lay("ellipse", [0, 0, 320, 210], "none", darker("crust"), 18), lay("ellipse", [2, 2, 316, 206], "none", "crust", 12)])
-B.clip("frameMat0", (200, 160), [dough_disc([4, 4, 192, 152], "doughRolled", rolled=True)])
+B.clip("frameMat0", (160, 130), [dough_disc([4, 4, 152, 122], "doughRolled", rolled=True)])
 APPLE = [lay("ellipse", [30, 20, 260, 170], "#e8b850", None)] + pieces([50, 40, 220, 130], "#f8d880", 14, 34, 31)
 PUMPKIN = [lay("ellipse", [30, 20, 260, 170], "pumpkin", darker("pumpkin"), 2, fill2="#e07818")]
 MEAT = [lay("ellipse", [30, 20, 260, 170], "porkDone", None)] + pieces([50, 40, 220, 130], "#a05a38", 18, 24, 32)

@@ -291,7 +291,7 @@ def noodles(box, c="noodle", n=6, seed=3):
 def rice(box, c="rice", seed=5, n=26):
     """A mound of cooked rice: a soft dome of grains."""
     x, y, w, h = box
-    out = shaded("ellipse", box, c, light=False)
+    out = [lay("ellipse", box, c, "#c8c0a8", 3, fill2="#ece6d8")]
     rnd = random.Random(seed)
     for _ in range(n):
         u, v = rnd.random(), rnd.random()

@@ -42,10 +42,12 @@ for n, (dx, dy) in enumerate([(0, 0), (0, 0), (0, 0)]):
 A.add("bowlEggMix0000", (180, 180), liquid([0, 0, 180, 180], "egg") + [line((40, 70), (130, 60), "#fff0a0", 5), line((60, 120), (140, 110), "#fff0a0", 4)])
 
 # ---- G_7 and G_8: the nigiri -------------------------------------------------------------
-A.add("paddle0000", (80, 300), spoon([0, 0, 80, 300], "wood", "rice"))
-BALL = [120, 70]
-A.clip("sushiRice", tuple(BALL), [rice([4, 4, 112, 62], seed=s, n=30 - 4 * k) if k == 0 else
-                                 rice([6 + 2 * k, 8 + 2 * k, 108 - 4 * k, 56 - 3 * k], seed=s, n=22 - 3 * k)
+# The rice paddle, pivot (40, 135) at the rice it carries.
+A.add("paddle0000", (80, 300), shaded("roundrect", [32, 150, 16, 150], "wood", 2, radius=6)
+      + shaded("ellipse", [4, 60, 72, 110], "wood") + rice([10, 100, 60, 56], seed=15, n=18))
+BALL = [120, 80]
+# Put down loose, then pressed firmer and rounder with each tap.
+A.clip("sushiRice", tuple(BALL), [rice([4 + 2 * k, 6 + 3 * k, 112 - 4 * k, 70 - 4 * k], "#fffef8", seed=s, n=34 - 4 * k)
                                  for k, s in enumerate((11, 12, 13, 14))])
 A.clip("fallRice", (120, 40), [grains([0, 0, 120, 40], "rice", 21, 10), grains([0, 0, 120, 40], "rice", 22, 5)])
 TOPPINGS = [
@@ -59,7 +61,7 @@ TOPPINGS = [
 for m, art in enumerate(TOPPINGS):
     A.add("sushiMat%04d" % m, (130, 60), art)
 A.add("laver0000", (120, 50), shaded("roundrect", [0, 0, 120, 50], "laver", radius=6))
-A.add("sushiLaver0000", (40, 80), shaded("roundrect", [4, 0, 32, 80], "laver", radius=4))
+A.add("sushiLaver0000", (36, 84), shaded("roundrect", [4, 0, 28, 84], "laver", radius=4))
 A.add("wasabi0000", (70, 150), shaded("roundrect", [14, 30, 42, 116], "#60a038", radius=10) + shaded("roundrect", [24, 4, 22, 30], "#f8f8f8", 2, radius=4))
 A.add("sushiWasabi0000", (40, 24), mound([2, 2, 36, 20], "wasabi"))
 EXTRA = [leaf([0, 0, 50, 40], "#50a838"), sprinkle([0, 0, 50, 40], "sesame", 10, 6, 7),

@@ -5,8 +5,7 @@ Sizes follow the scenes: the dragged foods cover the drag hand's start, the pan 
 gridiron lie under the take-out hand, the sauce pictures are 216 x 124 like the painted
 area, the griddle's butter film is 270 x 200 from the painting surface's corner (105, 400).
 """
-import json
-import os
+from artkit import Atlas
 
 F = []
 
@@ -176,8 +175,6 @@ frame("bowlCornMix0000", (260, 110), [ell((0, 0, 260, 110), "#f4e890", "#a08010"
       + [rr((20 + 27 * (k % 8), 16 + 22 * (k // 8), 14, 14), ["#f8d040", "#e04030", "#60b040", "#f4f0f8"][k % 4], "none", 0, 3)
          for k in range(32)])
 
-out = os.path.join(os.path.dirname(__file__), "..", "atlases", "cook4.json")
-with open(out, "w", encoding="utf-8") as fh:
-    fh.write('{\n  "padding": 2,\n  "defaults": {"outline": "#402000"},\n  "frames": [\n')
-    fh.write(",\n".join("    " + json.dumps(f, ensure_ascii=False) for f in F))
-    fh.write("\n  ]\n}\n")
+A = Atlas("cook4")
+A.frames = F
+A.write()

@@ -1,0 +1,107 @@
+#!/usr/bin/env python3
+"""Writes assets/atlases/cook9.json, the cake shop's cooking pictures: the batter bowl's
+layers, the cake tin with its batter and ice cream, the syrup bowl, the sponge layers, cream
+and spoons, the cake bodies and their cream coats, the chocolate pan, the steamed and
+roasted sweet potatoes, and the plating's toppings, toppers and decorations."""
+from artkit import (Atlas, alpha, card, cream_swirl, darker, dots, fit, fruit_half, highlight, lay, leaf, line,
+                    liquid, mound, pan_front, plate, poly, pot_back, round_fruit, shaded, spoon, sponge, sprinkle,
+                    strawberry, guide_line, bowl_back, bowl_front)
+
+A = Atlas("cook9")
+
+# By menu: the sponge, its cream and the topping fruit.
+SPONGE = ["sponge", "choco", "#f8c8a0", "sponge", "#f8e8c0", "#d8b070"]
+CREAM = ["cream", "#7a4a2a", "#f8c8d8", "#fff0b0", "#fffaf4", "#c8a0e0"]
+
+# ---- J_1: the batter bowl ----------------------------------------------------------------
+C = (240, 110)
+A.add("bowlPowder0000", C, mound([40, 20, 160, 80], "flour"))
+A.add("bowlMilk0000", C, liquid([10, 20, 220, 80], "milk"))
+A.add("bowlMilk20000", C, liquid([20, 26, 200, 70], "#fff8ea"))
+A.add("bowlSugar0000", (120, 60), mound([10, 10, 100, 46], "sugar") + sprinkle([20, 20, 80, 30], "#e8eef8", 8, 5, 2))
+A.add("bowlBaking0000", (120, 60), mound([10, 14, 100, 42], "#f4f4ea") + sprinkle([20, 24, 80, 26], "#d8d8c8", 8, 4, 3))
+A.add("bowlButter0000", (90, 70), shaded("roundrect", [8, 14, 74, 48], "butter", radius=8))
+A.add("bowlCream0000", C, liquid([20, 20, 200, 76], "cream"))
+for n in range(2):
+    A.add("bowlEgg%d0000" % n, (80, 66), [lay("ellipse", [0, 0, 80, 66], alpha("eggWhite", 0.9), "#d8d0b8", 2),
+                                        lay("ellipse", [24, 17, 32, 30], "yolk", darker("yolk"), 2), highlight([28, 21, 10, 8], "yolk")])
+A.add("bowlPowderMix0000", C, liquid([10, 16, 220, 88], "batter") + [line((60, 50), (180, 62), "#fff0c0", 5)])
+A.add("bowlIcecreamMix0000", C, liquid([10, 16, 220, 88], "#fff4e0") + [line((60, 50), (180, 62), "#ffffff", 5)])
+
+# ---- J_2, J_3: the cake tin (three tins, each batter raw and baked) -----------------------
+TIN = [("tin", 280), ("#e8b0c0", 260), ("#b8c8e0", 240)]
+for k, (c, w) in enumerate(TIN):
+    A.add("ironBowl%04d" % k, (280, 140), [lay("roundrect", [(280 - w) / 2, 30, w, 110], c, darker(c), 4, radius=20, fill2=darker(c, 0.8)),
+                                          lay("ellipse", [(280 - w) / 2, 0, w, 70], darker(c, 0.75), darker(c, 0.5), 3)])
+    A.add("ironBowlC%04d" % k, (290, 60), [lay("ellipse", [(290 - w) / 2 - 5, 0, w + 10, 60], "none", darker(c), 10), lay("ellipse", [(290 - w) / 2 - 3, 2, w + 6, 56], "none", c, 6)])
+for k, (c, w) in enumerate(TIN):
+    A.add("ironBowlDough%04d" % (2 * k), (280, 80), liquid([(280 - w) / 2 + 10, 10, w - 20, 60], "batter"))
+    A.add("ironBowlDough%04d" % (2 * k + 1), (280, 80), [lay("ellipse", [(280 - w) / 2 + 8, 4, w - 16, 70], "baked", darker("baked"), 3, fill2="#e0a050"),
+                                                       highlight([(280 - w) / 2 + 40, 12, 60, 16], "#e0a050")])
+A.add("ironBowlIceCream0000", (260, 80), [lay("ellipse", [10, 6, 240, 68], "#fff4e8", "#d8c8b0", 3)] + dots([30, 16, 200, 50], "#f8d8e0", 8, 12, 5))
+
+# ---- J_11: syrup for the sponge ----------------------------------------------------------
+A.add("bowlSyrup0000", C, liquid([20, 20, 200, 76], "#f8d890", 0.9))
+A.add("bowlSyrupMix0000", C, liquid([10, 16, 220, 88], "#f8c870"))
+
+# ---- J_5: the sponge cut in two; J_6: layers and cream; J_7: the coat --------------------
+for m, c in enumerate(SPONGE):
+    A.add("cakeBread%04d" % m, (290, 90), sponge([0, 0, 290, 90], c))
+A.add("cakeLine0000", (320, 10), guide_line([0, 0, 320, 10]))
+for m, c in enumerate(CREAM):
+    # Placed by its top-left corner over the lower sponge; the top sponge covers its lower edge.
+    A.add("cakeCream%04d" % m, (284, 100), [lay("roundrect", [0, 40, 284, 56], c, darker(c, 0.8), 3, radius=24)]
+          + [lay("ellipse", [10 + 46 * k, 26, 50, 34], c, darker(c, 0.8), 2) for k in range(6)])
+    A.add("cakeSpoon%04d" % m, (80, 240), spoon([0, 0, 80, 240], "steel", c))
+    # The body and its coat share one place (the coat by its top-left corner, the body centred).
+    A.add("cakeBody%04d" % m, (238, 240), sponge([4, 70, 230, 160], SPONGE[m]) + [lay("ellipse", [4, 20, 230, 100], darker(SPONGE[m], 0.9), darker(SPONGE[m]), 3)]
+          + [line((12, 150), (226, 150), CREAM[m], 8)])
+    A.add("cakeBodyCream%04d" % m, (238, 232), [lay("roundrect", [0, 60, 238, 170], c, darker(c, 0.8), 4, radius=40, fill2=darker(c, 0.92)),
+                                               lay("ellipse", [0, 4, 238, 112], c, darker(c, 0.8), 3), highlight([30, 20, 80, 26], c)])
+    A.add("cakeBodySpoon%04d" % m, (80, 240), spoon([0, 0, 80, 240], "steel", c))
+
+# ---- J_8: the chocolate over hot water; J_9: steamed sweet potatoes; J_10: roasted ------
+A.add("panBowlB0000", (300, 160), bowl_back([0, 0, 300, 110], "steel"))
+A.add("panBowlF0000", (300, 100), bowl_front([0, 0, 300, 100], "steel"))
+A.add("panWater0000", (300, 90), liquid([0, 0, 300, 90], "water", 0.8))
+A.clip("panChoco", (240, 90), [liquid([0, 0, 240, 90], "choco"), liquid([0, 0, 240, 90], "#f4e8d0")])
+A.clip("panMixture", (240, 90), [liquid([0, 0, 240, 90], "#8a5030"), liquid([0, 0, 240, 90], "#f8ecd8")])
+
+
+def sweet_potato(box, cooked=False):
+    x, y, w, h = box
+    out = shaded("ellipse", box, "#b8587a" if not cooked else "#8a3a50")
+    if cooked:
+        out.append(lay("ellipse", [x + w * 0.2, y + h * 0.25, w * 0.6, h * 0.5], "#f8c040", "#c08020", 2))
+    return out
+
+
+A.add("steamPotato0000", (240, 100), sum((sweet_potato([10 + 74 * k, 20 + 10 * (k % 2), 80, 50], True) for k in range(3)), []))
+A.clip("steamMat0", (150, 110), [plate([0, 40, 150, 70]) + sum((sweet_potato([14 + 42 * k, 20, 50, 34]) for k in range(3)), []),
+                                 plate([0, 40, 150, 70]) + sum((sweet_potato([14 + 42 * k, 20, 50, 34], True) for k in range(3)), [])])
+A.clip("boardSPotato", (90, 60), [sweet_potato([4, 8, 82, 46]), sweet_potato([4, 8, 82, 46], True) + [line((20, 20), (70, 44), "#4a2010", 3)]])
+
+# ---- J_13: plating -----------------------------------------------------------------------
+A.add("dish0000", (420, 240), plate([0, 0, 420, 240]))
+FRUIT = [strawberry([0, 0, 40, 46]), round_fruit([4, 6, 34, 34], "blueberry"), round_fruit([4, 6, 34, 34], "raspberry", seeds="#f890a8"),
+         fruit_half([0, 0, 40, 40], "#8a6a30", "kiwi", core="#f8f8e0", seeds="#202010"), round_fruit([4, 2, 34, 40], "cherry", stem="#6a8030"),
+         shaded("roundrect", [6, 10, 30, 24], "choco", radius=4), leaf([4, 8, 34, 28], "#60b848"), fruit_half([0, 8, 40, 30], "mango", "#fff0a0", ring=0.06)]
+for n in range(16):
+    A.add("mat%d0000" % n, (46, 50), FRUIT[n % 8] if n < 8 else fit(FRUIT[n % 8], [0, 0, 46, 50], [6, 8, 34, 36]) + sprinkle([0, 30, 46, 20], "#ffffff", 4, 4, n))
+DECO = [[poly([(40, 0), (50, 28), (80, 28), (56, 46), (66, 76), (40, 58), (14, 76), (24, 46), (0, 28), (30, 28)], "#f8d030", "#b08010", 3)],
+        shaded("roundrect", [10, 20, 60, 40], "choco", radius=6),
+        [poly([(40, 76), (4, 36), (16, 8), (40, 22), (64, 8), (76, 36)], "#f04070", "#a01840", 3)],
+        shaded("ellipse", [10, 10, 60, 60], "#ffffff") + [line((40, 14), (40, 66), "#e03040", 5)],
+        leaf([6, 14, 68, 52], "#60b848"), round_fruit([10, 10, 60, 60], "cherry", stem="#6a8030")]
+for m, art in enumerate(DECO):
+    A.add("deco%04d" % m, (80, 80), art)
+LISTS = {"A": 6, "B": 3, "C": 4, "D": 4, "E": 6, "F": 5}
+for m, (letter, count) in enumerate(LISTS.items()):
+    for f in range(count):
+        if f == 0:
+            art = [lay("ellipse", [0, 0, 240, 120], alpha(darker(CREAM[m], 0.9), 0.9), None)] + [line((20 + 40 * k, 60), (40 + 40 * k, 100), CREAM[(m + 1) % 6], 6) for k in range(5)]
+            A.add("cake%s%d0000" % (letter, f), (240, 120), art)
+        else:
+            A.add("cake%s%d0000" % (letter, f), (60, 60), cream_swirl([4, 4, 52, 52], CREAM[(m + f) % 6]))
+
+A.write()

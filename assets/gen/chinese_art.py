@@ -1,0 +1,134 @@
+#!/usr/bin/env python3
+"""Writes assets/atlases/cook10.json, the Chinese restaurant's cooking pictures: the noodle
+dough and machine, the boiled noodles, the wok contents of the spicy seafood soup, the black
+bean sauce and the fried rice, the battered pork and its sweet and sour sauce, the paste and
+starch bowls, and the two-dish plating."""
+from artkit import (Atlas, alpha, bowl_back, bowl_front, chunk, darker, dots, dough_disc, fish_slice, fit,
+                    guide_line, highlight, lay, leaf, line, liquid, machine, meat, mound, mussel, noodles,
+                    pieces, plate, poly, rice, shaded, shrimp, sprinkle, fruit_half)
+
+A = Atlas("cook10")
+W = (260, 150)      # a layer in the wok, centred on the wok's contents
+
+
+def layer(art_fn, *a):
+    return art_fn([20, 15, 220, 120], *a)
+
+
+# ---- K_1: the dough; K_2: the noodle machine; K_3: the boiled noodles ----------------------
+A.clip("spreadDough", (300, 268), [dough_disc([70, 64, 160, 140], "#f4ead0") + [lay("ellipse", [95, 150, 110, 30], "#00000018")],
+                                   dough_disc([4, 4, 292, 260], "#f8eed8", rolled=True)])
+A.add("noodlesMaker0000", (300, 360), machine([0, 0, 300, 360], "#c83030") + [lay("roundrect", [110, 300, 80, 40], "#303030", None, radius=6)])
+A.add("noodlesMakerP0000", (220, 90), shaded("roundrect", [0, 30, 220, 60], "steel", radius=10) + shaded("roundrect", [90, 0, 40, 40], "#303030", 2, radius=8))
+A.add("noodlesMakerNoodles0000", (140, 220), [line((10 + 12 * k, 0), (12 + 12 * k, 220), darker("noodleRaw"), 7) for k in range(11)]
+      + [line((10 + 12 * k, 0), (12 + 12 * k, 220), "noodleRaw", 4) for k in range(11)])
+A.add("noodlesMakerNoodles20000", (140, 40), [line((10 + 12 * k, 4), (12 + 12 * k, 36), "noodleRaw", 4) for k in range(11)])
+A.add("cutLine0000", (320, 10), guide_line([0, 0, 320, 10]))
+A.add("panWater0000", W, liquid([10, 10, 240, 130], "water", 0.8))
+A.clip("panNoodle", W, [noodles([20, 20, 220, 110], "noodleRaw", 8, 1), noodles([20, 20, 220, 110], "noodle", 8, 2)])
+
+
+def bowl_item(art, src=(0, 0, 260, 150)):
+    return plate([0, 40, 150, 70]) + fit(art, list(src), [15, 5, 120, 70])
+
+
+A.clip("panMat0", (150, 110), [bowl_item(noodles([20, 20, 220, 110], "noodleRaw", 8, 1)), bowl_item(noodles([20, 20, 220, 110], "noodle", 8, 2))])
+
+# ---- the wok's items and layers: K_5 (soup), K_7 (black bean), K_10 (fried rice), K_14 ----
+ITEM = {
+    1: meat([20, 20, 220, 110], "pork", "fat"), 2: pieces([20, 20, 220, 110], "carrot", 10, 40, 2),
+    3: pieces([20, 20, 220, 110], "potato", 10, 44, 3), 4: pieces([20, 20, 220, 110], "mushroom", 8, 46, 4, "ellipse"),
+    5: sum(([lay("ellipse", [30 + 60 * k, 40, 56, 44], "none", "#e0c8c0", 12), lay("ellipse", [30 + 60 * k, 40, 56, 44], "none", "#fff4ee", 8)] for k in range(3)), []),
+    6: pieces([20, 20, 220, 110], "onion", 10, 40, 6), 7: pieces([20, 20, 220, 110], "#e8d8c0", 8, 46, 7, "ellipse"),
+    8: sum((leaf([20 + 50 * k, 30 + 20 * (k % 2), 80, 70], "cabbage") for k in range(4)), []),
+    9: sum((shrimp([20 + 70 * k, 30, 80, 70], "shrimp") for k in range(3)), []),
+    10: sum((mussel([20 + 44 * k, 40 + 20 * (k % 2), 50, 36]) for k in range(5)), []),
+    12: sum((shrimp([20 + 70 * k, 30, 80, 70], "shrimp") for k in range(3)), []),
+    13: pieces([20, 20, 220, 110], "carrot", 8, 36, 13), 14: pieces([20, 20, 220, 110], "cucumber", 8, 36, 14),
+    15: pieces([20, 20, 220, 110], "onion", 8, 36, 15), 16: pieces([20, 20, 220, 110], "pineapple", 8, 36, 16),
+}
+for n, art in ITEM.items():
+    A.add(("panMat%d0000" if n < 10 else "panMatA%d0000") % n, (150, 110), bowl_item(art))
+# The batter-fried pork (before and after frying) and the rice (raw, then in the pan).
+PORK_RAW = sum((chunk([24 + 60 * (k % 3), 20 + 50 * (k // 3), 56, 44], "pork", k) for k in range(6)), [])
+PORK_DONE = sum((chunk([24 + 60 * (k % 3), 20 + 50 * (k // 3), 56, 44], "cutletDone", k) for k in range(6)), [])
+A.clip("panMatA11", (150, 110), [bowl_item(PORK_RAW), bowl_item(PORK_DONE)])
+A.clip("panMatA17", (150, 110), [bowl_item(rice([30, 20, 200, 110])), bowl_item(rice([30, 20, 200, 110], "#f8e8b0", 4))])
+
+A.add("frypanOil0000", (260, 170), liquid([0, 0, 260, 170], "oil", 0.5))
+A.add("panOil0000", (270, 120), liquid([0, 0, 270, 120], "oil", 0.75))
+A.clip("panChiliOil", W, [liquid([30, 30, 200, 90], "#e04010", 0.8), liquid([20, 20, 220, 110], "#c02808", 0.9)])
+A.clip("panFMat1", (60, 50), [[lay("ellipse", [4, 4, 52, 42], "none", "#e0c8c0", 10), lay("ellipse", [4, 4, 52, 42], "none", "#fff4ee", 6)],
+                              [lay("ellipse", [4, 4, 52, 42], "none", "#a04020", 10), lay("ellipse", [4, 4, 52, 42], "none", "#e07040", 6)]])
+A.clip("panFMat2", (60, 50), [chunk([4, 6, 52, 38], "onion", 21), chunk([4, 6, 52, 38], "#e0a060", 21)])
+A.clip("panJjamppong", W, [liquid([10, 10, 240, 130], "#e87850", 0.8), liquid([10, 10, 240, 130], "redSoup")])
+A.clip("panMussel", (60, 44), [mussel([2, 4, 56, 36], False), mussel([2, 4, 56, 36], True)])
+A.add("panMushroom20000", W, layer(pieces, "#e8d8c0", 6, 40, 22, "ellipse"))
+A.add("panMeat0000", W, layer(pieces, "porkDone", 7, 36, 23))
+A.add("panCabbage0000", W, sum((leaf([30 + 46 * k, 40 + 20 * (k % 2), 60, 50], "cabbage") for k in range(4)), []))
+A.add("panShrimp0000", W, sum((shrimp([30 + 64 * k, 40, 70, 60], "shrimpDone") for k in range(3)), []))
+A.add("panOyster20000", W, liquid([40, 40, 180, 70], "#5a3018", 0.6))
+A.add("panSalt0000", W, sprinkle([40, 30, 180, 90], "#ffffff", 20, 6, 24))
+A.add("panPowder0000", W, sprinkle([40, 30, 180, 90], "#e8c070", 20, 7, 25))
+
+A.clip("panJjajang", W, [liquid([10, 10, 240, 130], "#4a3020", 0.85), liquid([10, 10, 240, 130], "blackbean"),
+                        liquid([10, 10, 240, 130], "blackbean") + pieces([40, 30, 180, 90], "potato", 6, 22, 26) + pieces([40, 30, 180, 90], "carrot", 5, 20, 27)])
+A.add("panCarrot0000", W, layer(pieces, "carrot", 10, 26, 28))
+A.add("panPotato0000", W, layer(pieces, "potato", 10, 30, 29))
+A.add("panMushroom0000", W, layer(pieces, "mushroom", 8, 30, 30, "ellipse"))
+A.add("panGarlic0000", W, layer(pieces, "garlic", 10, 20, 31, "ellipse"))
+A.add("panChunjang0000", W, liquid([50, 40, 160, 80], "blackbean"))
+A.add("panSugar0000", W, sprinkle([40, 30, 180, 90], "#ffffff", 20, 6, 32))
+A.add("panOyster0000", W, liquid([40, 40, 180, 70], "#5a3018", 0.6))
+A.add("panWater20000", W, liquid([10, 10, 240, 130], "water", 0.6))
+# The paste bowl and the starch bowl poured from: back, contents, front.
+for name, contents in (("chunjang", "blackbean"), ("starch", "#f8f4e8")):
+    A.add(name + "BowlB0000", (160, 110), bowl_back([0, 0, 160, 60]))
+    A.add(name + "0000", (140, 50), liquid([0, 0, 140, 50], contents))
+    A.add(name + "BowlF0000", (160, 80), bowl_front([0, 0, 160, 80], band="#c83030"))
+
+# ---- K_9, K_10: eggs and fried rice -------------------------------------------------------
+for n in range(3):
+    A.add("bowlEgg%d0000" % n, (80, 66), [lay("ellipse", [0, 0, 80, 66], alpha("eggWhite", 0.9), "#d8d0b8", 2),
+                                        lay("ellipse", [24, 17, 32, 30], "yolk", darker("yolk"), 2), highlight([28, 21, 10, 8], "yolk")])
+A.add("bowlEggMix0000", (240, 110), liquid([0, 0, 240, 110], "egg"))
+A.clip("panEgg", W, [liquid([20, 15, 220, 120], "egg", 1.0 - 0.1 * k) + pieces([30, 25, 200, 100], "#f8d040", 3 * k, 30 - 2 * k, 40 + k) for k in range(6)])
+A.add("panRice0000", W, rice([20, 15, 220, 120]))
+A.add("panCarrot30000", W, layer(pieces, "carrot", 14, 16, 33))
+A.add("panShrimp20000", W, sum((shrimp([30 + 64 * k, 40, 60, 50], "shrimpDone") for k in range(3)), []))
+A.add("panPepper0000", W, sprinkle([40, 30, 180, 90], "blackPepper", 20, 5, 34))
+A.add("panFriedRice0000", W, rice([20, 15, 220, 120], "#f8e0a0", 6) + pieces([40, 30, 180, 90], "carrot", 6, 14, 35) + pieces([40, 30, 180, 90], "egg", 6, 16, 36) + pieces([40, 30, 180, 90], "pea", 5, 12, 37, "ellipse"))
+
+# ---- K_12: the pork in its bowl; K_13: frying; K_14: the sauce ---------------------------
+C = (240, 110)
+A.add("bowlMat00000", (150, 110), bowl_item(meat([20, 20, 220, 110], "pork", "fat")))
+A.add("bowlMeat0000", C, pieces([20, 10, 200, 90], "pork", 10, 40, 38))
+A.add("bowlMeatMix0000", C, liquid([10, 10, 220, 90], "batter") + pieces([30, 20, 180, 70], "pork", 8, 34, 39))
+A.add("bowlPepper0000", (120, 60), mound([10, 14, 100, 42], "#504840") + sprinkle([20, 24, 80, 26], "blackPepper", 8, 4, 3))
+A.add("bowlSalt0000", (120, 60), mound([10, 10, 100, 46], "#ffffff") + sprinkle([20, 20, 80, 30], "#d8e0e8", 8, 5, 2))
+A.add("bowlStarch0000", (140, 70), mound([10, 10, 120, 56], "#f8f4e8"))
+A.clip("panFMeat", (70, 54), [chunk([4, 4, 62, 46], "#f4e8c8", 41), chunk([4, 4, 62, 46], "cutletDone", 41)])
+A.clip("oilAni", (80, 60), [dots([0, 0, 80, 60], alpha("#fff8d0", 0.8), 5 + k, 10, 50 + k, "#e0c060") for k in range(3)])
+A.clip("panTangsuWater", W, [liquid([10, 10, 240, 130], "water", 0.6), liquid([10, 10, 240, 130], "#c87040", 0.8), liquid([10, 10, 240, 130], "sweetSour")])
+A.add("panCarrot20000", W, layer(pieces, "carrot", 8, 30, 42))
+A.add("panCucumber0000", W, layer(pieces, "cucumber", 8, 30, 43))
+A.add("panOnion0000", W, layer(pieces, "onion", 8, 30, 44))
+A.add("panPine0000", W, layer(pieces, "pineapple", 8, 30, 45))
+A.add("panSesame0000", W, sprinkle([40, 30, 180, 90], "sesame", 24, 6, 46))
+A.add("panTangsu0000", W, liquid([10, 10, 240, 130], "sweetSour") + pieces([30, 20, 200, 100], "pineapple", 5, 24, 47) + pieces([30, 20, 200, 100], "carrot", 5, 20, 48))
+
+# ---- K_15: the two dishes ----------------------------------------------------------------
+A.add("dish0000", (420, 260), plate([0, 0, 200, 150], "#ffffff", "#c83030") + plate([220, 90, 200, 150], "#ffffff", "#c83030"))
+FOOD = [noodles([10, 20, 160, 100], "noodle", 6, 3) + liquid([40, 30, 100, 50], "blackbean"),
+        liquid([10, 20, 160, 100], "redSoup") + noodles([30, 40, 120, 60], "noodle", 4, 4) + pieces([30, 30, 120, 70], "shrimpDone", 3, 20, 5),
+        rice([10, 20, 160, 100], "#f8e0a0", 7) + pieces([30, 30, 120, 70], "carrot", 5, 12, 8) + pieces([30, 30, 120, 70], "pea", 5, 10, 9, "ellipse"),
+        sum((chunk([20 + 46 * (k % 3), 30 + 40 * (k // 3), 44, 36], "cutletDone", k) for k in range(6)), []) + liquid([50, 50, 90, 40], "sweetSour", 0.8)]
+for k, art in enumerate(FOOD):
+    A.add("dishFood%d0000" % k, (180, 140), art)
+SIDE = [shaded("roundrect", [20, 20, 60, 40], "#f8e040", radius=6), pieces([10, 10, 80, 60], "onion", 5, 26, 10),
+        liquid([10, 20, 80, 50], "blackbean"), shrimp([10, 10, 80, 70], "shrimpDone"), pieces([10, 10, 80, 60], "cucumber", 5, 24, 11),
+        fruit_half([20, 10, 60, 60], "lemon", "#fff4a0", core="#fffad0")]
+for k, art in enumerate(SIDE):
+    A.add("dishMat%d0000" % k, (100, 90), art)
+
+A.write()

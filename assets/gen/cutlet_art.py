@@ -1,0 +1,141 @@
+#!/usr/bin/env python3
+"""Writes assets/atlases/cook7.json, the cutlet shop's cooking pictures: the four cutlets
+(pork, chicken, fish, cheese roll) from seasoned to crumbed to fried, the egg dip, the salad
+bowls, the cheese roll on its bamboo mat, the curry pot and its pan, and the plating."""
+from artkit import (Atlas, alpha, chunk, cutlet, darker, dots, fish_slice, fit, highlight, ladle, lay, leaf, line,
+                    liquid, meat, mound, pieces, plate, poly, rice, round_fruit, fruit_half, shaded, sprinkle, tray)
+
+A = Atlas("cook7")
+
+MEAT = [("pork", "fat"), ("chicken", None), ("#f8e8e0", None), ("pork", "fat")]   # by menu
+
+
+def raw_piece(m, box):
+    c, fat = MEAT[m]
+    if m == 2:
+        return fish_slice(box, "#f8e8e0", "#ffffff")
+    if m == 3:
+        return shaded("roundrect", box, "pork", radius=int(box[3] * 0.5)) + [lay("ellipse", [box[0] + box[2] * 0.35, box[1] + 4, box[2] * 0.3, box[3] - 8], "cheese", None)]
+    return meat(box, c, fat)
+
+
+def egged(m, box):
+    return raw_piece(m, box) + [lay("roundrect", box, alpha("egg", 0.6), darker("egg", 0.8), 2, radius=int(box[3] * 0.4))]
+
+
+def crumbed(m, box, c="crumb"):
+    return cutlet(box, c, "#fff0c0", 10 + m)
+
+
+def fried(m, box):
+    return cutlet(box, "cutletDone", "#e8a850", 20 + m)
+
+
+# ---- H_2, H_4: the tray; H_3: the egg bowl -------------------------------------------------
+A.add("tray0000", (360, 260), tray([0, 0, 360, 260]))
+P = [20, 20, 180, 110]
+for m in range(4):
+    A.clip("trayMat%d" % m, (220, 150), [raw_piece(m, P), egged(m, P), crumbed(m, P)])
+A.add("traySalt0000", (220, 150), sprinkle([30, 30, 160, 90], "#ffffff", 16, 6, 1))
+A.add("trayPepper0000", (220, 150), sprinkle([30, 30, 160, 90], "blackPepper", 18, 5, 2))
+A.add("trayPowder0000", (300, 200), [lay("roundrect", [0, 0, 300, 200], "crumb", darker("crumb"), 2, radius=30)] + dots([10, 10, 280, 180], "#fff0c0", 40, 10, 3, oval=False))
+for n in range(3):
+    A.add("bowlEgg%d0000" % n, (80, 66), [lay("ellipse", [0, 0, 80, 66], alpha("eggWhite", 0.9), "#d8d0b8", 2),
+                                        lay("ellipse", [24, 17, 32, 30], "yolk", darker("yolk"), 2), highlight([28, 21, 10, 8], "yolk")])
+A.add("bowlEggMix0000", (240, 110), liquid([0, 0, 240, 110], "egg"))
+for m in range(4):
+    A.clip("bowlMat%d" % m, (160, 100), [raw_piece(m, [10, 10, 140, 80]), egged(m, [10, 10, 140, 80])])
+    A.clip("bowlFryMat%d" % m, (160, 60), [raw_piece(m, [10, 4, 140, 52]), egged(m, [10, 4, 140, 52])])
+
+# ---- H_5: frying (the piece in and out of the oil) -----------------------------------------
+A.add("panOil0000", (270, 120), liquid([0, 0, 270, 120], "oil", 0.75))
+for m in range(4):
+    A.clip("panFMat%d" % m, (160, 100), [crumbed(m, [8, 8, 144, 84]), fried(m, [8, 8, 144, 84])])
+
+# ---- H_8 and H_12: salad bowls -------------------------------------------------------------
+C = (240, 110)
+A.add("bowlCorn0000", C, pieces([20, 10, 200, 90], "corn", 24, 16, 4, "ellipse"))
+A.add("bowlCucumberChop0000", C, pieces([20, 10, 200, 90], "cucumber", 16, 20, 5))
+A.add("bowlEggG0000", C, pieces([20, 10, 200, 90], "#fff8f0", 10, 26, 6) + pieces([40, 20, 160, 70], "yolk", 6, 16, 7))
+A.add("bowlMayo0000", C, [line((30, 40 + 12 * k), (210, 50 + 8 * k), "#fffff0", 10) for k in range(4)])
+A.add("bowlOnion0000", C, pieces([20, 10, 200, 90], "onion", 18, 20, 8))
+A.add("bowlOnionB0000", C, liquid([20, 20, 200, 80], "#f8f0e0", 0.6))
+A.add("bowlOnionMix0000", C, liquid([10, 10, 220, 90], "#f8f4e4") + pieces([30, 20, 180, 70], "onion", 10, 16, 9) + pieces([30, 20, 180, 70], "redPepper", 5, 14, 10))
+A.add("bowlPaprika00000", C, pieces([20, 10, 200, 90], "greenPepper", 14, 20, 11))
+A.add("bowlPaprika10000", C, pieces([20, 10, 200, 90], "redPepper", 14, 20, 12))
+A.add("bowlCornMix0000", C, liquid([10, 10, 220, 90], "#fff8e0") + pieces([30, 20, 180, 70], "corn", 12, 14, 13) + pieces([30, 20, 180, 70], "cucumber", 5, 14, 14))
+A.add("bowlLettuce0000", C, sum((leaf([20 + 40 * k, 10 + 20 * (k % 2), 70, 60], "lettuce") for k in range(5)), []))
+A.add("bowlCucumber0000", C, sum((fruit_half([40 + 36 * k, 30 + 14 * (k % 2), 40, 40], "cucumber", "#e0f0c0", core="#c8e0a0") for k in range(4)), []))
+A.add("bowlTomato0000", C, sum((round_fruit([50 + 40 * k, 30, 38, 38], "tomato", calyx="leaf") for k in range(4)), []))
+
+
+def bowl_item(art):
+    return plate([0, 40, 150, 70]) + fit(art, [0, 0, 240, 110], [15, 5, 120, 70])
+
+
+ITEMS = ["bowlCorn0000", "bowlCucumberChop0000", "bowlEggG0000", "bowlOnion0000", "bowlPaprika00000", "bowlPaprika10000"]
+LAYERS = {f["name"]: f["layers"] for f in A.frames}
+for i, name in enumerate(ITEMS):
+    A.clip("bowlMat%d" % (i + 4), (150, 110), [bowl_item(LAYERS[name])])
+A.clip("bowlMatA10", (150, 110), [bowl_item(LAYERS["bowlOnionB0000"])])
+for i, name in enumerate(["bowlLettuce0000", "bowlCucumber0000", "bowlTomato0000"]):
+    A.clip("bowlMatA%d" % (11 + i), (150, 110), [bowl_item(LAYERS[name])])
+
+# ---- H_9: the cheese roll on the bamboo mat -------------------------------------------------
+A.add("bamboo0000", (400, 260), [lay("roundrect", [0, 0, 400, 260], "bamboo", darker("bamboo"), 3, radius=8)]
+      + [line((4, 12 + 20 * k), (396, 12 + 20 * k), darker("bamboo", 0.85), 3) for k in range(13)])
+A.add("bambooRoll0000", (300, 120), shaded("roundrect", [0, 0, 300, 120], "bamboo", radius=56) + [line((20 + 22 * k, 8), (20 + 22 * k, 112), darker("bamboo", 0.85), 3) for k in range(13)])
+A.add("boardPork0000", (300, 200), meat([0, 0, 300, 200], "pork", "fat"))
+A.add("boardPorkW0000", (320, 220), shaded("ellipse", [0, 0, 320, 220], "pork") + [line((60, 80), (260, 90), "fat", 6)])
+A.add("boardSalt0000", (300, 200), sprinkle([20, 20, 260, 160], "#ffffff", 24, 7, 15))
+A.add("boardPepper0000", (300, 200), sprinkle([20, 20, 260, 160], "blackPepper", 26, 6, 16))
+A.add("boardCheese0000", (220, 50), shaded("roundrect", [0, 0, 220, 50], "cheese", radius=8))
+A.add("boardPaprikaG0000", (220, 40), pieces([0, 0, 220, 40], "greenPepper", 8, 20, 17))
+A.add("boardPaprikaR0000", (220, 40), pieces([0, 0, 220, 40], "redPepper", 8, 20, 18))
+A.add("boardCutlet0000", (300, 110), shaded("roundrect", [0, 0, 300, 110], "pork", radius=50) + [lay("ellipse", [110, 20, 80, 70], "cheese", darker("cheese"), 2)])
+for i, name in enumerate(["boardCheese0000", "boardPaprikaG0000", "boardPaprikaR0000"]):
+    A.clip("boardMat%d" % i, (150, 110), [plate([0, 40, 150, 70]) + fit(LAYERS[name] if name in LAYERS else [f for f in A.frames if f["name"] == name][0]["layers"],
+                                                                      [0, 0, 220, 50], [15, 10, 120, 60])])
+
+# ---- H_6: the pan; H_7: the curry pot ------------------------------------------------------
+A.add("frypanOil0000", (260, 170), liquid([0, 0, 260, 170], "oil", 0.5))
+A.clip("frypanMat0", (150, 110), [plate([0, 40, 150, 70]) + sum((chunk([22 + 36 * (k % 3), 18 + 28 * (k // 3), 40, 32], "chicken", k) for k in range(6)), []),
+                                  plate([0, 40, 150, 70]) + sum((chunk([22 + 36 * (k % 3), 18 + 28 * (k // 3), 40, 32], "chickenDone", k) for k in range(6)), [])])
+A.clip("roastMat0", (70, 50), [chunk([2, 2, 66, 46], "chicken", 4), chunk([2, 2, 66, 46], "chickenDone", 4)])
+POT = (260, 96)
+A.add("potWater0000", POT, liquid([0, 0, 260, 96], "water", 0.8))
+A.add("potButter0000", (90, 60), shaded("roundrect", [6, 10, 78, 44], "butter", radius=8))
+A.add("potOnion0000", POT, pieces([20, 10, 220, 76], "onion", 12, 24, 19))
+A.add("potCarrot0000", POT, pieces([20, 10, 220, 76], "carrot", 10, 22, 20))
+A.add("potPotato0000", POT, pieces([20, 10, 220, 76], "potato", 10, 26, 21))
+A.add("potCurry0000", (100, 60), mound([6, 6, 88, 50], "curry"))
+A.add("potCurryMix0000", POT, liquid([0, 0, 260, 96], "curry") + pieces([30, 14, 200, 70], "carrot", 5, 18, 22) + pieces([30, 14, 200, 70], "potato", 5, 20, 23))
+for i, name in enumerate(["potOnion0000", "potCarrot0000", "potPotato0000"]):
+    A.clip("potMat%d" % i, (150, 110), [plate([0, 40, 150, 70]) + fit(LAYERS.get(name) or [f for f in A.frames if f["name"] == name][0]["layers"], [0, 0, 260, 96], [15, 10, 120, 60])])
+
+# ---- H_13: plating -------------------------------------------------------------------------
+A.add("dish0000", (400, 280), plate([0, 0, 400, 280]))
+SAUCE = ["#7a3a18", "curry", "#f8f0d8", "#c84020"]
+A.clip("ladle", (100, 240), [ladle([0, 0, 100, 240], "steel", s) for s in SAUCE[:3]] + [ladle([0, 0, 100, 240], "steel")])
+CUT = lambda m, box: fried(m, box) + [line((box[0] + box[2] * k / 4, box[1] + 4), (box[0] + box[2] * k / 4 - 6, box[1] + box[3] - 4), "#8a4a10", 3) for k in (1, 2, 3)]
+SALAD = sum((leaf([10 + 30 * k, 10 + 10 * (k % 2), 60, 50], "cabbage") for k in range(3)), [])
+ITEM = [CUT(0, [0, 0, 180, 90]), SALAD, rice([0, 0, 160, 90]), CUT(1, [0, 0, 180, 90]), rice([0, 0, 160, 90], "#fff8e0", 3),
+        CUT(2, [0, 0, 180, 90]), sum((round_fruit([10 + 50 * k, 10, 44, 44], "tomato", calyx="leaf") for k in range(3)), []),
+        CUT(3, [0, 0, 180, 90]), sum((fruit_half([10 + 50 * k, 10, 44, 44], "lemon", "#fff4a0") for k in range(2)), [])]
+for i, art in enumerate(ITEM):
+    A.add("dishMat%d0000" % i, (150, 100), fit(art, [0, 0, 180, 90], [5, 5, 140, 90]))
+# The placed pieces of each menu: item pictures, then the sauce poured over them.
+PLACED = {1: [ITEM[0], ITEM[1], alpha(SAUCE[0], 0.9), ITEM[2], alpha(SAUCE[0], 0.9), ITEM[2]],
+          2: [ITEM[3], ITEM[1], alpha(SAUCE[1], 0.9), ITEM[4], alpha(SAUCE[1], 0.9), ITEM[4]],
+          3: [ITEM[5], ITEM[1], ITEM[6], alpha(SAUCE[2], 0.9), ITEM[6]],
+          4: [ITEM[7], ITEM[1], alpha(SAUCE[3], 0.9)]}
+for m, row in PLACED.items():
+    for k, art in enumerate(row):
+        if isinstance(art, str):
+            A.add("dishMat%d_%d0000" % (m, k + 1), (150, 80), liquid([5, 5, 140, 70], art))
+        else:
+            A.add("dishMat%d_%d0000" % (m, k + 1), (150, 90), fit(art, [0, 0, 180, 90], [5, 5, 140, 80]))
+A.clip("dishMat4_4", (150, 90), [fit(ITEM[8], [0, 0, 180, 90], [5, 5, 140, 80]),
+                                 fit(ITEM[8], [0, 0, 180, 90], [5, 5, 140, 80]) + liquid([20, 40, 110, 40], SAUCE[3], 0.8)])
+
+A.write()

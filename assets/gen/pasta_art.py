@@ -1,0 +1,127 @@
+#!/usr/bin/env python3
+"""Writes assets/atlases/cook3.json, the pasta shop's cooking pictures: the pan pieces and
+their seasonings, what boils in the pot (noodles, mussels, clams), the sauce pan's layers,
+the 21 sauce pieces and their cards, the six finished pastas and the plate."""
+from artkit import (Atlas, card, chunk, darker, dots, fit, fruit_half, lay, leaf, line, liquid, meat,
+                    mussel, noodles, pieces, plate, poly, shaded, shrimp, sprinkle, alpha, highlight)
+
+A = Atlas("cook3")
+
+# ---- the pan of D_5 (chicken) and D_11 (bacon and garlic) ----------------------------------
+A.add("frypanOil0000", (260, 170), liquid([0, 0, 260, 170], "oil", 0.5))
+
+
+def bacon(box, c="bacon", fat="fat"):
+    x, y, w, h = box
+    return [lay("roundrect", box, c, darker(c), 3, radius=int(h * 0.4), fill2=darker(c, 0.85)),
+            line((x + w * 0.12, y + h * 0.4), (x + w * 0.88, y + h * 0.45), fat, max(3, h * 0.18))]
+
+
+def garlic_slice(box, c="garlic"):
+    x, y, w, h = box
+    return shaded("ellipse", box, c) + [lay("ellipse", [x + w * 0.3, y + h * 0.3, w * 0.4, h * 0.4], "none", "#e0d4b0", 2)]
+
+
+A.clip("frypanMat0", (70, 50), [chunk([2, 2, 66, 46], "chicken", 3), chunk([2, 2, 66, 46], "chickenDone", 3)])
+A.clip("frypanMat1", (80, 50), [bacon([2, 8, 56, 26]) + garlic_slice([50, 20, 28, 26]),
+                                bacon([2, 8, 56, 26], "#b84830", "#f0c090") + garlic_slice([50, 20, 28, 26], "#f0c878")])
+A.add("frypanSalt0000", (70, 50), sprinkle([6, 6, 58, 38], "#ffffff", 8, 5, 31))
+A.add("frypanPepper0000", (70, 50), sprinkle([6, 6, 58, 38], "blackPepper", 9, 4, 32))
+
+
+def bowl_of(items):
+    return plate([0, 40, 150, 70]) + items
+
+
+A.clip("fryMat0", (150, 110), [bowl_of(sum((chunk([22 + 36 * (k % 3), 18 + 28 * (k // 3), 40, 32], c, k) for k in range(6)), []))
+                               for c in ("chicken", "chickenDone")])
+A.clip("fryMat1", (150, 110), [bowl_of(bacon([20, 30, 70, 28], *cf) + bacon([60, 50, 70, 28], *cf) + garlic_slice([30, 62, 30, 26], g))
+                               for cf, g in ((("bacon", "fat"), "garlic"), (("#b84830", "#f0c090"), "#f0c878"))])
+
+# ---- the pot -------------------------------------------------------------------------------
+A.add("potWater0000", (260, 96), liquid([0, 0, 260, 96], "water", 0.8))
+A.add("potWaterF0000", (250, 50), [lay("ellipse", [0, 0, 250, 50], alpha("water", 0.55), alpha(darker("water"), 0.6), 2)])
+A.add("potSalt0000", (120, 50), [lay("ellipse", [0, 20, 120, 30], alpha("#ffffff", 0.5))] + sprinkle([6, 6, 108, 40], "#ffffff", 14, 6, 33))
+# Carried in from (400, 354), so narrow enough to stay on the stage; frame 1 also lies in the pot.
+A.clip("potMat0", (160, 110), [
+    [line((20 + 9 * k, 100), (50 + 9 * k, 10), darker("noodleRaw"), 8) for k in range(11)]
+    + [line((20 + 9 * k, 100), (50 + 9 * k, 10), "noodleRaw", 4) for k in range(11)]
+    + [lay("roundrect", [50, 48, 56, 16], "#4a78c8", "#2a4880", 2, radius=6)],
+    noodles([6, 10, 148, 90], "pasta", 6),
+])
+A.clip("potMat1", (150, 110), [bowl_of(sum((mussel([16 + 40 * (k % 3), 14 + 26 * (k // 3), 42, 30], False) for k in range(6)), [])),
+                               bowl_of(sum((mussel([16 + 40 * (k % 3), 14 + 26 * (k // 3), 42, 30], True) for k in range(6)), []))])
+
+
+def clam(box, opened):
+    x, y, w, h = box
+    if not opened:
+        return shaded("ellipse", box, "#d8c0a0") + [line((x + w * 0.5, y + h * 0.1), (x + w * (0.2 + 0.2 * k), y + h * 0.9), "#b09070", 2) for k in range(4)]
+    return (shaded("ellipse", [x, y, w * 0.55, h], "#d8c0a0", 2) + shaded("ellipse", [x + w * 0.45, y, w * 0.55, h], "#d8c0a0", 2)
+            + [lay("ellipse", [x + w * 0.32, y + h * 0.25, w * 0.36, h * 0.5], "#f8d0a0", "#c09060", 2)])
+
+
+A.clip("potMat2", (200, 110), [sum((clam([10 + 44 * (k % 4), 12 + 44 * (k // 4), 46, 36], f) for k in range(8)), []) for f in (False, True)])
+A.clip("potMussel", (60, 44), [mussel([2, 4, 56, 36], False), mussel([2, 4, 56, 36], True)])
+
+# ---- the sauce pan -------------------------------------------------------------------------
+P = (240, 160)
+A.add("frypanKetchup0000", P, liquid([10, 10, 220, 140], "sauce", 0.95))
+A.add("frypanMilk0000", P, liquid([10, 10, 220, 140], "cream", 0.95))
+A.add("frypanNoodle0000", P, noodles([20, 20, 200, 120], "pasta", 8))
+A.add("frypanSalt20000", P, sprinkle([30, 30, 180, 100], "#ffffff", 18, 6, 34))
+A.add("frypanPepper20000", P, sprinkle([30, 30, 180, 100], "blackPepper", 20, 5, 35))
+A.add("frypanCheese0000", P, sprinkle([30, 30, 180, 100], "#fff4c0", 24, 7, 36))
+A.add("noodle0000", (150, 110), bowl_of(noodles([20, 10, 110, 70], "pasta", 6)))
+
+SAUCE = [("sauce", ["mussel", "tomato"]), ("sauce", ["chickenDone", "tomato"]), ("cream", ["shrimpDone", "squid"]),
+         ("#f8e8b0", ["bacon", "yolk"]), ("#f8f0d8", ["#d8c0a0", "parsley"]), ("#f8e070", ["garlic", "chili"])]
+for m, (base, bits) in enumerate(SAUCE):
+    raw = liquid([10, 10, 220, 140], base) + noodles([30, 24, 180, 110], "pasta", 6, m)
+    done = raw + sum((pieces([40, 30, 160, 100], b, 5, 22, 40 + 7 * m + k) for k, b in enumerate(bits)), [])
+    A.clip("pastarMat%d" % m, P, [raw, done])
+
+# The sauce pieces (dropped by the cards) and the cards, a seasoning card showing its tool.
+PIECE = {
+    0: mussel([6, 10, 48, 34], True), 1: fruit_half([8, 8, 44, 40], "tomato", "#f86050", seeds="#fff0a0"),
+    2: chunk([6, 8, 48, 40], "chickenDone", 2), 3: shaded("ellipse", [8, 8, 44, 30], "mushroom") + [lay("roundrect", [24, 32, 12, 18], "#f0e0c8", "#a08060", 2, radius=4)],
+    4: [lay("ellipse", [6, 8, 48, 40], "none", "#c0a0c0", 6), lay("ellipse", [6, 8, 48, 40], "none", "#f4e8f4", 3)],
+    5: shrimp([4, 6, 52, 44], "shrimpDone"), 6: bacon([4, 18, 52, 22]),
+    7: leaf([8, 10, 44, 36], "parsley"), 8: clam([6, 10, 48, 38], True), 9: garlic_slice([14, 14, 32, 30]),
+    10: [lay("ellipse", [10, 12, 40, 36], "none", darker("chili"), 9), lay("ellipse", [10, 12, 40, 36], "none", "chili", 5)],
+    11: leaf([6, 10, 48, 38], "#4aa838"), 12: leaf([12, 14, 36, 30], "#7ab040"),
+    13: [lay("ellipse", [14, 14, 32, 30], "#30302a", "#101010", 3), lay("ellipse", [24, 22, 12, 12], "#707060")],
+    14: [lay("ellipse", [6, 8, 48, 40], "none", darker("greenPepper"), 9), lay("ellipse", [6, 8, 48, 40], "none", "greenPepper", 5)],
+    15: [lay("roundrect", [25, 30, 10, 22], "#8cc060", "#4a8030", 2, radius=4)] + dots([8, 4, 44, 32], "#3c9030", 6, 16, 15, "#2a6020"),
+    16: shaded("ellipse", [6, 14, 48, 30], "#70b048") + [lay("ellipse", [14, 20, 32, 18], "#d8f0b0")],
+    17: [lay("ellipse", [6, 8, 48, 40], "none", "#e0c8c0", 11), lay("ellipse", [6, 8, 48, 40], "none", "#fff4ee", 7)],
+    18: shaded("circle", [14, 14, 32, 32], "yolk"),
+    19: shaded("roundrect", [12, 14, 36, 30], "#f4b8b0", radius=6),
+    20: shaded("roundrect", [10, 16, 40, 26], "#f8f0d0", radius=8) + dots([14, 18, 32, 20], "#f0d890", 4, 6, 20),
+}
+for n in range(21):
+    A.add("mat%d0000" % n, (60, 56), PIECE[n])
+
+
+def bottle(c, cap="#303030"):
+    return (shaded("roundrect", [20, 16, 30, 44], c, radius=8) + shaded("roundrect", [28, 4, 14, 14], cap, 2, light=False, radius=4))
+
+
+SEASON = {16: bottle("#a0306a"), 20: bottle("#303030", "#c0c0c0") + dots([24, 30, 22, 20], "#a0a0a0", 4, 4, 1),
+          21: bottle("#ffffff", "#4a78c8") + dots([24, 30, 22, 20], "#c0c8d0", 4, 4, 2),
+          22: bottle("#f8d048", "#2a7a30") + dots([24, 30, 22, 20], "#fff4c0", 4, 4, 3)}
+PIC = [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 15, 16, 17, None, 18, 19, 20, None, None, None]
+for f in range(23):
+    art, src = (PIECE[PIC[f]], [0, 0, 60, 56]) if PIC[f] is not None else (SEASON[f], [0, 0, 70, 64])
+    if f == 11:  # the herb card drops three herbs
+        art = fit(PIECE[11], [0, 0, 60, 56], [0, 0, 40, 36]) + fit(PIECE[12], [0, 0, 60, 56], [22, 4, 40, 36]) + fit(PIECE[13], [0, 0, 60, 56], [10, 24, 40, 36])
+    A.add("matPic%04d" % f, (100, 100), card(art, src))
+
+# ---- plating -------------------------------------------------------------------------------
+A.clip("pasta", (300, 220), [fit(SAUCE_DONE, [0, 0, 240, 160], [10, 10, 280, 200]) for SAUCE_DONE in
+                             [liquid([10, 10, 220, 140], b) + noodles([30, 24, 180, 110], "pasta", 6, m)
+                              + sum((pieces([40, 30, 160, 100], c, 5, 22, 40 + 7 * m + k) for k, c in enumerate(bits)), [])
+                              for m, (b, bits) in enumerate(SAUCE)]])
+A.add("dish0000", (400, 260), plate([0, 0, 400, 260]))
+
+A.write()

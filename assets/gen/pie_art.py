@@ -1,0 +1,217 @@
+#!/usr/bin/env python3
+"""Writes the pie shop's two cook atlases: assets/atlases/cook11.json (the dough bowl and the
+rolled dough, the fillings in the pot, bowl, pan and blender, the steamed pumpkin, the meat
+press, the top crust cut on the board, the pies in the oven, the sieve's sugar) and
+cook12.json (the pie tin with its crust and fillings, lattice and tops, the finished pies
+with their sugar, star, cheese and parsley, the knife, and the slice on its dish)."""
+import math
+
+from artkit import (Atlas, alpha, bowl_back, bowl_front, brush, chunk, darker, dots, dough_disc, fit, fork,
+                    fruit_half, guide_line, highlight, knife, lay, lighter, leaf, line, liquid, machine, meat, mound,
+                    pieces, plate, poly, shaded, sprinkle, button)
+
+A = Atlas("cook11")
+B = Atlas("cook12")
+
+FILLING = ["#e8b850", "#6a3a20", "cherry", "#f8e060", "pumpkin", "#8a4a30"]     # by menu
+CRUST, BAKED = "crust", "baked"
+
+# ---- L_1: the dough bowl; L_2: rolling ---------------------------------------------------
+C = (240, 110)
+A.add("bowlWheat0000", C, mound([40, 20, 160, 80], "flour"))
+A.add("bowlWheatMix0000", C, liquid([10, 16, 220, 88], "dough") + dots([30, 30, 180, 60], "#fff8e8", 8, 14, 1))
+A.add("bowlButter0000", (90, 70), shaded("roundrect", [8, 14, 74, 48], "butter", radius=8))
+A.add("bowlSalt0000", (120, 60), mound([10, 10, 100, 46], "#ffffff") + sprinkle([20, 20, 80, 30], "#d8e0e8", 8, 5, 2))
+A.add("bowlSugar0000", (120, 60), mound([10, 10, 100, 46], "sugar") + sprinkle([20, 20, 80, 30], "#e8eef8", 8, 5, 3))
+for n in range(2):
+    A.add("bowlEgg%d0000" % n, (80, 66), [lay("ellipse", [0, 0, 80, 66], alpha("eggWhite", 0.9), "#d8d0b8", 2),
+                                        lay("ellipse", [24, 17, 32, 30], "yolk", darker("yolk"), 2), highlight([28, 21, 10, 8], "yolk")])
+A.clip("woodDough", (300, 268), [dough_disc([70, 64, 160, 140]), dough_disc([4, 4, 292, 260], "doughRolled", rolled=True)])
+
+# ---- L_12: steamed pumpkin; L_14: the blender ----------------------------------------------
+PUMPKIN_RAW = sum((shaded("roundrect", [10 + 46 * (k % 4), 10 + 40 * (k // 4), 42, 34], "pumpkin", 2, radius=6) + [lay("rect", [10 + 46 * (k % 4), 10 + 40 * (k // 4), 42, 8], "#4a8030", None)] for k in range(8)), [])
+PUMPKIN_DONE = sum((shaded("roundrect", [10 + 46 * (k % 4), 10 + 40 * (k // 4), 42, 34], "#f8b040", 2, radius=10) for k in range(8)), [])
+A.add("steamPumpkin0000", (200, 100), PUMPKIN_DONE)
+A.clip("steamMat0", (150, 110), [plate([0, 40, 150, 70]) + fit(PUMPKIN_RAW, [0, 0, 200, 100], [20, 10, 110, 60]),
+                                 plate([0, 40, 150, 70]) + fit(PUMPKIN_DONE, [0, 0, 200, 100], [20, 10, 110, 60])])
+A.add("blender0000", (260, 160), machine([0, 0, 260, 160], "#4a78c8"))
+A.add("blenderCB0000", (200, 240), [lay("roundrect", [0, 0, 200, 240], alpha("glass", 0.6), "#80a8c0", 4, radius=20)])
+A.add("blenderCF0000", (200, 240), [lay("roundrect", [0, 0, 200, 240], alpha("glass", 0.25), "#80a8c0", 3, radius=20), line((20, 20), (30, 210), "#ffffffa0", 8)])
+A.add("blenderPart0000", (210, 50), shaded("roundrect", [0, 0, 210, 50], "#404850", radius=14))
+A.clip("blenderBlade", (170, 40), [[line((85 - 70 * c, 20 - 14 * s), (85 + 70 * c, 20 + 14 * s), "steel", 8), lay("circle", [77, 12, 16, 16], "#303030", None)]
+                                  for c, s in ((1, 0), (0.7, 0.7), (0.1, 1), (-0.6, 0.8))])
+A.clip("blenderH", (60, 120), [[line((30, 110), (30 + 26 * c, 110 - 80 * s), "#303030", 10), lay("circle", [22 + 26 * c, 102 - 80 * s, 18, 18], "red", darker("red"), 2)]
+                               for c, s in ((0, 1), (0.7, 0.7), (1, 0), (0.7, -0.7))])
+A.add("blenderMat00000", (150, 110), plate([0, 40, 150, 70]) + fit(PUMPKIN_DONE, [0, 0, 200, 100], [20, 10, 110, 60]))
+A.add("blenderButter0000", (90, 60), shaded("roundrect", [6, 10, 78, 44], "butter", radius=8))
+A.add("blenderEgg0000", (100, 80), [lay("ellipse", [0, 0, 100, 80], alpha("eggWhite", 0.9), "#d8d0b8", 2), lay("ellipse", [30, 22, 40, 36], "yolk", darker("yolk"), 2)])
+A.add("blenderSalt0000", (100, 50), sprinkle([6, 6, 88, 40], "#ffffff", 12, 6, 4))
+A.add("blenderCinnamon0000", (100, 50), sprinkle([6, 6, 88, 40], "#8a4a20", 14, 6, 5))
+A.add("blenderGloss0000", (180, 220), [line((30, 20), (40, 200), "#ffffff80", 10), line((150, 30), (146, 120), "#ffffff60", 6)])
+A.clip("blenderMix", (180, 120), [[lay("rect", [0, 30 + 4 * k, 180, 90 - 4 * k], "#f8a030", None), lay("ellipse", [0, 18 + 4 * k, 180, 30], "#fcc050", darker("#f8a030"), 2)]
+                                  + dots([10, 50, 160, 60], alpha("#fff0c0", 0.6), 5, 12, k) for k in range(4)])
+
+# ---- L_5: fruit fillings in the pot --------------------------------------------------------
+P = (260, 96)
+A.add("potApple0000", P, pieces([20, 10, 220, 76], "appleFlesh", 12, 26, 6))
+A.add("potAppleMix0000", P, liquid([0, 0, 260, 96], "#e8b850") + pieces([20, 14, 220, 70], "#f8d880", 10, 24, 7))
+A.add("potCherry0000", P, sum((shaded("circle", [20 + 28 * k, 20 + 24 * (k % 3), 28, 28], "cherry", 2) for k in range(8)), []))
+A.add("potCherryMix0000", P, liquid([0, 0, 260, 96], "#a01028") + dots([20, 14, 220, 70], "#d02040", 8, 20, 8, "#800818"))
+A.add("potLemon0000", P, sum((fruit_half([20 + 44 * k, 24, 40, 40], "lemon", "#fff4a0") for k in range(5)), []))
+A.add("potLemonL0000", P, liquid([20, 10, 220, 76], "#fff4b0", 0.8))
+A.clip("potLemonMix", P, [liquid([0, 0, 260, 96], "#f8e060") + [lay("ellipse", [60 + 20 * k, 30, 60, 20], "#fff8c0", None)] for k in range(4)])
+A.add("potSugar0000", (120, 60), mound([10, 10, 100, 46], "sugar"))
+A.add("potBSugar0000", (120, 60), mound([10, 10, 100, 46], "brownSugar"))
+A.add("potButter0000", (90, 60), shaded("roundrect", [6, 10, 78, 44], "butter", radius=8))
+A.add("potButter20000", (90, 60), liquid([4, 10, 82, 44], "butter", 0.8))
+A.add("potCinnamon0000", (160, 60), sprinkle([6, 6, 148, 50], "#8a4a20", 18, 6, 9))
+A.add("potEgg0000", (100, 80), [lay("ellipse", [0, 0, 100, 80], alpha("eggWhite", 0.9), "#d8d0b8", 2), lay("ellipse", [30, 22, 40, 36], "yolk", darker("yolk"), 2)])
+A.add("potStarch0000", P, liquid([30, 20, 200, 60], "#f8f4e8", 0.7))
+for i, art in enumerate([pieces([20, 10, 220, 76], "appleFlesh", 12, 30, 10) + pieces([20, 10, 220, 76], "apple", 4, 20, 11),
+                         sum((shaded("circle", [30 + 30 * k, 30, 30, 30], "cherry", 2) for k in range(6)), []),
+                         sum((fruit_half([30 + 44 * k, 24, 44, 44], "lemon", "#fff4a0") for k in range(4)), [])]):
+    A.clip("potMat%d" % i, (150, 110), [plate([0, 40, 150, 70]) + fit(art, [0, 0, 260, 96], [15, 10, 120, 60])])
+# The starch, walnut and pot liquids poured from: back, contents, front.
+for name, contents, liquid_name in (("starchBowl", "#f8f4e8", "starchLiquid"), ("walnutBowl", "#b88050", "walnutLiquid"), ("potBowl", "#e8b850", "potLiquid")):
+    A.add(name + "B0000", (160, 110), bowl_back([0, 0, 160, 60], "porcelain" if name != "potBowl" else "steel"))
+    A.add(name + "F0000", (160, 80), bowl_front([0, 0, 160, 80], "porcelain" if name != "potBowl" else "steel", band="#c87030"))
+    A.add(liquid_name + "0000", (140, 50), liquid([0, 0, 140, 50], contents))
+A.add("starch0000", (140, 50), liquid([0, 0, 140, 50], "#f8f4e8"))
+A.add("potLiquid0001", (140, 50), liquid([0, 0, 140, 50], "#a01028"))
+
+# ---- L_11: walnut filling ------------------------------------------------------------------
+def walnuts(box, n=8, seed=12):
+    x, y, w, h = box
+    return sum((shaded("ellipse", [x + (k % 4) * w / 4, y + (k // 4) * h / 2, w / 4 - 4, h / 2 - 4], "walnut", 2)
+                + [line((x + (k % 4) * w / 4 + w / 8 - 2, y + (k // 4) * h / 2 + 4), (x + (k % 4) * w / 4 + w / 8 - 2, y + (k // 4 + 1) * h / 2 - 8), darker("walnut"), 2)]
+                for k in range(n)), [])
+
+
+A.add("bowlWalnut0000", C, walnuts([30, 20, 180, 80]))
+A.add("bowlWalnutMix0000", C, liquid([10, 16, 220, 88], "#b88050") + walnuts([40, 30, 160, 60]))
+A.add("bowlBSugar0000", (120, 60), mound([10, 10, 100, 46], "brownSugar"))
+A.add("bowlCinnamon0000", (160, 60), sprinkle([6, 6, 148, 50], "#8a4a20", 18, 6, 13))
+A.add("bowlSyrup0000", C, liquid([20, 20, 200, 76], "#c87a28", 0.9))
+A.add("bowlDough0000", C, liquid([10, 16, 220, 88], "dough"))
+A.clip("bowlMat0", (150, 110), [plate([0, 40, 150, 70]) + walnuts([30, 10, 90, 50])])
+
+# ---- L_15: the meat press; L_16: the meat filling in the pan --------------------------------
+A.add("pullMachine0000", (260, 300), machine([0, 0, 260, 300], "steel") + [lay("circle", [90, 150, 80, 80], "#303030", "#101010", 3)])
+A.clip("pullMachineBtn", (80, 60), [button([10, 0, 60, 60], "#e04040"), button([10, 4, 60, 56], "#e04040", on=True)])
+A.add("machineMat0000", (120, 100), meat([0, 0, 120, 100], "pork", "fat"))
+A.add("machineDish0000", (200, 110), plate([0, 20, 200, 90]) + [line((40 + 12 * k, 50), (50 + 10 * k, 80), "#d87070", 6) for k in range(10)])
+A.add("dishMat0000", (150, 110), plate([0, 40, 150, 70]) + [line((30 + 10 * k, 40), (40 + 9 * k, 70), "#d87070", 5) for k in range(10)])
+A.add("frypanOil0000", (260, 170), liquid([0, 0, 260, 170], "oil", 0.5))
+W = (240, 160)
+A.add("frypanGarlic0000", W, pieces([30, 30, 180, 100], "garlic", 12, 18, 14, "ellipse"))
+A.add("frypanMeat0000", W, pieces([30, 30, 180, 100], "#d87070", 20, 18, 15))
+A.add("frypanMeatMix0000", W, pieces([30, 30, 180, 100], "porkDone", 22, 18, 16) + pieces([40, 40, 160, 80], "onion", 6, 14, 17))
+A.add("frypanOnion0000", W, pieces([30, 30, 180, 100], "onion", 14, 20, 18))
+A.add("frypanOyster0000", W, liquid([50, 50, 140, 60], "#5a3018", 0.6))
+A.add("frypanSalt0000", W, sprinkle([40, 40, 160, 80], "#ffffff", 18, 6, 19))
+for i, art in enumerate([pieces([30, 30, 180, 100], "garlic", 10, 24, 20, "ellipse"), pieces([30, 30, 180, 100], "#d87070", 14, 24, 21),
+                         pieces([30, 30, 180, 100], "onion", 10, 26, 22)]):
+    A.clip("frypanMat%d" % i, (150, 110), [plate([0, 40, 150, 70]) + fit(art, [0, 0, 240, 160], [15, 0, 120, 80])])
+
+# ---- L_7: the top crust cut on the board ---------------------------------------------------
+A.add("boardCutLine0000", (300, 10), guide_line([0, 0, 300, 10], "#a06030"))
+A.add("boardCutLineR0000", (230, 230), [lay("circle", [2, 2, 226, 226], "none", "#ffffff", 4)])
+A.add("boardCutLineS0000", (190, 190), [lay("circle", [2, 2, 186, 186], "none", "#ffffff", 4)])
+A.add("boardLine0000", (14, 60), [line((7, 4), (7, 56), "#8a5020", 5)])
+for k in range(9):
+    A.add("boardPDough%d0000" % k, (260, 26), shaded("roundrect", [0, 0, 260, 26], "doughRolled", 2, radius=12))
+FACE = [shaded("circle", [0, 0, 40, 40], "#fff4dc", 2), shaded("circle", [0, 0, 40, 40], "#fff4dc", 2),
+        [poly([(20, 0), (40, 36), (0, 36)], "#fff4dc", darker("doughRolled"), 2)],
+        [lay("ellipse", [0, 0, 120, 40], "none", darker("doughRolled"), 6)]]
+for k, art in enumerate(FACE):
+    A.add("boardFace%d0000" % k, (120 if k == 3 else 40, 40), art)
+
+
+def pie_top(box, c, filling=None, slits=0):
+    x, y, w, h = box
+    out = shaded("ellipse", box, c)
+    out.append(lay("ellipse", [x + w * 0.06, y + h * 0.06, w * 0.88, h * 0.88], "none", darker(c, 0.85), 3))
+    if filling:
+        out.append(lay("ellipse", [x + w * 0.14, y + h * 0.14, w * 0.72, h * 0.72], filling, darker(filling, 0.8), 2))
+    if slits == -1:  # a lattice of strips over the filling
+        for k in range(1, 5):
+            out.append(line((x + w * k / 5, y + h * 0.12), (x + w * k / 5, y + h * 0.88), lighter(c, 0.2), 12))
+            out.append(line((x + w * 0.12, y + h * k / 5), (x + w * 0.88, y + h * k / 5), lighter(c, 0.2), 12))
+    if slits == -2:  # a face cut into the top
+        out += [lay("circle", [x + w * 0.32, y + h * 0.3, w * 0.1, w * 0.1], darker(c, 0.7), None),
+                lay("circle", [x + w * 0.58, y + h * 0.3, w * 0.1, w * 0.1], darker(c, 0.7), None),
+                lay("ellipse", [x + w * 0.34, y + h * 0.62, w * 0.32, h * 0.1], darker(c, 0.7), None)]
+    for k in range(max(0, slits)):
+        out.append(line((x + w * (0.3 + 0.08 * k), y + h * 0.35), (x + w * (0.3 + 0.08 * k), y + h * 0.6), darker(c, 0.7), 4))
+    return out
+
+
+# The pies in the oven: unbaked for menus 0..5, then baked.
+TOPS = [(FILLING[0], -1), (FILLING[1], 0), (None, 6), (FILLING[3], 0), (None, -2), (None, 6)]
+for baked in (0, 1):
+    for m, (fill, slits) in enumerate(TOPS):
+        A.add("ovenMat%04d" % (6 * baked + m), (300, 200), pie_top([4, 4, 292, 192], BAKED if baked else "doughRolled", fill, slits))
+A.add("sievePowder0000", (200, 80), mound([10, 10, 180, 64], "sugar"))
+A.add("sievePowder0001", (200, 80), mound([10, 10, 180, 64], "#f8f0e0"))
+
+# ---- cook12: the tin, its crust and fillings (L_3, L_6, L_8) -------------------------------
+T = (320, 210)
+B.add("frameB0000", T, [lay("ellipse", [0, 0, 320, 210], "#c8ccd4", "#80848c", 4, fill2="#a0a4ac"), lay("ellipse", [24, 16, 272, 178], "#a8acb4", "#80848c", 2)])
+B.add("frameF0000", T, [lay("ellipse", [0, 0, 320, 210], "none", "#80848c", 14), lay("ellipse", [3, 3, 314, 204], "none", "#d8dce4", 8)])
+B.add("frameDough0000", T, [lay("ellipse", [10, 8, 300, 194], "doughRolled", darker("doughRolled"), 3)])
+B.add("frameDough20000", T, [lay("ellipse", [10, 8, 300, 194], "none", "crust", 16), lay("ellipse", [26, 18, 268, 174], "doughRolled", None)])
+B.add("frameDough30000", T, [lay("ellipse", [10, 8, 300, 194], "none", "crust", 16), lay("ellipse", [26, 18, 268, 174], "doughRolled", None)]
+      + [line((160 + 130 * math.cos(a / 12 * 6.283), 105 + 86 * math.sin(a / 12 * 6.283)),
+              (160 + 148 * math.cos(a / 12 * 6.283), 105 + 96 * math.sin(a / 12 * 6.283)), darker("crust"), 3) for a in range(12)])
+B.add("frameFork0000", (90, 220), fork([0, 0, 90, 220]))
+B.add("frameWhole0000", T, [lay("ellipse", [0, 0, 320, 210], "none", darker("crust"), 18), lay("ellipse", [2, 2, 316, 206], "none", "crust", 12)])
+B.clip("frameMat0", (160, 130), [dough_disc([4, 4, 152, 122], "doughRolled", rolled=True)])
+APPLE = [lay("ellipse", [30, 20, 260, 170], "#e8b850", None)] + pieces([50, 40, 220, 130], "#f8d880", 14, 34, 31)
+PUMPKIN = [lay("ellipse", [30, 20, 260, 170], "pumpkin", darker("pumpkin"), 2, fill2="#e07818")]
+MEAT = [lay("ellipse", [30, 20, 260, 170], "porkDone", None)] + pieces([50, 40, 220, 130], "#a05a38", 18, 24, 32)
+WALNUT = [lay("ellipse", [30, 20, 260, 170], "#8a4a20", None)] + dots([60, 40, 200, 130], "walnut", 10, 30, 33, darker("walnut"))
+CHERRY = [lay("ellipse", [30, 20, 260, 170], "#a01028", None)] + dots([50, 40, 220, 130], "cherry", 12, 28, 34, "#700818")
+LEMON = [lay("ellipse", [30, 20, 260, 170], "#f8e060", darker("#f8e060"), 2)]
+for name, art in (("Apple", APPLE), ("Pumpkin", PUMPKIN), ("Meat", MEAT), ("Walnut", WALNUT), ("Cherry", CHERRY), ("LemonL", LEMON)):
+    B.add("frame%s0000" % name, T, art)
+for i, art in enumerate([APPLE, PUMPKIN, MEAT]):
+    B.clip("frameMat%d" % (i + 1), (150, 110), [plate([0, 40, 150, 70]) + fit(art, [30, 20, 260, 170], [20, 10, 110, 70])])
+B.add("frameLemon0000", T, LEMON + [lay("ellipse", [60, 40, 200, 130], alpha("#fffad0", 0.7), None)])
+B.add("frameSauce0000", T, [lay("ellipse", [20, 12, 280, 186], alpha("#f0b040", 0.55), None), highlight([80, 40, 80, 30], "#f0b040")])
+for name, fill in (("Cherry", "#a01028"), ("Meat", "porkDone"), ("Pumpkin", "pumpkin")):
+    B.add("frame%sDough0000" % name, T, pie_top([10, 8, 300, 194], "doughRolled", None, 6 if name != "Pumpkin" else 0)
+          + ([lay("circle", [110, 70, 24, 24], fill, None), lay("circle", [190, 70, 24, 24], fill, None), lay("ellipse", [120, 130, 80, 20], fill, None)] if name == "Pumpkin" else []))
+for k in range(11):
+    vertical = k < 5
+    if vertical:
+        B.add("framePDough%d0000" % k, (30, 200), shaded("roundrect", [0, 0, 30, 200], "doughRolled", 2, radius=12))
+    else:
+        B.add("framePDough%d0000" % k, (300, 26), shaded("roundrect", [0, 0, 300, 26], "doughRolled", 2, radius=12))
+B.add("brush0000", (70, 200), brush([0, 0, 70, 200], "#f8d070"))
+
+# ---- cook12: the finished pie (L_10) and the slice (L_17) ----------------------------------
+for m, (fill, slits) in enumerate(TOPS):
+    B.add("pie%04d" % m, (300, 200), pie_top([4, 4, 292, 192], BAKED, fill, slits))
+B.add("pieSugar0000", (260, 170), [lay("ellipse", [10, 10, 240, 150], alpha("#ffffff", 0.55), None)] + sprinkle([20, 20, 220, 130], "#ffffff", 30, 6, 40))
+B.add("pieStar0000", (90, 90), [poly([(45, 0), (56, 32), (90, 32), (62, 52), (73, 86), (45, 66), (17, 86), (28, 52), (0, 32), (34, 32)], "#f8d030", "#b08010", 3)])
+B.add("pieCheese0000", (260, 170), [line((30 + (k * 37) % 200, 30 + (k * 53) % 110), (46 + (k * 37) % 200, 36 + (k * 53) % 110), "cheese", 6) for k in range(30)])
+B.add("pieParsley0000", (260, 170), sprinkle([30, 30, 200, 110], "parsley", 24, 7, 41))
+B.clip("pieMat0", (100, 100), [plate([0, 50, 100, 50]) + [poly([(50, 0), (60, 28), (90, 28), (66, 46), (75, 76), (50, 58), (25, 76), (34, 46), (10, 28), (40, 28)], "#f8d030", "#b08010", 3)]])
+CUTS = [((10, 100), (290, 100)), ((150, 4), (150, 196)), ((40, 30), (260, 170)), ((260, 30), (40, 170))]
+for k, (a, b) in enumerate(CUTS):
+    B.add("pieLine%d0000" % k, (300, 200), [line(a, b, "#6a3010c0", 4)])
+B.add("pieCutLine0000", (320, 10), guide_line([0, 0, 320, 10]))
+B.add("knife0000", (260, 70), knife([0, 0, 260, 70]))
+B.add("dish0000", (360, 220), plate([0, 0, 360, 220]))
+for m, fill in enumerate(FILLING):
+    B.add("piePiece%04d" % m, (200, 140), [poly([(10, 120), (100, 10), (190, 120)], fill, darker(fill), 3),
+                                          lay("roundrect", [4, 110, 192, 26], BAKED, darker(BAKED), 3, radius=12),
+                                          line((60, 60), (150, 60), alpha(BAKED, 0.8), 10)])
+for t, art in enumerate([[lay("ellipse", [10, 10, 60, 40], "cream", darker("cream", 0.8), 2)],
+                         shaded("ellipse", [10, 10, 60, 44], "walnut"),
+                         shaded("circle", [16, 10, 44, 44], "cherry"),
+                         [lay("ellipse", [10, 10, 60, 44], "cream", darker("cream", 0.8), 2), lay("ellipse", [26, 18, 28, 16], "#f8e8c8")]]):
+    B.clip("piePieceMat%d" % t, (80, 64), [art])
+
+A.write()
+B.write()

@@ -1,0 +1,105 @@
+#!/usr/bin/env python3
+"""Writes assets/atlases/cook1.json, the pizza shop's cooking pictures: the dough and its
+rolled sheet, sauce and cheese on the sheet, the 26 toppings and their cards, the chicken
+in the pan, the baked pizzas, the slicing wheels and marks, the plate."""
+from artkit import (Atlas, card, chunk, cutter_wheel, darker, dots, dough_disc, fit, guide_line,
+                    highlight, lay, leaf, line, liquid, meat, mussel, pieces, pizza, plate, poly,
+                    round_fruit, fruit_half, shaded, shrimp, sprinkle, alpha)
+
+A = Atlas("cook1")
+
+# The sheet is the sauce's painting area (260 x 228, top-left at (110,418) around (240,532))
+# with a margin of crust.
+SHEET = (300, 268)
+A.clip("spreadDough", SHEET, [
+    dough_disc([70, 64, 160, 140]) + [lay("ellipse", [95, 150, 110, 30], "#00000018")],
+    dough_disc([4, 4, 292, 260], "doughRolled", rolled=True),
+])
+A.add("boardSauce0000", (260, 228), [lay("ellipse", [0, 0, 260, 228], "sauce", darker("sauce"), 2, fill2="#b02416"),
+                                     highlight([40, 30, 70, 30], "sauce")]
+      + dots([30, 30, 200, 170], "#e85040", 10, 12, 3))
+A.add("boardCheese0000", (260, 228), [line((40 + (k * 37) % 180, 40 + (k * 53) % 150), (58 + (k * 37) % 180, 48 + (k * 53) % 150),
+                                           "#f8d248", 7) for k in range(34)]
+      + [line((44 + (k * 37) % 180, 41 + (k * 53) % 150), (54 + (k * 37) % 180, 45 + (k * 53) % 150), "#fff0a0", 3) for k in range(34)])
+
+
+# The toppings dropped by the card pick: id -> drawing in a 70 x 60 box.
+def ring(c, width=6, inner=(18, 16, 34, 28)):
+    return [lay("ellipse", [4, 4, 62, 52], "none", darker(c), width + 4), lay("ellipse", [6, 6, 58, 48], "none", c, width),
+            lay("ellipse", list(inner), "none", darker(c), 2)]
+
+
+TOPPINGS = {
+    0: shrimp([5, 5, 60, 50], "shrimpDone"),
+    1: ring("#fff0e8", 10, (20, 18, 30, 24)),
+    2: mussel([8, 10, 54, 40], True),
+    3: ring("#f0dcf0", 3, (10, 9, 50, 42)),
+    4: ring("greenPepper"),
+    5: [lay("ellipse", [16, 12, 38, 36], "#2a2a30", "#101014", 3), lay("ellipse", [28, 24, 14, 12], "#60606a")],
+    6: [lay("roundrect", [10, 22, 50, 16], "redPepper", darker("redPepper"), 2, radius=8)],
+    7: leaf([10, 8, 50, 44], "leaf"),
+    8: fruit_half([12, 10, 46, 40], "tomato", "#f86050", seeds="#fff0a0", ring=0.08),
+    9: [lay("roundrect", [10, 24, 50, 14], "greenPepper", darker("greenPepper"), 2, radius=7)],
+    10: shaded("ellipse", [14, 14, 42, 32], "mushroom") + [lay("rect", [30, 38, 10, 14], "#f0e0c8", "#a08060", 2)],
+    11: chunk([8, 8, 54, 44], "chickenDone", 11),
+    12: shaded("ellipse", [12, 12, 46, 36], "#f0a0a0") + [lay("ellipse", [24, 20, 22, 16], "#f8c8c8")],
+    13: shaded("roundrect", [14, 14, 42, 32], "potato", radius=8),
+    14: shaded("roundrect", [16, 14, 38, 32], "cheese", radius=6) + [lay("ellipse", [24, 22, 8, 6], "#e0b030")],
+    15: [lay("ellipse", [10, 12, 50, 36], "sausage", darker("sausage"), 3), lay("ellipse", [18, 18, 34, 24], "#e07860")],
+    16: meat([6, 8, 58, 44], "beefDone", "#c08060"),
+    17: shaded("ellipse", [20, 16, 30, 28], "garlic") + [line((35, 18), (35, 42), "#e0d8c0", 2)],
+    18: shaded("ellipse", [10, 10, 50, 28], "mushroom") + [lay("roundrect", [26, 30, 18, 20], "#f0e0c8", "#a08060", 2, radius=4)],
+    19: shaded("roundrect", [12, 16, 46, 28], "#f4c0b0", radius=8),
+    20: leaf([14, 12, 42, 36], "parsley"),
+    21: [lay("roundrect", [6, 18, 58, 22], "bacon", darker("bacon"), 2, radius=8), line((12, 29), (58, 29), "fat", 4)],
+    22: pieces([10, 10, 50, 40], "corn", 4, 16, 22, "ellipse"),
+    23: [poly([(6, 50), (35, 8), (64, 50)], "pineapple", darker("pineapple"), 3, fill2="#e8b020"),
+         line((20, 44), (35, 20), "#fff090", 3)],
+    24: [lay("roundrect", [30, 30, 10, 24], "#8cc060", "#4a8030", 2, radius=4)] + dots([10, 6, 50, 34], "#3c9030", 6, 18, 24, "#2a6020"),
+    25: shaded("ellipse", [8, 8, 54, 34], "#b08860") + [lay("roundrect", [28, 34, 14, 18], "#e8d8c0", "#a08060", 2, radius=4)],
+}
+for n in range(26):
+    A.add("mat%d0000" % n, (70, 60), TOPPINGS[n])
+# Cards of the six menus: the topping each card drops.
+CARDS = [[0, 2, 3, 5, 6, 7], [11, 12, 3, 13, 14, 15], [16, 17, 18, 19, 15, 7],
+         [21, 13, 22, 5, 18, 7], [23, 24, 3, 8, 5, 22], [18, 7, 24, 5, 22, 25]]
+for m, row in enumerate(CARDS):
+    for i, n in enumerate(row):
+        A.add("sPic%04d" % (6 * m + i), (100, 100), card(TOPPINGS[n], [0, 0, 70, 60]))
+
+# The chicken of the pan step: the pieces (raw, roasted), the seasoning over a piece, the bowl
+# of raw pieces carried in and the roasted ones carried out.
+A.clip("frypanChicken", (70, 50), [chunk([2, 2, 66, 46], "chicken", 1), chunk([2, 2, 66, 46], "chickenDone", 1)])
+A.add("chickenSalt0000", (70, 50), sprinkle([6, 6, 58, 38], "#ffffff", 8, 5, 21))
+A.add("chickenPepper0000", (70, 50), sprinkle([6, 6, 58, 38], "blackPepper", 9, 4, 22))
+A.add("frypanOil0000", (260, 170), liquid([0, 0, 260, 170], "oil", 0.5))
+A.clip("fryMat0", (150, 110), [plate([0, 40, 150, 70]) + sum((chunk([22 + 36 * (k % 3), 18 + 28 * (k // 3), 40, 32], "chicken", k) for k in range(6)), []),
+                               plate([0, 40, 150, 70]) + sum((chunk([22 + 36 * (k % 3), 18 + 28 * (k // 3), 40, 32], "chickenDone", k) for k in range(6)), [])])
+
+# The baked pizza of each menu (oven and slicing), and the plated pizza.
+MENU_TOP = [[("shrimpDone", 0), ("greenPepper", 0)], [("chickenDone", 0), ("corn", 0)],
+            [("beefDone", 0), ("garlic", 0)], [("bacon", 0), ("potato", 0)],
+            [("pineapple", 0), ("#f0a0a0", 0)], [("mushroom", 0), ("#303030", 0)]]
+A.clip("pizza", (250, 220), [pizza([4, 4, 242, 212], t, baked=True) for t in MENU_TOP])
+A.clip("pPizza", (300, 230), [fit(pizza([4, 4, 242, 212], t, baked=True)
+                                  + [line((125, 8), (125, 212), "#a05020", 3), line((8, 110), (242, 110), "#a05020", 3)],
+                                  [0, 0, 250, 220], [20, 10, 260, 210]) for t in MENU_TOP])
+A.add("dish0000", (400, 260), plate([0, 0, 400, 260]))
+
+# Slicing: the guide line (turned by the step), the four cut marks and the four wheels, each
+# wheel's rim at the point the step places it by.
+A.add("line0000", (320, 10), guide_line([0, 0, 320, 10]))
+CUT = "#8a3a10c0"
+A.add("cutMark00000", (300, 8), [line((4, 4), (296, 4), CUT, 4)])
+A.add("cutMark10000", (8, 264), [line((4, 4), (4, 260), CUT, 4)])
+A.add("cutMark20000", (220, 200), [line((4, 196), (216, 4), CUT, 4)])
+A.add("cutMark30000", (220, 200), [line((4, 4), (216, 196), CUT, 4)])
+A.add("cutter00000", (112, 180), cutter_wheel([8, 0, 96, 176]))
+A.add("cutter10000", (40, 156), [lay("roundrect", [14, 0, 12, 90], "red", darker("red"), 2, radius=5),
+                                 lay("ellipse", [8, 70, 24, 82], "steel", darker("steel"), 3, fill2="#98a0a8")])
+A.add("cutter20000", (130, 150), [line((10, 10), (96, 100), darker("red"), 16), line((10, 10), (96, 100), "red", 11)]
+      + shaded("circle", [70, 80, 60, 60], "steel"))
+A.add("cutter30000", (130, 150), [line((120, 10), (34, 100), darker("red"), 16), line((120, 10), (34, 100), "red", 11)]
+      + shaded("circle", [10, 80, 60, 60], "steel"))
+
+A.write()

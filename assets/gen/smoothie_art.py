@@ -1,0 +1,101 @@
+#!/usr/bin/env python3
+"""Writes assets/atlases/cook8.json, the smoothie shop's cooking pictures: the fruit in the
+wash bowl, the milk ice tray, the yogurt bowl and yogurt maker, the blender with its fruit,
+milk and mixtures, and the cup with its drinks, toppings and straws."""
+from artkit import (Atlas, alpha, bowl_back, bowl_front, button, cup_back, cup_front, darker, dots, fit,
+                    fruit_half, highlight, lay, leaf, line, liquid, machine, plate, poly, round_fruit, shaded,
+                    sprinkle, strawberry, tray)
+
+A = Atlas("cook8")
+
+
+def mango_cubes(b):
+    x, y, w, h = b
+    return sum((shaded("roundrect", [x + w * (k % 3) / 3, y + h * (k // 3) / 2, w / 3 - 2, h / 2 - 2], "mango", 2, radius=6) for k in range(6)), [])
+
+
+def blueberries(b):
+    x, y, w, h = b
+    s = w * 0.45
+    return sum((round_fruit([x + dx * w, y + dy * h, s, s], "blueberry") for dx, dy in ((0.05, 0.3), (0.5, 0.35), (0.28, 0.02))), [])
+
+
+def pineapple(b):
+    x, y, w, h = b
+    return [poly([(x, y + h), (x + w / 2, y), (x + w, y + h)], "pineapple", darker("pineapple"), 3, fill2="#e8b020"),
+            line((x + w * 0.3, y + h * 0.8), (x + w * 0.5, y + h * 0.3), "#fff090", 3)]
+
+
+def grapefruit(b):
+    return fruit_half(b, "#f8a040", "grapefruit", core="#fff0e0")
+
+
+def milk_cubes(b):
+    x, y, w, h = b
+    return sum((shaded("roundrect", [x + w * (k % 2) / 2 + 4, y + h * (k // 2) / 2 + 4, w / 2 - 8, h / 2 - 8], "#f8fcff", 2, radius=6) for k in range(4)), [])
+
+
+# ---- I_1: washing; I_3: the milk ice tray; I_4: the cooler tray ---------------------------
+MUD = "#8a6a3a90"
+for g, art in enumerate([strawberry([0, 0, 50, 54]), round_fruit([8, 10, 36, 36], "blueberry"), grapefruit([0, 0, 54, 54])]):
+    A.clip("washBowlMat%d" % g, (54, 56), [art + dots([6, 10, 42, 40], MUD, 4, 12, g), art + [highlight([14, 10, 14, 8], "#ffffff")]])
+A.add("cubeTray0000", (420, 200), tray([0, 0, 420, 200], "#a8d8f0") + [lay("roundrect", [24 + 95 * (k % 4), 24 + 78 * (k // 4), 88, 70], "#d8f0fc", "#80b8d8", 2, radius=10) for k in range(8)])
+A.add("cubeTrayMilk0000", (88, 70), [lay("roundrect", [0, 0, 88, 70], "milk", "#d8d8d0", 2, radius=10)])
+A.clip("coolerMat", (300, 160), [tray([0, 0, 300, 160], "#a8d8f0") + [lay("roundrect", [16 + 68 * (k % 4), 16 + 66 * (k // 4), 62, 58], "milk", "#d8d8d0", 2, radius=8) for k in range(8)],
+                                 tray([0, 0, 300, 160], "#a8d8f0") + sum((shaded("roundrect", [16 + 68 * (k % 4), 16 + 66 * (k // 4), 62, 58], "#f8fcff", 2, radius=8) for k in range(8)), [])])
+
+# ---- I_5: the yogurt bowl; I_6: the yogurt maker ------------------------------------------
+A.add("bowlMat0000", (184, 70), [lay("ellipse", [0, 0, 184, 70], "yogurt", "#e0d8c8", 2)])
+A.add("yogurtB0000", (300, 200), shaded("roundrect", [0, 0, 300, 200], "#f0f0f4", radius=40) + [lay("ellipse", [40, 20, 220, 100], "#c8ccd8", "#9098a8", 3)])
+A.add("yogurtF0000", (300, 130), shaded("roundrect", [0, 0, 300, 130], "#f4a8c0", radius=30) + [lay("roundrect", [90, 30, 80, 44], "#303840", "#101418", 2, radius=8)])
+A.add("yogurtC0000", (240, 60), shaded("roundrect", [0, 0, 240, 60], "#f8c8d8", radius=26))
+A.add("yogurtMat0000", (150, 110), [lay("roundrect", [20, 10, 110, 96], "#f8f8f8", "#a0a8b0", 3, radius=14), lay("ellipse", [22, 4, 106, 30], "yogurt", "#d8d0c0", 2)])
+A.clip("yogurtBtn", (90, 90), [button([4, 4, 82, 82], "#c04060"), button([4, 4, 82, 82], "#c04060", on=True)])
+
+# ---- I_7: the blender ---------------------------------------------------------------------
+A.add("mixerB0000", (220, 300), [lay("roundrect", [10, 0, 200, 220], alpha("glass", 0.6), "#80a8c0", 4, radius=20)]
+      + machine([0, 220, 220, 80], "#e04848"))
+A.add("mixerF0000", (190, 230), [lay("roundrect", [0, 0, 190, 230], alpha("glass", 0.25), "#80a8c0", 3, radius=18),
+                                 line((20, 20), (30, 200), "#ffffffa0", 8)])
+A.add("mixerC0000", (210, 50), shaded("roundrect", [0, 0, 210, 50], "#404850", radius=14))
+A.add("mixerMask0000", (170, 200), [lay("roundrect", [0, 0, 170, 200], "#ffffff", None, radius=16)])
+A.add("mixerMilk0000", (170, 200), [lay("rect", [0, 110, 170, 90], alpha("milk", 0.95), None), lay("ellipse", [0, 96, 170, 28], "#ffffff", "#e0e0d8", 2)])
+MIX = ["#f07890", "#f8c040", "#8060c0", "#f8d880"]
+for letter, c in zip("abcd", MIX):
+    A.clip(letter + "MixerMixture", (170, 200), [[lay("rect", [0, 60, 170, 140], c, None), lay("ellipse", [0, 44 + 6 * (k % 2), 170, 32], lighter, darker(c), 2)]
+                                                + dots([10, 80, 150, 110], alpha("#ffffff", 0.5), 6, 14, k) for k, lighter in enumerate([c, c, c, c])])
+JAR = [strawberry([0, 0, 90, 90]), mango_cubes([0, 10, 100, 70]), blueberries([0, 0, 90, 90]), pineapple([0, 0, 90, 80]),
+       grapefruit([0, 0, 90, 90]), milk_cubes([0, 0, 90, 90])]
+for i, (name, art) in enumerate(zip(["Strawberry", "Mango", "Blueberry", "Pineapple", "Grapefruit", "Salt"], JAR)):
+    A.add("mixer%s0000" % name, (140, 100), fit(art, [0, 0, 100, 90], [10, 5, 120, 90]))
+    A.clip("mixerMat%d" % i, (150, 110), [plate([0, 40, 150, 70]) + fit(art, [0, 0, 100, 90], [25, 0, 100, 80])])
+A.clip("mixerBtn", (90, 90), [button([4, 4, 82, 82], "#4a78c8"), button([4, 4, 82, 82], "#4a78c8", on=True)])
+# The milk mixture's bowl for pouring: back, contents, front.
+A.add("milkMixtureB0000", (180, 110), bowl_back([0, 0, 180, 60]))
+A.add("milkMixture0000", (160, 50), liquid([0, 0, 160, 50], "milk"))
+A.add("milkMixtureF0000", (180, 80), bowl_front([0, 0, 180, 80], band="#f4a8c0"))
+
+# ---- I_8: the cup -------------------------------------------------------------------------
+A.clip("cupB", (200, 260), [cup_back([0, 0, 200, 260])])
+A.clip("cupF", (200, 250), [cup_front([0, 0, 200, 250])])
+A.clip("cupIce", (180, 200), [[poly([(0, 0), (180, 0), (155, 200), (25, 200)], c, darker(c), 2, fill2=darker(c, 0.85)),
+                               lay("ellipse", [0, -6, 180, 24], lighter_c, None)] for c, lighter_c in zip(MIX, ["#f8a8b8", "#fde090", "#a890e0", "#fff0b0"])])
+A.add("cupSauce0000", (160, 40), [line((10, 20 + 8 * (k % 2)), (150, 12 + 10 * k), "syrup", 6) for k in range(3)])
+CUP_TOP = {"Strawberry": strawberry([0, 0, 70, 74]), "Mango": mango_cubes([0, 10, 80, 56]), "Blueberry": blueberries([0, 0, 70, 70]),
+           "Pineapple": pineapple([0, 0, 70, 66]), "Grapefruit": grapefruit([0, 0, 74, 74])}
+for name, art in CUP_TOP.items():
+    A.add("cup%s0000" % name, (80, 80), art)
+STRAWS = ["#f04070", "#f8c020", "#8060c0", "#40b0e0"]
+for k, c in enumerate(STRAWS):
+    A.add("cupStraw%d0000" % k, (40, 220), [line((24, 6), (14, 214), darker(c), 14), line((24, 6), (14, 214), c, 9), line((24, 40), (20, 120), "#ffffff90", 3)])
+for i, art in enumerate(list(CUP_TOP.values()) + [[line((24, 6), (14, 214), darker(c), 14), line((24, 6), (14, 214), c, 9)] for c in STRAWS]):
+    src = [0, 0, 80, 80] if i < 5 else [0, 0, 40, 220]
+    A.clip("cupMat%d" % i, (120, 120), [fit(art, src, [10, 10, 100, 100])])
+# The blender jug poured into the cup: back, the four drinks, front.
+A.add("kettleB0000", (180, 150), [lay("roundrect", [20, 10, 140, 130], alpha("glass", 0.6), "#80a8c0", 3, radius=16)])
+for k, c in enumerate(MIX):
+    A.add("kettle%04d" % k, (130, 100), [lay("rect", [0, 10, 130, 90], c, None), lay("ellipse", [0, 0, 130, 24], c, darker(c), 2)])
+A.add("kettleF0000", (180, 150), [lay("roundrect", [20, 10, 140, 130], alpha("glass", 0.2), "#80a8c0", 3, radius=16),
+                                  lay("roundrect", [150, 40, 26, 70], "none", "#80a8c0", 6, radius=10), line((40, 30), (44, 120), "#ffffffa0", 6)])
+
+A.write()

@@ -1,0 +1,119 @@
+#!/usr/bin/env python3
+"""Writes assets/atlases/cook5.json, the snack shop's cooking pictures: the sauce and batter
+bowl with its dipping pieces, the wide pot of rice cakes and the fish-cake soup pot, the
+fryer and steamer pieces, the skewer, and the plates of the four snacks."""
+from artkit import (Atlas, alpha, chunk, cutlet, darker, dots, fish_slice, fit, highlight, lay, leaf, line,
+                    liquid, mound, pan_front, pieces, plate, poly, pot_back, pot_front, shaded, shrimp,
+                    sprinkle, stick, bowl_front, steamer)
+
+A = Atlas("cook5")
+
+
+def tteok(box, c="tteok", sauce=None):
+    x, y, w, h = box
+    out = shaded("roundrect", box, c, radius=int(h * 0.45))
+    if sauce:
+        out.append(lay("roundrect", [x + 2, y + h * 0.35, w - 4, h * 0.65], alpha(sauce, 0.85), None, radius=int(h * 0.4)))
+    return out
+
+
+def fish_cake(box, c="fishCake"):
+    x, y, w, h = box
+    return shaded("roundrect", box, c, radius=8) + [line((x + w * 0.15, y + h * (0.3 + 0.2 * k)), (x + w * 0.85, y + h * (0.3 + 0.2 * k)), darker(c, 0.85), 2) for k in range(3)]
+
+
+def sundae(box, c="#4a2838"):
+    x, y, w, h = box
+    out = shaded("roundrect", box, c, radius=int(h * 0.45))
+    return out + dots([x + 8, y + 6, w - 16, h - 12], "#d8c0a0", 8, 6, int(w))
+
+
+def laver_roll(box):
+    x, y, w, h = box
+    return shaded("roundrect", box, "laver", radius=int(h * 0.4)) + [lay("ellipse", [x + w * 0.6, y + h * 0.15, h * 0.7, h * 0.7], "#f8e0a0", "#805030", 2)]
+
+
+# ---- F_2: the sauce bowl (menu 0) and the batter bowl (menu 1) ------------------------------
+B = (240, 110)
+A.add("bowlGochujang0000", (110, 60), mound([10, 10, 90, 46], "gochujang"))
+A.add("bowlSoy0000", B, liquid([30, 30, 180, 60], "soy", 0.7))
+A.add("bowlSugar0000", (120, 60), mound([10, 10, 100, 46], "sugar") + sprinkle([20, 20, 80, 30], "#e8eef8", 8, 5, 2))
+A.add("bowlPepper0000", (120, 60), mound([10, 14, 100, 42], "#d83a1c") + sprinkle([20, 24, 80, 26], "#8a1a0a", 8, 4, 3))
+A.add("bowlGochujangMix0000", B, liquid([10, 14, 220, 90], "gochujang"))
+A.add("bowlDough0000", B, liquid([10, 14, 220, 90], "batter"))
+RAW = [lambda b: tteok(b), lambda b: shrimp(b, "shrimp"), lambda b: fish_slice(b, "squid", "#f0d8d0"),
+       lambda b: shaded("roundrect", b, "sweetPotato", radius=12) + [lay("ellipse", [b[0] + 8, b[1] + 8, b[2] - 16, b[3] - 16], "#f8d870")],
+       lambda b: pieces(b, "carrot", 3, b[2] * 0.4, 4) + pieces(b, "leaf", 3, b[2] * 0.35, 5),
+       lambda b: laver_roll(b)]
+for i in range(6):
+    box = [6, 10, 88, 50]
+    raw = RAW[i](box)
+    batter = raw + [lay("roundrect", box, alpha("batter", 0.75), darker("batter", 0.8), 3, radius=20)]
+    A.clip("bowlMat%d" % i, (100, 70), [raw, batter])
+for w in range(5):
+    box = [4, 4, 72, 42]
+    raw = RAW[w + 1](box)
+    A.clip("bowlFryMat%d" % w, (80, 50), [raw, raw + [lay("roundrect", box, alpha("batter", 0.75), darker("batter", 0.8), 3, radius=16)]])
+
+# ---- F_3: the wide pot of rice cakes; F_4: the soup pot ------------------------------------
+A.add("widePotB0000", (400, 200), pot_back([0, 0, 400, 200], "red"))
+A.add("widePotF0000", (400, 110), pot_front([0, 0, 400, 110], "red"))
+A.add("widePotWater0000", (360, 110), liquid([0, 0, 360, 110], "water", 0.8))
+A.add("widePotSauce0000", (360, 110), liquid([0, 0, 360, 110], "gochujang", 0.9))
+A.add("widePotWaterMix0000", (360, 110), liquid([0, 0, 360, 110], "#d8401e"))
+WIDE = [lambda b: sum((tteok([b[0] + 12 + 60 * (k % 4), b[1] + 8 + 30 * (k // 4), 56, 22]) for k in range(8)), []),
+        lambda b: sum((fish_cake([b[0] + 20 + 70 * (k % 3), b[1] + 10 + 30 * (k // 3), 62, 26]) for k in range(6)), []),
+        lambda b: pieces(b, "cabbage", 6, 40, 7) + pieces(b, "leek", 5, 30, 8),
+        lambda b: sum((shaded("ellipse", [b[0] + 40 + 80 * k, b[1] + 20, 56, 48], "#fff8f0") + [lay("ellipse", [b[0] + 56 + 80 * k, b[1] + 34, 24, 20], "yolk")] for k in range(3)), [])]
+for i, art in enumerate(WIDE):
+    A.clip("widePotMat%d" % i, (150, 110), [plate([0, 40, 150, 70]) + fit(art([0, 0, 280, 90]), [0, 0, 280, 90], [10, 10, 130, 70])])
+    A.add("widePotMMat%d0000" % i, (300, 100), art([0, 0, 280, 90]))
+# The egg and the leek are each one picture: the drag item and what lies in the pot.
+A.clip("potMat2", (150, 110), [plate([0, 40, 150, 70]) + sum((fish_cake([20 + 40 * (k % 3), 16 + 26 * (k // 3), 46, 26]) for k in range(6)), [])])
+A.add("potMat00000", (120, 70), shaded("ellipse", [10, 6, 100, 58], "#fff8f0") + [lay("ellipse", [44, 20, 32, 28], "yolk", darker("yolk"), 2)])
+A.add("potMat10000", (200, 80), pieces([0, 0, 200, 80], "leek", 10, 24, 9))
+A.add("potOden0000", (240, 100), sum((fish_cake([10 + 56 * (k % 4), 10 + 40 * (k // 4), 52, 34]) for k in range(8)), []))
+A.add("potSalt0000", (120, 50), sprinkle([6, 6, 108, 40], "#ffffff", 14, 6, 33))
+A.clip("potWater", (260, 96), [liquid([0, 0, 260, 96], "water", 0.8), liquid([0, 0, 260, 96], "broth", 0.9)])
+
+# ---- F_7: frying; F_8: the steamer ---------------------------------------------------------
+A.add("panOil0000", (270, 120), liquid([0, 0, 270, 120], "oil", 0.75))
+A.clip("panFMat0", (120, 80), [shrimp([10, 4, 100, 72], "#f8e0a0") + [lay("ellipse", [10, 10, 100, 60], alpha("batter", 0.5))],
+                               shrimp([10, 4, 100, 72], "#e0a040") + dots([20, 14, 80, 50], "#f8d080", 8, 8, 5)])
+A.add("steamB0000", (300, 180), steamer([0, 20, 300, 160]) + [lay("ellipse", [10, 0, 280, 50], darker("bamboo", 0.7), darker("bamboo"), 3)])
+A.add("steamF0000", (300, 80), steamer([0, 0, 300, 80]))
+A.clip("steamMat0", (160, 70), [sundae([6, 10, 148, 50], "#6a3848"), sundae([6, 10, 148, 50], "#3a1c28") + [highlight([20, 14, 50, 10], "#8a5868")]])
+
+# ---- F_5: the fish-cake skewer -------------------------------------------------------------
+A.add("stick0000", (30, 300), stick((15, 5), (15, 295), "wood", 8))
+A.clip("stickMat0", (200, 120), [fish_cake([4, 4, 192, 112])])
+A.clip("stickMat1", (200, 120), [fish_cake([4, 4, 192, 112], "#f8d8a8")])
+
+
+def folded(box, c):
+    x, y, w, h = box
+    return sum((fish_cake([x + w * 0.2, y + h * k / 3, w * 0.6, h / 3 + 4], c) for k in range(3)), [])
+
+
+A.add("stickOden00000", (120, 200), folded([0, 0, 120, 200], "fishCake"))
+A.add("stickOden10000", (120, 200), folded([0, 0, 120, 200], "#f8d8a8"))
+
+# ---- plating -------------------------------------------------------------------------------
+A.add("dish0000", (400, 260), plate([0, 0, 400, 260]))
+A.add("dishTteokbokki0000", (300, 180), liquid([10, 20, 280, 150], "gochujang")
+      + sum((tteok([40 + 56 * (k % 4), 50 + 34 * (k // 4), 52, 22], "tteok", "gochujang") for k in range(8)), [])
+      + sum((fish_cake([60 + 80 * k, 110, 60, 26]) for k in range(2)), []))
+A.add("dishFriedFood0000", (300, 180), sum((shrimp([20 + 86 * k, 30, 90, 70], "#e0a040") for k in range(3)), [])
+      + cutlet([40, 100, 100, 56], "#e0a040") + laver_roll([160, 104, 110, 50]))
+A.add("dishSundae0000", (300, 180), sum((sundae([30 + 48 * k, 60, 44, 60]) for k in range(5)), []))
+A.add("dishEgg0000", (90, 80), shaded("ellipse", [4, 4, 82, 72], "#fff8f0") + [lay("ellipse", [24, 20, 42, 38], "yolk", darker("yolk"), 2)])
+A.add("dishParsley0000", (80, 70), leaf([4, 4, 72, 62], "parsley"))
+A.add("dishSalt0000", (120, 70), sprinkle([6, 6, 108, 60], "#ffffff", 14, 6, 43))
+A.add("dishPepper0000", (120, 70), sprinkle([6, 6, 108, 60], "#c82010", 16, 5, 44))
+A.clip("dishMat0", (90, 80), [shaded("ellipse", [4, 4, 82, 72], "#fff8f0") + [lay("ellipse", [24, 20, 42, 38], "yolk", darker("yolk"), 2)]])
+A.clip("dishMat1", (80, 70), [leaf([4, 4, 72, 62], "parsley")])
+for k in range(5):
+    A.add("bowlOdeng%d0000" % k, (90, 130), folded([0, 0, 90, 130], ["fishCake", "#f8d8a8", "fishCake", "#e8b880", "#f8d8a8"][k])
+          + stick((45, 0), (45, 20), "wood", 5))
+
+A.write()

@@ -1,0 +1,78 @@
+#!/usr/bin/env python3
+"""Writes assets/atlases/cook6.json, the sushi shop's cooking pictures: the rice bowl's layers,
+the rice pot, the pan's eel, beef and omelette, the beaten eggs, and the nigiri with its
+toppings, laver, wasabi and the plate."""
+from artkit import (Atlas, alpha, card, darker, dots, fish_slice, fit, grains, highlight, lay, leaf, line, liquid,
+                    meat, mound, plate, poly, pot_back, pot_front, pot_lid, rice, shaded, shrimp, sprinkle, spoon)
+
+A = Atlas("cook6")
+
+# ---- G_1 and G_3: the rice bowl (contents around the bowl's middle) ------------------------
+A.add("bowlRice0000", (220, 90), [lay("ellipse", [0, 10, 220, 80], "rawRice", darker("rawRice", 0.8), 2)] + grains([10, 16, 200, 66], "rawRice", 3, 50))
+A.add("bowlWater0000", (230, 80), liquid([0, 0, 230, 80], "water", 0.6))
+A.add("bowlBoiledRice0000", (220, 100), rice([0, 0, 220, 100]))
+A.add("bowlSalt0000", (80, 44), mound([4, 4, 72, 38], "#ffffff") + sprinkle([14, 14, 52, 24], "#d8e0e8", 6, 4, 4))
+
+# ---- G_2: the rice pot (contents placed by their top-left corners) -------------------------
+A.add("ricePotB0000", (280, 200), pot_back([0, 0, 280, 200], "#e8e0d0"))
+A.add("ricePotF0000", (281, 110), pot_front([0, 0, 281, 110], "#e8e0d0") + [lay("roundrect", [110, 30, 60, 40], "#404850", "#202428", 2, radius=8),
+                                                                          lay("circle", [126, 38, 24, 24], "#f04030", None)])
+A.add("ricePotC0000", (290, 120), pot_lid([0, 0, 290, 120], "#e8e0d0"))
+A.clip("potRiceMat", (260, 90), [[lay("ellipse", [0, 10, 260, 80], "rawRice", darker("rawRice", 0.8), 2)] + grains([10, 16, 240, 66], "rawRice", 8, 60),
+                                 rice([0, 0, 260, 90], seed=9, n=40)])
+A.add("potRiceWater0000", (260, 80), liquid([0, 0, 260, 80], "water", 0.65))
+# The steam valve on the lid, rocking while the rice boils.
+A.clip("cock", (60, 60), [shaded("roundrect", [20 + dx, 14, 20, 40], "#505860", 2, radius=6) + [lay("circle", [22 + dx, 6, 16, 16], "#f04030", "#902010", 2)]
+                          for dx in (0, -4, 0, 4)])
+
+# ---- G_5: the pan (eel, beef) and the omelette; G_6: eggs ----------------------------------
+A.clip("fryMat0", (150, 100), [plate([0, 40, 150, 60]) + fish_slice([16, 10, 118, 40], "#c8a080", "#e8d0b0"),
+                               plate([0, 40, 150, 60]) + fish_slice([16, 10, 118, 40], "eel", "#c07840") + sprinkle([20, 14, 110, 30], "sesame", 8, 5, 1)])
+A.clip("fryMat1", (150, 100), [plate([0, 40, 150, 60]) + meat([20, 4, 110, 56], "beef"), plate([0, 40, 150, 60]) + meat([20, 4, 110, 56], "beefDone", "#b07050")])
+A.clip("roastMat0", (110, 36), [fish_slice([0, 0, 110, 36], "#c8a080", "#e8d0b0"), fish_slice([0, 0, 110, 36], "eel", "#c07840")])
+A.clip("roastMat1", (100, 40), [fish_slice([0, 0, 100, 40], "beef", "fat"), fish_slice([0, 0, 100, 40], "beefDone", "#b07050")])
+A.add("frypanSauce0000", (260, 170), liquid([20, 20, 220, 130], "#5a2a10", 0.6))
+A.add("frypanSesame0000", (260, 170), sprinkle([40, 40, 180, 90], "sesame", 24, 6, 5))
+A.clip("frypanEggRoll", (240, 160), [liquid([0, 0, 240, 160], "egg")]
+       + [shaded("roundrect", [120 - 30 * k, 40, 60 * k, 80], "egg", radius=20) + [line((130 - 30 * k + 14 * j, 46), (130 - 30 * k + 14 * j, 114), darker("egg", 0.85), 2) for j in range(k)]
+          for k in (1, 2, 3)])
+for n, (dx, dy) in enumerate([(0, 0), (0, 0), (0, 0)]):
+    A.add("bowlEgg%d0000" % n, (80, 66), [lay("ellipse", [0, 0, 80, 66], alpha("eggWhite", 0.9), "#d8d0b8", 2),
+                                        lay("ellipse", [24, 17, 32, 30], "yolk", darker("yolk"), 2), highlight([28, 21, 10, 8], "yolk")])
+A.add("bowlEggMix0000", (180, 180), liquid([0, 0, 180, 180], "egg") + [line((40, 70), (130, 60), "#fff0a0", 5), line((60, 120), (140, 110), "#fff0a0", 4)])
+
+# ---- G_7 and G_8: the nigiri -------------------------------------------------------------
+# The rice paddle, pivot (40, 135) at the rice it carries.
+A.add("paddle0000", (80, 300), shaded("roundrect", [32, 150, 16, 150], "wood", 2, radius=6)
+      + shaded("ellipse", [4, 60, 72, 110], "wood") + rice([10, 100, 60, 56], seed=15, n=18))
+BALL = [120, 80]
+# Put down loose, then pressed firmer and rounder with each tap.
+A.clip("sushiRice", tuple(BALL), [rice([4 + 2 * k, 6 + 3 * k, 112 - 4 * k, 70 - 4 * k], "#fffef8", seed=s, n=34 - 4 * k)
+                                 for k, s in enumerate((11, 12, 13, 14))])
+A.clip("fallRice", (120, 40), [grains([0, 0, 120, 40], "rice", 21, 10), grains([0, 0, 120, 40], "rice", 22, 5)])
+TOPPINGS = [
+    shrimp([0, 0, 130, 60], "shrimpDone") + [line((20, 30), (110, 30), "#ffffff60", 6)],
+    fish_slice([0, 6, 130, 50], "eel", "#c07840") + sprinkle([10, 10, 110, 40], "sesame", 8, 5, 6),
+    fish_slice([0, 6, 130, 50], "beefDone", "#b07050"),
+    fish_slice([0, 6, 130, 50], "octopus", "#fff0f4") + dots([10, 10, 110, 36], "#b04060", 5, 10, 7),
+    shaded("roundrect", [0, 6, 130, 50], "egg", radius=10) + [line((10, 20), (120, 20), darker("egg", 0.85), 2), line((10, 36), (120, 36), darker("egg", 0.85), 2)],
+    fish_slice([0, 6, 130, 50], "tuna", "#f06070"),
+]
+for m, art in enumerate(TOPPINGS):
+    A.add("sushiMat%04d" % m, (130, 60), art)
+A.add("laver0000", (120, 50), shaded("roundrect", [0, 0, 120, 50], "laver", radius=6))
+A.add("sushiLaver0000", (36, 84), shaded("roundrect", [4, 0, 28, 84], "laver", radius=4))
+A.add("wasabi0000", (70, 150), shaded("roundrect", [14, 30, 42, 116], "#60a038", radius=10) + shaded("roundrect", [24, 4, 22, 30], "#f8f8f8", 2, radius=4))
+A.add("sushiWasabi0000", (40, 24), mound([2, 2, 36, 20], "wasabi"))
+EXTRA = [leaf([0, 0, 50, 40], "#50a838"), sprinkle([0, 0, 50, 40], "sesame", 10, 6, 7),
+         [lay("ellipse", [10, 8, 30, 24], "#f87820", "#a04010", 2)] + dots([12, 10, 26, 20], "#ffb060", 4, 5, 8),
+         shaded("ellipse", [6, 12, 38, 20], "#f8f0d0"),
+         [lay("ellipse", [6, 8, 38, 28], "#f8e060", "#b09020", 2)] + [line((12, 22), (38, 22), "#fff8c0", 3)],
+         leaf([6, 6, 40, 32], "#a0d060")]
+for t, art in enumerate(EXTRA):
+    A.add("sushiTopping%04d" % t, (50, 40), art)
+    A.add("tPic%04d" % t, (100, 100), card(art, [0, 0, 50, 40]))
+A.add("dish0000", (360, 200), [lay("roundrect", [0, 20, 360, 160], "#303438", "#101214", 4, radius=20, fill2="#202428"),
+                               lay("roundrect", [20, 36, 320, 128], "none", "#50565c", 2, radius=14)])
+
+A.write()

@@ -1,0 +1,69 @@
+#!/usr/bin/env python3
+"""Adds the shared kitchen tools that the shops' steps name but the tool atlases lacked to
+assets/atlases/toolr.json (a second bowl, the lids of the pot, pan and steamer, the sink,
+its faucet and front, the wash bowl) and tools.json (ladle, tongs, sauce brush). The frames
+already there are kept as they are; this script's frames are one line each at the end of
+the list, replaced on every run."""
+import json
+import os
+
+from artkit import (ATLASES, alpha, bowl_back, bowl_front, brush, darker, highlight, ladle, lay, line, pot_lid,
+                    shaded, steamer)
+
+
+def frame(name, size, layers):
+    return {"name": name, "size": list(size), "layers": layers}
+
+
+def tongs(w, h, c="steel"):
+    return [line((w * 0.4, 4), (w * 0.2, h - 6), darker(c), 12), line((w * 0.4, 4), (w * 0.2, h - 6), c, 8),
+            line((w * 0.6, 4), (w * 0.8, h - 6), darker(c), 12), line((w * 0.6, 4), (w * 0.8, h - 6), c, 8),
+            lay("roundrect", [w * 0.3, 0, w * 0.4, h * 0.14], "#303030", None, radius=6)]
+
+
+TOOL_R = [
+    # A wooden salad bowl beside the porcelain one.
+    frame("bowlB0001", (320, 180), bowl_back([0, 0, 320, 150], "wood")),
+    frame("bowlF0001", (320, 110), bowl_front([0, 0, 320, 110], "wood")),
+    frame("potC0000", (300, 110), pot_lid([0, 0, 300, 110], "steel")),
+    frame("panC0000", (300, 110), pot_lid([0, 0, 300, 110], "#5a5e66")),
+    frame("steamC0000", (290, 110), steamer([0, 30, 290, 80]) + shaded("roundrect", [120, 4, 50, 34], darker("bamboo", 0.8), 2, radius=10)),
+    frame("sink0000", (460, 300), [lay("roundrect", [0, 0, 460, 300], "#c8d0d8", "#707880", 4, radius=30),
+                                   lay("roundrect", [30, 30, 400, 240], "#98a4b0", "#606870", 3, radius=24, fill2="#b8c4d0"),
+                                   lay("circle", [215, 230, 30, 30], "#505860", "#303840", 2)]),
+    frame("faucet0000", (160, 120), shaded("roundrect", [60, 0, 40, 110], "steel", radius=14)
+          + shaded("roundrect", [20, 0, 120, 30], "steel", radius=12) + [lay("ellipse", [64, 100, 32, 16], "#404850", None)]),
+    frame("sinkC0000", (480, 180), shaded("roundrect", [0, 0, 480, 180], "#e8e0d0", radius=18)
+          + [lay("roundrect", [40, 30, 180, 120], "none", "#c0b8a8", 3, radius=10), lay("roundrect", [260, 30, 180, 120], "none", "#c0b8a8", 3, radius=10)]),
+    frame("washBowlB0000", (300, 200), bowl_back([0, 0, 300, 200], "#f0f4f8")),
+    frame("washBowlF0000", (300, 60), [lay("roundrect", [0, 0, 300, 60], alpha("#f0f4f8", 0.9), "#909aa4", 3, radius=28), highlight([30, 10, 80, 14], "#f0f4f8")]),
+]
+TOOL_S = [
+    frame("ladle0000", (80, 240), ladle([0, 0, 80, 240])),
+    frame("tongs0000", (80, 140), tongs(80, 140)),  # the tips at the pivot (40, 120)
+    frame("pizza0000", (80, 200), brush([0, 0, 80, 200], "sauce")),
+]
+
+
+def update(path, frames, indent):
+    names = {f["name"] for f in frames}
+    with open(path, encoding="utf-8") as fh:
+        lines = fh.read().rstrip("\n").split("\n")
+    ours = lambda l: any(l.strip().startswith('{"name": "%s"' % n) for n in names)
+    lines = [l for l in lines if not ours(l)]
+    close = max(i for i, l in enumerate(lines) if l.strip() == "]")
+    last = close - 1
+    while not lines[last].strip():
+        last -= 1
+    lines[last] = lines[last].rstrip(",") + ","
+    added = [indent + json.dumps(f, ensure_ascii=False) + "," for f in frames]
+    added[-1] = added[-1].rstrip(",")
+    text = "\n".join(lines[:last + 1] + added + lines[close:]) + "\n"
+    json.loads(text)
+    with open(path, "w", encoding="utf-8") as fh:
+        fh.write(text)
+
+
+update(os.path.join(ATLASES, "toolr.json"), TOOL_R, "  ")
+update(os.path.join(ATLASES, "tools.json"), TOOL_S, "    ")
+print("toolr:", len(TOOL_R), "tools:", len(TOOL_S))

@@ -4,6 +4,7 @@
 
 #include "engine/display/Button.h"
 #include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/Stage.h"
 #include "game/Game.h"
 #include "game/cook/CookObj.h"
 #include "game/cook/ProgressObj.h"
@@ -193,6 +194,7 @@ bool GuidePlayer::plan(CookObj& cook) {
         _again();
         return true;
     }
+    if (planLidSwing(cook)) return true;
     if (auto* a = cook.dirGuide(); shown(a)) {
         // The straight arrow points down at 0 degrees and turns clockwise.
         Point c = global(*a);
@@ -257,6 +259,29 @@ bool GuidePlayer::plan(CookObj& cook) {
         return true;
     }
     return false;
+}
+
+// A hinged lid swings by a move anywhere on the stage: the straight arrow with nothing of the
+// cooking screen to touch where the arrow's stroke would begin, nor under the arrow. The stroke then
+// starts at the arrow and goes its way, each move past a swing's threshold on every axis the
+// arrow leans along.
+bool GuidePlayer::planLidSwing(CookObj& cook) {
+    auto* a = cook.dirGuide();
+    auto* stage = cook.stage();
+    if (!shown(a) || !stage) return false;
+    Point c = global(*a);
+    double r = globalRotation(*a);
+    float dx = static_cast<float>(-std::sin(r)), dy = static_cast<float>(std::cos(r));
+    Point tail{c.x - dx * SWIPE_LENGTH / 2, c.y - dy * SWIPE_LENGTH / 2};
+    for (Point p : {tail, c}) {
+        for (DisplayObject* o = stage->hitTest(p); o; o = o->parent())
+            if (o == &cook) return false;
+    }
+    Point to{c.x + dx * SWIPE_LENGTH, c.y + dy * SWIPE_LENGTH};
+    _log.push_back("swing " + at(c) + " " + at(to));
+    _again = [this, c, to] { planDrag(c, to, 10); };
+    _again();
+    return true;
 }
 
 void GuidePlayer::planTap(Point p) {

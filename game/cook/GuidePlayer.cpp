@@ -1,5 +1,6 @@
 #include "game/cook/GuidePlayer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/display/Button.h"
@@ -262,24 +263,35 @@ bool GuidePlayer::plan(CookObj& cook) {
 }
 
 // A hinged lid swings by a move anywhere on the stage: the straight arrow with nothing of the
-// cooking screen to touch where the arrow's stroke would begin, nor under the arrow. The stroke then
-// starts at the arrow and goes its way, each move past a swing's threshold on every axis the
-// arrow leans along.
+// cooking screen to touch where its stroke would begin, nor under the arrow. The stroke goes
+// across the arrow its way, in moves each past a swing's threshold on every axis the arrow
+// leans along (a steep diagonal needs fewer, longer moves), and starts at the arrow itself
+// when the back button lies at its tail.
 bool GuidePlayer::planLidSwing(CookObj& cook) {
+    static constexpr float LEAN = 0.2f;      // a smaller share of an axis is no lean
+    static constexpr float PAST_EDGE = 7.f;  // px each move goes along a leaning axis
     auto* a = cook.dirGuide();
     auto* stage = cook.stage();
     if (!shown(a) || !stage) return false;
     Point c = global(*a);
     double r = globalRotation(*a);
     float dx = static_cast<float>(-std::sin(r)), dy = static_cast<float>(std::cos(r));
-    Point tail{c.x - dx * SWIPE_LENGTH / 2, c.y - dy * SWIPE_LENGTH / 2};
-    for (Point p : {tail, c}) {
+    Point from{c.x - dx * SWIPE_LENGTH / 2, c.y - dy * SWIPE_LENGTH / 2};
+    Point to{c.x + dx * SWIPE_LENGTH / 2, c.y + dy * SWIPE_LENGTH / 2};
+    for (Point p : {from, c}) {
         for (DisplayObject* o = stage->hitTest(p); o; o = o->parent())
             if (o == &cook) return false;
     }
-    Point to{c.x + dx * SWIPE_LENGTH, c.y + dy * SWIPE_LENGTH};
-    _log.push_back("swing " + at(c) + " " + at(to));
-    _again = [this, c, to] { planDrag(c, to, 10); };
+    if (auto* back = cook.backBtn();
+        back && back->visible() && back->getBounds(nullptr).contains(from.x, from.y))
+        from = c;
+    float lean = 1;
+    for (float v : {std::abs(dx), std::abs(dy)})
+        if (v > LEAN) lean = std::min(lean, v);
+    float length = std::hypot(to.x - from.x, to.y - from.y);
+    int moves = std::clamp(static_cast<int>(length * lean / PAST_EDGE), 2, 10);
+    _log.push_back("swing " + at(from) + " " + at(to));
+    _again = [this, from, to, moves] { planDrag(from, to, moves); };
     _again();
     return true;
 }

@@ -835,6 +835,31 @@ TEST_F(KitLidChoiceShotTest, Scenes) {
     harness().tap(60, 700);
     wait(0.5);
     shot("plate_offer.png");
+    msg().tapNo();
+    leave();
+
+    // The shops' own users of the drop action: the toast plating and the burger stack.
+    cook::CookObj::sources().registry = nullptr;
+    struct Real {
+        int shop, menu;
+        const char* step;
+        const char* file;
+    };
+    for (const Real& r :
+         {Real{0, 5, "A_11", "toast_plating.png"}, Real{4, 1, "E_6", "burger.png"}}) {
+        list = {r.step};
+        manager::ShopMgr::getInstance().nowShopId = r.shop;
+        manager::ShopMgr::getInstance().nowMenuId = r.menu;
+        screen().initialize();
+        wait(2.0);
+        for (int c : {1, 4, 0}) {
+            Point p = cook::MatMenuObj::position(cook::MatMenuObj::SAMETIME, 6, c);
+            harness().tap(p.x, p.y);
+        }
+        wait(0.5);
+        shot(r.file);
+        leave();
+    }
 }
 
 }  // namespace game::testing::kit

@@ -15,6 +15,7 @@
 #include "game/cook/ani/GuideAni.h"
 #include "game/cook/ani/SuccessAni.h"
 #include "game/events/NavigationEvent.h"
+#include "game/manager/AdMgr.h"
 #include "game/manager/AniMgr.h"
 #include "game/manager/DataMgr.h"
 #include "game/manager/HeartMgr.h"
@@ -163,6 +164,8 @@ void CookObj::moveScene2(const std::string& name) {
 
 void CookObj::clearScene() {
     if (!visible() || _state == State::TornDown) return;
+    // Once the dish reward has begun, nothing more clears.
+    if (_state == State::Rewarding) return;
     // One clear per started step: a second call (a double tap, a late timer) changes nothing.
     if (_cleared || !_nowScene) return;
     _cleared = true;
@@ -198,6 +201,36 @@ void CookObj::payReward() {
     util::Tracer::line("dish " + std::to_string(_shopId) + " " + std::to_string(_mMat) + " " +
                        std::to_string(data.getGold() - gold0) + " " +
                        std::to_string(data.getExp() - exp0));
+}
+
+void CookObj::askVideoDouble(std::function<void()> done, engine::core::LifeToken owner) {
+    if (_state == State::TornDown) return;
+    auto life = token();
+    auto once = std::make_shared<std::function<void()>>(std::move(done));
+    // True when the step's continuation ran now (once, into a step that still lives).
+    auto run = [this, life, owner, once] {
+        if (!life.alive() || !owner.alive() || _state == State::TornDown || !*once) return false;
+        auto fn = std::move(*once);
+        *once = nullptr;
+        fn();
+        return true;
+    };
+    // A network error on the report then costs only the bonus.
+    manager::AdMgr::getInstance().beforeReport(
+        "double",
+        [this, life, run] {
+            if (!life.alive()) return;
+            bool last = _stepArr.empty() && _nowScene && _state == State::Running;
+            if (run() && last) payReward();
+        },
+        life);
+    ui::PopMsg::init("video_double", ui::MsgData(std::function<void()>([run] { run(); })));
+}
+
+bool CookObj::videoBusy() const {
+    if (ui::PopMsg::loadingShown()) return true;
+    auto msg = ui::PopMsg::instancePtr();
+    return msg && msg->showing() && msg->key() == "video_double";
 }
 
 void CookObj::addRecipe(const std::vector<std::string>& names) {

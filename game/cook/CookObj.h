@@ -64,6 +64,11 @@ class CookObj : public engine::display::Sprite, public CookHost {
     void nextScene();
     void addRecipe(const std::vector<std::string>& names);
     void showClear(int kind) override;
+    // The offer "video_double" of the last step: `done` runs once, while `owner` lives, when
+    // the video was watched; the dish reward is credited before the video's report is sent.
+    void askVideoDouble(std::function<void()> done, engine::core::LifeToken owner);
+    // The offer is open or the video's report is on its way: the step's buttons wait.
+    bool videoBusy() const;
 
     // Guides at whole stage units, turned by degrees (the circular arrow never turns).
     void showDirGuide(int x, int y, double deg = 0) override;

@@ -1,9 +1,11 @@
 #include "game/cook/GuidePlayer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/display/Button.h"
 #include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/Stage.h"
 #include "game/Game.h"
 #include "game/cook/CookObj.h"
 #include "game/cook/ProgressObj.h"
@@ -193,6 +195,7 @@ bool GuidePlayer::plan(CookObj& cook) {
         _again();
         return true;
     }
+    if (planLidSwing(cook)) return true;
     if (auto* a = cook.dirGuide(); shown(a)) {
         // The straight arrow points down at 0 degrees and turns clockwise.
         Point c = global(*a);
@@ -257,6 +260,40 @@ bool GuidePlayer::plan(CookObj& cook) {
         return true;
     }
     return false;
+}
+
+// A hinged lid swings by a move anywhere on the stage: the straight arrow with nothing of the
+// cooking screen to touch where its stroke would begin, nor under the arrow. The stroke goes
+// across the arrow its way, in moves each past a swing's threshold on every axis the arrow
+// leans along (a steep diagonal needs fewer, longer moves), and starts at the arrow itself
+// when the back button lies at its tail.
+bool GuidePlayer::planLidSwing(CookObj& cook) {
+    static constexpr float LEAN = 0.2f;      // a smaller share of an axis is no lean
+    static constexpr float PAST_EDGE = 7.f;  // px each move goes along a leaning axis
+    auto* a = cook.dirGuide();
+    auto* stage = cook.stage();
+    if (!shown(a) || !stage) return false;
+    Point c = global(*a);
+    double r = globalRotation(*a);
+    float dx = static_cast<float>(-std::sin(r)), dy = static_cast<float>(std::cos(r));
+    Point from{c.x - dx * SWIPE_LENGTH / 2, c.y - dy * SWIPE_LENGTH / 2};
+    Point to{c.x + dx * SWIPE_LENGTH / 2, c.y + dy * SWIPE_LENGTH / 2};
+    for (Point p : {from, c}) {
+        for (DisplayObject* o = stage->hitTest(p); o; o = o->parent())
+            if (o == &cook) return false;
+    }
+    if (auto* back = cook.backBtn();
+        back && back->visible() && back->getBounds(nullptr).contains(from.x, from.y))
+        from = c;
+    float lean = 1;
+    for (float v : {std::abs(dx), std::abs(dy)})
+        if (v > LEAN) lean = std::min(lean, v);
+    float length = std::hypot(to.x - from.x, to.y - from.y);
+    int moves = std::clamp(static_cast<int>(length * lean / PAST_EDGE), 2, 10);
+    _log.push_back("swing " + at(from) + " " + at(to));
+    _again = [this, from, to, moves] { planDrag(from, to, moves); };
+    _again();
+    return true;
 }
 
 void GuidePlayer::planTap(Point p) {

@@ -69,6 +69,8 @@ class GuidePlayer {
     // The cutting board's own guides (its cut lines, blade arrows, tap hand and hints).
     bool planCut(CookObj& cook);
     bool planCutGuides(const cut::CutGuides& g);
+    // A lid swung by a move anywhere on the stage (its straight arrow over nothing to touch).
+    bool planLidSwing(CookObj& cook);
     void planTap(engine::Point p);
     void planDrag(engine::Point from, engine::Point to, int frames);
     void planPath(const std::vector<engine::Point>& points);

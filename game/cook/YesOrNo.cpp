@@ -13,9 +13,34 @@ using engine::core::Ease;
 using engine::core::Juggler;
 namespace props = engine::display::props;
 
-YesOrNo::YesOrNo(CookObj& cookObj) : _cookObj(cookObj) {}
+YesOrNo::YesOrNo(CookObj& cookObj, std::string question)
+    : _cookObj(cookObj), _question(std::move(question)) {}
 
 YesOrNo::~YesOrNo() = default;
+
+kit::ChoiceMenu::Maker YesOrNo::maker(std::string question) {
+    return [question](CookObj& c) -> std::shared_ptr<kit::ChoiceMenu> {
+        return std::make_shared<YesOrNo>(c, question);
+    };
+}
+
+void YesOrNo::open(std::function<void(int)> pick) {
+    init(_question, Act(
+                        [pick = std::move(pick)](int code, double) {
+                            if (pick) pick(code);
+                        },
+                        token()));
+}
+
+void YesOrNo::hideMenu(bool fade) {
+    for (auto* b : {_yes.get(), _no.get()}) {
+        if (!b) continue;
+        b->setTouchable(false);
+        // An answered question fades by itself.
+        if (fade && !_answered)
+            engine::display::tween(Juggler::main(), *b, 0.3).delay(0.3).to(props::alpha(*b), 0);
+    }
+}
 
 std::shared_ptr<engine::display::Button> YesOrNo::makeButton(const std::string& prefix, float x) {
     std::string suffix = Main::LANG == "ko" ? "0000" : Main::LANG == "ja" ? "0002" : "0001";

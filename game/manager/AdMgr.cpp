@@ -231,7 +231,19 @@ void AdMgr::onVideoClosed() {
     }
 }
 
+void AdMgr::beforeReport(const std::string& callType, std::function<void()> fn,
+                         engine::core::LifeToken owner) {
+    _beforeType = callType;
+    _before = std::move(fn);
+    _beforeOwner = std::move(owner);
+}
+
 void AdMgr::requestReward() {
+    if (_before && _beforeType == _callType) {
+        auto fn = std::move(_before);
+        _before = nullptr;
+        if (_beforeOwner.alive()) fn();
+    }
     net::ConnectMgr::getInstance().rewardVideo(VIDEO_TYPE, _callType, _videoData);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
@@ -47,6 +48,11 @@ class AdMgr : public engine::core::Owner {
     bool showFullBanner(double probability = -1);
     bool hasVideoAd() const;
     void showVideoAd(const std::string& callType, ui::MsgData data = {});
+    // Runs `fn` once, just before the report of the next watched video of `callType` is sent
+    // (while `owner` lives), so what the player had earned without it is kept whatever the
+    // report meets.
+    void beforeReport(const std::string& callType, std::function<void()> fn,
+                      engine::core::LifeToken owner);
 
     double fullBannerProb() const { return _full_banner_prob; }
     int intersitialLoadFailCnt = 0;
@@ -70,6 +76,9 @@ class AdMgr : public engine::core::Owner {
     double _full_banner_prob = DEFAULT_FULL_BANNER_PROB;
     std::string _callType;
     ui::MsgData _videoData;
+    std::string _beforeType;
+    std::function<void()> _before;
+    engine::core::LifeToken _beforeOwner;
     bool _videoRewardConn = false;
     bool _videoPlaying = false;  // iOS: the music waits for the video's end
     Main* _main = nullptr;

@@ -126,8 +126,6 @@ RecipeA_11::RecipeA_11(CookObj& cookObj) : FinalPlatingStep(cookObj, "A_11") {}
 void RecipeA_11::drawPlate() {
     _menu = cook().mMat();
     if (_menu < 0 || _menu > 5) _menu = 0;
-    _decoArr.clear();
-    _drop = 0;
     auto atlas = Assets::getAtlasCook(cook().shopId());
     plate = picture(atlas, "dish0000", 240, 535);
     breadB = picture(atlas, "bread0000", 240, 515);
@@ -136,6 +134,17 @@ void RecipeA_11::drawPlate() {
     breadT = picture(atlas, "bread0000", 240, 480);
     breadT->setVisible(false);
     if (auto* b = bar()) b->init(CARDS);
+
+    pieces = add<kit::PieceDropAction>("drop");
+    pieces->atlas = atlas;
+    pieces->parent = matSp.get();
+    pieces->frameName = [](int id) {
+        char name[16];
+        std::snprintf(name, sizeof name, "mat%04d", id);
+        return std::string(name);
+    };
+    pieces->every = DROP_EVERY;
+    pieces->seconds = 0.3;
 
     MatMenuObj::Options o;
     o.count = CARDS;
@@ -148,32 +157,13 @@ void RecipeA_11::drawPlate() {
     menu->maker = kit::CardMenu::maker(atlas->getFrames("sPic"), o);
     menu->picks = CARDS;
     menu->onPick = [this](int card) {
-        for (const auto& p : piecesOf(_menu, card)) _decoArr.push_back(p);
-        cancel(_drop);
-        setMat();
+        std::vector<kit::PieceDropAction::Piece> rows;
+        for (const auto& p : piecesOf(_menu, card)) rows.push_back({p.id, p.x, p.y});
+        pieces->drop(*this, rows);
         if (auto* b = bar(); b && b->incBar()) b->clearEff();
     };
     setFirstActDelay(0);
     _actArr = {"menu", "bread", "showBtn"};
-}
-
-void RecipeA_11::setMat() {
-    _drop = 0;
-    if (_decoArr.empty()) return;
-    Piece p = _decoArr.front();
-    _decoArr.pop_front();
-    setDeco(p.id, p.x, p.y);
-    _drop = after(DROP_EVERY, [this] { setMat(); });
-}
-
-void RecipeA_11::setDeco(int id, float x, float y) {
-    char name[16];
-    std::snprintf(name, sizeof name, "mat%04d", id);
-    auto pic = picture(Assets::getAtlasCook(cook().shopId()), name, x, y, matSp.get());
-    pic->setY(y - 100);
-    engine::display::tween(Juggler::main(), *pic, 0.3, engine::core::Ease::OutBack)
-        .to(props::y(*pic), y);
-    sfx(manager::SOUND_DECO_PUTDOWN);
 }
 
 void RecipeA_11::startOwnAct(const std::string& name) {

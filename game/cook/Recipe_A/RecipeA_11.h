@@ -1,11 +1,11 @@
 #pragma once
 
 #include <array>
-#include <deque>
 #include <vector>
 
 #include "game/cook/kit/FinalPlatingStep.h"
 #include "game/cook/kit/MenuPickAction.h"
+#include "game/cook/kit/PieceDropAction.h"
 
 namespace game::cook {
 
@@ -31,20 +31,16 @@ class RecipeA_11 : public kit::FinalPlatingStep {
     std::shared_ptr<engine::display::Image> plate, breadB, breadT;
     std::shared_ptr<engine::display::Sprite> matSp;
     std::shared_ptr<kit::MenuPickAction> menu;
+    std::shared_ptr<kit::PieceDropAction> pieces;
     int menuId() const { return _menu; }
-    size_t waiting() const { return _decoArr.size(); }
-
-    void setDeco(int id, float x, float y);
+    size_t waiting() const { return pieces ? pieces->waiting() : 0; }
 
   protected:
     void drawPlate() override;
     void startOwnAct(const std::string& name) override;
 
   private:
-    void setMat();
     int _menu = 0;
-    std::deque<Piece> _decoArr;
-    uint64_t _drop = 0;
 };
 
 }  // namespace game::cook

@@ -1,7 +1,5 @@
 #include "game/cook/Recipe_E/RecipeE_6.h"
 
-#include <cmath>
-
 #include "game/Assets.h"
 #include "game/cook/CookObj.h"
 #include "game/cook/ProgressObj.h"
@@ -18,8 +16,6 @@ RecipeE_6::RecipeE_6(CookObj& cookObj) : KitStep(cookObj, "E_6") {
 void RecipeE_6::drawScene() {
     auto atlas = Assets::getAtlasCook(cook().shopId());
     _idx = 0;
-    _decoArr.clear();
-    _chain = 0;
     cook().tmpObj().setList("deco", {});
     picture(atlas, "dish0000", 240, 580);
     picture(atlas, "breadB0000", 240, 575);
@@ -36,6 +32,12 @@ void RecipeE_6::drawScene() {
         addChild(std::make_shared<engine::display::MovieClip>(atlas->getFrames("creamTong")));
     creamTong->setPivot(48, 150);
     creamTong->setVisible(false);
+
+    pieces = add<kit::PieceDropAction>("drop");
+    pieces->atlas = atlas;
+    pieces->parent = matSp.get();
+    pieces->frameName = BurgerLayers::texture;
+    pieces->every = DROP_GAP;
 
     const int menu = cook().mMat();
     layers = add<kit::MenuPickAction>("menu");
@@ -85,30 +87,13 @@ void RecipeE_6::drawScene() {
 
 void RecipeE_6::pickLayer(int card) {
     cook().tmpObj().push("deco", card);
-    for (const auto& p : BurgerLayers::placed(cook().mMat(), card, _idx)) _decoArr.push_back(p);
+    std::vector<kit::PieceDropAction::Piece> rows;
+    for (const auto& p : BurgerLayers::placed(cook().mMat(), card, _idx))
+        rows.push_back({p.id, p.x, p.y, p.scaleX, p.scaleY, p.deg});
     // A new pick drops its next waiting piece at once.
-    cancel(_chain);
-    setMat();
+    pieces->drop(*this, rows);
     ++_idx;
     if (auto* b = bar(); b && b->incBar()) b->clearEff();
-}
-
-void RecipeE_6::setMat() {
-    _chain = 0;
-    if (_decoArr.empty()) return;
-    setDeco(_decoArr.front());
-    _decoArr.pop_front();
-    _chain = after(DROP_GAP, [this] { setMat(); });
-}
-
-void RecipeE_6::setDeco(const BurgerLayers::Piece& p) {
-    auto pic = picture(Assets::getAtlasCook(cook().shopId()), BurgerLayers::texture(p.id), p.x, p.y,
-                       matSp.get());
-    pic->setScaleX(p.scaleX);
-    pic->setScaleY(p.scaleY);
-    pic->setRotation(static_cast<float>(p.deg * M_PI / 180));
-    dropIn(*pic, 100, 0.2);
-    sfx(manager::SOUND_DECO_PUTDOWN);
 }
 
 void RecipeE_6::startOwnAct(const std::string& name) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <memory>
 
 #include "engine/display/MovieClip.h"
@@ -9,6 +8,7 @@
 #include "game/cook/kit/KitStep.h"
 #include "game/cook/kit/MenuPickAction.h"
 #include "game/cook/kit/PaintAction.h"
+#include "game/cook/kit/PieceDropAction.h"
 
 namespace game::cook {
 
@@ -25,8 +25,9 @@ class RecipeE_6 : public kit::KitStep {
     std::shared_ptr<engine::display::Image> breadT;
     std::shared_ptr<kit::MenuPickAction> layers, sauces;
     std::shared_ptr<kit::PaintAction> cream;
+    std::shared_ptr<kit::PieceDropAction> pieces;
     int picks() const { return _idx; }
-    size_t waiting() const { return _decoArr.size(); }
+    size_t waiting() const { return pieces ? pieces->waiting() : 0; }
 
   protected:
     void drawScene() override;
@@ -34,12 +35,8 @@ class RecipeE_6 : public kit::KitStep {
 
   private:
     void pickLayer(int card);
-    void setMat();
-    void setDeco(const BurgerLayers::Piece& p);
 
     int _idx = 0;
-    std::deque<BurgerLayers::Piece> _decoArr;
-    uint64_t _chain = 0;
 };
 
 }  // namespace game::cook

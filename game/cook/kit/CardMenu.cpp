@@ -38,6 +38,10 @@ void CardMenu::hideMenu(bool fade) {
     _menu->hideMenu(fade && !_keepShown);
 }
 
+void CardMenu::showAgain() {
+    _menu->showMenu();
+}
+
 void CardMenu::destroy() {
     _menu->destroy();
 }

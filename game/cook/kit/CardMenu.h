@@ -19,6 +19,8 @@ class CardMenu : public ChoiceMenu {
                        bool singlePick = false, bool keepShown = false);
     void open(std::function<void(int)> pick) override;
     void hideMenu(bool fade = false) override;
+    // The same cards slide in again; those picked in an add-all menu stay grey and dead.
+    void showAgain() override;
     void destroy() override;
     MatMenuObj* menu() const { return _menu.get(); }
 

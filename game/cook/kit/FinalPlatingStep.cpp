@@ -4,10 +4,10 @@
 #include "engine/display/Tweens.h"
 #include "game/Assets.h"
 #include "game/Main.h"
+#include "game/cook/CookObj.h"
 #include "game/cook/ProgressObj.h"
 #include "game/manager/AdMgr.h"
 #include "game/manager/SoundMgr.h"
-#include "game/ui/PopMsg.h"
 
 namespace game::cook::kit {
 
@@ -86,7 +86,7 @@ void FinalPlatingStep::showButtons() {
         comBtn->addEventListener(
             engine::core::Event::TRIGGERED,
             [this](engine::core::Event&) {
-                if (_finished) return;
+                if (!takesTaps()) return;
                 finish();
                 sfx(manager::SOUND_TOUCH);
             },
@@ -96,16 +96,17 @@ void FinalPlatingStep::showButtons() {
         videoBtn->addEventListener(
             engine::core::Event::TRIGGERED,
             [this](engine::core::Event&) {
-                if (_finished) return;
+                if (!takesTaps()) return;
                 sfx(manager::SOUND_TOUCH);
                 // The video may end after the step is gone: the continuation is the step's.
-                auto owner = token();
-                ui::PopMsg::init("video_double", ui::MsgData([this, owner] {
-                                     if (owner.alive() && running()) finish();
-                                 }));
+                cook().askVideoDouble([this] { finish(); }, token());
             },
             this);
     });
+}
+
+bool FinalPlatingStep::takesTaps() const {
+    return running() && !_finished && !_cookObj.videoBusy();
 }
 
 void FinalPlatingStep::hideButtons() {
@@ -118,7 +119,7 @@ void FinalPlatingStep::hideButtons() {
 }
 
 void FinalPlatingStep::finish() {
-    if (_finished) return;
+    if (_finished || !running()) return;
     _finished = true;
     hideButtons();
     nextAct();

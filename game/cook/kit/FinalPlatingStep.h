@@ -16,9 +16,11 @@ namespace game::cook::kit {
 // the same rule) at (60,700), each popping in from scale 0.2 over 0.3 s (back-out) and taking taps
 // 0.3 s later. Finish: both buttons hidden (untouchable, a fade to 0 over 0.5 s after 0.5 s), the
 // next action, SOUND_TOUCH; with the list empty the step ends with clearScene 0.5 s later, which
-// pays the reward. Video: SOUND_TOUCH and the message "video_double" whose continuation does
-// the same as the finish button; the buttons stay until it runs. A second tap, or a
-// continuation after the step was torn down, does nothing.
+// pays the reward. Video: SOUND_TOUCH and the controller's offer "video_double", whose
+// continuation does the same as the finish button; the buttons stay until it runs, and take
+// no taps while the offer is open or the video's report is on its way. Both buttons and the
+// continuation go through one finish: a second tap, or a continuation after the step finished
+// or was torn down, does nothing.
 class FinalPlatingStep : public KitStep {
   public:
     std::shared_ptr<engine::display::Button> comBtn, videoBtn;
@@ -38,6 +40,7 @@ class FinalPlatingStep : public KitStep {
     void showDish();
     void showButtons();
     void finish();
+    bool takesTaps() const;
     void hideButtons();
     bool _finished = false;
 };

@@ -1,6 +1,7 @@
 #include "game/cook/kit/KitStep.h"
 
 #include "engine/core/Juggler.h"
+#include "engine/core/Random.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/TouchEvent.h"
 #include "engine/display/Tweens.h"
@@ -45,6 +46,10 @@ void KitStep::actionDone(double delay) {
 
 uint64_t KitStep::after(double delay, std::function<void()> fn, std::string key) {
     return later(delay, std::move(fn), std::move(key));
+}
+
+uint64_t KitStep::afterRandom(double lo, double hi, std::function<void()> fn) {
+    return after(lo + (hi - lo) * engine::core::Random::game().random(), std::move(fn));
 }
 
 uint64_t KitStep::every(double interval, std::function<void()> fn) {

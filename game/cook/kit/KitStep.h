@@ -48,6 +48,9 @@ class KitStep : public RecipeStep {
     // The next action, `delay` seconds from now.
     void actionDone(double delay = NEXT_ACT_DELAY);
     uint64_t after(double delay, std::function<void()> fn, std::string key = {});
+    // `fn` after a delay in [lo, hi) drawn now from the game's random source (an action draws
+    // it when it arms); a step timer like after()'s.
+    uint64_t afterRandom(double lo, double hi, std::function<void()> fn);
     // `fn` every `interval` seconds until cancelled, keeping the phase across frames.
     uint64_t every(double interval, std::function<void()> fn);
     // Cancels a call of after() or every() (and zeroes the id).

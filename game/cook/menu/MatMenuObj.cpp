@@ -23,23 +23,28 @@ Point MatMenuObj::position(int mode, int count, int i, const std::vector<Point>&
     auto f = [](double v) { return static_cast<float>(v); };
     if (mode == NO_ANIMATE) {
         return i >= 0 && i < static_cast<int>(given.size()) ? given[static_cast<size_t>(i)]
-                                                             : Point{0, 0};
+                                                            : Point{0, 0};
     }
     if (mode == SAMETIME) {
         return {f(60 + 360 * (i % 2)), f(400 + (count == 8 ? 90 : 120) * (i / 2))};
     }
     switch (count) {
-        case 2: return {f(145 + 190 * i), 520};
-        case 3: return {f(80 + 160 * i), 520};
-        case 4: return {f(150 + 180 * (i % 2)), f(450 + 170 * (i / 2))};
-        case 6: return {f(80 + 160 * (i % 3)), f(450 + 150 * (i / 3))};
-        case 9: return {f(90 + 150 * (i % 3)), f(415 + 120 * (i / 3))};
-        default: return {f(80 + 160 * (i % 3)), f(450 + 150 * (i / 3))};
+        case 2:
+            return {f(145 + 190 * i), 520};
+        case 3:
+            return {f(80 + 160 * i), 520};
+        case 4:
+            return {f(150 + 180 * (i % 2)), f(450 + 170 * (i / 2))};
+        case 6:
+            return {f(80 + 160 * (i % 3)), f(450 + 150 * (i / 3))};
+        case 9:
+            return {f(90 + 150 * (i % 3)), f(415 + 120 * (i / 3))};
+        default:
+            return {f(80 + 160 * (i % 3)), f(450 + 150 * (i / 3))};
     }
 }
 
-void MatMenuObj::init(Act callback, std::vector<engine::render::Frame> pictures,
-                      Options options) {
+void MatMenuObj::init(Act callback, std::vector<engine::render::Frame> pictures, Options options) {
     // Cards of an earlier init never linger under the new ones.
     destroy();
     _callback = std::move(callback);
@@ -79,6 +84,8 @@ void MatMenuObj::init(Act callback, std::vector<engine::render::Frame> pictures,
 void MatMenuObj::showMenu() {
     for (size_t i = 0; i < _cards.size(); ++i) {
         MenuObj& c = *_cards[i];
+        // Shown again soon after a hide, the hide's fade must not go on under the entrance.
+        Juggler::main().removeByTarget(&c);
         if (_options.appear == SEQUENCE) {
             double d = 0.1 * static_cast<double>(i);
             MenuObj* raw = &c;

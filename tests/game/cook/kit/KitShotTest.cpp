@@ -23,6 +23,9 @@ class KitShotTest : public KitFixture {
         KitFixture::SetUp();
         std::string error;
         ASSERT_TRUE(moveToGl(_harness, _game, _shots, &error)) << error;
+        // The skeletal clock goes on running on the new stage, so the props animate.
+        _clockHook = harness().app().addFrameEndHook(
+            [](bool) { engine::anim::WorldClock::shared().advanceElapsed(); });
     }
     std::filesystem::path _shots;
 };

@@ -24,6 +24,7 @@ class ButterAni : public PropAni {
     bool canSlice() const { return _sliceOk; }
     int aniNum() const { return _aniNum; }
     bool guideShown() const;
+    engine::display::Image* guide() const { return _guide.get(); }
 
   private:
     void onBuilt() override;

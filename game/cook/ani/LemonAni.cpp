@@ -57,8 +57,10 @@ void LemonAni::onComplete() {
     if (destroyed()) return;
     if (_frm == 1) {
         _touchFlag = true;
-        if (_cookObj)
-            _cookObj->showTouchGuide(static_cast<int>(x() + 20), static_cast<int>(y() - 80));
+        // Over the lemon on the stage, wherever the step nests it.
+        engine::Point p{x() + 20, y() - 80};
+        if (parent()) p = parent()->localToGlobal(p);
+        if (_cookObj) _cookObj->showTouchGuide(static_cast<int>(p.x), static_cast<int>(p.y));
         return;
     }
     auto keep = weak_from_this().lock();

@@ -4,8 +4,7 @@
 #include "engine/display/TouchEvent.h"
 #include "engine/display/Tweens.h"
 #include "game/cook/CookObj.h"
-#include "game/cook/material/ShakeTool.h"
-#include "game/cook/material/TiltPourer.h"
+#include "game/cook/material/CookTool.h"
 
 namespace game::cook::kit {
 
@@ -17,8 +16,8 @@ constexpr float POUR_REACH = 60;  // the arrow's swipe starts on the body and ru
 }
 
 GuidedTool::GuidedTool(CookObj& cookObj, Act report, Guide guide, Make make,
-                       std::function<void(CookTool&)> start)
-    : _cookObj(cookObj), _guide(guide), _start(std::move(start)) {
+                       std::function<void(CookTool&)> start, std::function<bool(CookTool&)> again)
+    : _cookObj(cookObj), _guide(guide), _start(std::move(start)), _again(std::move(again)) {
     // The done report also takes the guide away, whoever holds the tool then.
     _tool = make(Act(
         [this, me = token(), report](int code, double value) {
@@ -37,7 +36,7 @@ GuidedTool::GuidedTool(CookObj& cookObj, Act report, Guide guide, Make make,
             if (!t || _done || _destroyed) return;
             if (t->phase() == TouchPhase::Began)
                 hideGuide();
-            else if (t->phase() == TouchPhase::Ended)
+            else if (t->phase() == TouchPhase::Ended && (!_again || !_tool || _again(*_tool)))
                 showGuide();
         },
         this);
@@ -78,10 +77,7 @@ void GuidedTool::destroy() {
     engine::core::Juggler::main().removeByTarget(this);
     removeEventListenersOf(this);
     if (!_done) hideGuide();
-    if (auto* oil = dynamic_cast<TiltPourer*>(_tool.get()))
-        oil->destroy();
-    else if (auto* shaker = dynamic_cast<ShakeTool*>(_tool.get()))
-        shaker->destroy();
+    if (_tool) _tool->destroy();
 }
 
 }  // namespace game::cook::kit

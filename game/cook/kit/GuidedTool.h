@@ -21,8 +21,11 @@ class GuidedTool : public KitTool {
     enum class Guide { Pour, Shake };
     using Make = std::function<std::shared_ptr<CookTool>(Act report)>;
 
+    // `again` says whether the guide comes back after a release short of done (unset: it
+    // does; the chocolate pot, pouring by itself, is not tipped again).
     GuidedTool(CookObj& cookObj, Act report, Guide guide, Make make,
-               std::function<void(CookTool&)> start);
+               std::function<void(CookTool&)> start,
+               std::function<bool(CookTool&)> again = nullptr);
     ~GuidedTool() override;
 
     void start(int variant = 0) override;
@@ -36,6 +39,7 @@ class GuidedTool : public KitTool {
     CookObj& _cookObj;
     Guide _guide;
     std::function<void(CookTool&)> _start;
+    std::function<bool(CookTool&)> _again;
     std::shared_ptr<CookTool> _tool;
     bool _done = false;
     bool _destroyed = false;

@@ -13,9 +13,10 @@ class CookObj;
 namespace game::cook::kit {
 
 // A tool of the kitchen as the action kinds see it: a picture that slides in, takes over the
-// progress bar and reports through its Act: (0, share) while working and (1) when done (a
-// few tools report once without a value, which arrives as (0, 0)). The pourers, shakers and
-// props of the cooking kit plug in through a Maker, so an action never names the tool's class.
+// progress bar and reports through its Act: (0, share) while working and (1) when done. A
+// tool whose own codes differ is mapped onto these by its maker (KitParts says how). The
+// pourers, shakers and props of the cooking kit plug in through a Maker, so an action never
+// names the tool's class.
 class KitTool : public engine::display::Sprite {
   public:
     using Maker = std::function<std::shared_ptr<KitTool>(CookObj&, Act report)>;

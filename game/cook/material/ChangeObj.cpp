@@ -1,7 +1,5 @@
 #include "game/cook/material/ChangeObj.h"
 
-#include <algorithm>
-
 #include "engine/core/Juggler.h"
 #include "engine/display/Tweens.h"
 #include "game/cook/OnAdded.h"
@@ -12,8 +10,13 @@ using engine::core::Juggler;
 using engine::display::MovieClip;
 
 namespace {
+// Opacity within 0..1. A sum of N steps of 1/N (70, 90) ends a few units of the last place
+// short of 1: that is the end, so the exact test of replace() fires.
 double clamp01(double a) {
-    return std::clamp(a, 0.0, 1.0);
+    constexpr double SNAP = 1e-9;
+    if (a >= 1 - SNAP) return 1;
+    if (!(a > SNAP)) return 0;  // NaN too
+    return a;
 }
 constexpr double START_FADE = 0.3;
 }  // namespace
@@ -81,8 +84,8 @@ void ChangeObj::overlapSet(double a) {
 void ChangeObj::autoOverlap(double seconds, double target) {
     if (!_end) return;
     engine::display::tween(Juggler::main(), *this, seconds)
-        .to({[this] { return static_cast<float>(_endAlpha); },
-             [this](float v) { setEnd(v); }, _end.get(), 1},
+        .to({[this] { return static_cast<float>(_endAlpha); }, [this](float v) { setEnd(v); },
+             _end.get(), 1},
             static_cast<float>(target));
 }
 
@@ -90,8 +93,8 @@ void ChangeObj::fadeStartOut() {
     if (!_start) return;
     // A new fade of the start copy takes over one still running.
     engine::display::tween(Juggler::main(), *this, START_FADE)
-        .to({[this] { return static_cast<float>(_startAlpha); },
-             [this](float v) { setStart(v); }, _start.get(), 1},
+        .to({[this] { return static_cast<float>(_startAlpha); }, [this](float v) { setStart(v); },
+             _start.get(), 1},
             0.f);
 }
 
@@ -111,8 +114,8 @@ void ChangeObj::autoReplace(double seconds, double target) {
     autoOverlap(seconds, target);
     if (!_start) return;
     engine::display::tween(Juggler::main(), *this, seconds * 2)
-        .to({[this] { return static_cast<float>(_startAlpha); },
-             [this](float v) { setStart(v); }, _start.get(), 1},
+        .to({[this] { return static_cast<float>(_startAlpha); }, [this](float v) { setStart(v); },
+             _start.get(), 1},
             0.f);
 }
 
@@ -158,8 +161,8 @@ FryObj::~FryObj() = default;
 void FryObj::build() {
     if (_built || _textures.size() < 2) return;
     _built = true;
-    _change = addChild(std::make_shared<ChangeObj>(
-        std::vector<std::vector<engine::render::Frame>>{_textures[0]}));
+    _change = addChild(
+        std::make_shared<ChangeObj>(std::vector<std::vector<engine::render::Frame>>{_textures[0]}));
     _bubbles = addChild(std::make_shared<MovieClip>(_textures[1], 30));
     _bubbles->setLoop(true);
     _bubbles->setPosition(-_bubbles->width() / 2, -_bubbles->height() / 2);

@@ -14,8 +14,9 @@ namespace game::cook {
 // with optional overlays (salt, pepper) between them. The step drives the end copy's opacity
 // by ticks (overlap / replace) or by a timed fade; nothing is reported back.
 //
-// Opacities are kept in double precision and clamped to 0..1, so 100 ticks of 0.01 end at
-// exactly 1 (the exact test of replace relies on it). Children are built on the first addition
+// Opacities are kept in double precision and clamped to 0..1, a hair from either end counting
+// as the end, so N ticks of 1/N end at exactly 1 for any N (70 and 90 included; the exact test
+// of replace relies on it). Children are built on the first addition
 // to the stage; the item is hidden until init().
 class ChangeObj : public engine::display::Sprite {
   public:

@@ -22,7 +22,7 @@ class ChocoObj : public CookTool {
     ~ChocoObj() override;
 
     void init(int type = 0);
-    void destroy();
+    void destroy() override;
     void dispose() override;
 
     int distance() const { return _distance; }

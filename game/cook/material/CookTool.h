@@ -25,6 +25,8 @@ class CookTool : public engine::display::Sprite {
     engine::display::Image* guide() const { return _guide.get(); }
     bool guideShown() const;
     bool destroyed() const { return _destroyed; }
+    // Stops the tool and frees what it holds; safe on a tool never started and more than once.
+    virtual void destroy() = 0;
 
   protected:
     CookTool();

@@ -76,8 +76,11 @@ void GochujangObj::later(double delay, int code) {
 }
 
 void GochujangObj::showGuide() {
-    if (_cookObj)
-        _cookObj->showDragGuide(static_cast<int>(x() + 10), static_cast<int>(y() + 60), GUIDE_DEG);
+    if (!_cookObj) return;
+    // Beside the jar on the stage, wherever the step nests it.
+    engine::Point p{x() + 10, y() + 60};
+    if (parent()) p = parent()->localToGlobal(p);
+    _cookObj->showDragGuide(static_cast<int>(p.x), static_cast<int>(p.y), GUIDE_DEG);
 }
 
 void GochujangObj::act(int code) {
@@ -160,6 +163,8 @@ void GochujangObj::onTouch(const engine::display::Touch& t) {
 void GochujangObj::destroy() {
     if (_destroyed) return;
     _destroyed = true;
+    // Torn down while the spoon waits: its drag hand goes with it.
+    if (_armed && _cookObj) _cookObj->hideDragGuide();
     _armed = false;
     setVisible(false);
     Juggler::main().removeByTarget(this);

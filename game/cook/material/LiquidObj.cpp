@@ -206,13 +206,13 @@ const LiquidObj::Kind& LiquidObj::kindOf(const std::string& id) {
     return kinds().front();
 }
 
-TiltPourer::Timing LiquidObj::timingOf(const Kind& k) {
+TiltPourer::Timing LiquidObj::timingOf(const Kind& k, double delay) {
     Timing t;
-    t.reportDelay = k.delay;
-    t.doneDelay = 0.5 + k.delay;
+    t.reportDelay = delay;
+    t.doneDelay = 0.5 + delay;
     t.splashStartLag = 0.3;
     t.splashReleaseLag = 0.3;
-    t.splashEndLag = 0.3 + k.delay;
+    t.splashEndLag = 0.3 + delay;
     t.selfDestroy = 1.5;
     t.pourSound = k.sound;
     t.pourLoops = 1;
@@ -224,7 +224,7 @@ TiltPourer::Timing LiquidObj::timingOf(const Kind& k) {
 LiquidObj::LiquidObj(CookHost* cookObj, Act act, const std::string& type,
                      const std::string& picture)
     : TiltPourer(cookObj, std::move(act), kindOf(type).sRot, kindOf(type).eRot,
-                 timingOf(kindOf(type))),
+                 timingOf(kindOf(type), kindOf(type).delay)),
       _kind(&kindOf(type)),
       _type(type),
       _tName(picture.empty() ? type : picture) {}
@@ -258,7 +258,14 @@ void LiquidObj::makeParticles() {
     }
 }
 
-void LiquidObj::init(bool showSplash, std::optional<Rgba> tint, double streamLifespan) {
+void LiquidObj::init(bool showSplash, std::optional<Rgba> tint, double streamLifespan,
+                     std::optional<double> delay, const std::string& sound) {
+    if (delay) {
+        auto t = timingOf(*_kind, *delay);
+        t.pourSound = timing().pourSound;
+        timing() = t;
+    }
+    if (!sound.empty()) timing().pourSound = sound;
     _showSplash = showSplash;
     _rgb = tint ? tint : _kind->tint;
     _lifespan = streamLifespan;

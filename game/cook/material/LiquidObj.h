@@ -53,9 +53,11 @@ class LiquidObj : public TiltPourer {
     LiquidObj(CookHost* cookObj, Act act, const std::string& type, const std::string& picture = "");
 
     // showSplash false keeps the splash out of view; a tint replaces the kind's own stream
-    // colours; a lifespan other than -1 sets the stream particles' lifetime in seconds.
+    // colours; a lifespan other than -1 sets the stream particles' lifetime in seconds; a
+    // report delay or a pour sound replaces the kind's own.
     void init(bool showSplash = true, std::optional<Rgba> tint = std::nullopt,
-              double streamLifespan = -1);
+              double streamLifespan = -1, std::optional<double> delay = std::nullopt,
+              const std::string& sound = "");
 
     const std::string& type() const { return _type; }
     const std::optional<Rgba>& rgb() const { return _rgb; }
@@ -68,7 +70,7 @@ class LiquidObj : public TiltPourer {
     void onDestroy() override;
 
   private:
-    static Timing timingOf(const Kind& k);
+    static Timing timingOf(const Kind& k, double delay);
 
     const Kind* _kind;
     std::string _type;

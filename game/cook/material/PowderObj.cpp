@@ -7,13 +7,13 @@
 namespace game::cook {
 
 namespace {
-TiltPourer::Timing powderTiming() {
+TiltPourer::Timing powderTiming(double lag) {
     TiltPourer::Timing t;
-    t.reportDelay = PowderObj::LAG;
+    t.reportDelay = lag;
     t.countLate = true;
     t.doneDelay = -1;
-    t.splashStartLag = PowderObj::LAG;
-    t.splashReleaseLag = PowderObj::LAG;
+    t.splashStartLag = lag;
+    t.splashReleaseLag = lag;
     t.splashEndLag = 0;
     t.streamStopsAtEnd = true;
     t.selfDestroy = 0.5;
@@ -25,8 +25,8 @@ TiltPourer::Timing powderTiming() {
 }
 }  // namespace
 
-PowderObj::PowderObj(CookHost* cookObj, Act act, const std::string& picture)
-    : TiltPourer(cookObj, std::move(act), -45, -85, powderTiming()), _tName(picture) {}
+PowderObj::PowderObj(CookHost* cookObj, Act act, const std::string& picture, int kind)
+    : TiltPourer(cookObj, std::move(act), -45, -85, powderTiming(lagOf(kind))), _tName(picture) {}
 
 std::shared_ptr<engine::display::DisplayObject> PowderObj::makeBody() {
     auto img = std::make_shared<engine::display::Image>(

@@ -24,7 +24,7 @@ class ShakeTool : public CookTool {
 
     ~ShakeTool() override;
 
-    void destroy();
+    void destroy() override;
     void dispose() override;
 
     int compCnt() const { return _compCnt; }

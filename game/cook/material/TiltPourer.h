@@ -54,7 +54,7 @@ class TiltPourer : public CookTool {
     // Starts the tool (sliding in, touches after 0.3 s).
     void init();
     // Tears it down; safe on a tool never started and more than once.
-    void destroy();
+    void destroy() override;
     void dispose() override;
 
     int compCnt() const { return _compCnt; }

@@ -1,5 +1,6 @@
-#include "game/cook/material/ChangeObj.h"
+#include <cmath>
 
+#include "game/cook/material/ChangeObj.h"
 #include "tests/game/cook/CookFixture.h"
 
 namespace game::cook::testing {
@@ -63,6 +64,48 @@ TEST_F(ChangeObjTest, ReplaceFadesTheStartCopyOnceTheEndIsFull) {
     EXPECT_NEAR(half->startAlpha(), 0.2, 1e-6);
     h.wait(0.35);
     EXPECT_EQ(half->startAlpha(), 0);
+}
+
+// N ticks of 1/N whose double sum stops a few units of the last place short of 1 (70, 90)
+// still end exactly opaque, so the start copy fades out as after 100 ticks of 0.01.
+TEST_F(ChangeObjTest, TicksOfOneNthEndExactlyOpaqueAndFadeTheStartCopy) {
+    for (int n : {70, 90, 100, 150}) {
+        SCOPED_TRACE(n);
+        double sum = 0;
+        for (int i = 0; i < n; ++i) sum += 1.0 / n;
+        if (n == 70 || n == 90) {
+            ASSERT_LT(sum, 1.0);  // the fault the clamp mends
+        }
+        auto over = make(), rep = make();
+        for (int i = 0; i < n; ++i) {
+            over->overlap(1.0 / n);
+            rep->replace(1.0 / n);
+            EXPECT_LE(rep->endAlpha(), 1);
+            EXPECT_GE(rep->startAlpha(), 0);
+        }
+        EXPECT_EQ(over->endAlpha(), 1);
+        EXPECT_EQ(over->startAlpha(), 1);
+        EXPECT_EQ(rep->endAlpha(), 1);
+        EXPECT_NEAR(rep->startAlpha(), 0.2, 1e-9);
+        h.wait(0.35);
+        EXPECT_EQ(rep->startAlpha(), 0);  // "reaches exactly 1" fired
+        over->removeFromParent(true);
+        rep->removeFromParent(true);
+    }
+}
+
+TEST_F(ChangeObjTest, OpacityStaysWithinZeroAndOne) {
+    auto c = make(1);
+    const double rows[][2] = {{-0.5, 0}, {2.5, 1}, {1e-12, 0}, {1 - 1e-12, 1}, {0.25, 0.25}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r[0]);
+        c->overlapSet(r[0]);
+        EXPECT_EQ(c->endAlpha(), r[1]);
+        c->addSubMat(0, r[0]);
+        EXPECT_EQ(c->subAlpha(0), r[1]);
+    }
+    c->overlapSet(std::nan(""));
+    EXPECT_EQ(c->endAlpha(), 0);
 }
 
 TEST_F(ChangeObjTest, TimedFadesAndOverlays) {

@@ -10,6 +10,9 @@
 #include "game/cook/RecipeStep.h"
 #include "game/cook/ani/GuideAni.h"
 #include "game/cook/cut/CuttingBoardStep.h"
+#include "game/cook/kit/GestureHint.h"
+#include "game/cook/kit/KitAction.h"
+#include "game/cook/kit/KitStep.h"
 #include "game/cook/menu/MenuObj.h"
 #include "game/screens/InCook.h"
 
@@ -165,6 +168,7 @@ std::vector<int> GuidePlayer::progress() const {
 
 bool GuidePlayer::plan(CookObj& cook) {
     if (planCut(cook)) return true;
+    if (planHint(cook)) return true;
     if (auto* h = cook.pressGuide(); shown(h)) {
         Point p = global(*h);
         _log.push_back("press " + at(p));
@@ -257,6 +261,23 @@ bool GuidePlayer::plan(CookObj& cook) {
         return true;
     }
     return false;
+}
+
+bool GuidePlayer::planHint(CookObj& cook) {
+    auto* step = dynamic_cast<kit::KitStep*>(cook.nowScene());
+    if (!step) return false;
+    auto* hinted = dynamic_cast<const kit::Hinted*>(step->action(step->nowAct()));
+    auto hint = hinted ? hinted->hint() : std::nullopt;
+    if (!hint || hint->path.empty()) return false;
+    _log.push_back("hint " + at(hint->path.front()) + " " + at(hint->path.back()) + " hold " +
+                   std::to_string(hint->holdFrames));
+    _again = nullptr;
+    planPath(hint->path);
+    Touch up = _queue.back();
+    _queue.pop_back();
+    for (int i = 0; i < hint->holdFrames; ++i) _queue.push_back({TouchPhase::Moved, up.x, up.y});
+    _queue.push_back(up);
+    return true;
 }
 
 void GuidePlayer::planTap(Point p) {

@@ -12,6 +12,9 @@
 #include "game/cook/RecipeStep.h"
 #include "game/cook/ani/GuideAni.h"
 #include "game/cook/cut/CuttingBoardStep.h"
+#include "game/cook/kit/GestureHint.h"
+#include "game/cook/kit/KitAction.h"
+#include "game/cook/kit/KitStep.h"
 #include "game/cook/menu/MenuObj.h"
 #include "game/screens/InCook.h"
 
@@ -167,6 +170,7 @@ std::vector<int> GuidePlayer::progress() const {
 
 bool GuidePlayer::plan(CookObj& cook) {
     if (planCut(cook)) return true;
+    if (planHint(cook)) return true;
     if (auto* h = cook.pressGuide(); shown(h)) {
         Point p = global(*h);
         _log.push_back("press " + at(p));
@@ -293,6 +297,23 @@ bool GuidePlayer::planLidSwing(CookObj& cook) {
     _log.push_back("swing " + at(from) + " " + at(to));
     _again = [this, from, to, moves] { planDrag(from, to, moves); };
     _again();
+    return true;
+}
+
+bool GuidePlayer::planHint(CookObj& cook) {
+    auto* step = dynamic_cast<kit::KitStep*>(cook.nowScene());
+    if (!step) return false;
+    auto* hinted = dynamic_cast<const kit::Hinted*>(step->action(step->nowAct()));
+    auto hint = hinted ? hinted->hint() : std::nullopt;
+    if (!hint || hint->path.empty()) return false;
+    _log.push_back("hint " + at(hint->path.front()) + " " + at(hint->path.back()) + " hold " +
+                   std::to_string(hint->holdFrames));
+    _again = nullptr;
+    planPath(hint->path);
+    Touch up = _queue.back();
+    _queue.pop_back();
+    for (int i = 0; i < hint->holdFrames; ++i) _queue.push_back({TouchPhase::Moved, up.x, up.y});
+    _queue.push_back(up);
     return true;
 }
 

@@ -30,7 +30,8 @@ struct CutGuides;
 // screen shows (the visible hands, arrows and touchable buttons) and performs the gesture they
 // ask for: a tap on the tap hand, a drag along the drag hand's stroke, a swipe along the
 // straight arrow, a shake along the double arrow, circles around the circular arrow, a long
-// press on the press hand, or a tap on a button. It knows no step by name.
+// press on the press hand, or a tap on a button; where a kit action publishes a hint (a hold, a
+// stroke along a line) it performs that. It knows no step by name.
 //
 // A step it cannot finish within STEP_LIMIT seconds of game time fails the run, naming it.
 class GuidePlayer {
@@ -71,6 +72,9 @@ class GuidePlayer {
     bool planCutGuides(const cut::CutGuides& g);
     // A lid swung by a move anywhere on the stage (its straight arrow over nothing to touch).
     bool planLidSwing(CookObj& cook);
+    // The gesture the running kit action publishes where its guide cannot say enough (hold a
+    // machine button, stroke along a line, keep a stroke going).
+    bool planHint(CookObj& cook);
     void planTap(engine::Point p);
     void planDrag(engine::Point from, engine::Point to, int frames);
     void planPath(const std::vector<engine::Point>& points);

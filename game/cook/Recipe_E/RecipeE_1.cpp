@@ -14,6 +14,7 @@ namespace game::cook {
 namespace {
 constexpr float PLATE_X = 240, PLATE_Y = 500;
 constexpr float BREAD_RX = 55, BREAD_RY = 70;
+constexpr float PADDLE_REACH = 25;  // the physics paddle's radius
 const char* const HALVES[2] = {"T", "B"};
 }  // namespace
 
@@ -97,6 +98,10 @@ void RecipeE_1::drawScene() {
         roast->autoTicks = false;
         roast->soundEvery = SOUND_EVERY;
         roast->nextDelay = 1.0;  // the toasted bun lies there a second before it may go
+        // The paddle pushes the light bun ahead of the turner: a push that reaches it counts,
+        // and the guide stays until the bun is done.
+        roast->reach = PADDLE_REACH;
+        roast->guideUntilDone = true;
         roast->onTick = [this, h](int) { pieces[static_cast<size_t>(h)]->overlap(0.01); };
         roasts.push_back(roast);
 

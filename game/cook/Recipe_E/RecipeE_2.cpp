@@ -52,6 +52,8 @@ void RecipeE_2::drawScene() {
     }
     // The steam stays above the food.
     setChildIndex(steam.get(), numChildren() - 1);
+    // The tap hand over the fire button, so a new player sees where to start.
+    if (fire && fireBtn) fire->guide = engine::Point{fireBtn->x(), fireBtn->y()};
 
     addMat = add<kit::DragInAction>("addMat");
     addMat->item = vMat[static_cast<size_t>(_idx)];

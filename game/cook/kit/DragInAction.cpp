@@ -12,7 +12,6 @@
 namespace game::cook::kit {
 
 using engine::display::Touch;
-using engine::display::TouchPhase;
 
 DragInAction::DragInAction()
     : hitSound(manager::SOUND_MAT_PUTDOWN), touchSound(manager::SOUND_TOUCH) {}
@@ -25,37 +24,17 @@ void DragInAction::start(KitStep& step) {
         return;
     }
     if (onStart) onStart();
-    auto* it = item.get();
-    it->setAlpha(1);
-    it->setTouchable(false);
-    step.unlisten(*it);
-    if (slide)
-        KitStep::slideIn(*it, from.x, from.y);
-    else {
-        it->setPosition(from.x, from.y);
-        it->setVisible(true);
-    }
-    CookObj* cook = &step.cook();
-    step.after(0.3, [this, cook] {
-        if (!_done)
-            cook->showDragGuide(static_cast<int>(guide.x), static_cast<int>(guide.y), guideDeg);
-    });
-    step.after(touchDelay, [this, it] {
-        if (_done) return;
-        it->setTouchable(true);
-        _step->listen(*it, [this, it](const Touch& t) {
-            if (_done) return;
-            if (t.phase() == TouchPhase::Began) {
-                _step->cook().hideDragGuide();
-                if (!touchSound.empty()) KitStep::sfx(touchSound);
-            } else if (t.phase() == TouchPhase::Moved) {
-                auto m = t.getMovement(it->parent());
-                it->setPosition(it->x() + m.x, it->y() + m.y);
-            } else {
-                release(t);
-            }
-        });
-    });
+    _held.tool = item;
+    _held.place = from;
+    _held.slide = slide;
+    _held.armDelay = touchDelay;
+    _held.touchSound = touchSound;
+    _held.guide = {Guide::Kind::Drag, guide, guideDeg};
+    _held.guideDelay = 0.3;
+    _held.onUp = [this](const Touch& t) {
+        if (!_done) release(t);
+    };
+    _held.start(step);
 }
 
 bool DragInAction::hit(engine::Point touch) const {
@@ -76,8 +55,7 @@ void DragInAction::release(const Touch& t) {
     if (hit({t.globalX(), t.globalY()})) {
         _done = true;
         cook.hideDragGuide();
-        _step->unlisten(*item);
-        item->setTouchable(false);
+        _held.putAway(-1);
         if (hideOnHit) item->setVisible(false);
         if (!hitSound.empty()) KitStep::sfx(hitSound);
         if (onHit) onHit();
@@ -104,6 +82,7 @@ void DragInAction::release(const Touch& t) {
 }
 
 void DragInAction::stop() {
+    _held.stop();
     _done = true;
     _step = nullptr;
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Geom.h"
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Touch.h"
+#include "game/cook/kit/HeldTool.h"
 #include "game/cook/kit/KitAction.h"
 
 namespace game::cook::kit {
@@ -61,6 +62,7 @@ class DragInAction : public KitAction {
     bool hit(engine::Point touch) const;
 
     KitStep* _step = nullptr;
+    HeldTool _held;
     int _misses = 0;
     bool _done = false;
 };

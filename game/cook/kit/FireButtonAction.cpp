@@ -30,7 +30,10 @@ void FireButtonAction::start(KitStep& step) {
     engine::display::tween(Juggler::main(), *b, 0.3, engine::core::Ease::OutBack)
         .to(props::scale(*b), 1);
     step.after(0.3, [this, b] {
+        if (_done) return;
         b->setEnabled(true);
+        if (guide)
+            _step->cook().showTouchGuide(static_cast<int>(guide->x), static_cast<int>(guide->y));
         b->addEventListener(
             engine::core::Event::TRIGGERED, [this](engine::core::Event&) { tapped(); }, _step);
     });
@@ -39,6 +42,7 @@ void FireButtonAction::start(KitStep& step) {
 void FireButtonAction::tapped() {
     if (_done || !_step) return;
     _done = true;
+    if (guide) _step->cook().hideTouchGuide();
     if (button) {
         button->removeEventListenersOf(_step);
         button->setEnabled(false);

@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "engine/core/Geom.h"
 #include "engine/display/Button.h"
 #include "game/cook/kit/KitAction.h"
 
@@ -14,7 +16,8 @@ class LoopProp;
 // Takes: the button (the kind's "fireBtn0000"), the flame and, for the boiling form, the
 // vessel's boiling surface and steam. The button pops in from scale 0.3 over 0.3 s (back-out)
 // and takes taps 0.3 s later; a tap stops it, fades it out over 0.5 s, starts the flame, plays
-// SOUND_BURNER_ON and calls onLit. Plain form: the next action 1 s later. Boiling form: 1 s
+// SOUND_BURNER_ON and calls onLit. With a `guide` place the tap hand shows there while the button
+// takes taps. Plain form: the next action 1 s later. Boiling form: 1 s
 // later the boil and the steam start with the loop SOUND_POT_BOIL (999 plays), onBoil, and the
 // next action 0.5 s after that.
 class FireButtonAction : public KitAction {
@@ -24,6 +27,7 @@ class FireButtonAction : public KitAction {
     bool boiling = false;
     LoopProp* boil = nullptr;
     LoopProp* steam = nullptr;
+    std::optional<engine::Point> guide;
     std::function<void()> onLit, onBoil;
 
     void start(KitStep& step) override;

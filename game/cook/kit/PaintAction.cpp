@@ -8,7 +8,6 @@
 namespace game::cook::kit {
 
 using engine::display::Touch;
-using engine::display::TouchPhase;
 
 void PaintAction::start(KitStep& step) {
     _step = &step;
@@ -24,28 +23,15 @@ void PaintAction::start(KitStep& step) {
     _surface->initDraw(spare);
     // The tool paints above the surface.
     if (tool->parent() == &step) step.setChildIndex(tool.get(), step.numChildren() - 1);
-    step.cook().showRotGuide(static_cast<int>(guide.x), static_cast<int>(guide.y));
-    auto* t = tool.get();
-    t->setAlpha(1);
-    t->setTouchable(false);
-    step.unlisten(*t);
-    KitStep::slideIn(*t, place.x, place.y);
-    step.after(0.3, [this, t] {
-        if (_done) return;
-        t->setTouchable(true);
-        _step->listen(*t, [this, t](const Touch& touch) {
-            if (_done) return;
-            if (touch.phase() == TouchPhase::Began) {
-                _step->cook().hideRotGuide();
-                KitStep::sfx(manager::SOUND_TOUCH);
-            } else if (touch.phase() == TouchPhase::Moved) {
-                auto m = touch.getMovement(t->parent());
-                t->setPosition(t->x() + m.x, t->y() + m.y);
-                auto p = point();
-                if (area && _surface && KitStep::within(*area, p)) _surface->draw(p, *t);
-            }
-        });
-    });
+    _held.tool = tool;
+    _held.place = place;
+    _held.touchSound = manager::SOUND_TOUCH;
+    _held.guide = {Guide::Kind::Rot, guide};
+    _held.onMove = [this](const Touch&, engine::Point) {
+        auto p = point();
+        if (!_done && area && _surface && KitStep::within(*area, p)) _surface->draw(p, *tool);
+    };
+    _held.start(step);
 }
 
 engine::Point PaintAction::point() const {
@@ -62,17 +48,14 @@ void PaintAction::act(int, double) {
         _surface->removeFromParent(true);
         _surface.reset();
     }
-    _step->cook().hideRotGuide();
+    _held.hideGuide();
     if (onDone) onDone();
-    if (tool) {
-        _step->unlisten(*tool);
-        tool->setTouchable(false);
-        KitStep::fadeOut(*tool, 0.5);
-    }
+    _held.putAway(0.5);
     _step->actionDone(0.5);
 }
 
 void PaintAction::stop() {
+    _held.stop();
     if (_surface) _surface->destroy();
     _surface.reset();
     _done = true;

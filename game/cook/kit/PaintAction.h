@@ -5,6 +5,7 @@
 
 #include "engine/core/Geom.h"
 #include "engine/display/DisplayObject.h"
+#include "game/cook/kit/HeldTool.h"
 #include "game/cook/kit/KitAction.h"
 #include "game/cook/kit/PaintSurface.h"
 
@@ -39,6 +40,7 @@ class PaintAction : public KitAction {
   private:
     engine::Point point() const;
     KitStep* _step = nullptr;
+    HeldTool _held;
     std::shared_ptr<PaintSurface> _surface;
     bool _done = false;
 };

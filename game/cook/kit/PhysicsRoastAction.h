@@ -7,6 +7,7 @@
 
 #include "engine/core/Geom.h"
 #include "engine/display/DisplayObject.h"
+#include "game/cook/kit/HeldTool.h"
 #include "game/cook/kit/KitAction.h"
 
 namespace game::cook::kit {
@@ -45,6 +46,11 @@ class PhysicsRoastAction : public KitAction {
     bool autoTicks = true;
     int soundEvery = 20;
     double nextDelay = 0.5;
+    // How far around a piece's rectangle the turner's point still hits it (the paddle's
+    // reach: a paddle that pushes a light piece ahead of it would otherwise rarely lie on it).
+    float reach = 0;
+    // The guide stays while the turner is held, until the total is reached.
+    bool guideUntilDone = false;
     std::function<void(int count)> onTick;
     std::function<void()> onDone;
 
@@ -56,9 +62,10 @@ class PhysicsRoastAction : public KitAction {
     void tick();
     void autoTick();
     engine::Point point() const;
-    static bool hits(engine::display::DisplayObject& piece, engine::Point stage);
+    bool hits(engine::display::DisplayObject& piece, engine::Point stage) const;
     KitStep* _step = nullptr;
-    uint64_t _auto = 0, _arm = 0;
+    HeldTool _held;
+    uint64_t _auto = 0;
     int _count = 0;
     bool _done = false;
 };

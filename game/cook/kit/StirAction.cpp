@@ -1,5 +1,6 @@
 #include "game/cook/kit/StirAction.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/display/DisplayObjectContainer.h"
@@ -11,7 +12,6 @@
 namespace game::cook::kit {
 
 using engine::display::Touch;
-using engine::display::TouchPhase;
 
 void StirAction::start(KitStep& step) {
     _step = &step;
@@ -19,33 +19,39 @@ void StirAction::start(KitStep& step) {
     _ticks = 0;
     _dir = 0;
     _oldAng = 0;
+    _moves = 0;
+    _stage.stop();
     if (auto* bar = step.bar()) bar->init(total);
-    step.cook().showRotGuide(static_cast<int>(guide.x), static_cast<int>(guide.y));
-    if (!tool) return;
-    auto* t = tool.get();
-    t->setAlpha(1);
-    t->setTouchable(false);
-    step.unlisten(*t);
-    KitStep::slideIn(*t, place.x, place.y);
-    step.after(0.3, [this, t] {
-        t->setTouchable(true);
-        _step->listen(*t, [this, t](const Touch& touch) {
+    if (form == Form::Anywhere) {
+        step.cook().showRotGuide(static_cast<int>(guide.x), static_cast<int>(guide.y));
+        _stage.listen(step, [this](const Touch& t) {
             if (_done) return;
-            if (touch.phase() == TouchPhase::Began) {
-                KitStep::sfx(manager::SOUND_TOUCH);
-                if (hideGuideOnTouch) _step->cook().hideRotGuide();
-                _dir = 0;
-                _oldAng = 0;
-            } else if (touch.phase() == TouchPhase::Moved) {
-                auto m = touch.getMovement(t->parent());
-                move(m);
+            if (t.phase() == engine::display::TouchPhase::Began) {
+                _step->cook().hideRotGuide();
+            } else if (t.phase() == engine::display::TouchPhase::Moved &&
+                       ++_moves % std::max(1, movesPerTick) == 0) {
+                tick(0);
             }
         });
-    });
+        return;
+    }
+    _held.tool = tool;
+    _held.place = place;
+    _held.touchSound = manager::SOUND_TOUCH;
+    _held.guide = {Guide::Kind::Rot, guide};
+    _held.guideHide =
+        hideGuideOnTouch ? HeldTool::GuideHide::OnTouch : HeldTool::GuideHide::ByAction;
+    _held.onDown = [this](const Touch&) {
+        _dir = 0;
+        _oldAng = 0;
+    };
+    _held.onMove = [this](const Touch&, engine::Point m) {
+        if (!_done) move(m);
+    };
+    _held.start(step);
 }
 
 void StirAction::move(engine::Point m) {
-    tool->setPosition(tool->x() + m.x, tool->y() + m.y);
     if (!area || !KitStep::within(*area, KitStep::stagePos(*tool))) return;
     if (form == Form::Directional) {
         double ang = std::atan2(-m.y, -m.x) * 180.0 / 3.14159265358979323846;
@@ -79,14 +85,15 @@ void StirAction::tick(int sign) {
             bar->clearEff();
     }
     if (stopSoundAtEnd) _step->cook().stopSound();
-    _step->unlisten(*tool);
-    tool->setTouchable(false);
-    KitStep::fadeOut(*tool, fadeTime);
+    _stage.stop();
+    _held.putAway(fadeTime);
     if (onDone) onDone();
     _step->actionDone(0.5);
 }
 
 void StirAction::stop() {
+    _stage.stop();
+    _held.stop();
     _done = true;
     _step = nullptr;
 }

@@ -6,7 +6,9 @@
 
 #include "engine/core/Geom.h"
 #include "engine/display/DisplayObject.h"
+#include "game/cook/kit/HeldTool.h"
 #include "game/cook/kit/KitAction.h"
+#include "game/cook/kit/StageInput.h"
 
 namespace game::cook::kit {
 
@@ -26,12 +28,15 @@ namespace game::cook::kit {
 // sound, stops the tool, fades it out and the next action follows 0.5 s later.
 class StirAction : public KitAction {
   public:
-    enum class Form { Directional, Plain };
+    // Anywhere: no tool; every `movesPerTick`th move of a touch anywhere on the stage is a tick
+    // (the guide hides at the touch-down).
+    enum class Form { Directional, Plain, Anywhere };
     std::shared_ptr<engine::display::DisplayObject> tool;
     engine::Point place;
     engine::display::DisplayObject* area = nullptr;
     int total = 100;
     Form form = Form::Directional;
+    int movesPerTick = 3;
     engine::Point guide;
     std::string sound;  // empty: the member plays its own
     engine::display::DisplayObject* contents = nullptr;
@@ -54,6 +59,9 @@ class StirAction : public KitAction {
     void move(engine::Point m);
     void tick(int sign);
     KitStep* _step = nullptr;
+    HeldTool _held;
+    StageInput _stage;
+    int _moves = 0;
     int _ticks = 0;
     int _dir = 0;
     double _oldAng = 0;

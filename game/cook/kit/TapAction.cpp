@@ -1,6 +1,5 @@
 #include "game/cook/kit/TapAction.h"
 
-#include "engine/display/Stage.h"
 #include "game/cook/CookObj.h"
 #include "game/cook/ProgressObj.h"
 #include "game/cook/kit/KitStep.h"
@@ -11,27 +10,27 @@ namespace game::cook::kit {
 using engine::display::Touch;
 using engine::display::TouchPhase;
 
-engine::display::DisplayObject* TapAction::surface() const {
-    if (anywhere && _step && _step->stage()) return _step->stage();
-    return target;
-}
-
 void TapAction::start(KitStep& step) {
     _step = &step;
     _done = false;
     _count = 0;
     if (auto* bar = step.bar()) bar->initBar(taps);
-    auto* s = surface();
-    if (!s) {
+    _stage.stop();
+    if (!anywhere && !target) {
         step.actionDone(0.5);
         return;
     }
     step.cook().showTouchGuide(static_cast<int>(guide.x), static_cast<int>(guide.y));
-    if (target) target->setTouchable(true);
-    step.unlisten(*s);
-    step.listen(*s, [this](const Touch& t) {
+    auto onTouch = [this](const Touch& t) {
         if (!_done && t.phase() == TouchPhase::Began) tap();
-    });
+    };
+    if (target) target->setTouchable(true);
+    if (anywhere) {
+        _stage.listen(step, onTouch);
+        return;
+    }
+    step.unlisten(*target);
+    step.listen(*target, onTouch);
 }
 
 void TapAction::tap() {
@@ -47,14 +46,15 @@ void TapAction::tap() {
         return;
     }
     _done = true;
-    if (auto* s = surface()) _step->unlisten(*s);
+    _stage.stop();
+    if (target && !anywhere) _step->unlisten(*target);
     if (onDone) onDone();
     _step->actionDone(0.5);
 }
 
 void TapAction::stop() {
-    if (_step)
-        if (auto* s = surface()) _step->unlisten(*s);
+    _stage.stop();
+    if (_step && target && !anywhere) _step->unlisten(*target);
     _done = true;
     _step = nullptr;
 }

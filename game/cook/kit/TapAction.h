@@ -6,11 +6,13 @@
 #include "engine/core/Geom.h"
 #include "engine/display/DisplayObject.h"
 #include "game/cook/kit/KitAction.h"
+#include "game/cook/kit/StageInput.h"
 
 namespace game::cook::kit {
 
 // Taps on a target. Takes: the target, the number of taps (the bar total), whether a
-// touch-down anywhere counts, the tap hand's place. The target takes touches once the hand
+// touch-down anywhere counts (never one on the cooking screen's own controls), the tap hand's
+// place. The target takes touches once the hand
 // shows; each tap plays SOUND_TOUCH, hides the hand, calls onTap(taps before it) (the target's
 // look one step on) and adds a bar unit; with `guideEachTap` the hand shows again for the next
 // tap. The tap that fills the bar stops the touches and the next action follows 0.5 s later.
@@ -30,8 +32,8 @@ class TapAction : public KitAction {
 
   private:
     void tap();
-    engine::display::DisplayObject* surface() const;
     KitStep* _step = nullptr;
+    StageInput _stage;
     int _count = 0;
     bool _done = false;
 };

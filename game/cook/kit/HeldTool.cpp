@@ -1,0 +1,88 @@
+#include "game/cook/kit/HeldTool.h"
+
+#include "engine/display/DisplayObjectContainer.h"
+#include "game/cook/CookObj.h"
+#include "game/cook/kit/KitStep.h"
+
+namespace game::cook::kit {
+
+using engine::display::Touch;
+using engine::display::TouchPhase;
+
+void HeldTool::start(KitStep& step) {
+    stop();
+    _step = &step;
+    _away = false;
+    if (guideDelay <= 0)
+        showGuide();
+    else
+        _guideCall = step.after(guideDelay, [this] {
+            _guideCall = 0;
+            if (!_away) showGuide();
+        });
+    if (!tool) return;
+    auto* t = tool.get();
+    t->setAlpha(1);
+    t->setTouchable(false);
+    step.unlisten(*t);
+    if (slide) {
+        KitStep::slideIn(*t, place.x, place.y, slideTime, ease);
+    } else {
+        t->setPosition(place.x, place.y);
+        t->setVisible(true);
+    }
+    _arm = step.after(armDelay, [this, t] {
+        _arm = 0;
+        if (_away) return;
+        _armed = true;
+        t->setTouchable(true);
+        _step->listen(*t, [this](const Touch& touch) { touched(touch); });
+    });
+}
+
+void HeldTool::touched(const Touch& t) {
+    if (_away || !_step) return;
+    if (t.phase() == TouchPhase::Began) {
+        if (guideHide == GuideHide::OnTouch) hideGuide();
+        if (!touchSound.empty()) KitStep::sfx(touchSound);
+        if (onDown) onDown(t);
+    } else if (t.phase() == TouchPhase::Moved) {
+        auto m = t.getMovement(tool->parent());
+        if (follow) tool->setPosition(tool->x() + m.x, tool->y() + m.y);
+        if (onMove) onMove(t, m);
+    } else {
+        if (onUp) onUp(t);
+        if (guideOnRelease && !_away) showGuide();
+    }
+}
+
+void HeldTool::showGuide() {
+    if (_step) guide.show(_step->cook());
+}
+
+void HeldTool::hideGuide() {
+    if (_step) guide.hide(_step->cook());
+}
+
+void HeldTool::putAway(double fade) {
+    if (_away || !_step) return;
+    _away = true;
+    _armed = false;
+    KitStep::cancel(_arm);
+    KitStep::cancel(_guideCall);
+    if (!tool) return;
+    _step->unlisten(*tool);
+    tool->setTouchable(false);
+    if (fade >= 0) KitStep::fadeOut(*tool, fade);
+}
+
+void HeldTool::stop() {
+    KitStep::cancel(_arm);
+    KitStep::cancel(_guideCall);
+    if (_step && tool && !_away) _step->unlisten(*tool);
+    _away = true;
+    _armed = false;
+    _step = nullptr;
+}
+
+}  // namespace game::cook::kit

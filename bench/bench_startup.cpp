@@ -21,96 +21,22 @@
 #include <string>
 #include <vector>
 
+#include "Processes.h"
+
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using bench::buildDir;
+using bench::Clock;
+using bench::LocalServer;
+using bench::median;
+using bench::Run;
+using bench::runChild;
+using bench::scratch;
 
 // The first frame that shows the title (no logo left) on a fresh device; frames before it
 // are the logo's and last 1/60 s each in a window.
 constexpr int TITLE_FRAME = 41;
-
-fs::path buildDir() {
-    return PELIO_BUILD_DIR;
-}
-
-fs::path scratch(const std::string& name) {
-    fs::path p =
-        fs::temp_directory_path() / ("pelio_bench_" + name + "_" + std::to_string(::getpid()));
-    fs::remove_all(p);
-    fs::create_directories(p);
-    return p;
-}
-
-struct Run {
-    double seconds = -1;      // start to the end of the process
-    double markSeconds = -1;  // start to the "frame N" line, when one came
-    long peakKb = 0;
-    int status = -1;
-};
-
-// Starts a program (SDL audio muted; a window on the offscreen video driver when asked). Its
-// standard output goes to `out` when given (the read end of a pipe), else away with stderr.
-pid_t spawn(const std::vector<std::string>& argv, bool window, FILE** out = nullptr) {
-    int fds[2] = {-1, -1};
-    if (out && pipe(fds) != 0) return -1;
-    pid_t pid = fork();
-    if (pid == 0) {
-        if (out) {
-            dup2(fds[1], STDOUT_FILENO);
-            close(fds[0]);
-            close(fds[1]);
-        } else if (!std::freopen("/dev/null", "w", stdout)) {
-            _exit(126);
-        }
-        if (!std::freopen("/dev/null", "w", stderr)) _exit(126);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        if (window) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        std::vector<std::string> copy = argv;
-        std::vector<char*> args;
-        for (auto& a : copy) args.push_back(a.data());
-        args.push_back(nullptr);
-        execv(args[0], args.data());
-        _exit(127);
-    }
-    if (out) {
-        close(fds[1]);
-        *out = pid > 0 ? fdopen(fds[0], "r") : nullptr;
-        if (pid <= 0) close(fds[0]);
-    }
-    return pid;
-}
-
-// Runs a program to its end; wall time, the time its "frame N" line arrived (when `mark` is
-// set) and peak RSS of the child.
-Run runChild(const std::vector<std::string>& argv, bool window, bool mark = false) {
-    Run out;
-    auto t0 = Clock::now();
-    FILE* lines = nullptr;
-    pid_t pid = spawn(argv, window, mark ? &lines : nullptr);
-    if (pid < 0) return out;
-    if (lines) {
-        char line[128] = {};
-        while (std::fgets(line, sizeof line, lines)) {
-            if (std::string(line).rfind("frame ", 0) == 0 && out.markSeconds < 0)
-                out.markSeconds = std::chrono::duration<double>(Clock::now() - t0).count();
-        }
-        std::fclose(lines);
-    }
-    int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid) return out;
-    out.seconds = std::chrono::duration<double>(Clock::now() - t0).count();
-    out.peakKb = usage.ru_maxrss;
-    out.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    return out;
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    size_t n = v.size();
-    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
 
 // The bare program and the game take turns, so that a slow spell of the machine weighs on
 // both; each figure is the median of its runs.
@@ -145,33 +71,6 @@ void BM_StartToTitle(benchmark::State& state) {
     state.counters["ratio_to_bare"] = median(game) / median(bare);
 }
 BENCHMARK(BM_StartToTitle)->Unit(benchmark::kMillisecond)->Iterations(20);
-
-// The local server on an ephemeral port; its first line names the address. Stopped (the
-// process we started, by its id) when the run is over.
-struct LocalServer {
-    explicit LocalServer(const fs::path& dataDir) {
-        pid = spawn(
-            {(buildDir() / "pelio_server").string(), "--port", "0", "--data-dir", dataDir.string()},
-            false, &out);
-        char line[256] = {};
-        const std::string prefix = "listening ";
-        if (out && std::fgets(line, sizeof line, out) && std::string(line).rfind(prefix, 0) == 0) {
-            url = std::string(line).substr(prefix.size());
-            while (!url.empty() && (url.back() == '\n' || url.back() == '\r')) url.pop_back();
-        }
-    }
-    ~LocalServer() {
-        if (pid > 0) {
-            kill(pid, SIGTERM);
-            int status = 0;
-            waitpid(pid, &status, 0);
-        }
-        if (out) std::fclose(out);
-    }
-    pid_t pid = -1;
-    FILE* out = nullptr;
-    std::string url;
-};
 
 // arg 0: in a window; 1: headless with offscreen GL (a screenshot asks for it).
 void BM_PeakRssToStreet(benchmark::State& state) {

@@ -210,13 +210,19 @@ int main(int argc, char** argv) {
     services.keepAwake = [&platform](bool on) { platform.events().setKeepAwake(on); };
     services.setRendering = [a](bool on) { a->setRendering(on); };
     game::Main shell(services);
+    app->setScreenName([&shell]() -> std::string_view {
+        return shell.game() ? std::string_view(shell.game()->nowScreen()) : std::string_view();
+    });
 
     engine::core::Owner listeners;
     platform.events().backKey.connect(listeners.token(),
                                       [&shell](engine::device::DeviceEvents::BackKey& key) {
                                           if (shell.onBackKey()) key.preventDefault();
                                       });
-    platform.events().deactivated.connect(listeners.token(), [&shell] { shell.onDeactivate(); });
+    platform.events().deactivated.connect(listeners.token(), [&shell, &storage] {
+        shell.onDeactivate();
+        storage->flush();  // a game in the background may be ended without a word
+    });
     platform.events().activated.connect(listeners.token(), [&shell] { shell.onActivate(); });
 
     std::unique_ptr<game::cook::GuidePlayer> player;

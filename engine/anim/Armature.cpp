@@ -55,6 +55,9 @@ TransformData sampleBone(const BoneTimeline& tl, float t) {
 
 Armature::Armature(std::shared_ptr<const ArmatureData> data)
     : _data(std::move(data)), _animation(*this) {
+    // Room for a frame's events (a change, a start, labels, an end) before the first frame.
+    _queue.reserve(QUEUE_ROOM);
+    _batch.reserve(QUEUE_ROOM);
     for (const BoneData& b : _data->bones) {
         Bone* parent = b.parent >= 0 ? _bones[b.parent].get() : nullptr;
         _bones.push_back(std::make_unique<Bone>(&b, parent));
@@ -170,9 +173,14 @@ void Armature::queueEvent(AnimationEvent::Type type, const std::string& label) {
 
 void Armature::dispatchEvents() {
     auto keep = weak_from_this().lock();
+    // The outermost dispatch reuses the member buffers, so a steady frame allocates nothing; a
+    // listener that makes this armature dispatch again gets buffers of its own.
+    const bool outer = _dispatchDepth == 0 && !_walkingChildren;
+    std::vector<AnimationEvent> local;
+    std::vector<AnimationEvent>& batch = outer ? _batch : local;
     // Listeners that start animations queue more events; those go out in the same round.
     for (int round = 0; round < 8 && !_queue.empty() && !_disposed; ++round) {
-        std::vector<AnimationEvent> batch;
+        batch.clear();
         batch.swap(_queue);
         ++_dispatchDepth;
         for (const AnimationEvent& ev : batch) {
@@ -185,31 +193,41 @@ void Armature::dispatchEvents() {
                     _listenersDirty = true;
                     continue;
                 }
-                Listener fn = _listeners[i].fn;  // the list may change inside the call
-                fn(ev);
+                // Held, not copied: the list may grow or drop the entry inside the call.
+                std::shared_ptr<const Listener> fn = _listeners[i].fn;
+                (*fn)(ev);
             }
             if (_disposed) break;
         }
         --_dispatchDepth;
     }
+    batch.clear();
     if (_dispatchDepth == 0 && _listenersDirty) {
         std::erase_if(_listeners, [](const Entry& e) { return e.id == 0; });
         _listenersDirty = false;
     }
     if (_disposed) return;
-    // Children copied first: a listener may switch a slot's display meanwhile.
-    std::vector<std::shared_ptr<Armature>> children;
+    // Children taken first: a listener may switch a slot's display meanwhile.
+    std::vector<std::shared_ptr<Armature>> localChildren;
+    std::vector<std::shared_ptr<Armature>>& children = outer ? _children : localChildren;
+    children.clear();
     for (auto& s : _slots)
         if (s->_displayIndex >= 0 && s->_displays[s->_displayIndex].child)
             children.push_back(s->_displays[s->_displayIndex].child);
+    if (children.empty()) return;
+    const bool wasWalking = _walkingChildren;
+    _walkingChildren = true;
     for (auto& c : children)
         if (!_disposed) c->dispatchEvents();
+    _walkingChildren = wasWalking;
+    children.clear();
 }
 
 int Armature::addEventListener(AnimationEvent::Type type, Listener fn, core::LifeToken owner) {
     if (_disposed || !fn) return 0;
     int id = _nextListenerId++;
-    _listeners.push_back({id, type, std::move(fn), std::move(owner)});
+    _listeners.push_back(
+        {id, type, std::make_shared<const Listener>(std::move(fn)), std::move(owner)});
     return id;
 }
 

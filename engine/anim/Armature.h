@@ -77,10 +77,11 @@ class Armature : public std::enable_shared_from_this<Armature> {
     struct Entry;
     void removeListenersIf(const std::function<bool(const Entry&)>& pred);
 
+    static constexpr size_t QUEUE_ROOM = 8;
     struct Entry {
         int id;
         AnimationEvent::Type type;
-        Listener fn;
+        std::shared_ptr<const Listener> fn;
         core::LifeToken owner;
     };
 
@@ -91,6 +92,9 @@ class Armature : public std::enable_shared_from_this<Armature> {
     Armature* _parent = nullptr;
     WorldClock* _clock = nullptr;
     std::vector<AnimationEvent> _queue;
+    std::vector<AnimationEvent> _batch;                // the events being sent
+    std::vector<std::shared_ptr<Armature>> _children;  // the child armatures being walked
+    bool _walkingChildren = false;
     std::vector<Entry> _listeners;
     int _nextListenerId = 1;
     int _dispatchDepth = 0;

@@ -36,8 +36,13 @@ ArmatureDisplay::~ArmatureDisplay() = default;
 
 void ArmatureDisplay::sync() {
     if (!_armature) return;
-    std::vector<display::DisplayObjectPtr> order;
-    order.reserve(_images.size());
+    // Built in a buffer kept from sync to sync: a pose changes every frame, the order rarely.
+    // (A sync started from inside one, through an added-child listener, takes its own.)
+    std::vector<display::DisplayObjectPtr> local;
+    std::vector<display::DisplayObjectPtr>& order = _syncing ? local : _nextOrder;
+    order.clear();
+    const bool wasSyncing = _syncing;
+    _syncing = true;
     const auto& slots = _armature->slots();
     for (size_t i = 0; i < slots.size(); ++i) {
         Slot& slot = *slots[i];
@@ -64,14 +69,17 @@ void ArmatureDisplay::sync() {
     if (order != _order) {
         removeChildren();
         for (auto& n : order) addChild(n);
-        _order = std::move(order);
+        _order.swap(order);
     }
+    order.clear();
+    _syncing = wasSyncing;
 }
 
 void ArmatureDisplay::detach() {
     _armature = nullptr;
     removeChildren();
     _order.clear();
+    _nextOrder.clear();
     _images.clear();
 }
 

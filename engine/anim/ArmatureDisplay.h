@@ -35,7 +35,9 @@ class ArmatureDisplay : public display::Sprite {
     Armature* _armature;
     std::vector<display::ImagePtr> _images;  // per slot, made on first use
     std::vector<display::DisplayObjectPtr> _order;
+    std::vector<display::DisplayObjectPtr> _nextOrder;  // sync's scratch
     bool _disposing = false;
+    bool _syncing = false;
 };
 
 }  // namespace engine::anim

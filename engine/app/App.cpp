@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -113,6 +115,7 @@ std::unique_ptr<App> App::create(const Options& options, std::string* error,
     if (!options.headless) std::fprintf(stderr, "%s\n", WINDOW_HINT);
     std::unique_ptr<App> app(new App(std::move(context), std::move(renderer), gl, options));
     if (script) app->_script.append(*script);
+    if (!options.frameLog.empty() && !app->openFrameLog(options.frameLog, error)) return nullptr;
     for (const auto& s : options.screenshots) app->addScreenshot(s.frame, s.path);
     return app;
 }
@@ -142,6 +145,20 @@ App::~App() {
     display::setCurrentRenderer(nullptr);
     _renderer.reset();
     _context.reset();
+    if (_frameLog) std::fclose(_frameLog);
+}
+
+bool App::openFrameLog(const std::string& path, std::string* error) {
+    std::FILE* f = std::fopen(path.c_str(), "w");
+    if (!f) {
+        if (error) *error = "cannot write the frame log " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    // Line by line, so a hitch shows in the file while the game runs.
+    std::setvbuf(f, nullptr, _IOLBF, 1 << 16);
+    if (_frameLog) std::fclose(_frameLog);
+    _frameLog = f;
+    return true;
 }
 
 void App::addScreenshot(int64_t frame, std::string path) {
@@ -150,7 +167,7 @@ void App::addScreenshot(int64_t frame, std::string path) {
 
 uint64_t App::addFrameEndHook(FrameHook hook) {
     uint64_t id = _nextHook++;
-    _hooks.push_back({id, std::move(hook)});
+    _hooks.push_back({id, std::make_shared<FrameHook>(std::move(hook))});
     return id;
 }
 
@@ -172,7 +189,7 @@ void App::attachPlatform(device::Platform& platform) {
 
 void App::removeFrameEndHook(uint64_t id) {
     for (auto& h : _hooks)
-        if (h.id == id) h.fn = nullptr;
+        if (h.id == id) h.fn.reset();
 }
 
 void App::touch(display::TouchPhase phase, float x, float y, int id) {
@@ -251,6 +268,7 @@ void App::keepOverlayOnTop() {
 }
 
 void App::step() {
+    const auto started = std::chrono::steady_clock::now();
     keepOverlayOnTop();
     runActions(_script.next());
     if (_platform) _platform->beginFrame();
@@ -259,12 +277,9 @@ void App::step() {
         core::Juggler::main().advanceTime(core::FRAME_TIME);
     }
     core::Clock::main().advance();
-    // Hooks may add or remove hooks.
+    // Hooks may add or remove hooks: each is held (not copied) through its call.
     for (size_t i = 0; i < _hooks.size(); ++i) {
-        if (_hooks[i].fn) {
-            auto fn = _hooks[i].fn;
-            fn(headless());
-        }
+        if (std::shared_ptr<FrameHook> fn = _hooks[i].fn) (*fn)(headless());
     }
     std::erase_if(_hooks, [](const Hook& h) { return !h.fn; });
     if (_platform) {
@@ -284,6 +299,14 @@ void App::step() {
         // Timing the start-up: the line leaves as soon as the frame has been sent.
         std::printf("frame %lld\n", static_cast<long long>(_frame));
         std::fflush(stdout);
+    }
+    if (_frameLog) {
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+                .count();
+        const std::string_view screen = _screenName ? _screenName() : std::string_view();
+        std::fprintf(_frameLog, "%lld %.3f %.*s\n", static_cast<long long>(_frame), ms,
+                     screen.empty() ? 1 : int(screen.size()), screen.empty() ? "-" : screen.data());
     }
     ++_frame;
 }

@@ -1,15 +1,20 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/app/Options.h"
 #include "engine/app/Script.h"
 #include "engine/display/Stage.h"
 #include "engine/render/Renderer.h"
+
+// Lets code built against older trees (benchmarks of a baseline) ask for the frame log.
+#define PELIO_APP_HAS_FRAME_LOG 1
 
 namespace engine::net {
 class HttpClient;
@@ -100,6 +105,13 @@ class App {
     void setRendering(bool on) { _rendering = on; }
     bool rendering() const { return _rendering; }
 
+    // The screen the frame log names for each frame (none: "-").
+    using ScreenName = std::function<std::string_view()>;
+    void setScreenName(ScreenName name) { _screenName = std::move(name); }
+    // Opens the frame log (--frame-log): one line per frame, "FRAME MILLISECONDS SCREEN". False
+    // (with the reason) when the file cannot be written.
+    bool openFrameLog(const std::string& path, std::string* error = nullptr);
+
     std::function<void()> onBackKey;
     std::function<void(const std::string&)> onText;
     std::function<void(bool active)> onActivate;
@@ -145,7 +157,7 @@ class App {
     std::vector<std::string> _pendingShots;
     struct Hook {
         uint64_t id;
-        FrameHook fn;
+        std::shared_ptr<FrameHook> fn;
     };
     std::vector<Hook> _hooks;
     uint64_t _nextHook = 1;
@@ -158,6 +170,8 @@ class App {
     bool _mouseDown = false;
     device::Platform* _platform = nullptr;
     std::shared_ptr<device::OverlayView> _overlayView;
+    std::FILE* _frameLog = nullptr;
+    ScreenName _screenName;
 };
 
 }  // namespace engine::app

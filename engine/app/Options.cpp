@@ -50,6 +50,8 @@ std::string Options::usage() {
            "  --lang ko|ja|en          language instead of the locale\n"
            "  --server-data DIR        data directory of the local server (used by ./play)\n"
            "  --trace                  events of interest on standard error\n"
+           "  --frame-log FILE         one line per frame: its number, its milliseconds and the\n"
+           "                           screen shown\n"
            "  --cook SHOP:MENU         test: from the title straight to cooking that menu\n"
            "  --from-street            test: with --cook, the script's touches reach the menu\n"
            "                           from the street instead\n"
@@ -127,6 +129,8 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
                             "'");
             o.cookShop = static_cast<int>(shop);
             o.cookMenu = static_cast<int>(menu);
+        } else if (a == "--frame-log") {
+            if (!value(o.frameLog) || o.frameLog.empty()) return fail("--frame-log needs a file");
         } else if (a == "--from-street") {
             o.fromStreet = true;
         } else if (a == "--autoplay") {

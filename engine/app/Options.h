@@ -28,6 +28,7 @@ struct Options {
     std::string serverData;
     bool trace = false;
     bool help = false;
+    std::string frameLog;  // one line per frame: number, milliseconds, screen shown
     // Test options of the game: cook this shop's menu straight from the title (-1: off), or
     // reach it from the street by the script's touches; let the guide-following player act.
     int cookShop = -1;

@@ -145,7 +145,8 @@ void Juggler::compact() {
     if (!_hasDead) return;
     // Moving the owned items out first: destroying one may run destructors that touch the
     // juggler again (they only mark slots).
-    std::vector<std::unique_ptr<Animatable>> graveyard;
+    // (A member, so a frame that ends a call allocates nothing; no compaction runs meanwhile.)
+    std::vector<std::unique_ptr<Animatable>>& graveyard = _graveyard;
     size_t w = 0;
     for (size_t r = 0; r < _entries.size(); ++r) {
         if (_entries[r].dead) {

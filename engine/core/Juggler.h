@@ -111,6 +111,7 @@ class Juggler : public Animatable {
     void compact();
 
     std::vector<Entry> _entries;
+    std::vector<std::unique_ptr<Animatable>> _graveyard;  // compact()'s, emptied by it
     uint64_t _nextId = 1;
     int _advancing = 0;
     bool _hasDead = false;

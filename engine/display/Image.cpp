@@ -27,8 +27,12 @@ Image::Image(render::Frame frame)
 
 Image::Image(render::TexturePtr texture) : Image(frameOf(std::move(texture))) {}
 
-void Image::setFrame(render::Frame frame) {
+void Image::setFrame(render::Frame&& frame) {
     _frame = std::move(frame);
+}
+
+void Image::setFrame(const render::Frame& frame) {
+    _frame = frame;  // assigned in place: the name's storage is reused
 }
 
 void Image::setTexture(render::TexturePtr texture) {

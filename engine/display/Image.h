@@ -21,7 +21,9 @@ class Image : public DisplayObject {
 
     const render::Frame& frame() const { return _frame; }
     // Keeps the current size (stretching the new picture) until readjustSize().
-    void setFrame(render::Frame frame);
+    void setFrame(render::Frame&& frame);
+    // Copies into the frame held (an animation switching pictures every few frames).
+    void setFrame(const render::Frame& frame);
     void setTexture(render::TexturePtr texture);
     // Back to the frame's own size.
     void readjustSize();

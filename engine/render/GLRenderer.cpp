@@ -14,7 +14,7 @@
 namespace engine::render {
 
 static_assert(std::endian::native == std::endian::little, "vertex colours are read as bytes");
-static_assert(sizeof(Vertex) == 20, "vertex layout is uploaded as is");
+static_assert(sizeof(GLRenderer::GpuVertex) == 44, "vertex layout is uploaded as is");
 
 namespace {
 
@@ -23,11 +23,17 @@ const char* VERTEX_SHADER = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aTexCoord;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aMask;
+layout(location = 4) in vec4 aMaskRect;
 uniform vec4 uProjection;
 out vec2 vTexCoord;
 out vec4 vColor;
+out vec2 vMask;
+flat out vec4 vMaskRect;
 void main() {
     vTexCoord = aTexCoord;
+    vMask = aMask;
+    vMaskRect = aMaskRect;
     vec4 c = aColor.wzyx;  // 0xRRGGBBAA read as little-endian bytes
     vColor = vec4(c.rgb * c.a, c.a);
     gl_Position = vec4(aPosition * uProjection.xy + uProjection.zw, 0.0, 1.0);
@@ -38,7 +44,10 @@ const char* FRAGMENT_SHADER = R"(#version 330 core
 precision mediump float;
 in vec2 vTexCoord;
 in vec4 vColor;
+in vec2 vMask;
+flat in vec4 vMaskRect;
 uniform sampler2D uTexture;
+uniform sampler2D uMaskTexture;
 uniform int uUseMatrix;
 uniform mat4 uMatrix;
 uniform vec4 uOffset;
@@ -48,6 +57,13 @@ void main() {
     vec4 t = texture(uTexture, vTexCoord);
     // A mask marks where its picture is opaque, whatever the alpha it is drawn with.
     if (uMaskWrite != 0 && t.a < 0.5 / 255.0) discard;
+    // A one-picture mask carried by the vertices (its place in its texture, and that
+    // picture's rectangle there): the quad shows only where the picture is opaque.
+    if (vMaskRect.z >= vMaskRect.x) {
+        if (vMask.x < vMaskRect.x || vMask.y < vMaskRect.y || vMask.x > vMaskRect.z ||
+            vMask.y > vMaskRect.w || texture(uMaskTexture, vMask).a < 0.5 / 255.0)
+            discard;
+    }
     vec4 c = t * vColor;
     if (uUseMatrix != 0) {
         vec4 s = vec4(c.a > 0.0 ? c.rgb / c.a : vec3(0.0), c.a);
@@ -171,6 +187,17 @@ IntRect toPixels(const Rect& r) {
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
+// A corner under no one-picture mask.
+GLRenderer::GpuVertex gpuVertex(const Vertex& c) {
+    GLRenderer::GpuVertex g;
+    g.x = c.x;
+    g.y = c.y;
+    g.u = c.u;
+    g.v = c.v;
+    g.rgba = c.rgba;
+    return g;
+}
+
 }  // namespace
 
 std::unique_ptr<GLRenderer> GLRenderer::create(std::string* error) {
@@ -235,16 +262,19 @@ bool GLRenderer::init(std::string* error) {
     _uMatrix = glGetUniformLocation(_program, "uMatrix");
     _uOffset = glGetUniformLocation(_program, "uOffset");
     _uMaskWrite = glGetUniformLocation(_program, "uMaskWrite");
+    _uMaskTexture = glGetUniformLocation(_program, "uMaskTexture");
 
     glGenVertexArrays(1, &_vao);
     glBindVertexArray(_vao);
     glGenBuffers(1, &_vbo);
     glBindBuffer(GL_ARRAY_BUFFER, _vbo);
-    _ringBytes = GLsizeiptr(RING_BATCHES) * MAX_BATCH_QUADS * 4 * GLsizeiptr(sizeof(Vertex));
+    _ringBytes = GLsizeiptr(RING_BATCHES) * MAX_BATCH_QUADS * 4 * GLsizeiptr(sizeof(GpuVertex));
     glBufferData(GL_ARRAY_BUFFER, _ringBytes, nullptr, GL_STREAM_DRAW);
     glEnableVertexAttribArray(0);
     glEnableVertexAttribArray(1);
     glEnableVertexAttribArray(2);
+    glEnableVertexAttribArray(3);
+    glEnableVertexAttribArray(4);
     pointAttributes(0);
     // Corners come top-left, top-right, bottom-left, bottom-right.
     std::vector<uint16_t> indices(MAX_BATCH_QUADS * 6);
@@ -275,6 +305,7 @@ bool GLRenderer::init(std::string* error) {
 
     glUseProgram(_program);
     glUniform1i(_uTexture, 0);
+    glUniform1i(_uMaskTexture, 1);
     glUniform1i(_uMaskWrite, 0);
     glUniform1i(_uUseMatrix, 0);
     glDisable(GL_DEPTH_TEST);
@@ -406,17 +437,21 @@ void GLRenderer::pointAttributes(long base) {
     auto at = [base](std::size_t field) {
         return reinterpret_cast<void*>(static_cast<uintptr_t>(base) + field);
     };
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, x)));
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, u)));
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                          at(offsetof(Vertex, rgba)));
+    constexpr GLsizei STRIDE = sizeof(GpuVertex);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, STRIDE, at(offsetof(GpuVertex, x)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, STRIDE, at(offsetof(GpuVertex, u)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, STRIDE, at(offsetof(GpuVertex, rgba)));
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, STRIDE, at(offsetof(GpuVertex, mu)));
+    glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, STRIDE, at(offsetof(GpuVertex, maskRect)));
 }
 
 void GLRenderer::resetState(TargetState& state, RenderTarget* target) {
     state.target = target;
     state.clips.clear();
     state.maskDepth = 0;  // the levels' storage stays for the next frame
+    state.stencilDepth = 0;
     state.writingMask = false;
+    state.shaderMask.on = false;
 }
 
 int GLRenderer::targetWidth() const {
@@ -474,21 +509,15 @@ void GLRenderer::applyScissor() {
 }
 
 void GLRenderer::applyStencil() {
-    int depth = _state->maskDepth;
-    if (_state->writingMask) {
-        glEnable(GL_STENCIL_TEST);
-        glStencilFunc(GL_EQUAL, depth - 1, 0xFF);
-        glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
-        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    } else if (depth > 0) {
+    int depth = _state->stencilDepth;
+    if (depth > 0) {
         glEnable(GL_STENCIL_TEST);
         glStencilFunc(GL_EQUAL, depth, 0xFF);
         glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     } else {
         glDisable(GL_STENCIL_TEST);
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     }
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void GLRenderer::applyBlend(BlendMode mode) {
@@ -516,13 +545,13 @@ void GLRenderer::applyBlend(BlendMode mode) {
     }
 }
 
-void GLRenderer::drawBatch(const Vertex* vertices, int quads, unsigned texture, BlendMode blend,
-                           const ColorMatrix* filter, bool maskWrite) {
+void GLRenderer::drawBatch(const GpuVertex* vertices, int quads, unsigned texture, BlendMode blend,
+                           const ColorMatrix* filter, bool maskWrite, unsigned maskTexture) {
     if (quads <= 0) return;
     // The vertices go into the next free part of one ring buffer: a mapped range that no draw
     // still reads, so nothing waits and nothing is reallocated. Only when the ring is full is
     // its storage orphaned (the driver hands a fresh one while pending draws keep the old).
-    const GLsizeiptr bytes = GLsizeiptr(quads) * 4 * GLsizeiptr(sizeof(Vertex));
+    const GLsizeiptr bytes = GLsizeiptr(quads) * 4 * GLsizeiptr(sizeof(GpuVertex));
     glBindBuffer(GL_ARRAY_BUFFER, _vbo);
     GLbitfield access = GL_MAP_WRITE_BIT | GL_MAP_UNSYNCHRONIZED_BIT | GL_MAP_INVALIDATE_RANGE_BIT;
     if (_ringOffset + bytes > _ringBytes) {
@@ -540,6 +569,10 @@ void GLRenderer::drawBatch(const Vertex* vertices, int quads, unsigned texture, 
     // Attributes re-pointed at the batch (GLES 3.0 has no base-vertex draws).
     pointAttributes(_ringOffset);
     _ringOffset += bytes;
+    if (maskTexture) {
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, maskTexture);
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
     glUniform1i(_uMaskWrite, maskWrite ? 1 : 0);
@@ -564,28 +597,78 @@ void GLRenderer::flush() {
     if (_vertices.empty()) return;
     int quads = static_cast<int>(_vertices.size() / 4);
     drawBatch(_vertices.data(), quads, _batchTexture, _batchBlend,
-              _batchFilter ? &*_batchFilter : nullptr, _state->writingMask);
+              _batchFilter ? &*_batchFilter : nullptr, false, _batchMaskTexture);
     _vertices.clear();
+    _batchMaskTexture = 0;
+}
+
+bool GLRenderer::shaderMaskOf(const MaskLevel::Quad& q, ShaderMask& out) {
+    // Corners come top-left, top-right, bottom-left, bottom-right; the map is affine only when
+    // they make a parallelogram, in place and in the texture alike.
+    const Vertex &a = q.corners[0], &b = q.corners[1], &c = q.corners[2], &d = q.corners[3];
+    const float e1x = b.x - a.x, e1y = b.y - a.y, e2x = c.x - a.x, e2y = c.y - a.y;
+    const float det = e1x * e2y - e1y * e2x;
+    if (!(std::fabs(det) > 1e-6f)) return false;
+    auto near = [](float p, float q) { return std::fabs(p - q) <= 1e-3f * (1 + std::fabs(q)); };
+    if (!near(d.x, b.x + c.x - a.x) || !near(d.y, b.y + c.y - a.y) || !near(d.u, b.u + c.u - a.u) ||
+        !near(d.v, b.v + c.v - a.v))
+        return false;
+    out.on = true;
+    out.texture = q.texture;
+    out.ox = a.x;
+    out.oy = a.y;
+    out.ia = e2y / det;
+    out.ib = -e2x / det;
+    out.ic = -e1y / det;
+    out.id = e1x / det;
+    out.u0 = a.u;
+    out.v0 = a.v;
+    out.du1 = b.u - a.u;
+    out.dv1 = b.v - a.v;
+    out.du2 = c.u - a.u;
+    out.dv2 = c.v - a.v;
+    out.rect[0] = std::min({a.u, b.u, c.u, d.u});
+    out.rect[1] = std::min({a.v, b.v, c.v, d.v});
+    out.rect[2] = std::max({a.u, b.u, c.u, d.u});
+    out.rect[3] = std::max({a.v, b.v, c.v, d.v});
+    return true;
 }
 
 void GLRenderer::drawQuad(const std::array<Vertex, 4>& corners, const Texture* texture,
                           BlendMode blend, const ColorMatrix* filter) {
     unsigned tex = glTextureOf(texture);
+    ++_stats.quads;
+    if (_state->writingMask) {
+        // Only recorded: endMask decides whether the stencil needs it.
+        if (_state->maskDepth > 0)
+            _state->masks[size_t(_state->maskDepth - 1)].quads.push_back({corners, tex});
+        return;
+    }
     blend = resolve(blend);
     std::optional<ColorMatrix> f;
     if (filter && !filter->isIdentity()) f = *filter;
+    const ShaderMask& m = _state->shaderMask;
+    const unsigned maskTex = m.on ? m.texture : 0;
     if (!_vertices.empty() && (tex != _batchTexture || blend != _batchBlend || f != _batchFilter ||
+                               (maskTex && _batchMaskTexture && maskTex != _batchMaskTexture) ||
                                _vertices.size() >= MAX_BATCH_QUADS * 4)) {
         flush();
     }
     _batchTexture = tex;
     _batchBlend = blend;
     _batchFilter = f;
-    _vertices.insert(_vertices.end(), corners.begin(), corners.end());
-    if (_state->writingMask && _state->maskDepth > 0) {
-        _state->masks[size_t(_state->maskDepth - 1)].quads.push_back({corners, tex});
+    if (maskTex) _batchMaskTexture = maskTex;
+    for (const Vertex& c : corners) {
+        GpuVertex g = gpuVertex(c);
+        if (m.on) {
+            const float dx = c.x - m.ox, dy = c.y - m.oy;
+            const float s = m.ia * dx + m.ib * dy, t = m.ic * dx + m.id * dy;
+            g.mu = m.u0 + s * m.du1 + t * m.du2;
+            g.mv = m.v0 + s * m.dv1 + t * m.dv2;
+            std::copy(std::begin(m.rect), std::end(m.rect), g.maskRect);
+        }
+        _vertices.push_back(g);
     }
-    ++_stats.quads;
 }
 
 void GLRenderer::beginFrame(int stageWidth, int stageHeight, uint32_t clearRgb) {
@@ -668,52 +751,103 @@ void GLRenderer::popClip() {
 }
 
 void GLRenderer::beginMask() {
-    flush();
     if (_state->maskDepth == int(_state->masks.size())) _state->masks.emplace_back();
-    _state->masks[size_t(_state->maskDepth++)].quads.clear();
+    MaskLevel& level = _state->masks[size_t(_state->maskDepth++)];
+    level.quads.clear();
+    level.inShader = false;
     _state->writingMask = true;
-    applyStencil();
 }
 
 void GLRenderer::endMask() {
     if (!_state->writingMask) return;
-    flush();
     _state->writingMask = false;
+    MaskLevel& level = _state->masks[size_t(_state->maskDepth - 1)];
+    // One picture: carried by the vertices from here on, in the batch as it goes.
+    if (level.quads.size() == 1 && !_state->shaderMask.on &&
+        shaderMaskOf(level.quads.front(), _state->shaderMask)) {
+        level.inShader = true;
+        return;
+    }
+    flush();
+    drawMaskQuads(level, true);
+    ++_state->stencilDepth;
+    applyScissor();
     applyStencil();
 }
 
-void GLRenderer::popMask() {
-    if (_state->maskDepth == 0) return;
-    flush();
-    _state->writingMask = false;
-    // Undo this level's marks by drawing its quads again with a decrement; only pixels at this
-    // depth were raised, so only they come down.
-    int depth = _state->maskDepth;
-    const auto& quads = _state->masks[size_t(depth - 1)].quads;
+void GLRenderer::drawMaskQuads(const MaskLevel& level, bool raise) {
+    // Only pixels at this depth are raised (or lowered again), so levels nest.
+    const int depth = _state->stencilDepth;
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, depth, 0xFF);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_DECR);
+    glStencilOp(GL_KEEP, GL_KEEP, raise ? GL_INCR : GL_DECR);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    bool stage = !_state->target;
-    if (stage) {
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(_vpX, _vpY, _vpW, _vpH);
-    } else {
-        glDisable(GL_SCISSOR_TEST);
+    if (!raise) {
+        if (!_state->target) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(_vpX, _vpY, _vpW, _vpH);
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
     }
-    std::vector<Vertex>& run = _maskRun;
+    std::vector<GpuVertex>& run = _maskRun;
+    const auto& quads = level.quads;
     std::size_t i = 0;
     while (i < quads.size()) {
         unsigned tex = quads[i].texture;
         run.clear();
         while (i < quads.size() && quads[i].texture == tex && run.size() < MAX_BATCH_QUADS * 4) {
-            run.insert(run.end(), quads[i].corners.begin(), quads[i].corners.end());
+            for (const Vertex& c : quads[i].corners) run.push_back(gpuVertex(c));
             ++i;
         }
         drawBatch(run.data(), static_cast<int>(run.size() / 4), tex, BlendMode::Normal, nullptr,
-                  true);
+                  true, 0);
     }
+}
+
+void GLRenderer::popMask() {
+    if (_state->maskDepth == 0) return;
+    endMask();
+    MaskLevel& level = _state->masks[size_t(_state->maskDepth - 1)];
     --_state->maskDepth;
+    if (level.inShader) {
+        // The quads drawn under it keep their marks: nothing to undo, nothing to send.
+        level.inShader = false;
+        _state->shaderMask.on = false;
+        return;
+    }
+    flush();
+    if (_state->stencilDepth == 1) {
+        // The only level: clearing the stencil over the pictures' bounds undoes it without a
+        // draw.
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        for (const auto& q : level.quads)
+            for (const Vertex& c : q.corners) {
+                x0 = std::min(x0, c.x);
+                y0 = std::min(y0, c.y);
+                x1 = std::max(x1, c.x);
+                y1 = std::max(y1, c.y);
+            }
+        if (x1 >= x0) {
+            IntRect px;
+            if (!_state->target) {
+                px = {int(std::floor(_vpX + x0 * _scale)) - 1,
+                      int(std::floor(_vpY + (_stageHeight - y1) * _scale)) - 1, 0, 0};
+                px.w = int(std::ceil((x1 - x0) * _scale)) + 3;
+                px.h = int(std::ceil((y1 - y0) * _scale)) + 3;
+            } else {
+                px = {int(std::floor(x0)) - 1, int(std::floor(y0)) - 1, int(std::ceil(x1 - x0)) + 3,
+                      int(std::ceil(y1 - y0)) + 3};
+            }
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(px.x, px.y, std::max(0, px.w), std::max(0, px.h));
+            glClearStencil(0);
+            glClear(GL_STENCIL_BUFFER_BIT);
+        }
+    } else {
+        drawMaskQuads(level, false);
+    }
+    --_state->stencilDepth;
     applyScissor();
     applyStencil();
 }

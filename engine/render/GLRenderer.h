@@ -16,6 +16,11 @@ class GLContext;
 // gather in one vertex buffer while texture, blend mode, filter, clip and mask state stay the
 // same; a draw call is issued only when one of them changes or at a flush.
 //
+// A mask of one picture (one quad, outside any other such mask) costs no draw call and breaks
+// no batch: each vertex drawn under it carries its place in the mask's picture and the
+// fragment shader drops what falls where the picture is transparent. Other masks (several
+// pictures, or nested in a one-picture mask) mark the stencil buffer.
+//
 // Textures hold premultiplied pixels; createTexture takes straight RGBA and readTarget /
 // readPixels give straight RGBA back. Read the stage back before GLContext::swap: a window's
 // pixels are undefined after a swap.
@@ -72,6 +77,15 @@ class GLRenderer : public Renderer {
     // Sends the pending batch.
     void flush();
 
+    // What goes to the GPU per corner: a Vertex, its place in the one-picture mask over it, and
+    // that picture's rectangle in its texture (right < left: no mask).
+    struct GpuVertex {
+        float x = 0, y = 0, u = 0, v = 0;
+        uint32_t rgba = 0xFFFFFFFF;
+        float mu = 0, mv = 0;
+        float maskRect[4] = {1, 1, 0, 0};
+    };
+
     static constexpr int MAX_BATCH_QUADS = 4096;
     // The vertex ring holds this many full batches before its storage is orphaned.
     static constexpr int RING_BATCHES = 4;
@@ -90,13 +104,25 @@ class GLRenderer : public Renderer {
             unsigned texture;
         };
         std::vector<Quad> quads;
+        bool inShader = false;  // carried by the vertices, not in the stencil
+    };
+    // The affine map from target units to the mask picture's texture coordinates.
+    struct ShaderMask {
+        bool on = false;
+        unsigned texture = 0;
+        float ox = 0, oy = 0;                  // the picture's first corner
+        float ia = 0, ib = 0, ic = 0, id = 0;  // target offset -> picture's unit square
+        float u0 = 0, v0 = 0, du1 = 0, dv1 = 0, du2 = 0, dv2 = 0;
+        float rect[4] = {1, 1, 0, 0};
     };
     struct TargetState {
         RenderTarget* target = nullptr;
         std::vector<Rect> clips;       // each already intersected with the one below
         std::vector<MaskLevel> masks;  // the first maskDepth are in use; the rest kept
         int maskDepth = 0;
-        bool writingMask = false;
+        int stencilDepth = 0;      // levels marked in the stencil
+        bool writingMask = false;  // the mask's pictures are being recorded
+        ShaderMask shaderMask;
     };
 
     unsigned glTextureOf(const Texture* texture) const;
@@ -105,8 +131,11 @@ class GLRenderer : public Renderer {
     void applyStencil();
     void applyBlend(BlendMode mode);
     void setProjection(float sx, float sy, float tx, float ty);
-    void drawBatch(const Vertex* vertices, int quads, unsigned texture, BlendMode blend,
-                   const ColorMatrix* filter, bool maskWrite);
+    void drawBatch(const GpuVertex* vertices, int quads, unsigned texture, BlendMode blend,
+                   const ColorMatrix* filter, bool maskWrite, unsigned maskTexture);
+    static bool shaderMaskOf(const MaskLevel::Quad& q, ShaderMask& out);
+    // Draws the recorded pictures of `level` into the stencil, raising or lowering it.
+    void drawMaskQuads(const MaskLevel& level, bool raise);
     void pointAttributes(long base);
     static void resetState(TargetState& state, RenderTarget* target);
     int targetWidth() const;
@@ -116,7 +145,7 @@ class GLRenderer : public Renderer {
     std::string _driverText;
     unsigned _program = 0, _vao = 0, _vbo = 0, _ibo = 0, _white = 0, _readFbo = 0, _readColor = 0;
     int _uProjection = -1, _uTexture = -1, _uUseMatrix = -1, _uMatrix = -1, _uOffset = -1,
-        _uMaskWrite = -1;
+        _uMaskWrite = -1, _uMaskTexture = -1;
 
     int _maxTextureSize = 2048;
     unsigned _outFbo = 0;
@@ -132,13 +161,14 @@ class GLRenderer : public Renderer {
     // The vertex ring: bytes in all, where the next batch goes.
     long _ringBytes = 0, _ringOffset = 0;
     int _ringOrphans = 0;
-    std::vector<Vertex> _maskRun;
+    std::vector<GpuVertex> _maskRun;
     std::vector<uint8_t> _upload;  // premultiplied pixels on their way to a texture
     static constexpr std::size_t UPLOAD_BYTES = 256 * 1024;
 
     // The pending batch.
-    std::vector<Vertex> _vertices;
+    std::vector<GpuVertex> _vertices;
     unsigned _batchTexture = 0;
+    unsigned _batchMaskTexture = 0;  // 0: no quad of the batch is under a one-picture mask
     BlendMode _batchBlend = BlendMode::Normal;
     std::optional<ColorMatrix> _batchFilter;
 };

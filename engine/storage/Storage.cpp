@@ -74,6 +74,7 @@ Storage::~Storage() {
         _stop = true;
     }
     _cv.notify_all();
+    // The thread finishes what was asked for before it stops: no save is lost at exit.
     if (_thread.joinable()) _thread.join();
 }
 
@@ -111,14 +112,56 @@ bool Storage::writeAtomically(const fs::path& target, std::span<const uint8_t> b
 
 bool Storage::writeFile(const std::string& name, std::span<const uint8_t> bytes) {
     if (!validName(name)) return false;
+    flush();  // after the saves asked for before it
     std::error_code ec;
     fs::create_directories(_dir, ec);
     return writeAtomically(_dir / name, bytes, _writeHook);
 }
 
+bool Storage::saveFile(const std::string& name, std::vector<uint8_t> bytes) {
+    if (!validName(name)) return false;
+    {
+        std::lock_guard lock(_mutex);
+        push({Job::Kind::Save, name, std::move(bytes), {}});
+    }
+    _cv.notify_all();
+    return true;
+}
+
+void Storage::push(Job job) {
+    _jobs.push_back(std::move(job));
+    if (!_thread.joinable()) _thread = std::thread([this] { worker(); });
+}
+
+const Storage::Job* Storage::pending(const std::string& name) const {
+    for (auto it = _jobs.rbegin(); it != _jobs.rend(); ++it)
+        if (it->kind != Job::Kind::Unlink && it->name == name) return &*it;
+    if (_running && _running->kind != Job::Kind::Unlink && _running->name == name)
+        return &*_running;
+    return nullptr;
+}
+
+void Storage::flush() {
+    std::unique_lock lock(_mutex);
+    _cv.wait(lock, [this] { return _jobs.empty() && !_running; });
+}
+
+int Storage::failedSaves() const {
+    std::lock_guard lock(_mutex);
+    return _failedSaves;
+}
+
 std::optional<std::vector<uint8_t>> Storage::readFile(const std::string& name,
                                                       size_t maxBytes) const {
     if (!validName(name)) return std::nullopt;
+    {
+        // What is still on its way to the disk is what a reader sees.
+        std::lock_guard lock(_mutex);
+        if (const Job* job = pending(name)) {
+            if (job->kind != Job::Kind::Save || job->bytes.size() > maxBytes) return std::nullopt;
+            return job->bytes;
+        }
+    }
     const fs::path path = _dir / name;
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
@@ -143,41 +186,67 @@ std::optional<std::vector<uint8_t>> Storage::readFile(const std::string& name,
 }
 
 bool Storage::exists(const std::string& name) const {
+    if (!validName(name)) return false;
+    {
+        std::lock_guard lock(_mutex);
+        if (const Job* job = pending(name)) return job->kind == Job::Kind::Save;
+    }
     std::error_code ec;
-    return validName(name) && fs::is_regular_file(_dir / name, ec);
+    return fs::is_regular_file(_dir / name, ec);
+}
+
+bool Storage::moveAside(const std::string& name, fs::path& doomed) const {
+    // The rename is what makes the deletion safe against later saves of the same name: from here
+    // on only the moved-aside file is ever unlinked.
+    doomed = _dir / ("." + name + uniqueSuffix() + DEL_SUFFIX);
+    return ::rename((_dir / name).c_str(), doomed.c_str()) == 0;
 }
 
 void Storage::removeFile(const std::string& name) {
     if (!exists(name)) return;
-    // The rename is what makes the deletion safe against later saves of the same name: from here
-    // on only the moved-aside file is ever unlinked.
-    const fs::path doomed = _dir / ("." + name + uniqueSuffix() + DEL_SUFFIX);
-    if (::rename((_dir / name).c_str(), doomed.c_str()) != 0) return;
     {
         std::lock_guard lock(_mutex);
-        _doomed.push_back(doomed);
-        if (!_thread.joinable()) _thread = std::thread([this] { worker(); });
+        if (!_jobs.empty() || _running) {
+            // Behind the saves still on their way, which would otherwise bring the file back.
+            push({Job::Kind::Remove, name, {}, {}});
+        } else {
+            fs::path doomed;
+            if (!moveAside(name, doomed)) return;
+            push({Job::Kind::Unlink, {}, {}, std::move(doomed)});
+        }
     }
     _cv.notify_all();
-}
-
-void Storage::waitIdle() {
-    std::unique_lock lock(_mutex);
-    _cv.wait(lock, [this] { return _doomed.empty() && _busy == 0; });
 }
 
 void Storage::worker() {
     std::unique_lock lock(_mutex);
     for (;;) {
-        _cv.wait(lock, [this] { return _stop || !_doomed.empty(); });
-        if (_doomed.empty()) return;  // stopping with nothing left
-        fs::path p = std::move(_doomed.front());
-        _doomed.pop_front();
-        ++_busy;
+        _cv.wait(lock, [this] { return _stop || !_jobs.empty(); });
+        if (_jobs.empty()) return;  // stopping with nothing left
+        _running = std::move(_jobs.front());
+        _jobs.pop_front();
+        const Job& job = *_running;
         lock.unlock();
-        ::unlink(p.c_str());
+        bool ok = true;
+        switch (job.kind) {
+            case Job::Kind::Save: {
+                std::error_code ec;
+                fs::create_directories(_dir, ec);
+                ok = writeAtomically(_dir / job.name, job.bytes, _writeHook);
+                break;
+            }
+            case Job::Kind::Remove: {
+                fs::path doomed;
+                if (moveAside(job.name, doomed)) ::unlink(doomed.c_str());
+                break;
+            }
+            case Job::Kind::Unlink:
+                ::unlink(job.path.c_str());
+                break;
+        }
         lock.lock();
-        --_busy;
+        if (!ok) ++_failedSaves;
+        _running.reset();
         _cv.notify_all();
     }
 }

@@ -20,6 +20,11 @@ namespace engine::storage {
 // then renamed over the old one, so a failed or interrupted write leaves the previous file.
 // Deletion moves the file aside at once (a rename) and unlinks it on a background thread; a file
 // saved under the same name after the deletion was asked for is therefore never touched.
+//
+// Saves handed to saveFile() are written the same way on that thread, one after another in the
+// order they were asked for, so no frame waits for a disk: readers (readFile, exists) already
+// see the newest state asked for, and a deletion or a plain writeFile waits its turn behind
+// them. The destructor and flush() wait until everything asked for is on disk.
 class Storage {
   public:
     // Creates the folder when missing. Leftovers of interrupted writes and deletions are removed.
@@ -36,7 +41,14 @@ class Storage {
     // A plain name: not empty, no path separator, no NUL, not "." or "..", no leading dot.
     static bool validName(const std::string& name);
 
+    // Writes now, after the saves still queued; false when the file could not be written.
     bool writeFile(const std::string& name, std::span<const uint8_t> bytes);
+    // Queues the write and returns at once; false only for a name that is not plain. A write
+    // that then fails leaves the previous file and is counted in failedSaves().
+    bool saveFile(const std::string& name, std::vector<uint8_t> bytes);
+    // Blocks until every save and deletion asked for so far is on disk.
+    void flush();
+    int failedSaves() const;
     // nullopt when missing, unreadable or larger than maxBytes.
     std::optional<std::vector<uint8_t>> readFile(const std::string& name,
                                                  size_t maxBytes = MAX_READ) const;
@@ -44,8 +56,8 @@ class Storage {
     bool exists(const std::string& name) const;
     // Starts the deletion and returns at once; nothing happens when the file does not exist.
     void removeFile(const std::string& name);
-    // Blocks until every deletion started so far has finished (tests, shutdown).
-    void waitIdle();
+    // Blocks until every save and deletion started so far has finished (tests, shutdown).
+    void waitIdle() { flush(); }
 
     // Sorted plain file names of a folder (hidden files left out); empty when it is missing.
     static std::vector<std::string> listFolder(const std::filesystem::path& folder);
@@ -64,16 +76,29 @@ class Storage {
                                 const std::function<void(size_t)>& hook = {}, unsigned mode = 0644);
 
   private:
+    // What the background thread does, in order: write a file, move a file aside and unlink
+    // it (a deletion queued behind saves), or unlink a file already moved aside.
+    struct Job {
+        enum class Kind { Save, Remove, Unlink } kind;
+        std::string name;  // Save, Remove
+        std::vector<uint8_t> bytes;
+        std::filesystem::path path;  // Unlink
+    };
+    void push(Job job);  // with _mutex held
+    // The newest queued or running job about the file, if any (with _mutex held).
+    const Job* pending(const std::string& name) const;
+    bool moveAside(const std::string& name, std::filesystem::path& doomed) const;
     void worker();
 
     std::filesystem::path _dir;
     std::filesystem::path _photoDir;
     std::function<void(size_t)> _writeHook;
 
-    std::mutex _mutex;
+    mutable std::mutex _mutex;
     std::condition_variable _cv;
-    std::deque<std::filesystem::path> _doomed;
-    size_t _busy = 0;
+    std::deque<Job> _jobs;
+    std::optional<Job> _running;
+    int _failedSaves = 0;
     bool _stop = false;
     std::thread _thread;
 };

@@ -49,7 +49,12 @@ bool SaveMgr::saveLocalFile(const std::string& name, const std::vector<Item>& va
             if (!engine::storage::amf3::encode(*v, bytes)) return false;
         }
     }
-    return storage().writeFile(name, bytes);
+    // Written on the storage's thread: the frame that saves (a reward, a purchase) goes on.
+    return storage().saveFile(name, std::move(bytes));
+}
+
+void SaveMgr::flush() {
+    if (_storage) _storage->flush();
 }
 
 bool SaveMgr::loadLocalFile(const std::string& name, std::vector<Item>& tmpl) {

@@ -42,8 +42,11 @@ class SaveMgr {
     }
     engine::storage::Storage& storage();
 
-    // False when a value cannot be encoded or the file cannot be written; the old file stays.
+    // Hands the file to the storage's writer, which replaces it whole, in the order asked for;
+    // reads see it at once. False when a value cannot be encoded (nothing is written).
     bool saveLocalFile(const std::string& name, const std::vector<Item>& values);
+    // Waits until every file handed over is on disk (the game paused, or quitting).
+    void flush();
     // False when the file is missing or does not hold the expected values: the template is then
     // left as it was, so the caller keeps its defaults.
     bool loadLocalFile(const std::string& name, std::vector<Item>& tmpl);

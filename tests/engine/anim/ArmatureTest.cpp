@@ -363,6 +363,25 @@ TEST_F(RigTest, ListenersAddedOrRemovedDuringDispatch) {
     EXPECT_EQ(got, (Lines{"self:begin", "new:handLA_legRB"}));
 }
 
+// Listeners are called where they are kept, not copied: one that makes the list grow (it
+// moves in memory) and removes itself still runs to its end with its own captures intact.
+TEST_F(RigTest, AListenerGrowingTheListUnderItselfRunsToItsEnd) {
+    ArmaturePtr hero = build("hero");
+    Lines got;
+    int selfId = 0;
+    const std::string name = "a name longer than any small buffer";
+    selfId = hero->addEventListener(Type::FrameLabel, [&, name](const AnimationEvent& e) {
+        for (int i = 0; i < 40; ++i) hero->addEventListener(Type::Complete, [](auto&) {});
+        hero->removeEventListener(selfId);
+        // A step inside the listener sends the events it queues without disturbing this one.
+        hero->advanceTime(0);
+        got.push_back(name + ":" + e.label);
+    });
+    hero->animation().gotoAndPlay("once");
+    steps(*hero, 10);
+    EXPECT_EQ(got, (Lines{name + ":begin"}));
+}
+
 TEST_F(RigTest, ListenerStartingAnAnimationSeesItsChangeAtOnce) {
     ArmaturePtr hero = build("hero");
     Recorder rec;

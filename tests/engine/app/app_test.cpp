@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <thread>
 
@@ -97,6 +98,62 @@ TEST(AppHarness, FrameEndHooksRunEachFrameAndCanBeRemoved) {
     });
     h.frames(5);
     EXPECT_EQ(frames, (std::vector<int64_t>{0, 1, 2}));
+}
+
+// A hook that adds hooks (the vector grows under it) or removes itself runs to its end intact.
+TEST(AppHarness, AHookThatAddsAndRemovesHooksDuringItsCallStaysWhole) {
+    Harness h;
+    std::vector<std::string> log;
+    uint64_t self = 0;
+    const std::string big(64, 'x');  // captures beyond a function's small buffer
+    self = h.app().addFrameEndHook([&, big](bool) {
+        for (int i = 0; i < 20; ++i)
+            h.app().addFrameEndHook([&log, i](bool) {
+                if (i == 0) log.push_back("added");
+            });
+        h.app().removeFrameEndHook(self);
+        log.push_back("self " + std::to_string(big.size()));
+    });
+    h.frames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"self 64", "added", "added"}));
+}
+
+TEST(AppRun, TheFrameLogHasALinePerFrameWithItsTimeAndScreen) {
+    auto path = std::filesystem::temp_directory_path() /
+                ("pelio-frame-log-" + std::to_string(::getpid()) + ".txt");
+    {
+        Options o = App::headlessOptions();
+        o.frames = 3;
+        o.frameLog = path.string();
+        std::string why;
+        auto a = App::create(o, &why);
+        ASSERT_TRUE(a) << why;
+        std::string screen;
+        a->setScreenName([&screen] { return std::string_view(screen); });
+        a->addFrameEndHook([&](bool) { screen = a->frame() == 0 ? "" : "Street"; });
+        EXPECT_EQ(a->run(), 0);
+    }
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    std::filesystem::remove(path);
+    ASSERT_EQ(lines.size(), 3u);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        std::istringstream s(lines[i]);
+        int64_t frame = -1;
+        double ms = -1;
+        std::string screen;
+        ASSERT_TRUE(s >> frame >> ms >> screen) << lines[i];
+        EXPECT_EQ(frame, int64_t(i));
+        EXPECT_GE(ms, 0);
+        EXPECT_EQ(screen, i == 0 ? "-" : "Street");
+    }
+
+    Options bad = App::headlessOptions();
+    bad.frameLog = "/nonexistent-folder/frames.txt";
+    std::string why;
+    EXPECT_FALSE(App::create(bad, &why));
+    EXPECT_NE(why.find("frame log"), std::string::npos) << why;
 }
 
 TEST(AppHarness, BackKeyAndTextGoWhereTheyBelong) {

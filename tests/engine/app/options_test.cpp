@@ -25,7 +25,9 @@ TEST(Options, EveryOptionOfTheTable) {
                              "ja",
                              "--server-data",
                              "/tmp/sd",
-                             "--trace"},
+                             "--trace",
+                             "--frame-log",
+                             "frames.txt"},
                             &err);
     ASSERT_TRUE(o) << err;
     EXPECT_TRUE(o->headless);
@@ -41,6 +43,7 @@ TEST(Options, EveryOptionOfTheTable) {
     EXPECT_EQ(o->lang, "ja");
     EXPECT_EQ(o->serverData, "/tmp/sd");
     EXPECT_TRUE(o->trace);
+    EXPECT_EQ(o->frameLog, "frames.txt");
 }
 
 TEST(Options, CookingTestOptions) {

@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "DisplayTestUtil.h"
+#include "bench/AllocationCounter.h"
 #include "engine/core/Juggler.h"
 #include "engine/display/TextField.h"
 #include "engine/display/TouchEvent.h"
@@ -12,52 +9,6 @@
 #include "engine/net/HttpClient.h"
 #include "engine/render/GLContext.h"
 #include "engine/render/GLRenderer.h"
-
-namespace {
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-}  // namespace
-
-// Every plain form is replaced, so allocation and release always pair up.
-namespace {
-void* counted(std::size_t n) noexcept {
-    if (counting) ++allocations;
-    return std::malloc(n ? n : 1);
-}
-}  // namespace
-
-void* operator new(std::size_t n) {
-    if (void* p = counted(n)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-    if (void* p = counted(n)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-    return counted(n);
-}
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept {
-    return counted(n);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
 
 using namespace engine;
 using namespace engine::display;
@@ -107,11 +58,10 @@ class FrameAllocation : public ::testing::Test {
         };
         for (int i = 0; i < 3; ++i) frame();
         r.resetStats();
-        allocations = 0;
-        counting = true;
+        bench::countAllocations(true);
         frame();
-        counting = false;
-        return allocations.load();
+        bench::countAllocations(false);
+        return bench::allocationsCounted();
     }
 
     Stage stage;

@@ -257,6 +257,71 @@ TEST_F(GLRendererTest, MasksFromPictureAlphaNest) {
     renderer->endFrame();
 }
 
+// A mask of one picture joins the batch around it: pictures of one texture before, under and
+// after it are one draw call. Its picture may be turned; only its opaque part shows through.
+TEST_F(GLRendererTest, AOnePictureMaskBatchesWithItsNeighbours) {
+    // One texture, as an atlas: its left column opaque white, its right column transparent
+    // (a picture of its left half greys a little towards its right edge: filtering).
+    Bitmap atlas(2, 1);
+    atlas.setPixel(0, 0, 0xFFFFFFFF);
+    auto tex = renderer->createTexture(2, 1, atlas.data());
+    auto region = [](float x, float y, float w, float h, float u0, float u1) {
+        auto q = quad(x, y, w, h);
+        q[0].u = q[2].u = u0;
+        q[1].u = q[3].u = u1;
+        return q;
+    };
+    renderer->beginFrame(480, 800, 0x000000);
+    renderer->resetStats();
+    renderer->drawQuad(region(200, 0, 40, 40, 0, 0.5f), tex.get(), BlendMode::Normal, nullptr);
+    renderer->beginMask();
+    // The whole picture turned a quarter: its opaque half (x < 50) lies on top (y < 50).
+    auto turned = quad(0, 0, 100, 100);
+    turned[0] = {100, 0, 0, 0, 0xFFFFFFFF};
+    turned[1] = {100, 100, 1, 0, 0xFFFFFFFF};
+    turned[2] = {0, 0, 0, 1, 0xFFFFFFFF};
+    turned[3] = {0, 100, 1, 1, 0xFFFFFFFF};
+    renderer->drawQuad(turned, tex.get(), BlendMode::Normal, nullptr);
+    renderer->endMask();
+    renderer->drawQuad(region(0, 0, 100, 100, 0, 0.5f), tex.get(), BlendMode::Normal, nullptr);
+    renderer->popMask();
+    renderer->drawQuad(region(0, 150, 100, 20, 0, 0.5f), tex.get(), BlendMode::Normal, nullptr);
+    renderer->endFrame();
+    EXPECT_EQ(renderer->stats().drawCalls, 1);
+    EXPECT_RGBA_NEAR(pixel(50, 20), 255, 255, 255, 255, 8);   // under the opaque half
+    EXPECT_RGBA_NEAR(pixel(50, 80), 0, 0, 0, 255, 0);         // under the transparent half
+    EXPECT_RGBA_NEAR(pixel(150, 50), 0, 0, 0, 255, 0);        // outside the picture
+    EXPECT_RGBA_NEAR(pixel(50, 160), 255, 255, 255, 255, 8);  // after the mask
+    EXPECT_RGBA_NEAR(pixel(220, 20), 255, 255, 255, 255, 8);  // before it
+
+    // A mask of two pictures goes through the stencil; lifting it costs no draw of its own.
+    renderer->beginFrame(480, 800, 0x000000);
+    renderer->resetStats();
+    renderer->beginMask();
+    renderer->drawQuad(quad(0, 0, 20, 20), nullptr, BlendMode::Normal, nullptr);
+    renderer->drawQuad(quad(40, 0, 20, 20), nullptr, BlendMode::Normal, nullptr);
+    renderer->endMask();
+    renderer->drawQuad(quad(0, 0, 100, 20, 0xFF0000FF), nullptr, BlendMode::Normal, nullptr);
+    renderer->popMask();
+    renderer->drawQuad(quad(0, 30, 100, 20, 0xFF0000FF), nullptr, BlendMode::Normal, nullptr);
+    EXPECT_RGBA_NEAR(pixel(10, 10), 255, 0, 0, 255, 0);
+    EXPECT_RGBA_NEAR(pixel(30, 10), 0, 0, 0, 255, 0);
+    EXPECT_RGBA_NEAR(pixel(50, 10), 255, 0, 0, 255, 0);
+    EXPECT_RGBA_NEAR(pixel(30, 40), 255, 0, 0, 255, 0);
+    EXPECT_EQ(renderer->stats().drawCalls, 3);  // the marks, the masked quad, the one after
+    // The stencil is clean again: a second such mask in the same frame lets through only its
+    // own pictures, none of the first one's.
+    renderer->beginMask();
+    renderer->drawQuad(quad(70, 0, 20, 20), nullptr, BlendMode::Normal, nullptr);
+    renderer->drawQuad(quad(95, 0, 5, 5), nullptr, BlendMode::Normal, nullptr);
+    renderer->endMask();
+    renderer->drawQuad(quad(0, 0, 100, 20, 0x00FF00FF), nullptr, BlendMode::Normal, nullptr);
+    renderer->popMask();
+    renderer->endFrame();
+    EXPECT_RGBA_NEAR(pixel(10, 10), 255, 0, 0, 255, 0);
+    EXPECT_RGBA_NEAR(pixel(80, 10), 0, 255, 0, 255, 0);
+}
+
 TEST_F(GLRendererTest, RenderTargetsDrawEraseClearAndReadBack) {
     auto rt = renderer->createRenderTarget(40, 20);
     EXPECT_TRUE(rt->isRenderTarget());

@@ -3,9 +3,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <mutex>
 #include <string>
 
 #include "engine/storage/Storage.h"
@@ -77,19 +80,16 @@ TEST_F(StorageTest, FailedWriteKeepsThePreviousFile) {
     EXPECT_EQ(Storage::listFolder(_root / "data"), std::vector<std::string>{"f"});
 }
 
-TEST_F(StorageTest, WriterKilledMidWriteLeavesTheOldFile) {
-    const Bytes oldBytes = text("the previous complete state");
-    {
-        Storage s(_root / "data");
-        ASSERT_TRUE(s.writeFile("com.oru.px.shop", oldBytes));
-    }
+// Runs `work` in a child process whose storage writes park after their first 64 KiB, and kills
+// the child there with SIGKILL.
+void killedInsideAWrite(const fs::path& dir, const std::function<void(Storage&)>& work) {
     int toParent[2], toChild[2];
     ASSERT_EQ(::pipe(toParent), 0);
     ASSERT_EQ(::pipe(toChild), 0);
     pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
-        Storage s(_root / "data");
+        Storage s(dir);
         s.setWriteHook([&](size_t done) {
             if (done >= 64 * 1024) {
                 char c = 'w';
@@ -97,8 +97,7 @@ TEST_F(StorageTest, WriterKilledMidWriteLeavesTheOldFile) {
                 (void)!::read(toChild[0], &c, 1);  // parks here until killed
             }
         });
-        Bytes big(4 << 20, 0xAB);
-        s.writeFile("com.oru.px.shop", big);
+        work(s);
         ::_exit(0);
     }
     char c = 0;
@@ -108,6 +107,16 @@ TEST_F(StorageTest, WriterKilledMidWriteLeavesTheOldFile) {
     ::waitpid(pid, &status, 0);
     EXPECT_TRUE(WIFSIGNALED(status));
     for (int fd : {toParent[0], toParent[1], toChild[0], toChild[1]}) ::close(fd);
+}
+
+TEST_F(StorageTest, WriterKilledMidWriteLeavesTheOldFile) {
+    const Bytes oldBytes = text("the previous complete state");
+    {
+        Storage s(_root / "data");
+        ASSERT_TRUE(s.writeFile("com.oru.px.shop", oldBytes));
+    }
+    killedInsideAWrite(_root / "data",
+                       [](Storage& s) { s.writeFile("com.oru.px.shop", Bytes(4 << 20, 0xAB)); });
 
     Storage s(_root / "data");  // also sweeps the abandoned temporary
     EXPECT_EQ(s.readFile("com.oru.px.shop"), oldBytes);
@@ -167,6 +176,108 @@ TEST_F(StorageTest, PhotoFolderIsASettingCreatedWhenMissing) {
     EXPECT_EQ(Storage::listFolder(_root / "sdcard" / "TAVO_LUMI"),
               (std::vector<std::string>{"FOOD_2.jpg", "KING_1.jpg"}));
     EXPECT_TRUE(Storage::listFolder(_root / "nowhere").empty());
+}
+
+// Holds the background writer inside its first write until released.
+struct WriterGate {
+    std::mutex m;
+    std::condition_variable cv;
+    bool entered = false, released = false;
+    void hook(size_t) {
+        std::unique_lock lock(m);
+        if (entered) return;
+        entered = true;
+        cv.notify_all();
+        cv.wait(lock, [this] { return released; });
+    }
+    void waitEntered() {
+        std::unique_lock lock(m);
+        cv.wait(lock, [this] { return entered; });
+    }
+    void release() {
+        std::lock_guard lock(m);
+        released = true;
+        cv.notify_all();
+    }
+};
+
+Bytes onDisk(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(StorageTest, BackgroundSavesAreReadAtOnceAndLandInOrder) {
+    const fs::path dir = _root / "data";
+    Storage s(dir);
+    WriterGate gate;
+    s.setWriteHook([&gate](size_t done) { gate.hook(done); });
+    ASSERT_TRUE(s.saveFile("a", text("1")));
+    gate.waitEntered();  // the writer is inside the first save
+    ASSERT_TRUE(s.saveFile("b", text("2")));
+    ASSERT_TRUE(s.saveFile("a", text("3")));
+    s.removeFile("b");
+    ASSERT_TRUE(s.saveFile("c", text("4")));
+    EXPECT_FALSE(s.saveFile("../c", text("x")));
+    // Readers see the newest state asked for, before any of it is on disk.
+    EXPECT_EQ(s.readFile("a"), text("3"));
+    EXPECT_FALSE(s.readFile("b"));
+    EXPECT_FALSE(s.exists("b"));
+    EXPECT_TRUE(s.exists("c"));
+    EXPECT_FALSE(s.readFile("c", 0));  // the size limit holds for queued bytes too
+    EXPECT_FALSE(fs::exists(dir / "a"));
+    EXPECT_FALSE(fs::exists(dir / "c"));
+    gate.release();
+    s.flush();
+    EXPECT_EQ(onDisk(dir / "a"), text("3"));
+    EXPECT_FALSE(fs::exists(dir / "b"));  // deleted after its save, not before
+    EXPECT_EQ(onDisk(dir / "c"), text("4"));
+    EXPECT_EQ(s.failedSaves(), 0);
+    EXPECT_EQ(Storage::listFolder(dir), (std::vector<std::string>{"a", "c"}));
+}
+
+TEST_F(StorageTest, ABackgroundSaveThatFailsKeepsThePreviousFileAndIsCounted) {
+    Storage s(_root / "data");
+    ASSERT_TRUE(s.saveFile("f", text("old")));
+    fs::create_directories(_root / "data" / "d" / "x");  // the rename cannot replace a folder
+    ASSERT_TRUE(s.saveFile("d", text("new")));
+    s.flush();
+    EXPECT_EQ(s.failedSaves(), 1);
+    EXPECT_EQ(s.readFile("f"), text("old"));
+    EXPECT_EQ(Storage::listFolder(_root / "data"), std::vector<std::string>{"f"});
+}
+
+TEST_F(StorageTest, TheDestructorWritesWhatIsStillQueued) {
+    {
+        Storage s(_root / "data");
+        for (int i = 0; i < 20; ++i) ASSERT_TRUE(s.saveFile("q", text(std::to_string(i))));
+        ASSERT_TRUE(s.saveFile("last", text("x")));
+    }
+    EXPECT_EQ(onDisk(_root / "data" / "q"), text("19"));
+    EXPECT_EQ(onDisk(_root / "data" / "last"), text("x"));
+}
+
+// The process dies while the background writer is inside a save: the saves before it are whole
+// on disk, the one cut short left the previous file, and none after it was written first.
+TEST_F(StorageTest, WriterKilledMidBackgroundSaveKeepsOrderAndWholeFiles) {
+    const Bytes oldShop = text("the previous shop"), oldQuest = text("the previous quest");
+    {
+        Storage s(_root / "data");
+        ASSERT_TRUE(s.writeFile("com.oru.px.shop", oldShop));
+        ASSERT_TRUE(s.writeFile("com.oru.px.quest", oldQuest));
+    }
+    killedInsideAWrite(_root / "data", [](Storage& s) {
+        s.saveFile("com.oru.px.data", text("the new data"));
+        s.saveFile("com.oru.px.shop", Bytes(4 << 20, 0xAB));
+        s.saveFile("com.oru.px.quest", text("the new quest"));
+        s.flush();
+    });
+
+    Storage s(_root / "data");
+    EXPECT_EQ(s.readFile("com.oru.px.data"), text("the new data"));
+    EXPECT_EQ(s.readFile("com.oru.px.shop"), oldShop);
+    EXPECT_EQ(s.readFile("com.oru.px.quest"), oldQuest);
+    EXPECT_EQ(Storage::listFolder(_root / "data"),
+              (std::vector<std::string>{"com.oru.px.data", "com.oru.px.quest", "com.oru.px.shop"}));
 }
 
 TEST(StorageDefaults, DataDirFollowsXdg) {

@@ -1,0 +1,362 @@
+// Frames of the real game, in one run so the figures compare:
+// - BM_Scene/street, /pan, /bowl, /board, /plating: the street with its guests walking, and
+//   single cooking steps (a physics pan, a mixing bowl, a cutting board, a plating step) while
+//   they wait for the player, drawn offscreen with GL. Counters: allocs_per_frame (goal 0),
+//   draw_calls next to runs (texture/blend changes in draw order; goal equal), frame_ms and
+//   bare_ms, a bare frame drawn after each of the scene's on the same context, and vs_bare
+//   (goal at most 3);
+// - BM_Dish/S/M: a dish of shop S, menu M, from the shop interior's cook button to its reward
+//   and back, cooked by the player that follows the guides, on the null renderer: its
+//   longest frame against its median (goal at most 4), read back from the frame log, with
+//   the frame that pays the reward and the one that enters cooking named.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <new>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "AllocationCounter.h"
+#include "FrameBench.h"
+#include "engine/anim/WorldClock.h"
+#include "engine/app/Harness.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Juggler.h"
+#include "engine/core/Random.h"
+#include "engine/media/AudioNullBackend.h"
+#include "engine/media/SoundSystem.h"
+#include "engine/net/Json.h"
+#include "engine/render/GLContext.h"
+#include "engine/render/GLRenderer.h"
+#include "engine/storage/Storage.h"
+#include "game/Assets.h"
+#include "game/Game.h"
+#include "game/Main.h"
+#include "game/cook/CookObj.h"
+#include "game/cook/GuidePlayer.h"
+#include "game/events/NavigationEvent.h"
+#include "game/manager/AdMgr.h"
+#include "game/manager/AniMgr.h"
+#include "game/manager/DataMgr.h"
+#include "game/manager/HeartMgr.h"
+#include "game/manager/Lang.h"
+#include "game/manager/QuestMgr.h"
+#include "game/manager/SaveMgr.h"
+#include "game/manager/ShopMgr.h"
+#include "game/manager/SoundMgr.h"
+#include "game/net/ConnectMgr.h"
+#include "game/net/Transport.h"
+#include "game/screens/InStreet.h"
+#include "game/ui/PopBase.h"
+#include "game/ui/PopMsg.h"
+#include "game/ui/TopInter.h"
+#include "game/util/Tracer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace engine;
+using bench::Clock;
+using bench::seconds;
+
+// Keeps every post; the street's attendance is answered (already attended today), the rest
+// stay in flight, as a slow server would leave them.
+class BenchTransport : public game::net::Transport {
+  public:
+    uint64_t postForm(const std::string& url, const net::HttpRequest::Fields& fields,
+                      core::LifeToken owner, OnBody onBody, OnError) override {
+        std::string flag = "version";
+        for (const auto& [k, v] : fields)
+            if (k == "myObject")
+                if (auto j = net::Json::parse(v); j && j->contains("flag"))
+                    flag = (*j)["flag"].get<std::string>();
+        (void)url;
+        pending.push_back({flag, std::move(owner), std::move(onBody)});
+        return ++_next;
+    }
+    void cancel(uint64_t) override {}
+    void answer(const std::string& flag, const nlohmann::json& result, const std::string& err) {
+        for (auto& p : pending) {
+            if (p.flag != flag || !p.onBody) continue;
+            nlohmann::json reply = {{"info", {{"errcode", err}, {"type", ""}, {"flag", flag}}},
+                                    {"result", result}};
+            auto fn = std::move(p.onBody);
+            p.onBody = nullptr;
+            if (p.owner.alive()) fn(reply.dump());
+        }
+    }
+    struct Post {
+        std::string flag;
+        core::LifeToken owner;
+        OnBody onBody;
+    };
+    std::vector<Post> pending;
+
+  private:
+    uint64_t _next = 0;
+};
+
+// The game's root on a stage, with fresh managers and an empty storage folder, as the tests
+// build it: on offscreen GL or the null renderer.
+struct GameWorld {
+    fs::path dir;
+    std::unique_ptr<render::GLContext> context;
+    std::unique_ptr<app::Harness> harness;
+    std::shared_ptr<storage::Storage> storage;
+    std::unique_ptr<media::SoundSystem> sound;
+    std::shared_ptr<game::Game> game;
+    BenchTransport transport;
+    std::vector<std::pair<int64_t, std::string>> trace;  // frame, line
+    std::string error;
+    uint64_t clockHook = 0;
+
+    bool open(bool gl) {
+        dir = fs::temp_directory_path() / ("pelio_bench_frames_" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        core::Juggler::main().purge();
+        core::Random::game().seed(7);
+        std::unique_ptr<render::Renderer> renderer;
+        if (gl) {
+            context = render::GLContext::createOffscreen(480, 800, &error);
+            if (!context) return false;
+            renderer = render::GLRenderer::create(*context, &error);
+            if (!renderer) return false;
+        }
+        harness = std::make_unique<app::Harness>(std::make_unique<app::App>(std::move(renderer)));
+        game::Assets::setRenderer(&harness->app().renderer());
+        storage = std::make_shared<storage::Storage>(dir / "data");
+        game::manager::SaveMgr::getInstance().setStorage(storage);
+        sound = std::make_unique<media::SoundSystem>(std::make_unique<media::AudioNullBackend>());
+        game::manager::SoundMgr::getInstance().setSystem(sound.get());
+        auto& connect = game::net::ConnectMgr::getInstance();
+        connect.setTransport(&transport);
+        connect.setBaseUrls("http://ver.test", "http://game.test");
+        game::util::Tracer::setSink([this](const std::string& l) {
+            trace.emplace_back(harness ? harness->app().frame() : -1, l);
+        });
+        game::manager::LangSetting::set(game::manager::Lang::EN);
+        game::manager::DataMgr::getInstance().setSvrTime(1'700'000'000);
+        game::manager::ShopMgr::getInstance().setRandom([] { return 0.5; });
+        game = std::make_shared<game::Game>();
+        harness->stage().addChild(game);
+        game->setMain(nullptr);
+        game->topInter().drawGame();
+        // The skeletal clock, as the root runs it once the title is up.
+        clockHook = harness->app().addFrameEndHook(
+            [](bool) { anim::WorldClock::shared().advanceElapsed(); });
+        return true;
+    }
+    app::App& app() { return harness->app(); }
+    void closePopups() {
+        for (const auto& child : game->children())
+            if (auto* p = dynamic_cast<game::ui::PopBase*>(child.get());
+                p && p->isOpen() && !p->closing())
+                p->close();
+        harness->frames(30);
+    }
+    ~GameWorld() {
+        game::util::Tracer::setSink(nullptr);
+        if (harness && clockHook) harness->app().removeFrameEndHook(clockHook);
+        if (game) game->removeFromParent(true);
+        game.reset();
+        anim::WorldClock::shared().clear();
+        game::cook::CookObj::sources() = {};
+        core::Juggler::main().purge();
+        game::ui::PopMsg::reset();
+        game::net::ConnectMgr::resetInstance();
+        game::manager::AdMgr::resetInstance();
+        game::manager::SoundMgr::resetInstance();
+        game::manager::AniMgr::resetInstance();
+        game::manager::SaveMgr::resetInstance();
+        game::manager::DataMgr::resetInstance();
+        game::manager::ShopMgr::resetInstance();
+        game::manager::QuestMgr::resetInstance();
+        game::manager::HeartMgr::getInstance().init(nullptr);
+        game::Assets::reset();
+        if (storage) storage->waitIdle();
+        storage.reset();
+        harness.reset();
+        game::Assets::setRenderer(nullptr);
+        sound.reset();
+        context.reset();
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+};
+
+// The scenes: 0 the street, then single steps of shop 0 by kind.
+struct SceneKind {
+    const char* label;
+    const char* step;  // null: the street
+};
+const SceneKind SCENES[] = {
+    {"street", nullptr}, {"pan", "A_5"}, {"bowl", "A_2"}, {"board", "A_1"}, {"plating", "A_11"}};
+
+void BM_Scene(benchmark::State& state) {
+    const SceneKind& kind = SCENES[state.range(0)];
+    state.SetLabel(kind.label);
+    GameWorld w;
+    if (!w.open(true)) return state.SkipWithError(w.error.c_str());
+    if (!kind.step) {
+        auto* street = dynamic_cast<game::screens::InStreet*>(w.game->screen("street"));
+        street->initialize();
+        w.transport.answer("attend", {{"attend_cnt", 0}, {"ruby", 0}, {"upgold", 0}}, "E2002");
+        w.closePopups();
+        w.harness->wait(5);  // the guests are out
+    } else {
+        const std::string step = kind.step;
+        game::cook::CookObj::sources().steps = [step](int, int) {
+            return std::vector<std::string>{step};
+        };
+        auto& shops = game::manager::ShopMgr::getInstance();
+        shops.nowShopId = 0;
+        shops.nowMenuId = 0;
+        w.game->screen("cook")->initialize();
+        w.harness->wait(4);  // the change cover is gone, the first action waits
+    }
+    auto& app = w.app();
+    auto& r = app.renderer();
+    display::Stage bare(app.stage().stageWidth(), app.stage().stageHeight());
+    double frameSec = 0, bareSec = 0, calls = 0, allocs = 0;
+    int lastCalls = 0;
+    int64_t frames = 0;
+    for (auto _ : state) {
+        r.resetStats();
+        auto t0 = Clock::now();
+        bench::countAllocations(true);
+        app.step();
+        bench::countAllocations(false);
+        benchmark::DoNotOptimize(r.readPixels({0, 0, 1, 1}));
+        frameSec += seconds(t0, Clock::now());
+        allocs += double(bench::allocationsCounted());
+        lastCalls = r.stats().drawCalls;
+        calls += lastCalls;
+        ++frames;
+        auto b0 = Clock::now();
+        bare.render(r);
+        benchmark::DoNotOptimize(r.readPixels({0, 0, 1, 1}));
+        bareSec += seconds(b0, Clock::now());
+    }
+    const int runs = bench::runsOf(app.stage());
+    const double n = double(std::max<int64_t>(1, frames));
+    state.counters["allocs_per_frame"] = allocs / n;
+    state.counters["draw_calls"] = calls / n;
+    state.counters["runs"] = runs;
+    state.counters["frame_ms"] = 1000 * frameSec / n;
+    state.counters["bare_ms"] = 1000 * bareSec / n;
+    state.counters["vs_bare"] = bareSec > 0 ? frameSec / bareSec : 0;
+    if (lastCalls > runs) state.SkipWithError("more draw calls than texture/blend runs");
+}
+BENCHMARK(BM_Scene)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+
+// One frame of the frame log.
+struct LoggedFrame {
+    int64_t frame;
+    double ms;
+    std::string screen;
+};
+
+#ifdef PELIO_APP_HAS_FRAME_LOG
+std::vector<LoggedFrame> readFrameLog(const fs::path& path) {
+    std::vector<LoggedFrame> out;
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream s(line);
+        LoggedFrame f;
+        if (s >> f.frame >> f.ms >> f.screen) out.push_back(f);
+    }
+    return out;
+}
+#endif
+
+void BM_Dish(benchmark::State& state) {
+    const int shop = int(state.range(0)), menu = int(state.range(1));
+    for (auto _ : state) {
+        GameWorld w;
+        if (!w.open(false)) return state.SkipWithError(w.error.c_str());
+        auto& app = w.app();
+        game::Game* root = w.game.get();
+#ifdef PELIO_APP_HAS_FRAME_LOG
+        const fs::path log = w.dir / "frames.log";
+        if (!app.openFrameLog(log.string(), &w.error)) return state.SkipWithError(w.error.c_str());
+        app.setScreenName([root] { return std::string_view(root->nowScreen()); });
+#endif
+        std::string result;
+        game::cook::GuidePlayer player(
+            [root] { return root; },
+            [&app](display::TouchPhase p, float x, float y) { app.touch(p, x, y); },
+            [&result](bool ok, const std::string& why) { result = ok ? "ok" : why; }, true);
+        auto hook = app.addFrameEndHook([&player](bool) { player.update(); });
+        auto& shops = game::manager::ShopMgr::getInstance();
+        shops.nowShopId = shop;
+        shops.nowMenuId = menu;
+        // As the shop interior's cook button does: under the loading cover.
+        game::events::NavigationEvent go({.id = "gameToCook", .ani = true});
+        w.game->dispatchEvent(go);
+        std::vector<LoggedFrame> frames;
+        for (int f = 0; f < 60 * 60 * 30 && !player.finished(); ++f) {
+            const int64_t n = app.frame();
+            auto t0 = Clock::now();
+            app.step();
+            frames.push_back({n, 1000 * seconds(t0, Clock::now()), root->nowScreen()});
+        }
+        app.removeFrameEndHook(hook);
+        if (result != "ok") return state.SkipWithError(("the dish failed: " + result).c_str());
+#ifdef PELIO_APP_HAS_FRAME_LOG
+        // The game's own account of its frames, as a player would read it.
+        app.setScreenName(nullptr);
+        app.openFrameLog((w.dir / "after.log").string());  // closes the dish's log
+        frames = readFrameLog(log);
+        if (frames.empty()) return state.SkipWithError("no frame log");
+#endif
+        int64_t reward = -1, entered = -1;
+        for (const auto& [frame, line] : w.trace) {
+            if (line.rfind("dish ", 0) == 0 && reward < 0) reward = frame;
+            if (line.rfind("step ", 0) == 0 && entered < 0) entered = frame;
+        }
+        std::vector<double> ms;
+        for (const auto& f : frames) ms.push_back(f.ms);
+        std::sort(ms.begin(), ms.end());
+        const double median = ms[ms.size() / 2];
+        auto longest = std::max_element(frames.begin(), frames.end(),
+                                        [](auto& a, auto& b) { return a.ms < b.ms; });
+        auto at = [&](int64_t frame) {
+            for (const auto& f : frames)
+                if (f.frame == frame) return f.ms;
+            return 0.0;
+        };
+        state.counters["frames"] = double(frames.size());
+        state.counters["median_ms"] = median;
+        state.counters["longest_ms"] = longest->ms;
+        state.counters["longest_vs_median"] = median > 0 ? longest->ms / median : 0;
+        state.counters["reward_ms"] = at(reward);
+        state.counters["first_step_ms"] = at(entered);
+        state.SetLabel("longest: frame " + std::to_string(longest->frame) + " (" + longest->screen +
+                       (longest->frame == reward    ? ", the reward frame"
+                        : longest->frame == entered ? ", the first step's set-up"
+                                                    : "") +
+                       "); reward at frame " + std::to_string(reward));
+    }
+}
+BENCHMARK(BM_Dish)
+    ->Args({0, 0})
+    ->Args({3, 1})
+    ->Args({7, 0})
+    ->Args({11, 2})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

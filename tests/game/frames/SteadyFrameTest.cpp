@@ -1,0 +1,103 @@
+// Steady frames of real scenes (the street with its guests, the kinds of cooking step) on the
+// null renderer must not allocate: the loop runs sixty times a second on a phone.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "bench/AllocationCounter.h"
+#include "engine/anim/WorldClock.h"
+#include "game/cook/CookObj.h"
+#include "game/cook/GuidePlayer.h"
+#include "tests/game/street/StreetFixture.h"
+
+namespace game::testing {
+
+class SteadyFrameTest : public StreetFixture {
+  protected:
+    void TearDown() override {
+        engine::anim::WorldClock::shared().clear();
+        cook::CookObj::sources() = {};
+        StreetFixture::TearDown();
+    }
+    // The allocations of each of `n` frames, as the app runs them.
+    std::vector<long> countFrames(int n) {
+        std::vector<long> perFrame;
+        for (int i = 0; i < n; ++i) {
+            bench::countAllocations(true);
+            harness().app().step();
+            bench::countAllocations(false);
+            perFrame.push_back(bench::allocationsCounted());
+        }
+        return perFrame;
+    }
+    // The skeletal clock, as the game's root runs it every frame.
+    void runClock() {
+        _clock = harness().app().addFrameEndHook(
+            [](bool) { engine::anim::WorldClock::shared().advanceElapsed(); });
+    }
+    // One cooking step of shop 0 alone, shown until its first action waits for the player.
+    void cookStep(const std::string& name) {
+        Game& game = makeGame();
+        game.topInter().drawGame();
+        runClock();
+        cook::CookObj::sources().steps = [name](int, int) {
+            return std::vector<std::string>{name};
+        };
+        auto& shops = manager::ShopMgr::getInstance();
+        shops.nowShopId = 0;
+        shops.nowMenuId = 0;
+        game.screen("cook")->initialize();
+        wait(4);
+    }
+    uint64_t _clock = 0;
+};
+
+std::string show(const std::vector<long>& v) {
+    std::string s;
+    for (long n : v) s += std::to_string(n) + " ";
+    return s;
+}
+
+int framesThatAllocate(const std::vector<long>& v) {
+    int n = 0;
+    for (long a : v) n += a > 0;
+    return n;
+}
+
+// The guests walk, turn and wave on the skeletal clock; only a guest coming out (its path is
+// searched) or a call the street schedules now and then may allocate.
+TEST_F(SteadyFrameTest, TheStreetWithItsGuestsWalking) {
+    openStreet();
+    runClock();
+    closePopups();
+    wait(5);
+    auto v = countFrames(240);
+    EXPECT_LE(framesThatAllocate(v), 24) << show(v);
+}
+
+// Each kind of step waiting for the player: the guide hand moving, the physics pan stepping,
+// the bar and the props on their loops. (The heroine's animation still splits a frame label's
+// text when one passes: one frame in the window.)
+TEST_F(SteadyFrameTest, EveryKindOfCookingStepWhileItWaitsForThePlayer) {
+    const struct {
+        const char* step;
+        const char* kind;
+    } steps[] = {{"A_1", "cutting board"},
+                 {"A_2", "mixing bowl"},
+                 {"A_5", "physics pan"},
+                 {"A_11", "plating"}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.kind);
+        cookStep(s.step);
+        auto v = countFrames(120);
+        EXPECT_LE(framesThatAllocate(v), 1) << show(v);
+        harness().app().removeFrameEndHook(_clock);
+        _game->removeFromParent(true);
+        _game.reset();
+        engine::anim::WorldClock::shared().clear();
+        engine::core::Juggler::main().purge();
+    }
+}
+
+}  // namespace game::testing

@@ -18,7 +18,11 @@ std::atomic<bool> counting{false};
 std::atomic<long> allocations{0};
 }  // namespace
 
-// Every plain form is replaced, so allocation and release always pair up.
+// Every plain form is replaced, so allocation and release always pair up: the new forms take
+// from malloc and the delete forms give back to free, which an optimising compiler, knowing
+// only the library's own pairing, reports as mismatched.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 namespace {
 void* counted(std::size_t n) noexcept {
     if (counting) ++allocations;
@@ -58,6 +62,7 @@ void operator delete(void* p, const std::nothrow_t&) noexcept {
 void operator delete[](void* p, const std::nothrow_t&) noexcept {
     std::free(p);
 }
+#pragma GCC diagnostic pop
 
 using namespace engine;
 using namespace engine::display;

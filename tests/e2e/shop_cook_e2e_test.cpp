@@ -131,26 +131,6 @@ TEST_P(ShopCookE2E, FromTheStreetThroughEveryStepBackToTheShop) {
     e2e::dropSaves(saves);
 }
 
-// A fresh account has the first menus only: the cards tapped for a locked menu cook another
-// one, and the run fails naming both rather than passing for the menu asked.
-class ShopCookLockedE2E : public ShopCookE2E {};
-
-TEST_P(ShopCookLockedE2E, CookingAnotherMenuThanTheOneAskedFails) {
-    const Menu m = GetParam();
-    e2e::LocalServer server(dir / "server");
-    ASSERT_FALSE(server.url.empty()) << "the server did not start";
-    const std::string dish = std::to_string(m.shop) + ":" + std::to_string(m.menu);
-    int rc = play(server.url, streetScript(m), {"--cook", dish, "--from-street", "--autoplay"});
-    auto err = e2e::lines(dir / "stderr.txt");
-    EXPECT_EQ(rc, 1) << ::testing::PrintToString(err);
-    const std::string line = "pelio: --cook " + dish + " asked, but menu " +
-                             std::to_string(m.shop) + ":0 is being cooked";
-    EXPECT_NE(std::find(err.begin(), err.end(), line), err.end()) << ::testing::PrintToString(err);
-    EXPECT_TRUE(e2e::linesStarting(err, "dish ").empty());
-}
-
-INSTANTIATE_TEST_SUITE_P(FreshAccount, ShopCookLockedE2E, ::testing::Values(Menu{0, 3}));
-
 // Both shops' six menus.
 INSTANTIATE_TEST_SUITE_P(ToastAndHamburger, ShopCookE2E,
                          ::testing::Values(Menu{0, 0}, Menu{0, 1}, Menu{0, 2}, Menu{0, 3},

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/device/HelperPlugin.h"
+#include "game/util/Tracer.h"
 
 namespace game {
 
@@ -21,6 +22,7 @@ ContactMgr& ContactMgr::getInstance() {
 
 void ContactMgr::resetInstance() {
     slot().reset();
+    _supportChecked = _supported = false;
 }
 
 ContactMgr::ContactMgr() {
@@ -28,6 +30,7 @@ ContactMgr::ContactMgr() {
         throw std::logic_error(
             "This is a singleton, use getInstance, do not call the constructor directly");
     _native = _nativeSource;
+    if (!_native) util::Tracer::line("[ContactMgr] context is null.");
     _instance = this;
 }
 
@@ -50,6 +53,61 @@ std::optional<std::string> ContactMgr::shareImage(const std::string& path, const
                                                   const std::string& content) {
     if (!_native) return std::nullopt;
     return _native->shareImage(path, title, subject, content);
+}
+
+std::optional<std::string> ContactMgr::shareTxt(const std::string& title,
+                                                const std::string& subject,
+                                                const std::string& content) {
+    if (!_native) return std::nullopt;
+    return _native->shareTxt(title, subject, content);
+}
+
+std::optional<std::vector<std::string>> ContactMgr::getContactsSimple() {
+    if (!_native) return std::nullopt;
+    return _native->getContactsSimple();
+}
+
+std::optional<std::string> ContactMgr::getMyPhoneNumber() {
+    if (!_native) return std::nullopt;
+    return _native->getMyPhoneNumber();
+}
+
+std::optional<std::string> ContactMgr::getDeviceId() {
+    if (!_native) return std::nullopt;
+    return _native->getDeviceId();
+}
+
+std::optional<int> ContactMgr::getDp() {
+    if (!_native) return std::nullopt;
+    return _native->getDp();
+}
+
+std::optional<int> ContactMgr::getWDp() {
+    if (!_native) return std::nullopt;
+    return _native->getWDp();
+}
+
+std::optional<bool> ContactMgr::isRunningApp(const std::string& package) {
+    if (!_native) return std::nullopt;
+    return _native->isRunningApp(package);
+}
+
+std::optional<bool> ContactMgr::isInstalledApp(const std::string& package) {
+    if (!_native) return std::nullopt;
+    return _native->isInstalledApp(package);
+}
+
+std::optional<bool> ContactMgr::startApp(const std::string& package) {
+    if (!_native) return std::nullopt;
+    return _native->startApp(package);
+}
+
+bool ContactMgr::isSupported() {
+    if (!_supportChecked) {
+        _supportChecked = true;
+        _supported = _supportSource && _supportSource->contactEditorIsSupported();
+    }
+    return _supported;
 }
 
 }  // namespace game

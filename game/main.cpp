@@ -37,6 +37,7 @@
 #include "game/manager/SoundMgr.h"
 #include "game/net/ConnectMgr.h"
 #include "game/net/HttpTransport.h"
+#include "game/screens/Intro.h"
 #include "game/ui/PopMsg.h"
 #include "game/util/DevOptions.h"
 #include "game/util/ImageFetch.h"
@@ -246,11 +247,41 @@ int main(int argc, char** argv) {
         });
         playerHook = app->addFrameEndHook([&player](bool) { player->update(); });
     }
+    // The test options' own part, once a frame: with --autoplay and --cook the title's first
+    // touch is the test player's; a run that cooks another menu than the one asked fails.
+    uint64_t devHook = 0;
+    if (dev.cooking()) {
+        devHook = app->addFrameEndHook([&shell, &dev, &connect, a, titleTapped = false,
+                                        wasCooking = false](bool) mutable {
+            game::Game* g = shell.game();
+            if (!g) return;
+            if (dev.autoplay && !dev.fromStreet && !titleTapped) {
+                auto* intro = g->intro();
+                if (intro && intro->initialized() && intro->touchArmed() && connect.registered()) {
+                    titleTapped = true;
+                    a->touch(engine::display::TouchPhase::Began, 240, 400);
+                    a->touch(engine::display::TouchPhase::Ended, 240, 400);
+                }
+            }
+            const bool cooking = g->nowScreen() == "Cook";
+            if (cooking && !wasCooking) {
+                const auto& shops = game::manager::ShopMgr::getInstance();
+                if (shops.nowShopId != dev.cookShop || shops.nowMenuId != dev.cookMenu) {
+                    std::fprintf(stderr,
+                                 "pelio: --cook %d:%d asked, but menu %d:%d is being cooked\n",
+                                 dev.cookShop, dev.cookMenu, shops.nowShopId, shops.nowMenuId);
+                    a->quit(1);
+                }
+            }
+            wasCooking = cooking;
+        });
+    }
     shell.start();
     int rc = app->run();
     // A quit during the logo: the font worker stops and is joined here.
     engine::media::FontLibrary::cancelBackground();
     if (playerHook) app->removeFrameEndHook(playerHook);
+    if (devHook) app->removeFrameEndHook(devHook);
     storage->waitIdle();
     // The singletons let go of the display list, the sounds and the renderer while they exist.
     releaseStores();

@@ -2,31 +2,12 @@
 
 #include <cmath>
 
+#include "engine/net/Json.h"
+
 namespace server {
 
 int JsonInput::depth(std::string_view text, int limit) {
-    int d = 0, maxD = 0;
-    bool inString = false, escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++d > maxD) maxD = d;
-            if (maxD > limit) return maxD;
-        } else if (c == ']' || c == '}') {
-            --d;
-        }
-    }
-    return maxD;
+    return engine::net::Json::depth(text, limit);
 }
 
 std::optional<nlohmann::json> JsonInput::parse(std::string_view text, size_t maxBytes) {

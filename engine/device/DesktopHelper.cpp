@@ -52,4 +52,10 @@ std::string DesktopHelper::shareImage(const std::string& path, const std::string
     return "OK";
 }
 
+std::string DesktopHelper::shareTxt(const std::string&, const std::string& subject,
+                                    const std::string&) {
+    if (_trace) _trace("share text " + subject);
+    return "OK";
+}
+
 }  // namespace engine::device

@@ -11,7 +11,8 @@
 namespace engine::device {
 
 // Desktop helper: a toast is an overlay for two seconds; a media scan does nothing; a share
-// copies the picture into the share folder and writes the trace line "share PATH".
+// copies the picture into the share folder and writes the trace line "share PATH"; a text
+// share writes "share text SUBJECT".
 class DesktopHelper : public HelperPlugin {
   public:
     static constexpr int TOAST_FRAMES = 120;
@@ -24,6 +25,8 @@ class DesktopHelper : public HelperPlugin {
     std::string mediaScan(const std::string& path) override;
     std::string shareImage(const std::string& path, const std::string& title,
                            const std::string& subject, const std::string& content) override;
+    std::string shareTxt(const std::string& title, const std::string& subject,
+                         const std::string& content) override;
 
     // The toast showing now, or empty.
     std::string toastText() const;

@@ -21,6 +21,7 @@
 #include "game/manager/HeartMgr.h"
 #include "game/manager/ShopMgr.h"
 #include "game/manager/SoundMgr.h"
+#include "game/objects/ani/CharAni.h"
 #include "game/ui/PopMsg.h"
 #include "game/util/Tracer.h"
 
@@ -134,7 +135,8 @@ void CookObj::nextScene() {
 
 void CookObj::moveScene(const std::string& name) {
     _state = State::Changing;
-    playChar(engine::core::Random::game().random() < 0.5 ? "cook_ready1" : "cook_ready2");
+    if (auto heroine = manager::AniMgr::getInstance().getCharAni())
+        heroine->initSceneAni(objects::ani::CharAni::SCENE_COOK);
     _changeObj->init();
     engine::display::delayedCall(
         Juggler::main(), *this, CHANGE_TIME, [this, name] { moveScene2(name); }, KEY_PHASE2);
@@ -395,8 +397,8 @@ void CookObj::soundWhisk() {
 }
 
 void CookObj::playChar(const std::string& animation) {
-    auto heroine = manager::AniMgr::getInstance().getChar();
-    if (heroine) heroine->animation().gotoAndPlay(animation);
+    // Her reactions, their face and their "tastes good" voice are the heroine's own.
+    if (auto heroine = manager::AniMgr::getInstance().getCharAni()) heroine->playAni(animation);
 }
 
 }  // namespace game::cook

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "game/util/OruUtil.h"
+
 namespace game::manager {
 
 int BoardData::wholeOf(const nlohmann::json& v) {
@@ -49,8 +51,10 @@ BoardData BoardData::fromRow(const nlohmann::json& row, const char* custnoKey) {
         auto it = row.find(key);
         return it == row.end() ? 0 : wholeOf(*it);
     };
-    return BoardData(num("idx"), textOf(row, custnoKey), textOf(row, "nick"),
-                     textOf(row, "filename"), num("vote"), textOf(row, "regdt"));
+    // Other players' names are cleaned here for every view, as the ranking cleans its own.
+    return BoardData(num("idx"), textOf(row, custnoKey),
+                     util::OruUtil::cleanNick(textOf(row, "nick")), textOf(row, "filename"),
+                     num("vote"), textOf(row, "regdt"));
 }
 
 }  // namespace game::manager

@@ -87,6 +87,11 @@ std::optional<double> versionOf(const json& v) {
 }
 }  // namespace
 
+std::optional<json> ConnectMgr::parseReply(std::string_view body) {
+    if (engine::net::Json::depth(body, MAX_REPLY_DEPTH) > MAX_REPLY_DEPTH) return std::nullopt;
+    return engine::net::Json::parse(body);
+}
+
 ConnectMgr& ConnectMgr::getInstance() {
     if (!slot()) slot().reset(new ConnectMgr());
     return *slot();
@@ -192,7 +197,7 @@ void ConnectMgr::post(const std::string& url, const std::string& flag,
     auto onBody = [this, id, flag, onReply, failed](const std::string& body) {
         if (!_requests.count(id)) return;
         finish(id);
-        auto parsed = engine::net::Json::parse(body);
+        auto parsed = parseReply(body);
         if (!parsed || !parsed->is_object() || !member(*parsed, "info").is_object() ||
             !member(*parsed, "result").is_object()) {
             failed("MALFORMED");

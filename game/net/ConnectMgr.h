@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Owner.h"
@@ -35,6 +36,11 @@ class ConnectMgr : public engine::core::Owner {
     static constexpr const char* LUMI_SAVE_URL = "/game/tavo/lumi_upload.php";
     // Seconds of game time a request may take before it counts as a network error.
     static constexpr double DEFAULT_TIMEOUT = 30;
+    // Replies nested deeper than this are malformed: no action's reply comes near it, and a
+    // deep one would exhaust the stack when it is copied or freed.
+    static constexpr int MAX_REPLY_DEPTH = 64;
+    // A reply's JSON, or nothing when it is not JSON or nested past MAX_REPLY_DEPTH.
+    static std::optional<nlohmann::json> parseReply(std::string_view body);
     // How often a held purchase report looks for the registration (seconds).
     static constexpr double REGISTRATION_POLL = 0.1;
 

@@ -1,10 +1,10 @@
 #include "game/screens/InCook.h"
 
-#include "engine/anim/WorldClock.h"
 #include "game/Assets.h"
 #include "game/Game.h"
 #include "game/cook/CookObj.h"
 #include "game/manager/AniMgr.h"
+#include "game/objects/ani/CharAni.h"
 #include "game/ui/BgObj.h"
 
 namespace game::screens {
@@ -20,16 +20,15 @@ void InCook::initialize(int) {
     if (auto* bg = _game.getBgObj()) bg->initBg();
     auto& ani = AniMgr::getInstance();
     ani.initData(AniMgr::COOK);
-    if (auto heroine = ani.getChar()) {
-        _char = heroine->display();
-        _char->removeFromParent();
-        _char->setPosition(240, 390);
-        _char->setScale(1.2f);
-        _char->setVisible(true);
-        _char->setTouchable(false);
-        addChild(_char);
-        engine::anim::WorldClock::shared().add(heroine);
-    }
+    // The room dressed her for the shop and put her on the animation clock; she leaves it to
+    // stand large in front of the kitchen. The cooking controller starts her cooking scene.
+    _char = ani.getCharAni();
+    // A room without her record leaves her hidden and off the clock.
+    if (!_char->visible()) _char->init(objects::ani::CharAni::SCENE_SHOP);
+    _char->removeFromParent();
+    _char->setPosition(240, 390);
+    _char->setScale(1.2f);
+    addChild(_char);
     _cookObj = addChild(std::make_shared<cook::CookObj>(&_game));
     _cookObj->initialize();
     setVisible(true);
@@ -41,13 +40,11 @@ void InCook::disposeTemporarily() {
     if (auto* bg = _game.getBgObj()) bg->destroy();
     if (_cookObj) _cookObj->disposeTemporarily();
     _cookObj.reset();
-    // The heroine is shared: detached, never freed.
+    // The heroine is shared: detached, never freed (the room's destroy took her off the clock).
     if (_char) {
+        _char->destroy();
         _char->removeFromParent();
-        _char->setVisible(false);
         _char->setScale(1);
-        if (auto heroine = AniMgr::getInstance().getChar())
-            engine::anim::WorldClock::shared().remove(heroine.get());
     }
     _char.reset();
     removeChildren(0, -1, true);

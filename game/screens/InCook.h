@@ -2,11 +2,13 @@
 
 #include <memory>
 
-#include "engine/anim/ArmatureDisplay.h"
 #include "game/screens/GameScreen.h"
 
 namespace game::cook {
 class CookObj;
+}
+namespace game::objects::ani {
+class CharAni;
 }
 
 namespace game::screens {
@@ -20,10 +22,11 @@ class InCook : public GameScreen {
     void disposeTemporarily() override;
 
     cook::CookObj* cookObj() const { return _cookObj.get(); }
+    objects::ani::CharAni* heroine() const { return _char.get(); }
 
   private:
     std::shared_ptr<cook::CookObj> _cookObj;
-    std::shared_ptr<engine::anim::ArmatureDisplay> _char;
+    std::shared_ptr<objects::ani::CharAni> _char;  // shared: detached, never freed
 };
 
 }  // namespace game::screens

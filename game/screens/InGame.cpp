@@ -43,7 +43,9 @@ void InGame::initialize(int) {
     _name->setAutoScale(true);
     _name->setPosition(70, 107);
     _name->setTouchable(false);
-    // The room (walls, floor, decorations and the heroine) is the shared background's.
+    // The room (walls, floor, decorations and the heroine in her shop pose) is the shared
+    // background's, filled for this shop.
+    if (auto* room = _game.getBgObj()) room->initBg();
     _name->setText(
         manager::ShopMgr::getInstance().getShopName(manager::ShopMgr::getInstance().nowShopId));
     const std::pair<Button*, const char*> ids[] = {
@@ -116,9 +118,11 @@ void InGame::disposeTemporarily() {
     for (auto* b : {cookBtn.get(), decoBtn.get(), boardBtn.get(), lumiBtn.get(), backBtn.get(),
                     questBtn.get(), exitBtn.get()})
         if (b) b->removeEventListenersOf(this);
+    // Emptying the room hides the heroine and takes her from whichever parent holds her.
+    if (auto* room = _game.getBgObj()) room->destroy();
     // The shared heroine moves on to the next screen: detach her, never free her.
     if (_heroine) {
-        removeChild(_heroine.get());
+        if (_heroine->parent() == this) removeChild(_heroine.get());
         _heroine.reset();
     }
     removeChildren(0, -1, true);

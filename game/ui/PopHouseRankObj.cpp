@@ -62,6 +62,8 @@ void PopHouseRankObj::init(int rank, const std::string& custno, const std::strin
     }
     _rankNum = addChild(std::make_shared<NumObj>(places, style, false, NumObj::CENTER));
     _rankNum->setNum(rank);
+    // A player who has uploaded no kitchen has no place yet (the server answers 0): no number.
+    _rankNum->setVisible(rank > 0);
     _rankNum->setPosition(nx, ny);
     _rankNum->setTouchable(false);
     _likeNum = addChild(std::make_shared<NumObj>(6, NumObj::PYM, false, NumObj::RIGNT));

@@ -404,6 +404,25 @@ TEST_F(CommandLine, PlayAnswersBeforeItBuilds) {
          {"pelio: cannot use the data directory afile: it is not a folder"},
          {},
          {"afile-server"}},
+        // The game's options are checked before the build, in the game's words.
+        {"an unknown option", {"--bogus"}, stub, 2, {"pelio: unknown option '--bogus'"}},
+        {"a cook option without its menu",
+         {"--headless", "--cook", "3"},
+         stub,
+         2,
+         {"pelio: --cook needs SHOP:MENU (two whole numbers, e.g. 0:2), got '3'"}},
+        {"from the street without a menu",
+         {"--from-street", "--autoplay"},
+         stub,
+         2,
+         {"pelio: --from-street needs --cook SHOP:MENU"}},
+        {"a language of none", {"--lang", "fr"}, stub, 2, {"pelio: --lang needs ko, ja or en"}},
+        {"a screenshot without its frame",
+         {"--screenshot", "x.png"},
+         stub,
+         2,
+         {"pelio: --screenshot needs FRAME:PATH with FRAME a whole number from 0 to "
+          "9223372036854775807, got 'x.png'"}},
     };
     for (const auto& c : cases) check(c, play);
     EXPECT_FALSE(built()) << slurp(root / "built");

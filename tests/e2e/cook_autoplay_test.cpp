@@ -67,6 +67,25 @@ TEST_P(CookAutoplay, CooksEveryStepOfTheMenuAndPaysOnce) {
     EXPECT_EQ(basic->exp, exp);
 }
 
+// Without a script the test player takes the title's first touch itself: from the title
+// straight to cooking, as --help says.
+TEST_P(CookAutoplay, TakesTheTitlesFirstTouchItself) {
+    const Dish d = GetParam();
+    e2e::LocalServer server(dir / "server");
+    ASSERT_FALSE(server.url.empty()) << "the server did not start";
+    int rc = e2e::runGame({"--headless", "--trace", "--data-dir", (dir / "data").string(),
+                           "--server", server.url, "--seed", "5", "--lang", "en", "--cook",
+                           std::to_string(d.shop) + ":" + std::to_string(d.menu), "--autoplay"},
+                          dir);
+    auto err = e2e::lines(dir / "stderr.txt");
+    ASSERT_EQ(rc, 0) << ::testing::PrintToString(err);
+    EXPECT_EQ(e2e::linesStarting(err, "nav "),
+              (std::vector<std::string>{"nav introToCook", "nav cookToGame"}));
+    EXPECT_EQ(e2e::linesStarting(err, "dish ").size(), 1u) << ::testing::PrintToString(err);
+}
+
+INSTANTIATE_TEST_SUITE_P(Unscripted, CookAutoplay, ::testing::Values(Dish{0, 0}));
+
 // One menu of every shop (the hamburger menu goes through the side-dish choice).
 INSTANTIATE_TEST_SUITE_P(EveryShop, CookAutoplay,
                          ::testing::Values(Dish{0, 0}, Dish{1, 1}, Dish{2, 2}, Dish{3, 3},

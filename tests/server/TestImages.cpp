@@ -18,8 +18,13 @@
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
+// Decoded from memory only, as the game decodes: without the file readers there is no
+// callback context the optimiser believes may be read uninitialised.
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#define STBI_NO_STDIO
 #include <stb/stb_image.h>
 #pragma GCC diagnostic pop
 

@@ -4,6 +4,7 @@
 #include "game/Assets.h"
 #include "game/cook/CookObj.h"
 #include "game/cook/ProgressObj.h"
+#include "game/cook/ani/FireAni.h"
 #include "game/cook/kit/GasRangeStep.h"
 #include "game/cook/kit/PanPhysics.h"
 #include "game/cook/kit/ToasterStep.h"
@@ -31,7 +32,7 @@ void RecipeE_1::drawScene() {
         return c;
     };
     picture(Assets::getAtlasToolR(), "gasRange0000", 240, 560);
-    flame = addChild(kit::GasRangeStep::makeLoop("fireC"));
+    flame = addChild(kit::GasRangeStep::makeLoop(FireAni::QUADRANGLE));
     flame->setPosition(240, 565);
     plate = clip("frypanSq0", PLATE_X, PLATE_Y);
     butterLayer = picture(atlas, "frypanSqOil0000", PLATE_X, PLATE_Y);
@@ -87,6 +88,7 @@ void RecipeE_1::drawScene() {
         in->target = plate.get();
         in->rule = kit::DragInAction::Rule::TouchInTarget;
         in->hitSound.clear();
+        in->touchSound.clear();
         in->nextDelay = 0;
         in->onHit = [this, h] { drop(h); };
         drops.push_back(in);
@@ -110,6 +112,7 @@ void RecipeE_1::drawScene() {
         out->item = breads[static_cast<size_t>(h)];
         out->piece = pieces[static_cast<size_t>(h)].get();
         out->setLeftBand(0.5);
+        out->touchSound.clear();
         out->nextDelay = 1.0;
         out->onStart = [this, h] { breads[static_cast<size_t>(h)]->gotoAndStop(1); };
         out->onOut = [this] { cook().stopSound(); };

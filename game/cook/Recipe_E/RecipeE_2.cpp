@@ -4,6 +4,7 @@
 
 #include "game/Assets.h"
 #include "game/cook/CookObj.h"
+#include "game/cook/ani/FireAni.h"
 #include "game/cook/kit/KitParts.h"
 #include "game/cook/kit/SprinkleAction.h"
 #include "game/cook/material/PowderSObj.h"
@@ -23,7 +24,7 @@ int RecipeE_2::itemOf(int menu) {
 void RecipeE_2::drawScene() {
     auto atlas = Assets::getAtlasCook(cook().shopId());
     _idx = itemOf(cook().mMat());
-    drawRange();
+    drawRange(FireAni::GRIDIRON);
     flame->setPosition(236, 548);
     gridiron = picture(atlas, "gridiron0000", 240, 495);
     vRoastMat.clear();

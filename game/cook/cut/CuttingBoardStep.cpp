@@ -50,7 +50,8 @@ void CuttingBoardStep::drawScene() {
                         : lang == "ja" ? "材料を整えてみよう."
                                        : "Let's prepare\n the ingredients for cooking.");
     _stage->hideArrow();
-    if (CutTemplete::line) CutTemplete::line->setVisible(false);
+    for (auto* l : {CutTemplete::line, CutTemplete::lineB})
+        if (l) l->setVisible(false);
     if (menu) _foods.assign(menu->foods.begin(), menu->foods.end());
     _scoreTotal = static_cast<int>(_foods.size());
     if (auto bar = ProgressObj::current()) bar->initScore(_scoreTotal);

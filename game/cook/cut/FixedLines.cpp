@@ -1,5 +1,6 @@
 #include "game/cook/cut/FixedLines.h"
 
+#include "engine/core/Juggler.h"
 #include "engine/display/Tweens.h"
 
 namespace game::cook::cut {
@@ -63,7 +64,9 @@ void FixedLines::cut(int i) {
         target += j < i ? -MOVEMENT : MOVEMENT;
         tweenOf(l, 0.1).to(props::x(l), target);
     }
-    // Out of sight and out of reach of later strokes.
+    // Out of sight and out of reach of later strokes: a move still running from an earlier
+    // cut would bring it back onto the board.
+    engine::core::Juggler::main().removeTweens(&li);
     li.setX(1000);
     _lineX[static_cast<size_t>(i)] = 1000;
     for (int j = 0; j < 4; ++j) {

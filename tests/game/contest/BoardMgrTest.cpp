@@ -101,6 +101,27 @@ TEST_F(BoardMgrTest, RegistrationDatesKeepTheirDate) {
     EXPECT_EQ(fromWire.regdt, "2020-02-02");
 }
 
+// Other players' names reach every board view cleaned as the ranking's are: control
+// characters dropped, blanks trimmed, 12 characters at most (a long one ran over the date).
+TEST_F(BoardMgrTest, OtherPlayersNicknamesAreCleanedOnArrival) {
+    struct Case {
+        nlohmann::json given;
+        const char* shown;
+    } cases[] = {
+        {"Tavo", "Tavo"},
+        {"a\nb\tc\ad\x7f", "abcd"},
+        {"  spaced  ", "spaced"},
+        {"ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKL"},
+        {"\uD0C0\uBCF4\uD0C0\uBCF4\uD0C0\uBCF4\uD0C0\uBCF4\uD0C0\uBCF4\uD0C0\uBCF4\uD0C0",
+         "\uD0C0\uBCF4\uD0C0\uBCF4\uD0C0\uBCF4\uD0C0\uBCF4\uD0C0\uBCF4\uD0C0\uBCF4"},
+        {12345, "12345"},
+        {nullptr, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BoardData::fromRow({{"idx", 1}, {"nick", c.given}}).nick, c.shown)
+            << c.given.dump();
+}
+
 TEST_F(BoardMgrTest, PagesComeFromTheRepliesAndRemovalsShortenThem) {
     board().setMoreList(
         {{"result", {{"rank", {row(1, "5"), row(2, "6"), "junk"}}, {"cnt", "31"}}}});

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "BuildPaths.h"
+#include "engine/app/App.h"
 #include "engine/display/Stage.h"
 #include "game/events/NavigationEvent.h"
 #include "game/objects/ani/CharAni.h"
@@ -45,6 +51,24 @@ class DecoFixture : public ShellFixture {
         const engine::Rect r = b.getBounds(nullptr);
         harness().tap(r.x + r.width / 2, r.y + r.height / 2);
     }
+    // Moves the fixture onto the offscreen software GL renderer, its shots going to
+    // <build>/shots/<folder>; the reason when no GL context can be made, else empty.
+    std::string useGl(const std::string& folder) {
+        shotDir = std::filesystem::path(PELIO_ASSET_DIR).parent_path() / "shots" / folder;
+        std::filesystem::create_directories(shotDir);
+        // The null app goes first: an app going away clears the current renderer.
+        _harness.reset();
+        engine::app::Options o = engine::app::App::headlessOptions();
+        o.screenshots.push_back({100000, (shotDir / "unused.png").string()});
+        std::string error;
+        auto app = engine::app::App::create(o, &error);
+        if (!app || !app->glRenderer()) return "no offscreen GL: " + error;
+        Assets::reset();
+        _harness = std::make_unique<engine::app::Harness>(std::move(app));
+        Assets::setRenderer(&_harness->app().renderer());
+        return {};
+    }
+    std::filesystem::path shotDir;
     engine::Point centreOf(engine::display::DisplayObject& o) {
         const engine::Rect r = o.getBounds(nullptr);
         return {r.x + r.width / 2, r.y + r.height / 2};

@@ -18,18 +18,8 @@ class DecoShotTest : public DecoFixture {
   protected:
     void SetUp() override {
         DecoFixture::SetUp();
-        dir = fs::path(PELIO_ASSET_DIR).parent_path() / "shots" / "deco";
-        fs::create_directories(dir);
-        // The null app goes first: an app going away clears the current renderer.
-        _harness.reset();
-        engine::app::Options o = engine::app::App::headlessOptions();
-        o.screenshots.push_back({100000, (dir / "unused.png").string()});
-        std::string error;
-        auto app = engine::app::App::create(o, &error);
-        if (!app || !app->glRenderer()) GTEST_SKIP() << "no offscreen GL: " << error;
-        Assets::reset();
-        _harness = std::make_unique<engine::app::Harness>(std::move(app));
-        Assets::setRenderer(&_harness->app().renderer());
+        if (auto why = useGl("deco"); !why.empty()) GTEST_SKIP() << why;
+        dir = shotDir;
     }
     void shoot(const std::string& name) {
         frames(1);

@@ -78,6 +78,13 @@ TEST_F(PopHouseRankTest, RankDigitStyles) {
         EXPECT_FLOAT_EQ(n->y(), c.y);
         EXPECT_EQ(n->text(), c.text);
     }
+    // No place yet (no kitchen uploaded): no number, rather than a rank of 0.
+    for (int none : {0, -1}) {
+        row.init(none, "12", "cook", 1, 3, "", true);
+        EXPECT_FALSE(row.rankNum()->visible()) << none;
+    }
+    row.init(1, "12", "cook", 1, 3, "", true);
+    EXPECT_TRUE(row.rankNum()->visible());
     // A single digit of the two sits half a digit right, in the middle of the pair.
     row.init(7, "12", "cook", 1, 3, "");
     auto* n = row.rankNum();

@@ -322,8 +322,11 @@ TEST_F(LumiScreenTest, LeavingUploadsWhatCdataSaysIsWornAndTheRoomPlace) {
     EXPECT_EQ(uploads, 1);
     wait(1);
     EXPECT_FALSE(lumi.initialized());
-    EXPECT_FALSE(room().built());
-    EXPECT_FALSE(heroine().visible());
+    // Back in the shop interior, whose own room (not editable) shows her at the room's scale.
+    EXPECT_TRUE(room().built());
+    EXPECT_FALSE(room().editable());
+    EXPECT_EQ(heroine().parent(), room().decoLayer());
+    EXPECT_FLOAT_EQ(heroine().scaleX(), ui::BgObj::CHAR_SCALE);
 }
 
 // Another player's room from hostile snapshots: text that is no snapshot shows the default

@@ -216,6 +216,53 @@ TEST_F(ConnectMgrTest, NetworkFaultsOpenTheNetworkMessage) {
     }
 }
 
+// A reply nested past the limit is malformed, found before anything is built from it: a deep
+// friend list of 400 KB (far under any size cap) once overflowed the stack when copied.
+// Brackets inside texts are not nesting.
+TEST_F(ConnectMgrTest, RepliesNestedPastTheLimitAreMalformed) {
+    const int limit = net::ConnectMgr::MAX_REPLY_DEPTH;
+    // An envelope whose result holds `depth` levels in all (the envelope counts as one).
+    auto nested = [](int depth, bool objects) {
+        std::string open, close;
+        for (int i = 2; i < depth; ++i) {
+            open += objects ? "{\"a\":" : "[";
+            close += objects ? "}" : "]";
+        }
+        return R"({"info":{"errcode":"TRUE","flag":"get_rand_friend"},"result":{"list":)" + open +
+               "1" + close + "}}";
+    };
+    struct Case {
+        int depth;
+        bool objects;
+        bool malformed;
+    } cases[] = {{3, false, false},        {limit, false, false},   {limit, true, false},
+                 {limit + 1, false, true}, {limit + 1, true, true}, {200000, false, true},
+                 {200000, true, true}};
+    for (const auto& c : cases) {
+        const std::string body = nested(c.depth, c.objects);
+        SCOPED_TRACE(std::to_string(c.depth) + (c.objects ? " objects" : " lists"));
+        EXPECT_EQ(net::ConnectMgr::parseReply(body).has_value(), !c.malformed);
+        for (const char* action : {"get_rand_friend", "game_info"}) {
+            SCOPED_TRACE(action);
+            TearDown();
+            SetUp();
+            registerAccount();
+            if (std::string(action) == "game_info")
+                cm().getGameInfo();
+            else
+                cm().getRandFriend();
+            transport.answerRaw(transport.last(action), body);
+            EXPECT_EQ(msg().showing() && msg().key() == "network_err_exit", c.malformed);
+            EXPECT_EQ(traced(std::string("net < ") + action + " MALFORMED"), c.malformed);
+            EXPECT_EQ(cm().inFlight(), 0u);
+        }
+    }
+    // Brackets in a text, escaped quotes included, do not nest.
+    std::string text(100000, '[');
+    EXPECT_TRUE(net::ConnectMgr::parseReply(R"({"info":{},"result":{"t":"\"[[)" + text + R"("}})")
+                    .has_value());
+}
+
 TEST_F(ConnectMgrTest, RequestsAreIndependent) {
     registerAccount();
     cm().getRandSelectData();

@@ -50,7 +50,8 @@ TEST_F(NavigationTest, EveryNavigationIdSwitchesScreensMusicAndAtlases) {
         {"decoToGame", "deco", "game", SoundMgr::BGM3, {"Deco", "DecoFood3"}},
         {"decoToBoard", "deco", "board", SoundMgr::BGM3, {"Deco"}},
         {"boardToGame", "board", "game", SoundMgr::BGM3, {"Board"}},
-        {"lumiToGame", "lumi", "game", SoundMgr::BGM3, {"Lumi", "Lumi2"}},
+        // The interior's own room draws its items from "Lumi2" again.
+        {"lumiToGame", "lumi", "game", SoundMgr::BGM3, {"Lumi"}},
         {"streetToFriend", "street", "friend", SoundMgr::BGM5, {"Street"}},
         {"friendToStreet", "friend", "street", SoundMgr::BGM4, {"Lumi"}},
     };

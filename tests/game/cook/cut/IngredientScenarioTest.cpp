@@ -67,6 +67,45 @@ TEST_F(IngredientScenario, BaconOneLinePerTouchDown) {
     EXPECT_EQ(bacon.cutCnt(), 1) << "line 1 was cut already";
 }
 
+// A second cut while the first one's lines still slide (in the same frame, or within the
+// 0.1 s of their move): the line cut first stays out of reach instead of sliding back onto the
+// food, so it cannot be cut again and the food is finished only by its third line.
+TEST_F(IngredientScenario, ALineCutStaysAwayWhenTheNextCutFollowsAtOnce) {
+    build({C::BACON, C::BREAD});
+    for (int type : {C::BACON, C::BREAD}) {
+        for (int gap : {0, 1, 3, 5}) {
+            SCOPED_TRACE(std::to_string(type) + " frames between the cuts: " + std::to_string(gap));
+            auto& food = dynamic_cast<FixedLines&>(showAndWait(type));
+            auto& app = harness().app();
+            using P = engine::display::TouchPhase;
+            auto cutAt = [&](int line) {
+                auto l = at(*food.cutLine(line));
+                app.touch(P::Began, l.x, l.y - 20);
+                app.touch(P::Moved, l.x, l.y);
+                app.touch(P::Ended, l.x, l.y);
+            };
+            const auto was0 = at(*food.cutLine(0));
+            cutAt(1);
+            if (gap > 0) frames(gap);
+            cutAt(0);
+            frames(1);
+            EXPECT_EQ(food.cutCnt(), 2);
+            wait(0.6);
+            for (int line : {0, 1}) EXPECT_GE(food.cutLine(line)->x(), 1000) << line;
+            // Where line 0 stood, a stroke cuts nothing.
+            stroke({was0.x, was0.y - 40}, {was0.x, was0.y + 40}, 8);
+            EXPECT_EQ(food.cutCnt(), 2);
+            EXPECT_FALSE(food.done());
+            cutAt(2);
+            frames(1);
+            EXPECT_EQ(food.cutCnt(), 3);
+            EXPECT_TRUE(food.done());
+            wait(0.6);
+            board->destroyObj();
+        }
+    }
+}
+
 // Fifty counted saw moves do not slice, the 51st does; moves of 1 px are not counted; the count
 // survives a lift; after a slice nothing counts until the finger is lifted.
 TEST_F(IngredientScenario, BaguetteSlicesOnThe51stMove) {

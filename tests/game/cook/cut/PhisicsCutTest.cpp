@@ -97,12 +97,19 @@ TEST_F(PhisicsCutTest, ABodyTakenOverLosesItsOldShapeAndPicture) {
     EXPECT_EQ(layer->pieceCount(), 36);
     EXPECT_EQ(layer->numChildren(), 36);
     auto* reused = layer->pool().front();
-    auto* oldPicture = layer->pictureOf(reused);
+    // Held here, so the old picture cannot be freed and its place taken by the new one.
+    auto oldPicture = layer->pictureOf(reused)->shared_from_this();
     layer->init(frame, 10, 240, 600);
     EXPECT_EQ(layer->pieceCount(), 36);
     EXPECT_EQ(layer->numChildren(), 36);
-    EXPECT_NE(layer->pictureOf(reused), oldPicture);
+    EXPECT_EQ(oldPicture->parent(), nullptr) << "the old picture leaves the layer";
+    ASSERT_NE(layer->pictureOf(reused), nullptr);
+    EXPECT_NE(layer->pictureOf(reused), oldPicture.get());
+    EXPECT_EQ(layer->pictureOf(reused)->parent(), layer);
+    // The body and its picture are the new piece's, where it was thrown.
     EXPECT_TRUE(reused->hasShape());
+    EXPECT_NEAR(reused->position().x, 240, 20);
+    EXPECT_NEAR(layer->pictureOf(reused)->x(), reused->position().x, 0.01);
     EXPECT_EQ(layer->pool().back(), reused);
 }
 

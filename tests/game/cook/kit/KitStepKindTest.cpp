@@ -205,13 +205,19 @@ TEST_F(KitStepKindTest, HeatPropsAreTheSetsLoopingArmatures) {
     wait(1.2);
     ASSERT_NE(steam->ani(), nullptr);
     EXPECT_EQ(steam->ani()->type(), "fog");
-    auto* firstFlame = flame->ani();
+    // Held here, so the stopped flame cannot be freed and its place taken by the next one.
+    auto firstFlame = flame->ani()->shared_from_this();
+    auto* first = dynamic_cast<cook::LoopAni*>(firstFlame.get());
+    ASSERT_NE(first, nullptr);
     flame->stop();
     EXPECT_EQ(flame->ani(), nullptr);
     EXPECT_FALSE(flame->started());
+    EXPECT_TRUE(first->destroyed());
+    EXPECT_EQ(first->armature(), nullptr) << "the stopped flame lets its armature go";
     flame->start();
     ASSERT_NE(flame->ani(), nullptr);
-    EXPECT_NE(flame->ani(), firstFlame);
+    EXPECT_NE(flame->ani(), first);
+    EXPECT_FALSE(flame->ani()->destroyed());
     EXPECT_TRUE(flame->ani()->running());
     auto& clock = engine::anim::WorldClock::shared();
     EXPECT_TRUE(clock.contains(flame->ani()->armature()));

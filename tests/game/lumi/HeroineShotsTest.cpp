@@ -1,0 +1,193 @@
+// The heroine where the player meets her, drawn by the offscreen software GL renderer and
+// written to <build>/shots/heroine/ to be looked at: the shop interior's room, dress-up in her
+// worn outfit and with an item tried on, the dish photo's thumbnail, and the cooking screen's
+// first frame of a cutting step. Skipped where no GL context can be made.
+#include <array>
+#include <filesystem>
+#include <set>
+
+#include "BuildPaths.h"
+#include "engine/anim/WorldClock.h"
+#include "engine/app/App.h"
+#include "engine/media/PictureCodec.h"
+#include "game/cook/CookObj.h"
+#include "game/cook/RecipeStep.h"
+#include "game/manager/DecoMgr.h"
+#include "game/objects/lumi/DecoBoard.h"
+#include "game/screens/InCook.h"
+#include "game/screens/InLumi.h"
+#include "game/ui/BgObj.h"
+#include "tests/game/deco/DecoFixture.h"
+
+namespace game::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using manager::DecoMgr;
+using objects::ani::CharAni;
+
+class HeroineShotsTest : public DecoFixture {
+  protected:
+    void SetUp() override {
+        DecoFixture::SetUp();
+        if (auto why = useGl("heroine"); !why.empty()) GTEST_SKIP() << why;
+        dir = shotDir;
+        _clock = harness().app().addFrameEndHook(
+            [](bool) { engine::anim::WorldClock::shared().advanceElapsed(); });
+    }
+    void TearDown() override {
+        if (_harness && _clock) harness().app().removeFrameEndHook(_clock);
+        engine::anim::WorldClock::shared().clear();
+        DecoFixture::TearDown();
+    }
+    std::vector<uint8_t> shoot(const std::string& name) {
+        frames(1);
+        auto path = (dir / (name + ".png")).string();
+        EXPECT_TRUE(harness().app().writeScreenshot(path)) << path;
+        return harness().app().capture();
+    }
+    // Pixels that differ between two shots inside a stage rectangle.
+    static int differing(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b,
+                         engine::Rect r) {
+        int n = 0;
+        for (int y = std::max(0, int(r.y)); y < std::min(800, int(r.y + r.height)); ++y)
+            for (int x = std::max(0, int(r.x)); x < std::min(480, int(r.x + r.width)); ++x) {
+                size_t i = (static_cast<size_t>(y) * 480 + static_cast<size_t>(x)) * 4;
+                if (std::abs(a[i] - b[i]) + std::abs(a[i + 1] - b[i + 1]) +
+                        std::abs(a[i + 2] - b[i + 2]) >
+                    30)
+                    ++n;
+            }
+        return n;
+    }
+    // How much of a shot is drawn (not black).
+    static double drawnShare(const std::vector<uint8_t>& px, engine::Rect r) {
+        int drawn = 0, all = 0;
+        for (int y = int(r.y); y < int(r.y + r.height); ++y)
+            for (int x = int(r.x); x < int(r.x + r.width); ++x, ++all) {
+                size_t i = (static_cast<size_t>(y) * 480 + static_cast<size_t>(x)) * 4;
+                drawn += px[i] + px[i + 1] + px[i + 2] > 30;
+            }
+        return all ? double(drawn) / all : 0;
+    }
+    // The heroine is drawn: hiding her changes much of her box.
+    void expectDrawn(const std::string& name, CharAni& her) {
+        SCOPED_TRACE(name);
+        auto with = shoot(name);
+        const engine::Rect box = her.getBounds(nullptr);
+        ASSERT_GT(box.width, 20);
+        her.setVisible(false);
+        auto without = shoot(name + "_without");
+        her.setVisible(true);
+        EXPECT_GT(differing(with, without, box), box.width * box.height * 0.15)
+            << "box " << box.x << "," << box.y << " " << box.width << "x" << box.height;
+    }
+    fs::path dir;
+    uint64_t _clock = 0;
+};
+
+const char* langName(manager::Lang l) {
+    return l == manager::Lang::KO ? "ko" : l == manager::Lang::JA ? "ja" : "en";
+}
+
+TEST_F(HeroineShotsTest, TheInteriorShowsTheRoomAndHerInEveryLanguage) {
+    for (auto lang : {manager::Lang::EN, manager::Lang::KO, manager::Lang::JA}) {
+        manager::LangSetting::set(lang);
+        if (!_game) makeGame();
+        manager::DataMgr::getInstance().init();
+        manager::ShopMgr::getInstance().nowShopId = 4;
+        auto* interior = dynamic_cast<screens::InGame*>(_game->screen("game"));
+        ASSERT_NE(interior, nullptr);
+        interior->initialize();
+        frames(2);
+        auto px = shoot(std::string("interior_") + langName(lang));
+        // Walls and floor behind the buttons, not a black screen.
+        EXPECT_GT(drawnShare(px, {0, 80, 480, 560}), 0.97) << langName(lang);
+        auto her = manager::AniMgr::getInstance().getCharAni();
+        expectDrawn(std::string("interior_her_") + langName(lang), *her);
+        interior->disposeTemporarily();
+    }
+}
+
+TEST_F(HeroineShotsTest, DressUpShowsHerWornAndTriedOnAndThePhotoHoldsHerThumbnail) {
+    makeGame();
+    manager::DataMgr::getInstance().init();
+    manager::ShopMgr::getInstance().nowShopId = 1;
+    DecoMgr::getInstance().buyCharItem(1, DecoMgr::CATE_CAP, 4);
+    auto* interior = dynamic_cast<screens::InGame*>(_game->screen("game"));
+    interior->initialize();
+    press(interior->button("lumi"));
+    wait(1.5);
+    auto* lumi = dynamic_cast<screens::InLumi*>(_game->screen("lumi"));
+    ASSERT_TRUE(lumi && lumi->initialized());
+    auto her = manager::AniMgr::getInstance().getCharAni();
+    EXPECT_EQ(her->parent(), _game->getBgObj()->decoLayer());
+    EXPECT_EQ(her->worn()[CharAni::CATE_CAP], 4);
+    expectDrawn("lumi_worn", *her);
+    // A hairstyle tried on shows on her at once.
+    auto worn = shoot("lumi_before_try");
+    const engine::Rect head = her->zone(0)->getBounds(nullptr);
+    lumi->board()->setCate(DecoMgr::CATE_CHAR);
+    auto* cell = lumi->board()->cell(DecoMgr::CATE_CHAR, 3);
+    ASSERT_NE(cell, nullptr);
+    lumi->board()->selectItem(cell);
+    frames(2);
+    auto tried = shoot("lumi_tried_on");
+    EXPECT_GT(differing(worn, tried, head), 200) << "the tried-on hairstyle shows";
+    lumi->goBack();
+    wait(1.5);
+    answerRandomVote();
+    // The dress-up upload holds the network cover until it is answered.
+    if (auto* r = transport.last("lumi_upload"); r && !r->done)
+        transport.answer("lumi_upload", nlohmann::json::object());
+
+    // The dish photo pastes the thumbnail of her taken in the interior.
+    interior = dynamic_cast<screens::InGame*>(_game->screen("game"));
+    ASSERT_TRUE(interior->initialized());
+    press(interior->button("deco"));
+    wait(1.5);
+    ASSERT_TRUE(her->getCharThumb().has_value());
+    const auto& thumb = *her->getCharThumb();
+    engine::media::PictureCodec::writePng(thumb, (dir / "thumb.png").string());
+    std::set<uint32_t> colours;
+    for (int y = 6; y < 6 + 83; ++y)
+        for (int x = 6; x < 6 + 86; ++x) colours.insert(thumb.getPixel(x, y) >> 8);
+    EXPECT_GT(colours.size(), 20u) << "a picture of her, not a flat square";
+    auto* deco = dynamic_cast<screens::InDeco*>(_game->screen("deco"));
+    ASSERT_TRUE(deco && deco->initialized())
+        << _game->nowScreen() << ::testing::PrintToString(trace);
+    press(*deco->photoButton());
+    frames(6);
+    ASSERT_TRUE(deco->capture().has_value());
+    engine::media::PictureCodec::writePng(*deco->capture(), (dir / "photo.png").string());
+    wait(ui::PopPhoto::BUTTONS_AT + 0.5);
+}
+
+// The cutting step's first frame: both cut lines hidden, nothing red at the stage's origin.
+TEST_F(HeroineShotsTest, ACuttingStepStartsWithoutAStrayCutLine) {
+    makeGame();
+    manager::DataMgr::getInstance().init();
+    auto& shops = manager::ShopMgr::getInstance();
+    shops.nowShopId = 0;
+    shops.nowMenuId = 0;
+    auto* cook = dynamic_cast<screens::InCook*>(_game->screen("cook"));
+    ASSERT_NE(cook, nullptr);
+    cook->initialize();
+    // Frame by frame up to the step's start, then its first frame.
+    for (int i = 0; i < 120 && !cook->cookObj()->nowScene(); ++i) frames(1);
+    ASSERT_NE(cook->cookObj()->nowScene(), nullptr);
+    EXPECT_EQ(cook->cookObj()->nowScene()->stepName(), "A_1");
+    auto px = shoot("cut_first_frame");
+    int red = 0;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 210; ++x) {
+            size_t i = (static_cast<size_t>(y) * 480 + static_cast<size_t>(x)) * 4;
+            red += px[i] > 200 && px[i + 1] < 110 && px[i + 2] < 110;
+        }
+    EXPECT_EQ(red, 0) << "a cut line shows at the stage's origin";
+    expectDrawn("cook_her", *cook->heroine());
+    cook->disposeTemporarily();
+}
+
+}  // namespace
+}  // namespace game::testing

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "engine/app/App.h"
 #include "engine/core/Juggler.h"
 #include "engine/core/Random.h"

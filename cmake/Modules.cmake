@@ -10,10 +10,10 @@ function(pelio_warnings target)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     target_compile_options(${target} PRIVATE -Wno-restrict)
   endif()
-  target_compile_definitions(${target} PRIVATE
-    PELIO_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-    PELIO_ASSET_DIR="${CMAKE_BINARY_DIR}/assets"
-    PELIO_PLATFORM="${PELIO_PLATFORM}")
+  # The build's own paths come from a generated header (BuildPaths.h), not the command line,
+  # so objects of two checkouts share the compiler cache wherever they do not use them.
+  target_include_directories(${target} PRIVATE ${PELIO_GENERATED_DIR})
+  target_compile_definitions(${target} PRIVATE PELIO_PLATFORM="${PELIO_PLATFORM}")
 endfunction()
 
 # pelio_module(NAME DIR LIBS ... [EXCLUDE paths...]): a static library of every .cpp under DIR.

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "BuildPaths.h"
 #include "engine/media/PictureCodec.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/PicturePreload.h"

@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs; safe to run again.
 set -euo pipefail
 PKGS=(
-  cmake g++ make pkg-config clang-format
+  cmake g++ make pkg-config clang-format ccache
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libfreetype-dev libharfbuzz-dev
   libgl-dev libegl-dev libgles-dev libgl1-mesa-dri libegl-mesa0

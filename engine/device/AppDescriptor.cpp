@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "BuildPaths.h"
 #include "engine/device/AtomicFile.h"
 #include "engine/net/Json.h"
 

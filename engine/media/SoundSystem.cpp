@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "BuildPaths.h"
 #include "engine/media/AudioMixerBackend.h"
 #include "engine/media/AudioNullBackend.h"
 

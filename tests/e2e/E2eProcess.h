@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
+
 namespace e2e {
 
 namespace fs = std::filesystem;

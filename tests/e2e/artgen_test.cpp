@@ -8,6 +8,7 @@
 #include <pugixml.hpp>
 #include <string>
 
+#include "BuildPaths.h"
 #include "engine/media/PictureCodec.h"
 
 namespace fs = std::filesystem;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "engine/app/App.h"
 #include "engine/media/PictureCodec.h"
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "engine/media/PictureCodec.h"
 
 namespace fs = std::filesystem;

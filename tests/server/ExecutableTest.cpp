@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BuildPaths.h"
 #include "ServerFixture.h"
 
 namespace servertest {

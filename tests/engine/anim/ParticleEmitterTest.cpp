@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "BuildPaths.h"
 #include "engine/anim/ParticleConfig.h"
 #include "engine/anim/ParticleEmitter.h"
 

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "BuildPaths.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Juggler.h"
 #include "engine/core/Random.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "engine/anim/Armature.h"
 #include "engine/anim/Factory.h"
 #include "engine/anim/WorldClock.h"

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <map>
 
+#include "BuildPaths.h"
 #include "engine/device/AppDescriptor.h"
 #include "engine/device/DeviceEvents.h"
 #include "engine/device/LinkOpener.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "engine/media/AudioNullBackend.h"
 #include "engine/media/SoundSystem.h"
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "BuildPaths.h"
 #include "GLTestSupport.h"
 #include "engine/display/Image.h"
 #include "engine/display/MovieClip.h"

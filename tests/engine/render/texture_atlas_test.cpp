@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "BuildPaths.h"
 #include "engine/media/Bitmap.h"
 #include "engine/media/PictureCodec.h"
 #include "engine/render/TextureAtlas.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "engine/anim/WorldClock.h"
 #include "engine/app/App.h"
 #include "engine/app/Harness.h"

@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 
+#include "BuildPaths.h"
 #include "engine/app/App.h"
 #include "engine/media/PictureCodec.h"
 #include "tests/game/deco/DecoFixture.h"

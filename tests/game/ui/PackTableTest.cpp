@@ -3,6 +3,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "BuildPaths.h"
 #include "game/custom/InGameConst.h"
 #include "game/rules/GoldPack.h"
 

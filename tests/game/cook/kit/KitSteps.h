@@ -275,7 +275,7 @@ class TestWok : public StoveStep {
         }
         saltL = layer(Assets::getAtlasToolR(), "splash0000", 0, -20);
         pour("oil", toolMaker<FakePourer>(), {360, 330}, oilL.get(), Growth::Scale);
-        auto in = dragIn("addMat", item(*this, 0, 0, 0.6f), {400, 354}, nullptr);
+        auto in = dragIn("addMat", item(*this), {400, 354}, nullptr);
         in->onHit = [this] {
             addRoast(group, 2, 20, 20, 16);
             KitLog::add("pieces in");

@@ -4,13 +4,20 @@
 #include <vector>
 
 #include "engine/core/Juggler.h"
+#include "engine/physics/Body.h"
 #include "tests/game/cook/kit/KitFixture.h"
 
 namespace game::testing::kit {
 
 class VesselKindTest : public KitFixture {
   protected:
-    const std::string& nowAct(const std::string& step) { return kitSteps.at(step)->nowAct(); }
+    // A move queued for the next frame (the harness's own move steps a frame).
+    void move(engine::Point at) {
+        harness().app().touch(engine::display::TouchPhase::Moved, at.x, at.y);
+    }
+    const std::string& nowAct(const std::string& step) {
+        return dynamic_cast<cook::kit::KitStep&>(*kitSteps.at(step)).nowAct();
+    }
 };
 
 // What a kind built with a look shows: each picture's frame and place.
@@ -284,9 +291,11 @@ TEST_F(VesselKindTest, LayersStackInTheOrderTheyFirstShowWhenRaised) {
         TestBowl::list() = {"salt", "oil"};  // the oil's layer was made first
         kitSteps.clear();
         start({"A_1", "A_2"});
+        // The step is registered when made, its layers only when drawn.
         ASSERT_TRUE(playUntil([&] {
-            return kitSteps.count("A_1") && step<TestBowl>("A_1").oilL->visible() &&
-                   step<TestBowl>("A_1").saltL->visible();
+            if (!kitSteps.count("A_1")) return false;
+            auto& b = step<TestBowl>("A_1");
+            return b.oilL && b.saltL && b.oilL->visible() && b.saltL->visible();
         }));
         auto& b = step<TestBowl>("A_1");
         bool oilOver =
@@ -327,10 +336,12 @@ TEST_F(VesselKindTest, WokPiecesRoastInThePhysicsPanOfAStoveStep) {
         frames(1);
     }
     EXPECT_EQ(wok.ladle->count(), 100);
-    for (int i = 0; i < 30; ++i) {  // moves after the total count for nothing
+    EXPECT_EQ(bar().count(), 100);
+    // Moves after the total count for nothing (within the 0.5 s before the next action, which
+    // starts the bar again).
+    for (int i = 0; i < 20; ++i) {  // a move steps a frame
         at.x += (i % 2 ? -8.f : 8.f);
         harness().move(at.x, at.y);
-        frames(1);
     }
     harness().up(at.x, at.y);
     EXPECT_EQ(wok.ladle->count(), 100);
@@ -369,12 +380,14 @@ TEST_F(VesselKindTest, RoastCountsToItsTotalOnceWhateverTheMixOfTicks) {
         for (int f = 0; f < 60 * 12 && wok.ladle->count() < 100; ++f) {
             for (int m = 0; m < c.movesPerFrame; ++m) {
                 at.x += (m % 2 ? -3.f : 3.f);
-                harness().move(at.x, at.y);
+                move(at);
             }
             frames(1);
         }
-        for (int f = 0; f < 30; ++f) {
-            harness().move(at.x + (f % 2 ? 3.f : -3.f), at.y);
+        EXPECT_EQ(bar().count(), 100);
+        for (int f = 0; f < 20; ++f) {
+            for (int m = 0; m < std::max(c.movesPerFrame, 1); ++m)
+                move({at.x + (m % 2 ? 3.f : -3.f), at.y});
             frames(1);
         }
         harness().up(at.x, at.y);

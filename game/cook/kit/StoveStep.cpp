@@ -23,6 +23,7 @@ void StoveStep::drawScene() {
     handle = picture(_look.handle);
     vesselFront = front.get();
     drawTop(_look.boiling);
+    drawTools();
 }
 
 }  // namespace game::cook::kit

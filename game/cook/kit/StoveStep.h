@@ -12,7 +12,8 @@ namespace game::cook::kit {
 // boiling surface, a contents sprite over it, optionally the vessel's front and handle, the
 // steam and the fire button. The member registers its actions (pours, sprinkles, drag-ins onto
 // `vessel`, stirs, automatic cooking, a physics roast of loose pieces, "fire") and its layers in
-// drawContents(); the step ends with clearScene 0.5 s after its last action.
+// drawContents(), the items and tools it carries in drawTools(); the step ends with clearScene
+// 0.5 s after its last action.
 class StoveStep : public GasRangeStep {
   public:
     struct Look {
@@ -35,8 +36,11 @@ class StoveStep : public GasRangeStep {
     StoveStep(CookObj& cookObj, std::string name);
     StoveStep(CookObj& cookObj, std::string name, Look look);
     void drawScene() override;
-    // The member's layers (in `contents`), pieces, tools and actions.
+    // The member's layers (in `contents`), the pieces in the vessel and its actions: under the
+    // front, the steam and the fire button.
     virtual void drawContents() {}
+    // The member's items and tools, above everything of the range.
+    virtual void drawTools() {}
 
     Look _look;
 };

@@ -274,6 +274,8 @@ class TestWok : public StoveStep {
             group.back()->setScale(0.25f);
         }
         saltL = layer(Assets::getAtlasToolR(), "splash0000", 0, -20);
+    }
+    void drawTools() override {
         pour("oil", toolMaker<FakePourer>(), {360, 330}, oilL.get(), Growth::Scale);
         auto in = dragIn("addMat", item(*this), {400, 354}, nullptr);
         in->onHit = [this] {

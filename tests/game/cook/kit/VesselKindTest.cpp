@@ -306,6 +306,23 @@ TEST_F(VesselKindTest, LayersStackInTheOrderTheyFirstShowWhenRaised) {
     }
 }
 
+// A stove step's layering: the pieces in the wok under its front, the steam and the fire button
+// over the vessel, the tools the member carries in over all of the range.
+TEST_F(VesselKindTest, WokPiecesLieUnderItsFrontAndItsToolsOverTheRange) {
+    run("A_11");
+    auto& w = step<TestWok>("A_11");
+    auto depth = [&](const std::shared_ptr<engine::display::DisplayObject>& o) {
+        return w.getChildIndex(o.get());
+    };
+    for (auto& p : w.group) EXPECT_LT(depth(p), depth(w.front));
+    EXPECT_LT(depth(w.front), depth(w.handle));
+    EXPECT_LT(depth(w.handle), depth(w.steam));
+    EXPECT_LT(depth(w.steam), depth(w.fireBtn));
+    EXPECT_GT(depth(w.ladle->turner), depth(w.fireBtn));
+    cook().disposeTemporarily();
+    frames(1);
+}
+
 // The wok of a stove step: the dropped pieces are bodies of the wok's physics pan, the ladle's
 // moves and the automatic ticks share one count that stops at the total, and the pan is let go
 // with the step.

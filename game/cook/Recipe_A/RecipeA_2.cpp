@@ -7,7 +7,8 @@
 
 namespace game::cook {
 
-RecipeA_2::RecipeA_2(CookObj& cookObj) : MixingBowlStep(cookObj, "A_2", {240, 545}) {}
+RecipeA_2::RecipeA_2(CookObj& cookObj)
+    : MixingBowlStep(cookObj, "A_2", {.contentsAt = {240, 545}}) {}
 
 void RecipeA_2::drawLayers() {
     auto atlas = Assets::getAtlasCook(cook().shopId());

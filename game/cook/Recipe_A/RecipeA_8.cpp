@@ -12,7 +12,8 @@
 
 namespace game::cook {
 
-RecipeA_8::RecipeA_8(CookObj& cookObj) : MixingBowlStep(cookObj, "A_8", {240, 550}) {}
+RecipeA_8::RecipeA_8(CookObj& cookObj)
+    : MixingBowlStep(cookObj, "A_8", {.contentsAt = {240, 550}}) {}
 
 void RecipeA_8::drawLayers() {
     tunaAni = contents->addChild(std::make_shared<CustomAni>("tuna"));

@@ -8,7 +8,8 @@
 
 namespace game::cook {
 
-RecipeE_11::RecipeE_11(CookObj& cookObj) : MixingBowlStep(cookObj, "E_11", {240, 545}) {}
+RecipeE_11::RecipeE_11(CookObj& cookObj)
+    : MixingBowlStep(cookObj, "E_11", {.contentsAt = {240, 545}}) {}
 
 void RecipeE_11::drawLayers() {
     auto atlas = Assets::getAtlasCook(cook().shopId());

@@ -1,38 +1,41 @@
 #include "game/cook/kit/DeepFryStep.h"
 
-#include "game/Assets.h"
 #include "game/cook/CookObj.h"
 #include "game/manager/SoundMgr.h"
 
 namespace game::cook::kit {
 
 DeepFryStep::DeepFryStep(CookObj& cookObj, std::string name)
-    : GasRangeStep(cookObj, std::move(name)) {}
+    : DeepFryStep(cookObj, std::move(name), Look{}) {}
 
-std::shared_ptr<engine::render::TextureAtlas> DeepFryStep::shopAtlas() {
-    return Assets::getAtlasCook(cook().shopId());
-}
+DeepFryStep::DeepFryStep(CookObj& cookObj, std::string name, Look look)
+    : GasRangeStep(cookObj, std::move(name), look.range), _look(std::move(look)) {}
 
 void DeepFryStep::drawScene() {
     drawRange();
-    auto atlas = Assets::getAtlasToolR();
-    fryer = picture(atlas, "panB0000", 240, 460);
-    oil = picture(shopAtlas(), "panOil0000", 240, 470);
-    oil->setAlpha(0);
-    drawBoil("boilPotY", 240, 470);
+    fryer = picture(_look.fryer);
+    dropTarget = fryer.get();
+    oil = picture(_look.oil);
+    oil->setAlpha(_look.oilPour ? 0.f : 1.f);
+    drawBoil(_look.boilKind, _look.boilAt.x, _look.boilAt.y);
     piece = addChild(std::make_shared<engine::display::Sprite>());
-    piece->setPosition(240, 460);
+    piece->setPosition(_look.pieceAt.x, _look.pieceAt.y);
     piece->setTouchable(false);
     piece->setVisible(false);
-    front = picture(atlas, "panF0000", 240, 559);
-    handle = picture(atlas, "panH0000", 240, 690);
-    splashPic = picture(atlas, "splash0000", 240, 430);
+    contents = piece;
+    front = picture(_look.front);
+    handle = picture(_look.handle);
+    vesselFront = front.get();
+    splashPic = picture(_look.splash);
     splashPic->setVisible(false);
     drawTop(true);
 
-    oilPour = add<PourAction>("oil");
-    oilPour->place = {340, 350};
-    oilPour->onValue = [this](double v) { oil->setAlpha(static_cast<float>(v)); };
+    oilPour.reset();
+    if (_look.oilPour) {
+        oilPour = add<PourAction>("oil");
+        oilPour->place = _look.oilAt;
+        oilPour->onValue = [this](double v) { oil->setAlpha(static_cast<float>(v)); };
+    }
     addMat = add<DragInAction>("addMat");
     addMat->from = {400, 354};
     addMat->target = fryer.get();
@@ -43,10 +46,11 @@ void DeepFryStep::drawScene() {
         cook().playSound(manager::SOUND_POT_OIL1, 999);
     };
     fryMat = add<AutoCookAction>("fryMat");
+    fryMat->total = _look.fryTotal;
     removeMat = add<DragOutAction>("removeMat");
     removeMat->vessel = fryer.get();
     removeMat->piece = piece.get();
-    removeMat->limitX = 120;
+    removeMat->limitX = _look.limitX;
     removeMat->onBack = [this] { splash(); };
     drawContents();
 }

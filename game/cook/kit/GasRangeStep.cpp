@@ -3,11 +3,20 @@
 #include "game/Assets.h"
 #include "game/cook/kit/LoopAniProp.h"
 #include "game/cook/kit/LoopPicture.h"
+#include "game/cook/kit/PanPhysics.h"
+#include "game/cook/material/ChangeObj.h"
 
 namespace game::cook::kit {
 
+using objects::cook::PhisicsWhisk;
+
 LoopProp::Maker& GasRangeStep::loopMaker() {
     static LoopProp::Maker maker;
+    return maker;
+}
+
+GasRangeStep::PhysicsMaker& GasRangeStep::physicsMaker() {
+    static PhysicsMaker maker;
     return maker;
 }
 
@@ -26,13 +35,23 @@ std::shared_ptr<LoopProp> GasRangeStep::loopPicture(const std::string& kind) {
 }
 
 GasRangeStep::GasRangeStep(CookObj& cookObj, std::string name)
-    : KitStep(cookObj, std::move(name)) {}
+    : GasRangeStep(cookObj, std::move(name), Range{}) {}
+
+GasRangeStep::GasRangeStep(CookObj& cookObj, std::string name, Range look)
+    : KitStep(cookObj, std::move(name)),
+      VesselLayers(static_cast<KitStep&>(*this)),
+      _range(std::move(look)) {}
 
 void GasRangeStep::drawRange(const std::string& flameKind) {
-    range = picture(Assets::getAtlasToolR(), "gasRange0000", 240, 560);
-    flame = addChild(makeLoop(flameKind));
-    flame->setPosition(240, 565);
+    range = picture(Assets::getAtlasToolR(), "gasRange0000", _range.rangeAt.x, _range.rangeAt.y);
+    flame = addChild(makeLoop(flameKind.empty() ? _range.flameKind : flameKind));
+    flame->setPosition(_range.flameAt.x, _range.flameAt.y);
     boil.reset();
+    physics.reset();
+    whisk.reset();
+    pieces.clear();
+    roasting.clear();
+    _roasts.clear();
 }
 
 void GasRangeStep::drawBoil(const std::string& kind, float x, float y) {
@@ -41,12 +60,12 @@ void GasRangeStep::drawBoil(const std::string& kind, float x, float y) {
 }
 
 void GasRangeStep::drawTop(bool boiling) {
-    steam = addChild(makeLoop("fog"));
-    steam->setPosition(230, 350);
+    steam = addChild(makeLoop(_range.steamKind));
+    steam->setPosition(_range.steamAt.x, _range.steamAt.y);
     fireBtn = addChild(std::make_shared<engine::display::Button>(
         Assets::getAtlasToolR()->getFrame("fireBtn0000")));
     fireBtn->alignPivotCenter();
-    fireBtn->setPosition(420, 400);
+    fireBtn->setPosition(_range.fireAt.x, _range.fireAt.y);
     fireBtn->setVisible(false);
     fire = std::make_shared<FireButtonAction>();
     fire->button = fireBtn;
@@ -57,7 +76,81 @@ void GasRangeStep::drawTop(bool boiling) {
     addAction("fire", fire);
 }
 
+void GasRangeStep::makePhysics(int kind) {
+    whisk.reset();
+    if (physicsMaker()) {
+        physics = physicsMaker()(*this);
+        return;
+    }
+    auto pan = addChild(std::make_shared<PanPhysics>(kind));
+    pan->setTouchable(false);
+    whisk = pan;
+    physics = pan;
+}
+
+std::shared_ptr<ChangeObj> GasRangeStep::roastPiece(const std::string& prefix,
+                                                    const std::vector<std::string>& overlays) {
+    auto atlas = shopAtlas();
+    std::vector<std::vector<engine::render::Frame>> textures{atlas->getFrames(prefix)};
+    for (const auto& o : overlays) textures.push_back({atlas->getFrame(o)});
+    auto piece = addChild(std::make_shared<ChangeObj>(std::move(textures)));
+    piece->setTouchable(false);
+    piece->setVisible(false);
+    return piece;
+}
+
+void GasRangeStep::addRoast(const std::vector<std::shared_ptr<ChangeObj>>& group, int mass,
+                            double rx, double ry, int corners, bool rotate, engine::Point at) {
+    for (const auto& piece : group) {
+        if (!piece) continue;
+        roasting.push_back(piece);
+        piece->init(0, 1);
+        piece->setPosition(at.x, at.y);
+        piece->setVisible(true);
+        if (whisk)
+            whisk->init(piece, PhisicsWhisk::SHAPE_POLYGON, static_cast<int>(at.x),
+                        static_cast<int>(at.y), mass, 0, rx, ry, corners, rotate);
+    }
+    std::vector<engine::display::DisplayObject*> now(pieces);
+    for (auto& r : roasting) now.push_back(r.get());
+    for (auto* a : _roasts) a->pieces = now;
+}
+
+void GasRangeStep::showRoasting(bool on) {
+    for (auto& r : roasting) r->setVisible(on);
+}
+
+void GasRangeStep::removePhysics() {
+    if (whisk) whisk->destroy();
+    for (auto& r : roasting) r->destroy();
+    roasting.clear();
+    for (auto* a : _roasts) a->pieces = pieces;
+}
+
+std::shared_ptr<PhysicsRoastAction> GasRangeStep::roast(const std::string& name,
+                                                        const std::string& tool,
+                                                        engine::Point pivot, engine::Point place,
+                                                        int total) {
+    auto pic = picture(Assets::getAtlasToolS(), tool, 0, 0);
+    pic->setPivot(pivot.x, pivot.y);
+    pic->setVisible(false);
+    auto a = add<PhysicsRoastAction>(name);
+    a->world = physics.get();
+    a->turner = pic;
+    a->place = place;
+    a->total = total;
+    a->pieces = pieces;
+    for (auto& r : roasting) a->pieces.push_back(r.get());
+    const double share = total > 0 ? 1.0 / total : 1.0;
+    a->onTick = [this, share](int) {
+        for (auto& r : roasting) r->overlap(share);
+    };
+    _roasts.push_back(a.get());
+    return a;
+}
+
 void GasRangeStep::destroy() {
+    removePhysics();
     for (auto* p : {flame.get(), boil.get(), steam.get()})
         if (p) p->stop();
     KitStep::destroy();

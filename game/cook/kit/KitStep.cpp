@@ -5,6 +5,7 @@
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/TouchEvent.h"
 #include "engine/display/Tweens.h"
+#include "game/Assets.h"
 #include "game/cook/CookObj.h"
 #include "game/cook/ProgressObj.h"
 #include "game/cook/kit/KitAction.h"
@@ -95,6 +96,28 @@ std::shared_ptr<engine::display::Image> KitStep::picture(
     img->setTouchable(false);
     (parent ? parent : this)->addChild(img);
     return img;
+}
+
+std::shared_ptr<engine::display::Image> KitStep::picture(
+    const Pic& p, engine::display::DisplayObjectContainer* parent) {
+    if (p.frame.empty()) return nullptr;
+    return picture(atlasOf(p.atlas), p.frame, p.at.x, p.at.y, parent);
+}
+
+std::shared_ptr<engine::render::TextureAtlas> KitStep::atlasOf(Pic::Atlas a) {
+    switch (a) {
+        case Pic::Atlas::ToolS:
+            return Assets::getAtlasToolS();
+        case Pic::Atlas::Shop:
+            return shopAtlas();
+        case Pic::Atlas::ToolR:
+            break;
+    }
+    return Assets::getAtlasToolR();
+}
+
+std::shared_ptr<engine::render::TextureAtlas> KitStep::shopAtlas() {
+    return Assets::getAtlasCook(cook().shopId());
 }
 
 void KitStep::slideIn(DisplayObject& o, float x, float y, double seconds, Ease ease) {

@@ -21,6 +21,15 @@ namespace game::cook::kit {
 
 class KitAction;
 
+// A picture of a kind's scenery: its frame, where its centre stands, the atlas it comes from
+// (the tools atlases or the shop's cooking atlas). No frame: the kind leaves it out.
+struct Pic {
+    enum class Atlas { ToolR, ToolS, Shop };
+    std::string frame;
+    engine::Point at{};
+    Atlas atlas = Atlas::ToolR;
+};
+
 // A step scene built from the kit: named actions of the action kinds (or the step's own),
 // tool reports routed to the running action, and the helpers the kinds share. A step scene
 // states its data in its constructor or drawScene(), registers its actions with addAction()
@@ -63,6 +72,12 @@ class KitStep : public RecipeStep {
     std::shared_ptr<engine::display::Image> picture(
         const std::shared_ptr<engine::render::TextureAtlas>& atlas, const std::string& frame,
         float x, float y, engine::display::DisplayObjectContainer* parent = nullptr);
+    // The picture of `p` (null when it has no frame).
+    std::shared_ptr<engine::display::Image> picture(
+        const Pic& p, engine::display::DisplayObjectContainer* parent = nullptr);
+    std::shared_ptr<engine::render::TextureAtlas> atlasOf(Pic::Atlas a);
+    // The shop's cooking atlas (tests put the tools atlas in its place).
+    virtual std::shared_ptr<engine::render::TextureAtlas> shopAtlas();
     // Places `o` at (x, y) and moves it in from 300 px to the right.
     static void slideIn(engine::display::DisplayObject& o, float x, float y, double seconds = 0.3,
                         engine::core::Ease ease = engine::core::Ease::Linear);

@@ -2,43 +2,34 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/display/MovieClip.h"
-#include "engine/render/TextureAtlas.h"
 #include "game/cook/kit/DragInAction.h"
 #include "game/cook/kit/DragOutAction.h"
 #include "game/cook/kit/GasRangeStep.h"
-#include "game/cook/kit/PaddleWorld.h"
 #include "game/cook/kit/PhysicsRoastAction.h"
 #include "game/cook/kit/PourAction.h"
 #include "game/cook/kit/SprinkleAction.h"
-
-namespace game::cook {
-class ChangeObj;
-}
-namespace game::objects::cook {
-class PhisicsWhisk;
-}
+#include "game/objects/cook/PhisicsWhisk.h"
 
 namespace game::cook::kit {
 
-// A frying pan with the physics pan: the range and flame; the pan "frypan0000" at (240,495)
-// (drop target and take-out surface); the oil "frypanOil0000" of the shop's atlas at
-// (240,500); the bubbling oil at (240,470); the roast pieces (the member's, untouchable, in
-// `pieces`); the physics pan (through physicsMaker(), else the kitchen's physics pan with the
-// frying-pan walls); the rim "frypanF0000" at (240,555) and the handle "frypanH0000" at
-// (240,695); the turner "turner0000" (tools S) placed by its point (40,210); the steam. Its
-// actions, in list order:
+// A frying pan with the physics pan: the range and flame; the pan (drop target and take-out
+// surface); the oil of the shop's atlas; the bubbling oil; the roast pieces (the member's,
+// untouchable, in `pieces`, or put in with addRoast); the physics pan (through physicsMaker(),
+// else the kitchen's physics pan with the look's walls); the rim and the handle; the turner
+// placed by its point; the steam. Its actions, in list order:
 //  "fire"      optional, FireButtonAction (plain form);
-//  "oil"       PourAction, the oil bottle at (335,330); each share is the oil's alpha; its (1)
-//              starts the bubbling and the steam and loops SOUND_FRYPAN_OIL0;
+//  "oil"       PourAction, the oil bottle; each share is the oil's alpha; its (1) starts the
+//              bubbling and the steam and loops SOUND_FRYPAN_OIL0;
 //  "addMat"    DragInAction from (400,350) onto the pan (after a miss the guide shows at
 //              (290,430)); a hit loops SOUND_FRYPAN_OIL1 and calls onPiecesIn (the member
 //              puts its pieces into the physics pan, as a rule with addRoast);
 //  "salt", "pepper" optional SprinkleActions (sprinkle());
-//  "roastMat"  PhysicsRoastAction over the pieces in the pan; each tick browns every piece
-//              that addRoast put in by 0.01;
+//  "roastMat"  PhysicsRoastAction over the pieces in the pan (the look's total); each tick
+//              browns every piece that addRoast put in by 1/total;
 //  "removeMat" DragOutAction with x < 100: a touch on the pan hides the pieces and shows the
 //              cooked food at the finger, a failed release shows them again; out, it glides to
 //              (70,350) over 0.2 s and fades over 0.4 s, stops the frying sound, empties the
@@ -46,17 +37,23 @@ namespace game::cook::kit {
 // A member whose flame burns from the start calls flame->start() in drawContents().
 class PanRoastStep : public GasRangeStep {
   public:
-    using PhysicsMaker = std::function<std::shared_ptr<PaddleWorld>(PanRoastStep&)>;
-    // Where the physics pan plugs in (tests); unset: the kitchen's physics pan.
-    static PhysicsMaker& physicsMaker();
+    struct Look {
+        Pic pan{"frypan0000", {240, 495}};
+        Pic oil{"frypanOil0000", {240, 500}, Pic::Atlas::Shop};
+        std::string boilKind = "boilFrypanY";
+        engine::Point boilAt{240, 470};
+        Pic rim{"frypanF0000", {240, 555}};
+        Pic handle{"frypanH0000", {240, 695}};
+        std::string turner = "turner0000";
+        engine::Point turnerPivot{40, 210};
+        engine::Point turnerAt{300, 420};
+        engine::Point oilAt{335, 330};
+        int wallKind = objects::cook::PhisicsWhisk::TOOL_FRYPAN;
+        int roastTotal = 100;
+        Range range{};
+    };
 
     std::shared_ptr<engine::display::Image> pan, oil, rim, handle, turner;
-    std::vector<engine::display::DisplayObject*> pieces;
-    std::shared_ptr<PaddleWorld> physics;
-    // The kitchen's physics pan when no test double plugs in.
-    std::shared_ptr<objects::cook::PhisicsWhisk> whisk;
-    // The cooking pieces in the pan now (those addRoast put in).
-    std::vector<std::shared_ptr<ChangeObj>> roasting;
     std::shared_ptr<PourAction> oilPour;
     std::shared_ptr<DragInAction> addMat;
     std::shared_ptr<PhysicsRoastAction> roastMat;
@@ -65,13 +62,7 @@ class PanRoastStep : public GasRangeStep {
 
     std::shared_ptr<SprinkleAction> sprinkle(const std::string& name, KitTool::Maker maker,
                                              engine::Point place = {350, 400});
-    // Puts every piece of `group` into the pan: started on its raw look, placed at (x, y) and
-    // handed to the physics pan as a regular polygon of `corners` on the ellipse of the radii.
-    void addRoast(const std::vector<std::shared_ptr<ChangeObj>>& group, int mass, double rx,
-                  double ry, int corners, bool rotate = true, engine::Point at = {240, 490});
-    // Empties the pan: the physics pan let go, every piece in it destroyed.
-    void removePhysics();
-    void showRoastMat(bool on);
+    void showRoastMat(bool on) { showRoasting(on); }
     // The clip carried in (frame 0) and out (frame 1) by "addMat" and "removeMat".
     void dragItem(const std::shared_ptr<engine::display::MovieClip>& clip);
     // That clip made of the shop atlas frames of `prefix`, under the steam.
@@ -79,22 +70,15 @@ class PanRoastStep : public GasRangeStep {
     // The oil bottle for "oil", with the straight arrow up over it (the bottle's own arrow
     // is not a guide of the screen).
     void pourOil();
-    // A cooking piece of the shop's atlas: the clip of `prefix` with overlays, untouchable,
-    // hidden, added to the step.
-    std::shared_ptr<ChangeObj> roastPiece(const std::string& prefix,
-                                          const std::vector<std::string>& overlays = {});
 
   protected:
     PanRoastStep(CookObj& cookObj, std::string name);
+    PanRoastStep(CookObj& cookObj, std::string name, Look look);
     void drawScene() override;
-    void destroy() override;
-    virtual std::shared_ptr<engine::render::TextureAtlas> shopAtlas();
     // The member's pieces (added to `pieces` and the step), the dragged item, hooks.
     virtual void drawContents() {}
-    // The walls of the physics pan.
-    virtual int wallKind() const;
-    // Makes the physics pan (before drawContents, so pieces lie above it).
-    void makePhysics(int kind);
+
+    Look _look;
 };
 
 }  // namespace game::cook::kit

@@ -1,25 +1,30 @@
 #include "game/cook/kit/PotBoilStep.h"
 
-#include "game/Assets.h"
 #include "game/manager/SoundMgr.h"
 
 namespace game::cook::kit {
 
 PotBoilStep::PotBoilStep(CookObj& cookObj, std::string name)
-    : GasRangeStep(cookObj, std::move(name)) {}
+    : PotBoilStep(cookObj, std::move(name), Look{}) {}
+
+PotBoilStep::PotBoilStep(CookObj& cookObj, std::string name, Look look)
+    : GasRangeStep(cookObj, std::move(name), look.range), _look(std::move(look)) {}
 
 void PotBoilStep::drawScene() {
     drawRange();
-    auto atlas = Assets::getAtlasToolR();
-    potB = picture(atlas, "potB0000", 240, 470);
-    drawBoil("boilPotW", 240, 440);
+    potB = picture(_look.back);
+    dropTarget = potB.get();
+    drawBoil(_look.boilKind, _look.boilAt.x, _look.boilAt.y);
     contents = addChild(std::make_shared<engine::display::Sprite>());
-    contents->setPosition(240, 450);
+    contents->setPosition(_look.contentsAt.x, _look.contentsAt.y);
     contents->setTouchable(false);
-    potF = picture(atlas, "potF0000", 240, 540);
-    splashPic = picture(atlas, "splash0000", 240, 420);
+    potF = picture(_look.front);
+    vesselFront = potF.get();
+    lid = picture(_look.lid);
+    if (lid) lid->setVisible(false);
+    splashPic = picture(_look.splash);
     splashPic->setVisible(false);
-    drawTop(true);
+    drawTop(_look.boiling);
     drawContents();
 }
 
@@ -31,35 +36,24 @@ void PotBoilStep::splash() {
     after(0.1, [s] { s->setVisible(false); });
 }
 
-std::shared_ptr<PourAction> PotBoilStep::pourInto(const std::string& name, KitTool::Maker maker,
-                                                  engine::Point place) {
-    auto a = add<PourAction>(name);
-    a->maker = std::move(maker);
-    a->place = place;
-    return a;
-}
-
 std::shared_ptr<DragInAction> PotBoilStep::dropIn(
     const std::string& name, std::shared_ptr<engine::display::DisplayObject> item,
     engine::Point from, engine::display::DisplayObject* inPot) {
-    auto a = add<DragInAction>(name);
-    a->item = std::move(item);
-    a->from = from;
-    a->target = potB.get();
+    auto a = dragIn(name, std::move(item), from, inPot);
     a->hitSound.clear();  // the splash sounds instead
     a->backTo = engine::Point{from.x + 14, from.y};
     a->backTime = 0.1;
     a->guideAgainDelay = 0.1;
-    a->onHit = [this, inPot] {
-        if (inPot) KitStep::dropIn(*inPot, 50, 0.2);
+    a->onHit = [this, hit = a->onHit] {
+        hit();
         splash();
     };
     return a;
 }
 
-std::shared_ptr<AutoCookAction> PotBoilStep::boilAuto(const std::string& name, int total) {
+std::shared_ptr<AutoCookAction> PotBoilStep::boilAuto(const std::string& name) {
     auto a = add<AutoCookAction>(name);
-    a->total = total;
+    a->total = _look.boilTotal;
     return a;
 }
 

@@ -7,15 +7,13 @@
 #include "game/cook/kit/DragInAction.h"
 #include "game/cook/kit/DragOutAction.h"
 #include "game/cook/kit/GasRangeStep.h"
-#include "game/cook/kit/PourAction.h"
-#include "game/cook/kit/StirAction.h"
 
 namespace game::cook::kit {
 
-// A pot of water on the gas range: the range and flame, the pot's back picture "potB0000"
-// (the drop and touch target) at (240,470), a contents sprite, the front "potF0000", the
-// boiling water, the steam, the fire button and a splash. Actions it offers: pourInto()
-// (the water jug and other pours), "fire" (boiling form), dropIn() (a DragInAction whose hit
+// A pot of water on the gas range: the range and flame, the pot's back picture (the drop and
+// touch target), a contents sprite, the front, an optional lid (hidden), the boiling water, the
+// steam, the fire button and a splash. Actions it offers, besides the layer helpers (pour() for
+// the water jug and other pours): "fire" (boiling form), dropIn() (a DragInAction whose hit
 // drops the item into the water with a 0.1 s splash and SOUND_WATER_IN, and whose miss glides
 // the item 14 px right of its start over 0.1 s, the guide again 0.1 s later), boilAuto() or a
 // stir, and takeOut() (a DragOutAction with x < 100 and 200 <= y <= 550 that glides the food
@@ -23,17 +21,27 @@ namespace game::cook::kit {
 // SOUND_WATER_IN and the guide again 0.1 s later).
 class PotBoilStep : public GasRangeStep {
   public:
-    std::shared_ptr<engine::display::Image> potB, potF, splashPic;
-    std::shared_ptr<engine::display::Sprite> contents;
+    struct Look {
+        Pic back{"potB0000", {240, 470}};
+        Pic front{"potF0000", {240, 540}};
+        Pic lid{};
+        std::string boilKind = "boilPotW";
+        engine::Point boilAt{240, 440};
+        engine::Point contentsAt{240, 450};
+        Pic splash{"splash0000", {240, 420}};
+        // The water boils once the burner is lit ("fire" of the boiling form).
+        bool boiling = true;
+        // The automatic boil's ticks.
+        int boilTotal = 100;
+        Range range{};
+    };
+    std::shared_ptr<engine::display::Image> potB, potF, lid, splashPic;
 
-    // The water jug stands at (335,370).
-    std::shared_ptr<PourAction> pourInto(const std::string& name, KitTool::Maker maker,
-                                         engine::Point place = {335, 370});
     // `inPot` is what the item becomes in the water.
     std::shared_ptr<DragInAction> dropIn(const std::string& name,
                                          std::shared_ptr<engine::display::DisplayObject> item,
                                          engine::Point from, engine::display::DisplayObject* inPot);
-    std::shared_ptr<AutoCookAction> boilAuto(const std::string& name, int total = 100);
+    std::shared_ptr<AutoCookAction> boilAuto(const std::string& name);
     std::shared_ptr<DragOutAction> takeOut(const std::string& name,
                                            std::shared_ptr<engine::display::DisplayObject> item,
                                            engine::display::DisplayObject* inPot);
@@ -41,9 +49,12 @@ class PotBoilStep : public GasRangeStep {
 
   protected:
     PotBoilStep(CookObj& cookObj, std::string name);
+    PotBoilStep(CookObj& cookObj, std::string name, Look look);
     void drawScene() override;
     // The member's layers (in `contents`) and tools; then its actions.
     virtual void drawContents() {}
+
+    Look _look;
 };
 
 }  // namespace game::cook::kit

@@ -1,24 +1,29 @@
 #include "game/cook/kit/SteamerStep.h"
 
-#include "game/Assets.h"
-
 namespace game::cook::kit {
 
 SteamerStep::SteamerStep(CookObj& cookObj, std::string name)
-    : GasRangeStep(cookObj, std::move(name)) {}
+    : SteamerStep(cookObj, std::move(name), Look{}) {}
+
+SteamerStep::SteamerStep(CookObj& cookObj, std::string name, Look look)
+    : GasRangeStep(cookObj, std::move(name), look.range), _look(std::move(look)) {}
 
 void SteamerStep::drawScene() {
     drawRange();
-    auto atlas = Assets::getAtlasToolR();
-    steamer = picture(atlas, "steamer0000", 240, 450);
+    steamer = picture(_look.vessel);
+    dropTarget = steamer.get();
     food = addChild(std::make_shared<engine::display::Sprite>());
-    food->setPosition(240, 430);
+    food->setPosition(_look.foodAt.x, _look.foodAt.y);
     food->setTouchable(false);
     food->setVisible(false);
-    lid = picture(atlas, "steamerLid0000", 240, 380);
+    contents = food;
+    front = picture(_look.front);
+    vesselFront = front.get();
+    lid = picture(_look.lid);
     lid->setVisible(false);
     drawTop(true);
-    _actArr = {"addMat", "close", "fire", "roast", "open", "removeMat"};
+    _actArr = {"addMat", "close", "fire", "roast", "open"};
+    if (_look.takeOut) _actArr.push_back("removeMat");
 
     addMat = add<DragInAction>("addMat");
     addMat->from = {400, 354};
@@ -26,18 +31,22 @@ void SteamerStep::drawScene() {
     addMat->onHit = [this] { KitStep::dropIn(*food, 50, 0.2); };
     close = add<LidAction>("close");
     close->lid = lid;
-    close->rest = {240, 380};
+    close->rest = _look.lid.at;
     roast = add<AutoCookAction>("roast");
+    roast->total = _look.roastTotal;
     open = add<LidAction>("open");
     open->form = LidAction::Form::Open;
     open->lid = lid;
-    open->rest = {240, 380};
+    open->rest = _look.lid.at;
     open->vessel = steamer.get();
-    open->guide = {240, 400};
-    removeMat = add<DragOutAction>("removeMat");
-    removeMat->vessel = steamer.get();
-    removeMat->piece = food.get();
-    removeMat->limitX = 120;
+    open->guide = _look.openGuide;
+    removeMat.reset();
+    if (_look.takeOut) {
+        removeMat = add<DragOutAction>("removeMat");
+        removeMat->vessel = steamer.get();
+        removeMat->piece = food.get();
+        removeMat->limitX = 120;
+    }
     drawContents();
 }
 

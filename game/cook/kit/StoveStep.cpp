@@ -1,26 +1,29 @@
 #include "game/cook/kit/StoveStep.h"
 
-#include "game/Assets.h"
-
 namespace game::cook::kit {
 
-StoveStep::StoveStep(CookObj& cookObj, std::string name, std::string vesselFrame,
-                     engine::Point vesselPlace, std::string boilKind, bool boiling)
-    : GasRangeStep(cookObj, std::move(name)),
-      _vesselFrame(std::move(vesselFrame)),
-      _vesselPlace(vesselPlace),
-      _boilKind(std::move(boilKind)),
-      _boiling(boiling) {}
+StoveStep::StoveStep(CookObj& cookObj, std::string name)
+    : StoveStep(cookObj, std::move(name), Look{}) {}
+
+StoveStep::StoveStep(CookObj& cookObj, std::string name, Look look)
+    : GasRangeStep(cookObj, std::move(name), look.range), _look(std::move(look)) {}
 
 void StoveStep::drawScene() {
     drawRange();
-    vessel = picture(Assets::getAtlasToolR(), _vesselFrame, _vesselPlace.x, _vesselPlace.y);
-    drawBoil(_boilKind, _vesselPlace.x, _vesselPlace.y + 10);
+    vessel = picture(_look.vessel);
+    dropTarget = vessel.get();
+    if (!_look.boilOver) drawBoil(_look.boilKind, _look.boilAt.x, _look.boilAt.y);
     contents = addChild(std::make_shared<engine::display::Sprite>());
-    contents->setPosition(_vesselPlace.x, _vesselPlace.y);
+    contents->setPosition(_look.contentsAt.x, _look.contentsAt.y);
     contents->setTouchable(false);
-    drawTop(_boiling);
+    if (_look.physics >= 0) makePhysics(_look.physics);
     drawContents();
+    if (_look.boilOver) drawBoil(_look.boilKind, _look.boilAt.x, _look.boilAt.y);
+    front = picture(_look.front);
+    handle = picture(_look.handle);
+    vesselFront = front.get();
+    drawTop(_look.boiling);
+    drawTools();
 }
 
 }  // namespace game::cook::kit

@@ -15,11 +15,7 @@ using engine::core::Juggler;
 using objects::cook::PhisicsWhisk;
 
 ToasterStep::ToasterStep(CookObj& cookObj, std::string name)
-    : PanRoastStep(cookObj, std::move(name)) {}
-
-int ToasterStep::wallKind() const {
-    return PhisicsWhisk::TOOL_TOASTER;
-}
+    : PanRoastStep(cookObj, std::move(name), {.wallKind = PhisicsWhisk::TOOL_TOASTER}) {}
 
 void ToasterStep::drawScene() {
     roasting.clear();
@@ -39,7 +35,7 @@ void ToasterStep::drawScene() {
     butterLayer = picture(atlas, _butterFrame, 240, 500);
     butterLayer->setVisible(false);
     drawBoil("boilFrypanY", 240, 470);
-    makePhysics(wallKind());
+    makePhysics(_look.wallKind);
     for (size_t i = 0; i < _breads.size(); ++i) {
         auto piece = roastPiece(_breads[i].frames);
         toasts.push_back(piece);

@@ -61,7 +61,6 @@ class ToasterStep : public PanRoastStep {
     void drawScene() override;
     void startAct(const std::string& name) override;
     void destroy() override;
-    int wallKind() const override;
 
     // The member's data.
     std::string _platePrefix, _frontPrefix, _butterFrame;

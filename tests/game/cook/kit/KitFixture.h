@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
+#include "game/cook/GuidePlayer.h"
 #include "game/cook/kit/PanRoastStep.h"
 #include "tests/game/cook/CookRunFixture.h"
 #include "tests/game/cook/kit/KitSteps.h"
@@ -7,7 +11,8 @@
 namespace game::testing::kit {
 
 // The cooking screen whose registry holds the kit's test steps: A_1 bowl, A_2 stove, A_3 pot,
-// A_4 fryer, A_5 steamer, A_6 pan, A_7 oven, A_8 cooler, A_9 rolling, A_10 plating.
+// A_4 fryer, A_5 steamer, A_6 pan, A_7 oven, A_8 cooler, A_9 rolling, A_10 plating,
+// A_11 wok.
 class KitFixture : public CookRunFixture {
   protected:
     void SetUp() override {
@@ -15,7 +20,13 @@ class KitFixture : public CookRunFixture {
         KitLog::events().clear();
         TestBowl::list().clear();
         TestPot::list().clear();
-        PanRoastStep::physicsMaker() = [](PanRoastStep&) { return std::make_shared<FakePaddle>(); };
+        lookOf<MixingBowlStep::Look>() = {};
+        lookOf<StoveStep::Look>() = {};
+        lookOf<PotBoilStep::Look>() = {};
+        lookOf<DeepFryStep::Look>() = {};
+        lookOf<SteamerStep::Look>() = {};
+        lookOf<PanRoastStep::Look>() = {};
+        GasRangeStep::physicsMaker() = [](GasRangeStep&) { return std::make_shared<FakePaddle>(); };
         cook::CookObj::sources().registry = [this](cook::CookObj& c, int) {
             using M = cook::RecipeRegistry::Maker;
             auto keep = [this](std::shared_ptr<cook::RecipeStep> s) {
@@ -43,11 +54,12 @@ class KitFixture : public CookRunFixture {
             });
             add(9, [](cook::CookObj& cc) { return std::make_shared<TestRoll>(cc); });
             add(10, [](cook::CookObj& cc) { return std::make_shared<TestPlate>(cc); });
+            add(11, [](cook::CookObj& cc) { return std::make_shared<TestWok>(cc); });
             return std::make_shared<cook::RecipeRegistry>(c, 'A', 12, std::move(makers));
         };
     }
     void TearDown() override {
-        PanRoastStep::physicsMaker() = nullptr;
+        GasRangeStep::physicsMaker() = nullptr;
         CookRunFixture::TearDown();
     }
     template <class T>
@@ -63,6 +75,27 @@ class KitFixture : public CookRunFixture {
     bool ended() const { return _game && cookEnded; }
     void drag(float x1, float y1, float x2, float y2, double s = 0.3) {
         harness().drag(x1, y1, x2, y2, s);
+    }
+    // Lets the guide-following player act until `done` holds; false when it did not within
+    // `seconds` or the player failed.
+    bool playUntil(const std::function<bool()>& done, double seconds = 120) {
+        std::string result;
+        cook::GuidePlayer player(
+            [this] { return _game.get(); },
+            [this](engine::display::TouchPhase p, float x, float y) {
+                harness().app().touch(p, x, y);
+            },
+            [&](bool ok, const std::string& why) { result = (ok ? "ok " : "fail ") + why; }, true);
+        auto hook = harness().app().addFrameEndHook([&](bool) { player.update(); });
+        bool met = false;
+        for (int i = 0; i < seconds * 60 && result.rfind("fail", 0) != 0; ++i) {
+            if ((met = done())) break;
+            frames(1);
+        }
+        harness().app().removeFrameEndHook(hook);
+        EXPECT_TRUE(met) << result << " " << ::testing::PrintToString(player.log());
+        EXPECT_EQ(result.rfind("fail", 0), std::string::npos) << result;
+        return met;
     }
     std::map<std::string, cook::RecipeStep*> kitSteps;
     bool cookEnded = false;

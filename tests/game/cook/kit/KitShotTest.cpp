@@ -51,6 +51,32 @@ TEST_F(KitShotTest, EachKindsScene) {
         cook().disposeTemporarily();
         frames(1);
     }
+    // The wok of a stove step with its pieces in the kitchen's physics pan.
+    GasRangeStep::physicsMaker() = nullptr;
+    start({"A_11"});
+    wait(1.0);
+    auto& wok = step<TestWok>("A_11");
+    wok.oilL->setVisible(true);
+    wok.addRoast(wok.group, 2, 20, 20, 16);
+    wait(1.0);
+    harness().shot((_shots / "wok.png").string());
+    frames(1);
+    cook().disposeTemporarily();
+    frames(1);
+    // The pie's steamer: another vessel, its food, lid and steam places.
+    auto& look = lookOf<SteamerStep::Look>();
+    look.vessel = {"steam0000", {240, 475}};
+    look.foodAt = {240, 450};
+    look.lid = {"steamerLid0000", {240, 440}};
+    look.range.steamAt = {240, 355};
+    start({"A_5"});
+    wait(1.0);
+    step<TestSteamer>("A_5").food->setVisible(true);
+    step<TestSteamer>("A_5").lid->setVisible(true);
+    harness().shot((_shots / "steamer_look.png").string());
+    frames(1);
+    cook().disposeTemporarily();
+    frames(1);
     // The oven's timer panel, once the door is shut.
     start({"A_7"});
     wait(1.1);

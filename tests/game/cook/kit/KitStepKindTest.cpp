@@ -34,18 +34,9 @@ struct PlayerCase {
 class KitGuidePlayerTest : public KitFixture, public ::testing::WithParamInterface<PlayerCase> {};
 
 TEST_P(KitGuidePlayerTest, FinishesTheStepFromItsGuidesAlone) {
-    std::string result;
-    cook::GuidePlayer player(
-        [this] { return _game.get(); },
-        [this](TouchPhase p, float x, float y) { harness().app().touch(p, x, y); },
-        [&](bool ok, const std::string& why) { result = (ok ? "ok " : "fail ") + why; }, true);
-    auto hook = harness().app().addFrameEndHook([&](bool) { player.update(); });
     TestBowl::list().assign(GetParam().bowl.begin(), GetParam().bowl.end());
     start(GetParam().steps);
-    for (int i = 0; i < 400 * 60 && !cook().rewardPaid() && result.empty(); ++i) frames(1);
-    harness().app().removeFrameEndHook(hook);
-    EXPECT_TRUE(cook().rewardPaid()) << result << " " << ::testing::PrintToString(player.log());
-    EXPECT_EQ(result.rfind("fail", 0), std::string::npos) << result;
+    EXPECT_TRUE(playUntil([this] { return cook().rewardPaid(); }, 400));
 }
 
 // The last case: a full stir and the rolling pin show their arrow only until the first move;
@@ -55,14 +46,14 @@ INSTANTIATE_TEST_SUITE_P(Kinds, KitGuidePlayerTest,
                                            PlayerCase{{"A_3"}}, PlayerCase{{"A_4"}},
                                            PlayerCase{{"A_5"}}, PlayerCase{{"A_6"}},
                                            PlayerCase{{"A_7"}}, PlayerCase{{"A_8"}},
-                                           PlayerCase{{"A_10"}},
+                                           PlayerCase{{"A_10"}}, PlayerCase{{"A_11"}},
                                            PlayerCase{{"A_1", "A_9", "A_10"}, {"mix"}}));
 
 // Leaving the cooking screen at any moment of a step cancels all it scheduled.
 TEST_F(KitStepKindTest, TearDownAtAnyMomentLeavesNothingPending) {
     TestBowl::list() = {"addMat", "oil", "mix"};
     for (const char* name :
-         {"A_1", "A_2", "A_3", "A_4", "A_5", "A_6", "A_7", "A_8", "A_9", "A_10"}) {
+         {"A_1", "A_2", "A_3", "A_4", "A_5", "A_6", "A_7", "A_8", "A_9", "A_10", "A_11"}) {
         for (double at : {0.2, 0.6, 1.0, 2.5}) {
             SCOPED_TRACE(std::string(name) + " at " + std::to_string(at));
             frames(1);

@@ -19,6 +19,8 @@
 #include "game/cook/kit/SteamerStep.h"
 #include "game/cook/kit/StoveStep.h"
 #include "game/cook/kit/TapAction.h"
+#include "game/cook/material/ChangeObj.h"
+#include "game/objects/cook/PhisicsWhisk.h"
 #include "tests/game/cook/kit/KitDoubles.h"
 
 // One small test step of each kind, with stand-in tools and the kind's own data; the test sets
@@ -34,6 +36,13 @@ struct KitLog {
     }
     static void add(std::string s) { events().push_back(std::move(s)); }
 };
+
+// The look a test step of a kind is built with; the fixture puts back the kind's own.
+template <class L>
+L& lookOf() {
+    static L look;
+    return look;
+}
 
 template <class T>
 KitTool::Maker toolMaker(std::vector<T*>* made = nullptr) {
@@ -60,7 +69,7 @@ class TestBowl : public MixingBowlStep {
         static std::deque<std::string> l;
         return l;
     }
-    explicit TestBowl(cook::CookObj& c) : MixingBowlStep(c, "A_1") {}
+    explicit TestBowl(cook::CookObj& c) : MixingBowlStep(c, "A_1", lookOf<Look>()) {}
     std::shared_ptr<engine::display::Image> base, oilL, saltL, egg0, egg1, butterL, mixed, tapped;
     std::shared_ptr<DragInAction> drag;
     std::shared_ptr<StirAction> mix, plainMix;
@@ -136,7 +145,7 @@ class TestBowl : public MixingBowlStep {
 
 class TestStove : public StoveStep {
   public:
-    explicit TestStove(cook::CookObj& c) : StoveStep(c, "A_2") {}
+    explicit TestStove(cook::CookObj& c) : StoveStep(c, "A_2", lookOf<Look>()) {}
 
   protected:
     void drawContents() override {
@@ -153,7 +162,7 @@ class TestPot : public PotBoilStep {
         static std::deque<std::string> l;
         return l;
     }
-    explicit TestPot(cook::CookObj& c) : PotBoilStep(c, "A_3") {}
+    explicit TestPot(cook::CookObj& c) : PotBoilStep(c, "A_3", lookOf<Look>()) {}
     std::shared_ptr<engine::display::Image> noodles;
     std::shared_ptr<DragOutAction> out;
 
@@ -164,7 +173,7 @@ class TestPot : public PotBoilStep {
                       : list();
         noodles = picture(Assets::getAtlasToolR(), "rangeFlame0000", 0, 0, contents.get());
         noodles->setVisible(false);
-        pourInto("water", toolMaker<FakePourer>(), {360, 330});
+        pour("water", toolMaker<FakePourer>(), {360, 330}, nullptr);
         dropIn("addMat", item(*this), {400, 354}, noodles.get());
         boilAuto("roast");
         out = takeOut("removeMat", item(*this), noodles.get());
@@ -173,7 +182,7 @@ class TestPot : public PotBoilStep {
 
 class TestFry : public DeepFryStep {
   public:
-    explicit TestFry(cook::CookObj& c) : DeepFryStep(c, "A_4") {}
+    explicit TestFry(cook::CookObj& c) : DeepFryStep(c, "A_4", lookOf<Look>()) {}
 
   protected:
     std::shared_ptr<engine::render::TextureAtlas> shopAtlas() override {
@@ -181,8 +190,9 @@ class TestFry : public DeepFryStep {
     }
     void drawContents() override {
         _actArr = {"oil", "fire", "addMat", "fryMat", "removeMat"};
+        if (!oilPour) _actArr.pop_front();
         picture(Assets::getAtlasToolR(), "rangeFlame0000", 0, 0, piece.get());
-        oilPour->maker = toolMaker<FakePourer>();
+        if (oilPour) oilPour->maker = toolMaker<FakePourer>();
         addMat->item = item(*this);
         removeMat->item = item(*this);
     }
@@ -190,19 +200,19 @@ class TestFry : public DeepFryStep {
 
 class TestSteamer : public SteamerStep {
   public:
-    explicit TestSteamer(cook::CookObj& c) : SteamerStep(c, "A_5") {}
+    explicit TestSteamer(cook::CookObj& c) : SteamerStep(c, "A_5", lookOf<Look>()) {}
 
   protected:
     void drawContents() override {
         picture(Assets::getAtlasToolR(), "rangeFlame0000", 0, 0, food.get());
         addMat->item = item(*this);
-        removeMat->item = item(*this);
+        if (removeMat) removeMat->item = item(*this);
     }
 };
 
 class TestPan : public PanRoastStep {
   public:
-    explicit TestPan(cook::CookObj& c) : PanRoastStep(c, "A_6") {}
+    explicit TestPan(cook::CookObj& c) : PanRoastStep(c, "A_6", lookOf<Look>()) {}
     FakePaddle* paddle = nullptr;
 
   protected:
@@ -226,6 +236,55 @@ class TestPan : public PanRoastStep {
         addMat->item = item(*this);
         sprinkle("salt", toolMaker<FakeShaker>());
         removeMat->item = item(*this);
+    }
+};
+
+// A wok on the range (a stove step): oil poured as a growing layer, six loose pieces dropped
+// into the wok's physics pan and pushed by a ladle while the roast ticks, then a sprinkle.
+class TestWok : public StoveStep {
+  public:
+    static Look wok() {
+        Look l;
+        l.vessel = {"panB0000", {240, 460}};
+        l.front = {"panF0000", {240, 559}};
+        l.handle = {"panH0000", {240, 690}};
+        l.boilKind = "boilPotY";
+        l.boilAt = {240, 470};
+        l.boilOver = true;
+        l.contentsAt = {240, 505};
+        l.boiling = false;
+        l.physics = objects::cook::PhisicsWhisk::TOOL_PAN;
+        return l;
+    }
+    explicit TestWok(cook::CookObj& c) : StoveStep(c, "A_11", wok()) {}
+    std::shared_ptr<engine::display::Image> oilL, saltL;
+    std::vector<std::shared_ptr<cook::ChangeObj>> group;
+    std::shared_ptr<PhysicsRoastAction> ladle;
+
+  protected:
+    std::shared_ptr<engine::render::TextureAtlas> shopAtlas() override {
+        return Assets::getAtlasToolR();
+    }
+    void drawContents() override {
+        _actArr = {"fire", "oil", "addMat", "roastMat", "salt"};
+        oilL = layer(Assets::getAtlasToolR(), "panOil0000");
+        group.clear();
+        for (int i = 0; i < 6; ++i) {
+            group.push_back(roastPiece("woodDough"));
+            group.back()->setScale(0.25f);
+        }
+        saltL = layer(Assets::getAtlasToolR(), "splash0000", 0, -20);
+    }
+    void drawTools() override {
+        pour("oil", toolMaker<FakePourer>(), {360, 330}, oilL.get(), Growth::Scale);
+        auto in = dragIn("addMat", item(*this), {400, 354}, nullptr);
+        in->onHit = [this] {
+            addRoast(group, 2, 20, 20, 16);
+            KitLog::add("pieces in");
+        };
+        ladle = roast("roastMat", "paddle0000", {40, 160}, {270, 490});
+        ladle->onDone = [] { KitLog::add("roasted"); };
+        sprinkle("salt", toolMaker<FakeShaker>(), {380, 450}, saltL.get());
     }
 };
 

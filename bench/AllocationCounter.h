@@ -29,6 +29,12 @@ inline long allocationsCounted() {
 
 }  // namespace bench
 
+// Every plain form is replaced, so allocation and release always pair up: the new forms take
+// from malloc and the delete forms give back to free, which an optimising compiler, knowing
+// only the library's own pairing, reports as mismatched.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(std::size_t n) {
     if (void* p = bench::detail::allocate(n)) return p;
     throw std::bad_alloc();
@@ -61,3 +67,4 @@ void operator delete(void* p, const std::nothrow_t&) noexcept {
 void operator delete[](void* p, const std::nothrow_t&) noexcept {
     std::free(p);
 }
+#pragma GCC diagnostic pop

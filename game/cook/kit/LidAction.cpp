@@ -2,17 +2,14 @@
 
 #include "engine/core/Juggler.h"
 #include "engine/display/Stage.h"
-#include "engine/display/TouchEvent.h"
 #include "engine/display/Tweens.h"
 #include "game/cook/CookObj.h"
 #include "game/cook/kit/KitStep.h"
-#include "game/ui/PopMsg.h"
 
 namespace game::cook::kit {
 
 using engine::core::Juggler;
 using engine::display::Touch;
-using engine::display::TouchEvent;
 using engine::display::TouchPhase;
 namespace props = engine::display::props;
 
@@ -25,60 +22,17 @@ bool LidAction::Direction::accepts(engine::Point d) const {
     return (sx != 0 || sy != 0) && past(sx, d.x) && past(sy, d.y);
 }
 
-// Every touch on the stage while the swing waits, kept to the touches that may count. Its
-// listener is owned by this object, so once it is gone (the action ended, the step torn down)
-// the stage drops the listener without calling it.
-class LidAction::StageTouches : public engine::core::Owner {
-  public:
-    using Fn = std::function<void(const Touch&)>;
-    StageTouches(engine::display::Stage& stage, CookObj& cook, bool earlier, Fn fn)
-        : _stage(&stage), _stageLife(stage.token()), _cook(&cook), _cookLife(cook.token()) {
-        if (earlier)
-            for (const auto& t : stage.activeTouches()) _ours.insert(t.id());
-        stage.addEventListener(
-            TouchEvent::TOUCH,
-            [this, fn = std::move(fn)](engine::core::Event& e) {
-                const Touch& t = static_cast<TouchEvent&>(e).touch();
-                if (t.phase() == TouchPhase::Began) {
-                    if (!counts(t)) return;
-                    _ours.insert(t.id());
-                } else if (!_ours.count(t.id())) {
-                    return;
-                }
-                if (t.phase() == TouchPhase::Ended) _ours.erase(t.id());
-                fn(t);
-            },
-            this);
-    }
-    ~StageTouches() override {
-        if (_stageLife.alive()) _stage->removeEventListenersOf(this);
-    }
-
-  private:
-    // Not a touch begun on the cooking screen's back button or on the message dialog over it.
-    bool counts(const Touch& t) const {
-        if (!_cookLife.alive()) return false;
-        if (_cook->backBtn() && t.isTouching(_cook->backBtn())) return false;
-        return !t.isTouching(ui::PopMsg::instancePtr().get());
-    }
-    engine::display::Stage* _stage;
-    engine::core::LifeToken _stageLife;
-    CookObj* _cook;
-    engine::core::LifeToken _cookLife;
-    std::set<int> _ours;
-};
-
 LidAction::LidAction() = default;
 LidAction::~LidAction() = default;
 
 bool LidAction::listening() const {
-    return static_cast<bool>(_stage);
+    return _stage.listening();
 }
 
 void LidAction::start(KitStep& step) {
     _step = &step;
     _done = false;
-    _stage.reset();
+    _stage.stop();
     if (!lid) {
         step.actionDone(next);
         return;
@@ -153,8 +107,9 @@ void LidAction::startSwing() {
         return;
     }
     _step->cook().showDirGuide(static_cast<int>(guide.x), static_cast<int>(guide.y), guideDeg);
-    _stage = std::make_unique<StageTouches>(
-        *stage, _step->cook(), earlierTouches, [this](const Touch& t) {
+    _stage.listen(
+        *_step,
+        [this](const Touch& t) {
             if (_done) return;
             if (t.phase() == TouchPhase::Began) {
                 if (!touchSound.empty()) KitStep::sfx(touchSound);
@@ -162,13 +117,13 @@ void LidAction::startSwing() {
                 return;
             }
             if (t.phase() == TouchPhase::Moved && swing.accepts(t.getMovement(nullptr))) swung();
-        });
+        },
+        earlierTouches ? StageInput::Earlier::Counted : StageInput::Earlier::Ignored);
 }
 
 void LidAction::swung() {
     _done = true;
-    // Dropped after this dispatch: the stage keeps calling only listeners still owned.
-    _stage.reset();
+    _stage.stop();
     _step->cook().hideDirGuide();
     engine::display::tween(Juggler::main(), *lid, seconds)
         .to(props::rotation(*lid), static_cast<float>(angle * DEG));
@@ -179,7 +134,7 @@ void LidAction::swung() {
 
 void LidAction::stop() {
     _done = true;
-    _stage.reset();
+    _stage.stop();
     _step = nullptr;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Touch.h"
 #include "game/cook/kit/KitAction.h"
+#include "game/cook/kit/StageInput.h"
 #include "game/manager/SoundMgr.h"
 
 namespace game::cook::kit {
@@ -72,14 +73,13 @@ class LidAction : public KitAction {
     bool listening() const;
 
   private:
-    class StageTouches;
     void drop();
     void lift();
     void startSwing();
     void swung();
     KitStep* _step = nullptr;
     bool _done = false;
-    std::unique_ptr<StageTouches> _stage;
+    StageInput _stage;
 };
 
 }  // namespace game::cook::kit

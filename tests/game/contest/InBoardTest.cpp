@@ -261,7 +261,8 @@ TEST_F(InBoardTest, NamesShowAsTheyAreNeverAsMarkup) {
     r["nick"] = "<font color='#ff0000'>x</font>";
     answerList({r}, 1);
     EXPECT_FALSE(b.cards()[0]->nickText().isHtmlText());
-    EXPECT_EQ(b.cards()[0]->nickText().text(), "NICK: <font color='#ff0000'>x</font>");
+    // Cleaned as the ranking cleans names: shown as text, cut to 12 characters.
+    EXPECT_EQ(b.cards()[0]->nickText().text(), "NICK: <font color=");
 }
 
 TEST_F(InBoardTest, BackLeavesForTheShop) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/manager/CatalogData.h"
+#include "game/screens/InStreet.h"
 #include "tests/e2e/E2eGame.h"
 #include "tests/e2e/E2eProcess.h"
 
@@ -26,12 +27,8 @@ struct Menu {
 constexpr int CARDS_SHOWN = 4;
 constexpr int CARD_SPACING = 95;
 
-// The houses' places on the street (the street drawn from its left end), and how far the
-// street can be pulled left.
-constexpr int HOUSES[12][2] = {{494, 432}, {880, 405},  {706, 355},  {1099, 466},
-                               {350, 470}, {643, 519},  {1270, 498}, {214, 725},
-                               {885, 560}, {1430, 535}, {149, 516},  {1215, 723}};
-constexpr int STREET_PULL_MAX = 1080;
+// How far the street can be pulled left.
+constexpr int STREET_PULL_MAX = -static_cast<int>(game::screens::InStreet::DRAG_MIN);
 // A pull moves the street at most this far: the finger stays on the screen.
 constexpr int PULL_STEP = 300;
 
@@ -42,7 +39,8 @@ std::string streetScript(const Menu& m) {
     std::string s =
         "# logo and registration, then the title's first touch and the street\n"
         "wait 2\ntap 240 400\nwait 8\n";
-    const int houseX = HOUSES[m.shop][0];
+    const auto& house = game::screens::InStreet::SHOP_ARR[static_cast<size_t>(m.shop)];
+    const int houseX = static_cast<int>(house[0]);
     const int pull = std::clamp(houseX - 240, 0, STREET_PULL_MAX);
     for (int left = pull; left > 0; left -= PULL_STEP) {
         const int d = std::min(left, PULL_STEP);
@@ -51,8 +49,8 @@ std::string streetScript(const Menu& m) {
         for (int k = 1; k <= 4; ++k) s += "move " + std::to_string(from - d * k / 4) + " 300\n";
         s += "wait 0.5\nup " + std::to_string(to) + " 300\nwait 1\n";
     }
-    s += "tap " + std::to_string(houseX - pull) + " " + std::to_string(HOUSES[m.shop][1] - 40) +
-         "\nwait 2\n";
+    s += "tap " + std::to_string(houseX - pull) + " " +
+         std::to_string(static_cast<int>(house[1]) - 40) + "\nwait 2\n";
     int cardX = 90 + CARD_SPACING * m.menu;
     if (m.menu >= CARDS_SHOWN) {
         s += "# the menu row pulled to its end\ndown 380 688\nmove 280 688\nmove 180 688\n"

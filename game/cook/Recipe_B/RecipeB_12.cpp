@@ -52,6 +52,7 @@ void RecipeB_12::drawScene() {
         wheel->setTouchable(false);
 
         auto cut = add<kit::SwipeAction>("cut" + std::to_string(i));
+        cutActs[static_cast<size_t>(i)] = cut;
         cut->tool = wheel;
         cut->place = c.start;
         cut->axisDeg = c.deg;

@@ -492,7 +492,8 @@ TEST_F(PizzaStepTest, ThePlatingShowsTheMenusPizzaAndFinishesOnce) {
         Point p = centre(*b13.comBtn);
         tap(p);
         tap(p);
-        wait(4);
+        EXPECT_TRUE(until([&] { return cook().rewardPaid(); }, 4));
+        wait(0.5);
         EXPECT_EQ(dishLines(), 1);
         screen().disposeTemporarily();
         frames(2);

@@ -5,6 +5,7 @@
 
 #include "engine/core/Geom.h"
 #include "engine/display/DisplayObject.h"
+#include "game/cook/kit/GestureHint.h"
 #include "game/cook/kit/HeldTool.h"
 #include "game/cook/kit/KitAction.h"
 #include "game/cook/kit/PaintSurface.h"
@@ -20,7 +21,9 @@ namespace game::cook::kit {
 // within the area, paints there. The surface's report destroys it, calls onDone (the finished
 // picture shown whole), stops the tool, fades it out over 0.5 s and the next action follows
 // 0.5 s later.
-class PaintAction : public KitAction {
+// With `sweepHint` the action publishes the stroke for the player while the tool is armed:
+// down on the tool, then rows across the area, the painting point passing over every cell.
+class PaintAction : public KitAction, public Hinted {
   public:
     PaintSurface::Maker maker;
     engine::Point surfacePlace;
@@ -31,11 +34,13 @@ class PaintAction : public KitAction {
     int spare = 4;
     engine::Point guide;
     std::function<void()> onDone;
+    bool sweepHint = false;
 
     void start(KitStep& step) override;
     void act(int code, double value) override;
     void stop() override;
     PaintSurface* surface() const { return _surface.get(); }
+    std::optional<GestureHint> hint() const override;
 
   private:
     engine::Point point() const;

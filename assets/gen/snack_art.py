@@ -65,9 +65,9 @@ for w in range(5):
 # ---- F_3: the wide pot of rice cakes; F_4: the soup pot ------------------------------------
 A.add("widePotB0000", (400, 200), pot_back([0, 0, 400, 200], "red"))
 A.add("widePotF0000", (400, 110), pot_front([0, 0, 400, 110], "red"))
-A.add("widePotWater0000", (360, 110), liquid([0, 0, 360, 110], "water", 0.8))
+A.add("widePotWater0000", (360, 110), liquid([0, 0, 360, 110], "water", 0.5))
 A.add("widePotSauce0000", (360, 110), liquid([0, 0, 360, 110], "gochujang", 0.9))
-A.add("widePotWaterMix0000", (360, 110), liquid([0, 0, 360, 110], "#d8401e"))
+A.add("widePotWaterMix0000", (360, 110), liquid([0, 0, 360, 110], "#d8401e", 0.6))  # the rice cakes show through
 WIDE = [lambda b: sum((tteok([b[0] + 12 + 60 * (k % 4), b[1] + 8 + 30 * (k // 4), 56, 22]) for k in range(8)), []),
         lambda b: sum((fish_cake([b[0] + 20 + 70 * (k % 3), b[1] + 10 + 30 * (k // 3), 62, 26]) for k in range(6)), []),
         lambda b: pieces(b, "cabbage", 6, 40, 7) + pieces(b, "leek", 5, 30, 8),

@@ -97,6 +97,7 @@ TEST_F(SnackStepTest, TheSkewerThreadsOnASingleMovePastFivePixelsDown) {
     stroke({240, 280}, {0, 6}, 1);
     EXPECT_FALSE(sheet.visible());
     EXPECT_TRUE(f10.vOden[0]->visible());
+    ASSERT_TRUE(reach("F_10", "out", 1));
     ASSERT_TRUE(reach("F_10", "addMat", 3));
     wait(0.35);
     auto& second = *f10.vMat[1];

@@ -156,7 +156,7 @@ TEST_F(CupcakeStepsTest, CupcakesBakeAtTheOpeningSwipe) {
     wait(0.7);
     EXPECT_EQ(oven.bread->currentFrame(), 0);
     EXPECT_FALSE(oven.steam->started());
-    wait(1.0);
+    wait(5.0);
     EXPECT_EQ(oven.time(), 0);
     EXPECT_EQ(bar().count(), 2);
     EXPECT_EQ(oven.bread->currentFrame(), 0);

@@ -39,8 +39,8 @@ void RecipeC_11::drawPlate() {
     picture(atlas, "paperCoverB0000", 240, 505);
     picture(atlas, "bread0001", 240, 505);
     cream = clip("cream", 0);
-    cream->setCurrentFrame(
-        creamFrame(cook().tmpObj().getInt(RecipeC_4::SAUCE, 0), cream->numFrames()));
+    cream->setCurrentFrame(creamFrame(cook().tmpObj().getInt(RecipeC_4::SAUCE, 0),
+                                      std::min(RecipeC_4::CREAMS, cream->numFrames())));
     cream->setPosition(160, 385);  // by its top-left corner
     topping = clip("topping", 0);
     topping->alignPivotCenter();

@@ -21,7 +21,8 @@ class RecipeC_11 : public kit::FinalPlatingStep {
     // The pieces of arrangement `card` of `menu` in drop order (none outside the table).
     static std::vector<kit::PieceDropAction::Piece> piecesOf(int menu, int card);
     // The cream frame to draw for a stored choice: the choice when a frame of `frames` has it,
-    // else the first cream (a dish reached without the cream step, a value out of range).
+    // else the first cream (a dish reached without the cream step, a value out of range). The
+    // "cream" clip also holds the cards and bags after the six creams: `frames` counts creams.
     static int creamFrame(int stored, int frames);
 
     explicit RecipeC_11(CookObj& cookObj);

@@ -99,6 +99,7 @@ TEST_F(CakeBatterOvenTest, WhiskingFadesTheFlourIntoTheBatter) {
     EXPECT_NEAR(bowl.vPowder->alpha(), 1.f - static_cast<float>(ticks) / 200, 1e-5);
     EXPECT_NEAR(bowl.vPowderMix->alpha(), static_cast<float>(ticks - 1) / 200, 1e-5);
     harness().up(0, 0);
+    at = cook::kit::KitStep::stagePos(*bowl.mix->tool);
     circle({at.x, at.y - 80}, at, {240, 500}, 260);
     harness().up(0, 0);
     EXPECT_EQ(bowl.mix->ticks(), 200);
@@ -175,10 +176,10 @@ TEST_F(CakeBatterOvenTest, OvensBakeTheirDishAtTheOpeningSwipe) {
         };
         const auto raw = j3 ? std::vector<int>{c.tin, c.raw} : std::vector<int>(6, 0);
         const auto baked = j3 ? std::vector<int>{c.tin, c.raw + 1} : std::vector<int>(6, 1);
-        if (j10)
-            for (int i = 0; i < 6; ++i)
-                EXPECT_EQ(engine::Point(j10->potatoes[i]->x(), j10->potatoes[i]->y()),
-                          cook::RecipeJ_10::pieceAt(i));
+        for (int i = 0; j10 && i < 6; ++i) {
+            EXPECT_EQ(engine::Point(j10->potatoes[i]->x(), j10->potatoes[i]->y()),
+                      cook::RecipeJ_10::pieceAt(i));
+        }
         EXPECT_EQ(look(), raw);
         wait(0.5);
         shutAndSet();

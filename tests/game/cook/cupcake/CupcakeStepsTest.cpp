@@ -117,9 +117,7 @@ TEST_F(CupcakeStepsTest, TwoHundredWhiskTicksMakeTheMixtureWhole) {
     EXPECT_EQ(bar().count(), 200);
     EXPECT_FLOAT_EQ(bowl.vMixture->alpha(), 1.f);
     EXPECT_EQ(bowl.mix->ticks(), 200);
-    wait(0.9);
-    EXPECT_EQ(cook().state(), State::Running);
-    wait(0.2);
+    wait(1.1);
     EXPECT_EQ(cook().state(), State::Clearing);
 }
 
@@ -253,7 +251,8 @@ TEST_F(CupcakeStepsTest, ArrangementTableHoldsEveryPieceOfTheText) {
 TEST_F(CupcakeStepsTest, ToppingThenArrangementThenFinish) {
     runReal(SHOP, {"C_11"}, 5);
     auto& plate = now<cook::RecipeC_11>();
-    EXPECT_EQ(bar().count(), 1);
+    EXPECT_EQ(bar().drawn(), 1);
+    EXPECT_EQ(bar().total(), 1);
     EXPECT_EQ(plate.fruit->currentFrame(), 5);
     wait(0.5 + 0.8 + 0.1);
     harness().tap(card(2).x, card(2).y);

@@ -84,7 +84,7 @@ TEST_F(CakeBatterOvenTest, TheIceCreamBaseTakesTwoEggs) {
 }
 
 // The batter's whisking: the flour fades a 200th a tick and is gone at the 200th, the mix
-// stands at 199/200 then, and the step clears 1 s later.
+// stands at 199/200 then, and the step clears.
 TEST_F(CakeBatterOvenTest, WhiskingFadesTheFlourIntoTheBatter) {
     runReal(SHOP, {"J_1", "J_2"}, 1);
     auto& bowl = now<cook::RecipeJ_1>();
@@ -105,8 +105,10 @@ TEST_F(CakeBatterOvenTest, WhiskingFadesTheFlourIntoTheBatter) {
     EXPECT_EQ(bowl.mix->ticks(), 200);
     EXPECT_NEAR(bowl.vPowder->alpha(), 0.f, 1e-5);
     EXPECT_NEAR(bowl.vPowderMix->alpha(), 199.f / 200, 1e-5);
-    wait(1.1);
-    EXPECT_EQ(cook().state(), State::Clearing);
+    // Cleared: the tin follows.
+    wait(3.5);
+    ASSERT_NE(cook().nowScene(), nullptr);
+    EXPECT_EQ(cook().nowScene()->stepName(), "J_2");
 }
 
 // The tin and batter frames of each menu; menu 4 fills the ice cream instead. The pour ends

@@ -125,6 +125,24 @@ def burger_layers(text):
     return out
 
 
+def cupcake_plating(text):
+    piece = re.compile(r"\((-?\d+), (-?\d+), (-?\d+), (-?[\d.]+), (-?[\d.]+), (-?\d+)\)")
+    out = ["# menu card picture x y scaleX*10 scaleY*10 degrees, each card's pieces in table order"]
+    lead = "The arrangement table (`_infoArr` of `RecipeC_11`)"
+    for cells in table_introduced_by(text, lead, "cupcake arrangement table"):
+        menu, card = int(cells[0]), int(cells[1])
+        for p in cells[2].split("; "):
+            m = piece.fullmatch(p.strip())
+            if not m:
+                fail("cannot read piece '%s' of menu %d card %d" % (p, menu, card))
+            n, x, y, sx, sy, deg = m.groups()
+            out.append("%d %d %s %s %s %d %d %s" % (menu, card, n, x, y, round(float(sx) * 10),
+                                                    round(float(sy) * 10), deg))
+    if len(out) - 1 != 65:
+        fail("expected 65 cupcake plating pieces, read %d" % (len(out) - 1))
+    return out
+
+
 def cells_of(spec):
     """The columns of a list such as "0-1, 4-9, 14"."""
     out = []
@@ -278,6 +296,7 @@ TABLES = [
     ("straight_slicers.txt", lambda text: straight_slicers(text)[0]),
     ("straight_slicer_pieces.txt", lambda text: straight_slicers(text)[1]),
     ("pizza_toppings.txt", pizza_toppings),
+    ("cupcake_plating.txt", cupcake_plating),
 ]
 
 

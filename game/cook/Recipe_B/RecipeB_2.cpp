@@ -40,7 +40,6 @@ void RecipeB_2::drawScene() {
     drawSauce->spare = SPARE_CELLS;
     drawSauce->guide = {240, 500};
     drawSauce->onDone = [this] { sauce->setVisible(true); };
-    drawSauce->sweepHint = true;
 
     kit::GraterTool::Drag drag;
     drag.target = dough;

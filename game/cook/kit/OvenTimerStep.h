@@ -9,6 +9,7 @@
 #include "engine/display/Sprite.h"
 #include "engine/display/TextField.h"
 #include "game/cook/kit/KitStep.h"
+#include "game/cook/kit/StageInput.h"
 
 namespace game::cook::kit {
 
@@ -80,6 +81,8 @@ class OvenTimerStep : public KitStep {
     uint64_t _repeat = 0;
     uint64_t _count = 0;
     bool _acting = false;
+    // The strokes anywhere of "putIn" and "putOut" (never one begun on the screen's controls).
+    StageInput _stageIn;
 };
 
 }  // namespace game::cook::kit

@@ -3,6 +3,7 @@
 #include "engine/display/DisplayObjectContainer.h"
 #include "game/cook/CookObj.h"
 #include "game/cook/kit/KitStep.h"
+#include "game/cook/kit/ToolStrokes.h"
 #include "game/manager/SoundMgr.h"
 
 namespace game::cook::kit {
@@ -34,6 +35,11 @@ void PaintAction::start(KitStep& step) {
     _held.start(step);
 }
 
+std::optional<GestureHint> PaintAction::hint() const {
+    if (!_step || _done || !tool || !area || !_held.armed()) return std::nullopt;
+    return ToolStrokes::rows(*tool, point(), area->getBounds(nullptr), 15);
+}
+
 engine::Point PaintAction::point() const {
     if (!topLeft) return KitStep::stagePos(*tool);
     auto r = tool->getBounds(nullptr);
@@ -52,27 +58,6 @@ void PaintAction::act(int, double) {
     if (onDone) onDone();
     _held.putAway(0.5);
     _step->actionDone(0.5);
-}
-
-std::optional<GestureHint> PaintAction::hint() const {
-    if (!sweepHint || _done || !_step || !tool || !area || !_held.armed()) return std::nullopt;
-    static constexpr float ROW = 20, STEP = 10;  // apart, and per move
-    auto t = tool->getBounds(nullptr);
-    engine::Point down{t.x + t.width / 2, t.y + t.height / 2};
-    engine::Point p = point();
-    // The finger keeps its offset from the painting point.
-    float ox = down.x - p.x, oy = down.y - p.y;
-    auto r = area->getBounds(nullptr);
-    GestureHint h;
-    h.path.push_back(down);
-    bool right = true;
-    for (float y = r.y + ROW / 2; y < r.y + r.height; y += ROW, right = !right) {
-        for (float i = 0; i <= r.width; i += STEP) {
-            float x = right ? r.x + i : r.x + r.width - i;
-            h.path.push_back({x + ox, y + oy});
-        }
-    }
-    return h;
 }
 
 void PaintAction::stop() {

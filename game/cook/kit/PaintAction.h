@@ -21,8 +21,6 @@ namespace game::cook::kit {
 // within the area, paints there. The surface's report destroys it, calls onDone (the finished
 // picture shown whole), stops the tool, fades it out over 0.5 s and the next action follows
 // 0.5 s later.
-// With `sweepHint` the action publishes the stroke for the player while the tool is armed:
-// down on the tool, then rows across the area, the painting point passing over every cell.
 class PaintAction : public KitAction, public Hinted {
   public:
     PaintSurface::Maker maker;
@@ -34,12 +32,12 @@ class PaintAction : public KitAction, public Hinted {
     int spare = 4;
     engine::Point guide;
     std::function<void()> onDone;
-    bool sweepHint = false;
 
     void start(KitStep& step) override;
     void act(int code, double value) override;
     void stop() override;
     PaintSurface* surface() const { return _surface.get(); }
+    // While the tool waits: rows of the tool's point across the area.
     std::optional<GestureHint> hint() const override;
 
   private:

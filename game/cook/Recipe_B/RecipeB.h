@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/cook/RecipeRegistry.h"
+#include "game/cook/Recipe_B/RecipeB_4.h"
 #include "game/cook/cut/CuttingBoardStep.h"
 
 namespace game::cook {
@@ -12,6 +13,7 @@ class RecipeB : public RecipeRegistry {
         : RecipeRegistry(cookObj, 'B', 13,
                          {
                              {3, cut::CuttingBoardStep::maker()},
+                             {4, make<RecipeB_4>()},
                              {5, cut::CuttingBoardStep::maker()},
                              {6, cut::CuttingBoardStep::maker()},
                              {7, cut::CuttingBoardStep::maker()},

@@ -44,6 +44,7 @@ void StirAction::start(KitStep& step) {
     _held.onDown = [this](const Touch&) {
         _dir = 0;
         _oldAng = 0;
+        if (onTouch && !_done) onTouch();
     };
     _held.onMove = [this](const Touch&, engine::Point m) {
         if (!_done) move(m);
@@ -89,6 +90,27 @@ void StirAction::tick(int sign) {
     _held.putAway(fadeTime);
     if (onDone) onDone();
     _step->actionDone(0.5);
+}
+
+std::optional<GestureHint> StirAction::hint() const {
+    if (!hinted || _done || !_step || !tool || !area || !_held.armed() || !area->parent())
+        return std::nullopt;
+    constexpr int TURNS = 2, POINTS = 36;
+    const auto box = tool->getBounds(nullptr);
+    const engine::Point grip{box.x + box.width / 2, box.y + box.height / 2};
+    const engine::Point tip = KitStep::stagePos(*tool);
+    const auto a = area->getBounds(nullptr);
+    const engine::Point c{a.x + a.width / 2, a.y + a.height / 2};
+    const float r = std::min(a.width, a.height) / 4;
+    GestureHint h;
+    h.path.push_back(grip);
+    for (int i = 0; i <= TURNS * POINTS; ++i) {
+        const double t = 2 * 3.14159265358979323846 * i / POINTS;
+        const engine::Point to{c.x + r * static_cast<float>(std::cos(t)),
+                               c.y + r * static_cast<float>(std::sin(t))};
+        h.path.push_back({grip.x + to.x - tip.x, grip.y + to.y - tip.y});
+    }
+    return h;
 }
 
 void StirAction::stop() {

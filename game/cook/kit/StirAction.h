@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Geom.h"
 #include "engine/display/DisplayObject.h"
+#include "game/cook/kit/GestureHint.h"
 #include "game/cook/kit/HeldTool.h"
 #include "game/cook/kit/KitAction.h"
 #include "game/cook/kit/StageInput.h"
@@ -26,7 +28,11 @@ namespace game::cook::kit {
 // the contents by 0.1 rad times its sign (directional form), calls onTick(ticks before it,
 // sign) and adds a bar unit. The tick that fills the bar plays the sparkle, stops the cooking
 // sound, stops the tool, fades it out and the next action follows 0.5 s later.
-class StirAction : public KitAction {
+//
+// A hinted stir publishes its gesture while the tool waits: down on the tool, then the tool's
+// point taken round the middle of the area (tongs that lie beside the vessel, whose circle
+// guide alone does not say where to take them).
+class StirAction : public KitAction, public Hinted {
   public:
     // Anywhere: no tool; every `movesPerTick`th move of a touch anywhere on the stage is a tick
     // (the guide hides at the touch-down).
@@ -47,11 +53,15 @@ class StirAction : public KitAction {
     // sound stops unless told otherwise.
     bool scoreAtEnd = false;
     bool stopSoundAtEnd = true;
+    bool hinted = false;
     std::function<void(int ticksBefore, int sign)> onTick;
+    // At each touch-down on the tool (the member's own restart of its look).
+    std::function<void()> onTouch;
     std::function<void()> onDone;
 
     void start(KitStep& step) override;
     void stop() override;
+    std::optional<GestureHint> hint() const override;
     int ticks() const { return _ticks; }
     int counter() const { return _dir; }
 

@@ -5,8 +5,9 @@ Usage: table_fixtures.py DESIGN_DIR OUT_DIR
 
 Reads the decoration catalogue, the default rooms, the toast plating pieces, the burger
 layer cards, the street's walking grid, its house anchors and its props, the straight
-slicers' member table and the pasta sauce pan's cards from the Markdown text and writes one plain-text file each (one row a line, whole numbers separated
-by spaces, '#' lines are comments). Tests compare the game's own tables with these files
+slicers' member table and the pasta sauce pan's cards from the Markdown text and writes one
+plain-text file each (one row a line, whole numbers separated by spaces, '#' lines are
+comments). Tests compare the game's own tables with these files
 row by row, so a number changed by hand in the code fails. Re-run after a change of the
 document; the files are committed.
 """

@@ -46,7 +46,7 @@ A.clip("fryMat1", CARRY, [bowl_of(sum((bacon([28 + 46 * (k % 3), 44 + 30 * (k //
                           for cf, g in ((("bacon", "fat"), "garlic"), (("#b84830", "#f0c090"), "#f0c878"))])
 
 # ---- the pot -------------------------------------------------------------------------------
-A.add("potWater0000", (260, 96), liquid([0, 0, 260, 96], "water", 0.8))
+A.add("potWater0000", (260, 96), liquid([0, 0, 260, 96], "water", 0.55))
 A.add("potWaterF0000", (250, 50), [lay("ellipse", [0, 0, 250, 50], alpha("water", 0.55), alpha(darker("water"), 0.6), 2)])
 A.add("potSalt0000", (120, 50), [lay("ellipse", [0, 20, 120, 30], alpha("#ffffff", 0.5))] + sprinkle([6, 6, 108, 40], "#ffffff", 14, 6, 33))
 # The dry bundle leans from the lower left (where the hand takes it) to the upper right;

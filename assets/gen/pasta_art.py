@@ -22,35 +22,43 @@ def garlic_slice(box, c="garlic"):
     return shaded("ellipse", box, c) + [lay("ellipse", [x + w * 0.3, y + h * 0.3, w * 0.4, h * 0.4], "none", "#e0d4b0", 2)]
 
 
-A.clip("frypanMat0", (70, 50), [chunk([2, 2, 66, 46], "chicken", 3), chunk([2, 2, 66, 46], "chickenDone", 3)])
-A.clip("frypanMat1", (80, 50), [bacon([2, 8, 56, 26]) + garlic_slice([50, 20, 28, 26]),
-                                bacon([2, 8, 56, 26], "#b84830", "#f0c090") + garlic_slice([50, 20, 28, 26], "#f0c878")])
+# The pan pieces match their bodies: chicken strips of 100 x 20, bacon-and-garlic bits of 50 x 40.
+A.clip("frypanMat0", (100, 24), [chunk([2, 2, 96, 20], c, 3, 2) for c in ("chicken", "chickenDone")])
+A.clip("frypanMat1", (52, 42), [bacon([2, 6, 34, 18], *cf) + garlic_slice([26, 18, 24, 22], g)
+                                for cf, g in ((("bacon", "fat"), "garlic"), (("#b84830", "#f0c090"), "#f0c878"))])
 A.add("frypanSalt0000", (70, 50), sprinkle([6, 6, 58, 38], "#ffffff", 8, 5, 31))
 A.add("frypanPepper0000", (70, 50), sprinkle([6, 6, 58, 38], "blackPepper", 9, 4, 32))
 
 
+# What the player carries in and out is drawn on a plate that reaches the drag hand, 60 px
+# left of and 80 px below the item's centre.
+CARRY = (190, 170)
+
+
 def bowl_of(items):
-    return plate([0, 40, 150, 70]) + items
+    return plate([0, 60, 190, 106]) + items
 
 
-A.clip("fryMat0", (150, 110), [bowl_of(sum((chunk([22 + 36 * (k % 3), 18 + 28 * (k // 3), 40, 32], c, k) for k in range(6)), []))
-                               for c in ("chicken", "chickenDone")])
-A.clip("fryMat1", (150, 110), [bowl_of(bacon([20, 30, 70, 28], *cf) + bacon([60, 50, 70, 28], *cf) + garlic_slice([30, 62, 30, 26], g))
-                               for cf, g in ((("bacon", "fat"), "garlic"), (("#b84830", "#f0c090"), "#f0c878"))])
+A.clip("fryMat0", CARRY, [bowl_of(sum((chunk([30 + 44 * (k % 3), 40 + 30 * (k // 3), 44, 22], c, k, 2) for k in range(8)), []))
+                          for c in ("chicken", "chickenDone")])
+A.clip("fryMat1", CARRY, [bowl_of(sum((bacon([28 + 46 * (k % 3), 44 + 30 * (k // 3), 40, 20], *cf) for k in range(5)), [])
+                                  + garlic_slice([110, 86, 30, 26], g) + garlic_slice([60, 100, 28, 24], g))
+                          for cf, g in ((("bacon", "fat"), "garlic"), (("#b84830", "#f0c090"), "#f0c878"))])
 
 # ---- the pot -------------------------------------------------------------------------------
-A.add("potWater0000", (260, 96), liquid([0, 0, 260, 96], "water", 0.8))
+A.add("potWater0000", (260, 96), liquid([0, 0, 260, 96], "water", 0.55))
 A.add("potWaterF0000", (250, 50), [lay("ellipse", [0, 0, 250, 50], alpha("water", 0.55), alpha(darker("water"), 0.6), 2)])
 A.add("potSalt0000", (120, 50), [lay("ellipse", [0, 20, 120, 30], alpha("#ffffff", 0.5))] + sprinkle([6, 6, 108, 40], "#ffffff", 14, 6, 33))
-# Carried in from (400, 354), so narrow enough to stay on the stage; frame 1 also lies in the pot.
-A.clip("potMat0", (160, 110), [
-    [line((20 + 9 * k, 100), (50 + 9 * k, 10), darker("noodleRaw"), 8) for k in range(11)]
-    + [line((20 + 9 * k, 100), (50 + 9 * k, 10), "noodleRaw", 4) for k in range(11)]
-    + [lay("roundrect", [50, 48, 56, 16], "#4a78c8", "#2a4880", 2, radius=6)],
-    noodles([6, 10, 148, 90], "pasta", 6),
+# The dry bundle leans from the lower left (where the hand takes it) to the upper right;
+# frame 1, the boiled noodles, also lies in the pot.
+A.clip("potMat0", CARRY, [
+    [line((14 + 11 * k, 166), (96 + 11 * k, 6), darker("noodleRaw"), 8) for k in range(8)]
+    + [line((14 + 11 * k, 166), (96 + 11 * k, 6), "noodleRaw", 4) for k in range(8)]
+    + [poly([(62, 70), (132, 100), (124, 116), (54, 86)], "#4a78c8", "#2a4880", 2)],
+    noodles([10, 30, 170, 120], "pasta", 7),
 ])
-A.clip("potMat1", (150, 110), [bowl_of(sum((mussel([16 + 40 * (k % 3), 14 + 26 * (k // 3), 42, 30], False) for k in range(6)), [])),
-                               bowl_of(sum((mussel([16 + 40 * (k % 3), 14 + 26 * (k // 3), 42, 30], True) for k in range(6)), []))])
+A.clip("potMat1", CARRY, [bowl_of(sum((mussel([24 + 48 * (k % 3), 44 + 34 * (k // 3), 50, 34], f) for k in range(6)), []))
+                          for f in (False, True)])
 
 
 def clam(box, opened):
@@ -61,7 +69,8 @@ def clam(box, opened):
             + [lay("ellipse", [x + w * 0.32, y + h * 0.25, w * 0.36, h * 0.5], "#f8d0a0", "#c09060", 2)])
 
 
-A.clip("potMat2", (200, 110), [sum((clam([10 + 44 * (k % 4), 12 + 44 * (k // 4), 46, 36], f) for k in range(8)), []) for f in (False, True)])
+# Carried in as a heap and lying in the pot as the same heap.
+A.clip("potMat2", CARRY, [sum((clam([8 + 44 * (k % 4), 30 + 40 * (k // 4) + 6 * (k % 2), 48, 38], f) for k in range(12)), []) for f in (False, True)])
 A.clip("potMussel", (60, 44), [mussel([2, 4, 56, 36], False), mussel([2, 4, 56, 36], True)])
 
 # ---- the sauce pan -------------------------------------------------------------------------
@@ -72,7 +81,7 @@ A.add("frypanNoodle0000", P, noodles([20, 20, 200, 120], "pasta", 8))
 A.add("frypanSalt20000", P, sprinkle([30, 30, 180, 100], "#ffffff", 18, 6, 34))
 A.add("frypanPepper20000", P, sprinkle([30, 30, 180, 100], "blackPepper", 20, 5, 35))
 A.add("frypanCheese0000", P, sprinkle([30, 30, 180, 100], "#fff4c0", 24, 7, 36))
-A.add("noodle0000", (150, 110), bowl_of(noodles([20, 10, 110, 70], "pasta", 6)))
+A.add("noodle0000", CARRY, bowl_of(noodles([30, 30, 130, 100], "pasta", 7)))
 
 SAUCE = [("sauce", ["mussel", "tomato"]), ("sauce", ["chickenDone", "tomato"]), ("cream", ["shrimpDone", "squid"]),
          ("#f8e8b0", ["bacon", "yolk"]), ("#f8f0d8", ["#d8c0a0", "parsley"]), ("#f8e070", ["garlic", "chili"])]

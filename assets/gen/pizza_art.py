@@ -67,15 +67,6 @@ for m, row in enumerate(CARDS):
     for i, n in enumerate(row):
         A.add("sPic%04d" % (6 * m + i), (100, 100), card(TOPPINGS[n], [0, 0, 70, 60]))
 
-# The chicken of the pan step: the pieces (raw, roasted), the seasoning over a piece, the bowl
-# of raw pieces carried in and the roasted ones carried out.
-A.clip("frypanChicken", (70, 50), [chunk([2, 2, 66, 46], "chicken", 1), chunk([2, 2, 66, 46], "chickenDone", 1)])
-A.add("chickenSalt0000", (70, 50), sprinkle([6, 6, 58, 38], "#ffffff", 8, 5, 21))
-A.add("chickenPepper0000", (70, 50), sprinkle([6, 6, 58, 38], "blackPepper", 9, 4, 22))
-A.add("frypanOil0000", (260, 170), liquid([0, 0, 260, 170], "oil", 0.5))
-A.clip("fryMat0", (150, 110), [plate([0, 40, 150, 70]) + sum((chunk([22 + 36 * (k % 3), 18 + 28 * (k // 3), 40, 32], "chicken", k) for k in range(6)), []),
-                               plate([0, 40, 150, 70]) + sum((chunk([22 + 36 * (k % 3), 18 + 28 * (k // 3), 40, 32], "chickenDone", k) for k in range(6)), [])])
-
 # The baked pizza of each menu (oven and slicing), and the plated pizza.
 MENU_TOP = [[("shrimpDone", 0), ("greenPepper", 0)], [("chickenDone", 0), ("corn", 0)],
             [("beefDone", 0), ("garlic", 0)], [("bacon", 0), ("potato", 0)],
@@ -101,5 +92,16 @@ A.add("cutter20000", (130, 150), [line((10, 10), (96, 100), darker("red"), 16), 
       + shaded("circle", [70, 80, 60, 60], "steel"))
 A.add("cutter30000", (130, 150), [line((120, 10), (34, 100), darker("red"), 16), line((120, 10), (34, 100), "red", 11)]
       + shaded("circle", [10, 80, 60, 60], "steel"))
+
+# ---- the chicken pan (its own block) -------------------------------------------------------
+# The one chicken fillet is both the piece in the pan (a body of 140 x 80) and what the player
+# drags in from (400, 350), so its frame reaches the drag hand 80 px below its centre; raw,
+# then roasted. Its salt and pepper lie over the fillet.
+CHICKEN = (150, 170)
+A.clip("frypanChicken", CHICKEN, [chunk([5, 45, 140, 80], c, 1) + [line((40, 70), (110, 100), darker(c, 0.8), 3)]
+                                  for c in ("chicken", "chickenDone")])
+A.add("chickenSalt0000", CHICKEN, sprinkle([20, 55, 110, 60], "#ffffff", 12, 5, 21))
+A.add("chickenPepper0000", CHICKEN, sprinkle([20, 55, 110, 60], "blackPepper", 12, 4, 22))
+A.add("frypanOil0000", (260, 170), liquid([0, 0, 260, 170], "oil", 0.5))
 
 A.write()

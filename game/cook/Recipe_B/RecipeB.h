@@ -7,6 +7,7 @@
 #include "game/cook/Recipe_B/RecipeB_12.h"
 #include "game/cook/Recipe_B/RecipeB_13.h"
 #include "game/cook/Recipe_B/RecipeB_2.h"
+#include "game/cook/Recipe_B/RecipeB_4.h"
 #include "game/cook/cut/CuttingBoardStep.h"
 
 namespace game::cook {
@@ -20,6 +21,7 @@ class RecipeB : public RecipeRegistry {
                              {1, make<RecipeB_1>()},
                              {2, make<RecipeB_2>()},
                              {3, cut::CuttingBoardStep::maker()},
+                             {4, make<RecipeB_4>()},
                              {5, cut::CuttingBoardStep::maker()},
                              {6, cut::CuttingBoardStep::maker()},
                              {7, cut::CuttingBoardStep::maker()},

@@ -2,6 +2,8 @@
 
 #include "game/cook/CookObj.h"
 #include "game/cook/kit/KitParts.h"
+#include "game/cook/material/ChangeObj.h"
+#include "game/cook/material/PowderSObj.h"
 #include "game/manager/SoundMgr.h"
 
 namespace game::cook::kit {
@@ -12,6 +14,49 @@ PanRoastStep::PanRoastStep(CookObj& cookObj, std::string name)
 PanRoastStep::PanRoastStep(CookObj& cookObj, std::string name, Look look)
     : GasRangeStep(cookObj, std::move(name), look.range), _look(std::move(look)) {}
 
+PanRoastStep::PanRoastStep(CookObj& cookObj, std::string name, Batch b)
+    : PanRoastStep(cookObj, std::move(name), Look{}) {
+    _batch = std::move(b);
+}
+
+std::vector<std::string> PanRoastStep::batchActions(const Batch& b) {
+    std::vector<std::string> out;
+    if (!b.burning) out.push_back("fire");
+    out.insert(out.end(), {"oil", "addMat"});
+    if (b.seasoned) out.insert(out.end(), {"salt", "pepper"});
+    out.insert(out.end(), {"roastMat", "removeMat"});
+    return out;
+}
+
+void PanRoastStep::drawBatch() {
+    batch.clear();
+    if (_batch.count <= 0) return;
+    if (_batch.burning) flame->start();
+    for (int i = 0; i < _batch.count; ++i)
+        batch.push_back(roastPiece(_batch.piece, _batch.overlays));
+}
+
+void PanRoastStep::armBatch() {
+    batchItem.reset();
+    if (_batch.count <= 0) return;
+    batchItem = dragClip(_batch.item);
+    pourOil();
+    onPiecesIn = [this] { addRoast(batch, BATCH_MASS, _batch.rx, _batch.ry, BATCH_CORNERS, true); };
+    if (_batch.seasoned) {
+        int overlay = 0;
+        for (auto [name, kind] :
+             {std::pair{"salt", PowderSObj::SALT}, {"pepper", PowderSObj::PEPPER}}) {
+            auto a = sprinkle(name, KitParts::shaker(kind), {400, 400});
+            a->onValue = [this, overlay](double share) {
+                for (auto& p : roasting) p->addSubMat(overlay, share);
+            };
+            ++overlay;
+        }
+    }
+    auto list = batchActions(_batch);
+    _actArr.assign(list.begin(), list.end());
+}
+
 void PanRoastStep::drawScene() {
     drawRange();
     pan = picture(_look.pan);
@@ -20,6 +65,7 @@ void PanRoastStep::drawScene() {
     oil->setAlpha(0);
     drawBoil(_look.boilKind, _look.boilAt.x, _look.boilAt.y);
     makePhysics(_look.wallKind);
+    drawBatch();
     drawContents();
     rim = picture(_look.rim);
     handle = picture(_look.handle);
@@ -61,6 +107,7 @@ void PanRoastStep::drawScene() {
         removePhysics();
         if (onPanEmptied) onPanEmptied();
     };
+    armBatch();
 }
 
 std::shared_ptr<SprinkleAction> PanRoastStep::sprinkle(const std::string& name,

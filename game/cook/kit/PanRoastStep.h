@@ -35,8 +35,25 @@ namespace game::cook::kit {
 //              (70,350) over 0.2 s and fades over 0.4 s, stops the frying sound, empties the
 //              physics pan (removePhysics) and the next action follows 0.6 s later.
 // A member whose flame burns from the start calls flame->start() in drawContents().
+//
+// The batch form states the whole step as data: `count` like pieces of one ingredient (a
+// clip of the shop's atlas with its seasoning overlays, salt 0 and pepper 1), the body radii,
+// the clip carried in and out, whether the flame burns from the start (no "fire") and
+// whether the pieces are salted and peppered (the shakers at (400,400), each shake setting
+// the overlay of every piece in the pan). Its list: ["fire"], "oil", "addMat", ["salt",
+// "pepper"], "roastMat", "removeMat".
 class PanRoastStep : public GasRangeStep {
   public:
+    struct Batch {
+        std::string piece;
+        std::vector<std::string> overlays;
+        int count = 0;
+        double rx = 0, ry = 0;
+        std::string item;
+        bool burning = false;
+        bool seasoned = false;
+    };
+    static constexpr int BATCH_MASS = 2, BATCH_CORNERS = 16;
     struct Look {
         Pic pan{"frypan0000", {240, 495}};
         Pic oil{"frypanOil0000", {240, 500}, Pic::Atlas::Shop};
@@ -59,6 +76,11 @@ class PanRoastStep : public GasRangeStep {
     std::shared_ptr<PhysicsRoastAction> roastMat;
     std::shared_ptr<DragOutAction> removeMat;
     std::function<void()> onPiecesIn, onPanEmptied;
+    // The batch form's pieces and the clip carried in and out.
+    std::vector<std::shared_ptr<ChangeObj>> batch;
+    std::shared_ptr<engine::display::MovieClip> batchItem;
+    // The action list of a batch.
+    static std::vector<std::string> batchActions(const Batch& b);
 
     std::shared_ptr<SprinkleAction> sprinkle(const std::string& name, KitTool::Maker maker,
                                              engine::Point place = {350, 400});
@@ -74,11 +96,17 @@ class PanRoastStep : public GasRangeStep {
   protected:
     PanRoastStep(CookObj& cookObj, std::string name);
     PanRoastStep(CookObj& cookObj, std::string name, Look look);
+    PanRoastStep(CookObj& cookObj, std::string name, Batch batch);
     void drawScene() override;
     // The member's pieces (added to `pieces` and the step), the dragged item, hooks.
     virtual void drawContents() {}
 
     Look _look;
+    Batch _batch;
+
+  private:
+    void drawBatch();
+    void armBatch();
 };
 
 }  // namespace game::cook::kit

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/display/MovieClip.h"
 #include "engine/display/Sprite.h"
 #include "game/cook/kit/AutoCookAction.h"
 #include "game/cook/kit/DragInAction.h"
@@ -31,21 +32,45 @@ class PotBoilStep : public GasRangeStep {
         Pic splash{"splash0000", {240, 420}};
         // The water boils once the burner is lit ("fire" of the boiling form).
         bool boiling = true;
+        // The boiling surface over the contents instead of under them.
+        bool boilOver = false;
         // The automatic boil's ticks.
         int boilTotal = 100;
         Range range{};
     };
     std::shared_ptr<engine::display::Image> potB, potF, lid, splashPic;
 
-    // `inPot` is what the item becomes in the water.
+    // `inPot` is what the item becomes in the water; without the splash only SOUND_WATER_IN
+    // sounds.
     std::shared_ptr<DragInAction> dropIn(const std::string& name,
                                          std::shared_ptr<engine::display::DisplayObject> item,
-                                         engine::Point from, engine::display::DisplayObject* inPot);
+                                         engine::Point from, engine::display::DisplayObject* inPot,
+                                         bool withSplash = true);
     std::shared_ptr<AutoCookAction> boilAuto(const std::string& name);
+    // The pot filled from a jug: each share r shows `water` at scale 0.5 + 0.5 r, 100 (1 - r) px
+    // below its place, so it grows and rises as the pot fills; the end starts the boil and
+    // the steam with the loop SOUND_POT_BOIL (999 plays).
+    std::shared_ptr<PourAction> fillWater(const std::string& name, KitTool::Maker maker,
+                                          engine::Point place,
+                                          engine::display::DisplayObject& water);
+    // Salt shaken into the water: the pile grows with the shakes and, at the end, spreads to
+    // scale 1.5 and fades over 2 s as it dissolves.
+    std::shared_ptr<SprinkleAction> dissolve(const std::string& name, KitTool::Maker maker,
+                                             engine::Point place,
+                                             engine::display::DisplayObject& pile);
     std::shared_ptr<DragOutAction> takeOut(const std::string& name,
                                            std::shared_ptr<engine::display::DisplayObject> item,
                                            engine::display::DisplayObject* inPot);
     void splash();
+    // The food carried in on frame 0 and lifted out on frame 1: a clip of the shop's frames of
+    // `prefix`, hidden; a release of the finger over the pot drops it in.
+    std::shared_ptr<engine::display::MovieClip> carried(const std::string& prefix);
+    std::shared_ptr<DragInAction> dropClip(const std::string& name,
+                                           const std::shared_ptr<engine::display::MovieClip>& clip,
+                                           engine::Point from, bool withSplash = true);
+    std::shared_ptr<DragOutAction> liftClip(const std::string& name,
+                                            const std::shared_ptr<engine::display::MovieClip>& clip,
+                                            engine::display::DisplayObject* inPot);
 
   protected:
     PotBoilStep(CookObj& cookObj, std::string name);

@@ -45,6 +45,7 @@ void StirAction::start(KitStep& step) {
     _held.onDown = [this](const Touch&) {
         _dir = 0;
         _oldAng = 0;
+        if (onTouch && !_done) onTouch();
     };
     _held.onMove = [this](const Touch&, engine::Point m) {
         if (!_done) move(m);
@@ -54,7 +55,16 @@ void StirAction::start(KitStep& step) {
 
 std::optional<GestureHint> StirAction::hint() const {
     if (!_step || _done || form == Form::Anywhere || !tool || !_held.armed()) return std::nullopt;
-    return ToolStrokes::circles(*tool, KitStep::stagePos(*tool), guide, 40, 4);
+    // Round the guide; round the middle of the area when the guide lies outside it, and never
+    // wider than the area lets the tool's point stay inside.
+    engine::Point centre = guide;
+    float radius = 40;
+    if (area && area->parent()) {
+        const auto a = area->getBounds(nullptr);
+        if (!a.contains(guide)) centre = {a.x + a.width / 2, a.y + a.height / 2};
+        radius = std::min(radius, std::min(a.width, a.height) / 4);
+    }
+    return ToolStrokes::circles(*tool, KitStep::stagePos(*tool), centre, radius, 4);
 }
 
 void StirAction::move(engine::Point m) {

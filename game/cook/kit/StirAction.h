@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Geom.h"
@@ -49,13 +50,16 @@ class StirAction : public KitAction, public Hinted {
     bool scoreAtEnd = false;
     bool stopSoundAtEnd = true;
     std::function<void(int ticksBefore, int sign)> onTick;
+    // At each touch-down on the tool (the member's own restart of its look).
+    std::function<void()> onTouch;
     std::function<void()> onDone;
 
     void start(KitStep& step) override;
     void stop() override;
     int ticks() const { return _ticks; }
     int counter() const { return _dir; }
-    // While the tool waits for its strokes: turns of the tool's point around the guide.
+    // While the tool waits for its strokes: down on the tool, then turns of its point around
+    // the guide.
     std::optional<GestureHint> hint() const override;
 
   private:

@@ -1,25 +1,13 @@
-#include <cstdlib>
 #include <filesystem>
 
-#include "tests/game/cook/GlShots.h"
+#include "tests/game/cook/ShotFixture.h"
 #include "tests/game/cook/burger/BurgerFixture.h"
 
 namespace game::testing {
 
-// Pictures of the hamburger shop's scenes on the offscreen GL renderer, for looking at; runs
-// only when PELIO_BURGER_SHOTS names a folder to write them to.
-class BurgerShotTest : public BurgerFixture {
-  protected:
-    void SetUp() override {
-        const char* dir = std::getenv("PELIO_BURGER_SHOTS");
-        if (!dir || !*dir) GTEST_SKIP() << "PELIO_BURGER_SHOTS is not set";
-        _shots = dir;
-        BurgerFixture::SetUp();
-        std::string error;
-        ASSERT_TRUE(moveToGl(_harness, _game, _shots, &error)) << error;
-    }
-    std::filesystem::path _shots;
-};
+inline constexpr char BURGER_SHOTS[] = "PELIO_BURGER_SHOTS";
+// Pictures of the hamburger shop's scenes, for looking at.
+using BurgerShotTest = ShotFixture<BurgerFixture, BURGER_SHOTS>;
 
 TEST_F(BurgerShotTest, EachScene) {
     struct Shot {

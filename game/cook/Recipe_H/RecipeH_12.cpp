@@ -1,5 +1,7 @@
 #include "game/cook/Recipe_H/RecipeH_12.h"
 
+#include <algorithm>
+
 #include "game/cook/CookObj.h"
 #include "game/cook/Recipe_H/CutletParts.h"
 #include "game/cook/kit/KitParts.h"
@@ -20,20 +22,29 @@ void RecipeH_12::drawLayers() {
 }
 
 void RecipeH_12::drawTools() {
-    auto atlas = shopAtlas();
-    const std::array<engine::display::DisplayObject*, ITEMS> layers{lettuce.get(), cucumber.get(),
-                                                                    tomato.get()};
-    _actArr.clear();
-    for (int i = 0; i < ITEMS; ++i) {
-        auto item = CutletParts::itemClip(*this, "bowlMatA" + std::to_string(11 + i));
-        vMat[static_cast<size_t>(i)] = item;
-        const std::string name = "addMat" + std::to_string(i);
-        dragIn(name, item, {400, 380}, layers[static_cast<size_t>(i)]);
-        _actArr.push_back(name);
-    }
+    for (int i = 0; i < ITEMS; ++i)
+        vMat[static_cast<size_t>(i)] =
+            CutletParts::itemClip(*this, "bowlMatA" + std::to_string(11 + i));
+    // One drag-in for the three items: each "addMat" takes the next.
+    addMat = dragIn("addMat", vMat[0], {400, 380}, nullptr);
+    _idx = 0;
     pour("mayo", kit::KitParts::sauce(SauceObj::TYPE_TUBE, "mayo", custom::ColorConst::WHITE),
          {350, 400}, mayo.get(), Growth::Alpha);
-    _actArr.push_back("mayo");
+    _actArr = {"addMat", "addMat", "addMat", "mayo"};
+}
+
+void RecipeH_12::startAct(const std::string& name) {
+    if (name == "addMat") {
+        const size_t i = std::min<size_t>(_idx++, ITEMS - 1);
+        auto* l = std::array<engine::display::DisplayObject*, ITEMS>{lettuce.get(), cucumber.get(),
+                                                                     tomato.get()}[i];
+        addMat->item = vMat[i];
+        addMat->onHit = [this, l] {
+            show(*l);
+            dropIn(*l, 50, 0.2);
+        };
+    }
+    MixingBowlStep::startAct(name);
 }
 
 }  // namespace game::cook

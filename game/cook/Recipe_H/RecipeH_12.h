@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "engine/display/MovieClip.h"
 #include "game/cook/kit/MixingBowlStep.h"
@@ -17,10 +18,15 @@ class RecipeH_12 : public kit::MixingBowlStep {
 
     std::shared_ptr<engine::display::Image> lettuce, cucumber, tomato, mayo;
     std::array<std::shared_ptr<engine::display::MovieClip>, ITEMS> vMat{};
+    std::shared_ptr<kit::DragInAction> addMat;
 
   protected:
     void drawLayers() override;
     void drawTools() override;
+    void startAct(const std::string& name) override;
+
+  private:
+    size_t _idx = 0;
 };
 
 }  // namespace game::cook

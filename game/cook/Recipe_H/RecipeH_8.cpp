@@ -44,14 +44,15 @@ void RecipeH_8::drawLayers() {
 void RecipeH_8::drawTools() {
     auto atlas = shopAtlas();
     const int menu = cook().mMat() == 3 ? 3 : 2;
+    _matArr = matArr(menu);
     _actArr.clear();
-    for (int i : matArr(menu)) {
-        auto item = CutletParts::itemClip(*this, items()[static_cast<size_t>(i)].clip);
-        vMat[static_cast<size_t>(i)] = item;
-        const std::string name = "addMat" + std::to_string(i);
-        dragIn(name, item, {400, 380}, inBowl[static_cast<size_t>(i)].get());
-        _actArr.push_back(name);
+    for (int i : _matArr) {
+        vMat[static_cast<size_t>(i)] =
+            CutletParts::itemClip(*this, items()[static_cast<size_t>(i)].clip);
+        _actArr.push_back("addMat");
     }
+    // One drag-in for every item: each "addMat" takes the next of the drag list.
+    addMat = dragIn("addMat", vMat[static_cast<size_t>(_matArr.front())], {400, 380}, nullptr);
     pour("mayo", kit::KitParts::sauce(SauceObj::TYPE_TUBE, "mayo", custom::ColorConst::WHITE),
          {350, 400}, mayo.get(), Growth::Alpha);
     _actArr.push_back("mayo");
@@ -72,6 +73,20 @@ void RecipeH_8::drawTools() {
         }
     };
     _actArr.push_back(name);
+}
+
+void RecipeH_8::startAct(const std::string& name) {
+    if (name == "addMat" && !_matArr.empty()) {
+        const auto i = static_cast<size_t>(_matArr.front());
+        _matArr.erase(_matArr.begin());
+        auto* l = inBowl[i].get();
+        addMat->item = vMat[i];
+        addMat->onHit = [this, l] {
+            show(*l);
+            dropIn(*l, 50, 0.2);
+        };
+    }
+    MixingBowlStep::startAct(name);
 }
 
 }  // namespace game::cook

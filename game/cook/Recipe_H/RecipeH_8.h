@@ -34,11 +34,16 @@ class RecipeH_8 : public kit::MixingBowlStep {
     std::array<std::shared_ptr<engine::display::Image>, ITEMS> inBowl{};
     std::shared_ptr<engine::display::Image> mayo, cornMix, onionMix;
     std::array<std::shared_ptr<engine::display::MovieClip>, ITEMS> vMat{};
+    std::shared_ptr<kit::DragInAction> addMat;
     std::shared_ptr<kit::StirAction> mix;
 
   protected:
     void drawLayers() override;
     void drawTools() override;
+    void startAct(const std::string& name) override;
+
+  private:
+    std::vector<int> _matArr;
 };
 
 }  // namespace game::cook

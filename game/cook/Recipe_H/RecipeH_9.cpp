@@ -59,6 +59,7 @@ void RecipeH_9::drawScene() {
     spread->taps = TOTAL_BAR;
     spread->guide = {240, 400};
     spread->guideEachTap = true;
+    spread->guideAgain = 0.5;
     spread->onTap = [this](int before) {
         sfx(manager::SOUND_SAUCE_WRING_SHORT);
         if (before == 0) {

@@ -4,10 +4,12 @@
 
 #include <cmath>
 
+#include "game/cook/Recipe_H/RecipeH_12.h"
 #include "game/cook/Recipe_H/RecipeH_13.h"
 #include "game/cook/Recipe_H/RecipeH_2.h"
 #include "game/cook/Recipe_H/RecipeH_4.h"
 #include "game/cook/Recipe_H/RecipeH_9.h"
+#include "game/cook/ani/GuideAni.h"
 #include "tests/game/cook/burger/BurgerFixture.h"
 
 namespace game::testing {
@@ -93,6 +95,67 @@ TEST_F(CutletStepTest, ThreeFlatteningTapsGrowTheMeatAndAFourthDoesNothing) {
     tap({240, 650});
     EXPECT_NEAR(h9.pork->scaleX(), 1.3f, 1e-5);
     EXPECT_EQ(bar().count(), 3);
+}
+
+TEST_F(CutletStepTest, TheTapHandComesBackHalfASecondAfterEachFlatteningTap) {
+    cookCutlet(3, {"H_9"});
+    ASSERT_TRUE(until([&] { return nowAct() == "spread"; }, 2));
+    auto* hand = cook().touchGuide();
+    ASSERT_NE(hand, nullptr);
+    EXPECT_TRUE(hand->visible());
+    tap({240, 650});
+    EXPECT_FALSE(hand->visible());
+    wait(0.4);
+    EXPECT_FALSE(hand->visible());
+    // A tap before the hand is back cancels that showing; the hand comes 0.5 s after this one.
+    tap({240, 650});
+    wait(0.4);
+    EXPECT_FALSE(hand->visible());
+    wait(0.2);
+    EXPECT_TRUE(hand->visible());
+    tap({240, 650});
+    wait(1.0);
+    EXPECT_FALSE(hand->visible());
+    EXPECT_NE(nowAct(), "spread");
+}
+
+// The salad bowls name every drag "addMat", as the player sees one kind of move, and each
+// takes the next item of the menu.
+struct SaladCase {
+    int menu;
+    std::string step;
+    std::vector<std::string> acts;
+};
+class CutletSaladTest : public CutletStepTest, public ::testing::WithParamInterface<SaladCase> {};
+
+TEST_P(CutletSaladTest, EveryDragIsAnAddMatTakingTheNextItem) {
+    const auto& c = GetParam();
+    cookCutlet(c.menu, {c.step});
+    ASSERT_TRUE(until([&] { return !nowAct().empty(); }, 2));
+    auto* k = dynamic_cast<cook::kit::KitStep*>(now());
+    ASSERT_NE(k, nullptr);
+    std::vector<std::string> acts{nowAct()};
+    acts.insert(acts.end(), k->actions().begin(), k->actions().end());
+    EXPECT_EQ(acts, c.acts);
+    play();
+    ASSERT_TRUE(until([&] { return dishLines() == 1; }, 60)) << nowAct();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bowls, CutletSaladTest,
+    ::testing::Values(
+        SaladCase{2, "H_8", {"addMat", "addMat", "addMat", "addMat", "mayo", "cornMix"}},
+        SaladCase{3, "H_8", {"addMat", "addMat", "addMat", "mayo", "onionMix"}},
+        SaladCase{0, "H_12", {"addMat", "addMat", "addMat", "mayo"}}));
+
+TEST_F(CutletStepTest, TheSaladBowlShowsEachItemsOwnLayer) {
+    cookCutlet(0, {"H_12"});
+    auto& h12 = step<cook::RecipeH_12>("H_12");
+    play();
+    ASSERT_TRUE(until([&] { return nowAct() == "mayo"; }, 30));
+    for (auto* l : {h12.lettuce.get(), h12.cucumber.get(), h12.tomato.get()})
+        EXPECT_TRUE(l->visible());
+    EXPECT_FALSE(h12.mayo->visible());
 }
 
 TEST_F(CutletStepTest, TheCrumbsEndExactlyOpaqueAfterThreeTaps) {

@@ -86,7 +86,8 @@ for i, name in enumerate(["bowlLettuce0000", "bowlCucumber0000", "bowlTomato0000
 # ---- H_9: the cheese roll on the bamboo mat -------------------------------------------------
 A.add("bamboo0000", (400, 260), [lay("roundrect", [0, 0, 400, 260], "bamboo", darker("bamboo"), 3, radius=8)]
       + [line((4, 12 + 20 * k), (396, 12 + 20 * k), darker("bamboo", 0.85), 3) for k in range(13)])
-A.add("bambooRoll0000", (300, 120), shaded("roundrect", [0, 0, 300, 120], "bamboo", radius=56) + [line((20 + 22 * k, 8), (20 + 22 * k, 112), darker("bamboo", 0.85), 3) for k in range(13)])
+# As wide as the mat, so the rolled part covers all of it.
+A.add("bambooRoll0000", (410, 120), shaded("roundrect", [0, 0, 410, 120], "bamboo", radius=56) + [line((20 + 21 * k, 8), (20 + 21 * k, 112), darker("bamboo", 0.85), 3) for k in range(18)])
 A.add("boardPork0000", (300, 200), meat([0, 0, 300, 200], "pork", "fat"))
 A.add("boardPorkW0000", (320, 220), shaded("ellipse", [0, 0, 320, 220], "pork") + [line((60, 80), (260, 90), "fat", 6)])
 A.add("boardSalt0000", (300, 200), sprinkle([20, 20, 260, 160], "#ffffff", 24, 7, 15))
@@ -95,7 +96,8 @@ A.add("boardCheese0000", (220, 50), shaded("roundrect", [0, 0, 220, 50], "cheese
 A.add("boardPaprikaG0000", (220, 40), pieces([0, 0, 220, 40], "greenPepper", 8, 20, 17))
 A.add("boardPaprikaR0000", (220, 40), pieces([0, 0, 220, 40], "redPepper", 8, 20, 18))
 A.add("boardCutlet0000", (300, 110), shaded("roundrect", [0, 0, 300, 110], "pork", radius=50) + [lay("ellipse", [110, 20, 80, 70], "cheese", darker("cheese"), 2)])
-for i, name in enumerate(["boardCheese0000", "boardPaprikaG0000", "boardPaprikaR0000"]):
+# The fillings in the order they are laid on: green paprika, red paprika, cheese.
+for i, name in enumerate(["boardPaprikaG0000", "boardPaprikaR0000", "boardCheese0000"]):
     A.clip("boardMat%d" % i, (150, 110), [plate([0, 40, 150, 70]) + fit(LAYERS[name] if name in LAYERS else [f for f in A.frames if f["name"] == name][0]["layers"],
                                                                       [0, 0, 220, 50], [15, 10, 120, 60])])
 

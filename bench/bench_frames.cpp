@@ -260,6 +260,12 @@ void BM_Scene(benchmark::State& state) {
     auto& app = w.app();
     auto& r = app.renderer();
     display::Stage bare(app.stage().stageWidth(), app.stage().stageHeight());
+    // The waits above step without drawing: every texture is made in these frames, not in the
+    // measured ones.
+    for (int i = 0; i < 5; ++i) {
+        app.step();
+        bare.render(r);
+    }
     double frameSec = 0, bareSec = 0, calls = 0, allocs = 0;
     int lastCalls = 0;
     int64_t frames = 0;

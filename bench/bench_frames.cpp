@@ -1,7 +1,8 @@
 // Frames of the real game, in one run so the figures compare:
-// - BM_Scene/street, /pan, /bowl, /board, /plating: the street with its guests walking, and
-//   single cooking steps (a physics pan, a mixing bowl, a cutting board, a plating step) while
-//   they wait for the player, drawn offscreen with GL. Counters: allocs_per_frame (goal 0),
+// - BM_Scene/street, /pan, /bowl, /board, /plating, /cutlet-pan: the street with its guests
+//   walking, and single cooking steps (a physics pan, a mixing bowl, a cutting board, a
+//   plating step) while they wait for the player, and the cutlet pan with its three bodies
+//   roasting, drawn offscreen with GL. Counters: allocs_per_frame (goal 0),
 //   draw_calls next to runs (texture/blend changes in draw order; goal equal), frame_ms and
 //   bare_ms, a bare frame drawn after each of the scene's on the same context, and vs_bare
 //   (goal at most 3);
@@ -42,6 +43,7 @@
 #include "game/Main.h"
 #include "game/cook/CookObj.h"
 #include "game/cook/GuidePlayer.h"
+#include "game/cook/kit/KitStep.h"
 #include "game/events/NavigationEvent.h"
 #include "game/manager/AdMgr.h"
 #include "game/manager/AniMgr.h"
@@ -54,6 +56,7 @@
 #include "game/manager/SoundMgr.h"
 #include "game/net/ConnectMgr.h"
 #include "game/net/Transport.h"
+#include "game/screens/InCook.h"
 #include "game/screens/InStreet.h"
 #include "game/ui/PopBase.h"
 #include "game/ui/PopMsg.h"
@@ -193,13 +196,42 @@ struct GameWorld {
     }
 };
 
-// The scenes: 0 the street, then single steps of shop 0 by kind.
+// The scenes: 0 the street, then single steps by kind (of shop 0 unless named), each waiting
+// at its first action, or, with `until`, cooked by the player to that action and left there.
 struct SceneKind {
     const char* label;
     const char* step;  // null: the street
+    int shop = 0;
+    const char* until = nullptr;
 };
-const SceneKind SCENES[] = {
-    {"street", nullptr}, {"pan", "A_5"}, {"bowl", "A_2"}, {"board", "A_1"}, {"plating", "A_11"}};
+const SceneKind SCENES[] = {{"street", nullptr},
+                            {"pan", "A_5"},
+                            {"bowl", "A_2"},
+                            {"board", "A_1"},
+                            {"plating", "A_11"},
+                            // Three bodies in the physics pan, pushed by the turner.
+                            {"cutlet-pan", "H_6", 7, "roastMat"}};
+
+// Lets the guide-following player cook the running step until it arms `act`.
+bool cookTo(GameWorld& w, const std::string& act) {
+    game::Game* root = w.game.get();
+    auto& app = w.app();
+    std::string result;
+    game::cook::GuidePlayer player(
+        [root] { return root; },
+        [&app](display::TouchPhase p, float x, float y) { app.touch(p, x, y); },
+        [&result](bool ok, const std::string& why) { result = ok ? "ok" : why; }, false);
+    auto hook = app.addFrameEndHook([&player](bool) { player.update(); });
+    auto* cook = dynamic_cast<game::screens::InCook*>(w.game->screen("cook"));
+    auto nowAct = [cook] {
+        auto* obj = cook ? cook->cookObj() : nullptr;
+        auto* step = obj ? dynamic_cast<game::cook::kit::KitStep*>(obj->nowScene()) : nullptr;
+        return step ? step->nowAct() : std::string();
+    };
+    for (int f = 0; f < 60 * 60 && nowAct() != act; ++f) app.step();
+    app.removeFrameEndHook(hook);
+    return nowAct() == act;
+}
 
 void BM_Scene(benchmark::State& state) {
     const SceneKind& kind = SCENES[state.range(0)];
@@ -218,14 +250,22 @@ void BM_Scene(benchmark::State& state) {
             return std::vector<std::string>{step};
         };
         auto& shops = game::manager::ShopMgr::getInstance();
-        shops.nowShopId = 0;
+        shops.nowShopId = kind.shop;
         shops.nowMenuId = 0;
         w.game->screen("cook")->initialize();
         w.harness->wait(4);  // the change cover is gone, the first action waits
+        if (kind.until && !cookTo(w, kind.until))
+            return state.SkipWithError((std::string("never reached ") + kind.until).c_str());
     }
     auto& app = w.app();
     auto& r = app.renderer();
     display::Stage bare(app.stage().stageWidth(), app.stage().stageHeight());
+    // The waits above step without drawing: every texture is made in these frames, not in the
+    // measured ones.
+    for (int i = 0; i < 5; ++i) {
+        app.step();
+        bare.render(r);
+    }
     double frameSec = 0, bareSec = 0, calls = 0, allocs = 0;
     int lastCalls = 0;
     int64_t frames = 0;
@@ -256,7 +296,7 @@ void BM_Scene(benchmark::State& state) {
     state.counters["vs_bare"] = bareSec > 0 ? frameSec / bareSec : 0;
     if (lastCalls > runs) state.SkipWithError("more draw calls than texture/blend runs");
 }
-BENCHMARK(BM_Scene)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK(BM_Scene)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 
 // One frame of the frame log.
 struct LoggedFrame {

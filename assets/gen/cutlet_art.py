@@ -33,24 +33,26 @@ def fried(m, box):
 
 # ---- H_2, H_4: the tray; H_3: the egg bowl -------------------------------------------------
 A.add("tray0000", (360, 260), tray([0, 0, 360, 260]))
-P = [20, 20, 180, 110]
+# Tall enough that the tap hand above the tray (240,450) lies on the cutlet.
+P = [20, 45, 180, 110]
 for m in range(4):
-    A.clip("trayMat%d" % m, (220, 150), [raw_piece(m, P), egged(m, P), crumbed(m, P)])
-A.add("traySalt0000", (220, 150), sprinkle([30, 30, 160, 90], "#ffffff", 16, 6, 1))
-A.add("trayPepper0000", (220, 150), sprinkle([30, 30, 160, 90], "blackPepper", 18, 5, 2))
+    A.clip("trayMat%d" % m, (220, 200), [raw_piece(m, P), egged(m, P), crumbed(m, P)])
+A.add("traySalt0000", (220, 200), sprinkle([30, 55, 160, 90], "#ffffff", 16, 6, 1))
+A.add("trayPepper0000", (220, 200), sprinkle([30, 55, 160, 90], "blackPepper", 18, 5, 2))
 A.add("trayPowder0000", (300, 200), [lay("roundrect", [0, 0, 300, 200], "crumb", darker("crumb"), 2, radius=30)] + dots([10, 10, 280, 180], "#fff0c0", 40, 10, 3, oval=False))
 for n in range(3):
     A.add("bowlEgg%d0000" % n, (80, 66), [lay("ellipse", [0, 0, 80, 66], alpha("eggWhite", 0.9), "#d8d0b8", 2),
                                         lay("ellipse", [24, 17, 32, 30], "yolk", darker("yolk"), 2), highlight([28, 21, 10, 8], "yolk")])
 A.add("bowlEggMix0000", (240, 110), liquid([0, 0, 240, 110], "egg"))
 for m in range(4):
-    A.clip("bowlMat%d" % m, (160, 100), [raw_piece(m, [10, 10, 140, 80]), egged(m, [10, 10, 140, 80])])
+    # Tall enough that the drag hand beside it (60 left, 50 down) lies on it.
+    A.clip("bowlMat%d" % m, (160, 130), [raw_piece(m, [10, 25, 140, 80]), egged(m, [10, 25, 140, 80])])
     A.clip("bowlFryMat%d" % m, (160, 60), [raw_piece(m, [10, 4, 140, 52]), egged(m, [10, 4, 140, 52])])
 
 # ---- H_5: frying (the piece in and out of the oil) -----------------------------------------
 A.add("panOil0000", (270, 120), liquid([0, 0, 270, 120], "oil", 0.75))
 for m in range(4):
-    A.clip("panFMat%d" % m, (160, 100), [crumbed(m, [8, 8, 144, 84]), fried(m, [8, 8, 144, 84])])
+    A.clip("panFMat%d" % m, (170, 170), [crumbed(m, [13, 43, 144, 84]), fried(m, [13, 43, 144, 84])])
 
 # ---- H_8 and H_12: salad bowls -------------------------------------------------------------
 C = (240, 110)
@@ -84,7 +86,8 @@ for i, name in enumerate(["bowlLettuce0000", "bowlCucumber0000", "bowlTomato0000
 # ---- H_9: the cheese roll on the bamboo mat -------------------------------------------------
 A.add("bamboo0000", (400, 260), [lay("roundrect", [0, 0, 400, 260], "bamboo", darker("bamboo"), 3, radius=8)]
       + [line((4, 12 + 20 * k), (396, 12 + 20 * k), darker("bamboo", 0.85), 3) for k in range(13)])
-A.add("bambooRoll0000", (300, 120), shaded("roundrect", [0, 0, 300, 120], "bamboo", radius=56) + [line((20 + 22 * k, 8), (20 + 22 * k, 112), darker("bamboo", 0.85), 3) for k in range(13)])
+# As wide as the mat, so the rolled part covers all of it.
+A.add("bambooRoll0000", (410, 120), shaded("roundrect", [0, 0, 410, 120], "bamboo", radius=56) + [line((20 + 21 * k, 8), (20 + 21 * k, 112), darker("bamboo", 0.85), 3) for k in range(18)])
 A.add("boardPork0000", (300, 200), meat([0, 0, 300, 200], "pork", "fat"))
 A.add("boardPorkW0000", (320, 220), shaded("ellipse", [0, 0, 320, 220], "pork") + [line((60, 80), (260, 90), "fat", 6)])
 A.add("boardSalt0000", (300, 200), sprinkle([20, 20, 260, 160], "#ffffff", 24, 7, 15))
@@ -93,14 +96,15 @@ A.add("boardCheese0000", (220, 50), shaded("roundrect", [0, 0, 220, 50], "cheese
 A.add("boardPaprikaG0000", (220, 40), pieces([0, 0, 220, 40], "greenPepper", 8, 20, 17))
 A.add("boardPaprikaR0000", (220, 40), pieces([0, 0, 220, 40], "redPepper", 8, 20, 18))
 A.add("boardCutlet0000", (300, 110), shaded("roundrect", [0, 0, 300, 110], "pork", radius=50) + [lay("ellipse", [110, 20, 80, 70], "cheese", darker("cheese"), 2)])
-for i, name in enumerate(["boardCheese0000", "boardPaprikaG0000", "boardPaprikaR0000"]):
+# The fillings in the order they are laid on: green paprika, red paprika, cheese.
+for i, name in enumerate(["boardPaprikaG0000", "boardPaprikaR0000", "boardCheese0000"]):
     A.clip("boardMat%d" % i, (150, 110), [plate([0, 40, 150, 70]) + fit(LAYERS[name] if name in LAYERS else [f for f in A.frames if f["name"] == name][0]["layers"],
                                                                       [0, 0, 220, 50], [15, 10, 120, 60])])
 
 # ---- H_6: the pan; H_7: the curry pot ------------------------------------------------------
 A.add("frypanOil0000", (260, 170), liquid([0, 0, 260, 170], "oil", 0.5))
-A.clip("frypanMat0", (150, 110), [plate([0, 40, 150, 70]) + sum((chunk([22 + 36 * (k % 3), 18 + 28 * (k // 3), 40, 32], "chicken", k) for k in range(6)), []),
-                                  plate([0, 40, 150, 70]) + sum((chunk([22 + 36 * (k % 3), 18 + 28 * (k // 3), 40, 32], "chickenDone", k) for k in range(6)), [])])
+A.clip("frypanMat0", (150, 170), [plate([0, 70, 150, 70]) + sum((chunk([22 + 36 * (k % 3), 48 + 28 * (k // 3), 40, 32], "chicken", k) for k in range(6)), []),
+                                  plate([0, 70, 150, 70]) + sum((chunk([22 + 36 * (k % 3), 48 + 28 * (k // 3), 40, 32], "chickenDone", k) for k in range(6)), [])])
 A.clip("roastMat0", (70, 50), [chunk([2, 2, 66, 46], "chicken", 4), chunk([2, 2, 66, 46], "chickenDone", 4)])
 POT = (260, 96)
 A.add("potWater0000", POT, liquid([0, 0, 260, 96], "water", 0.8))
@@ -111,7 +115,7 @@ A.add("potPotato0000", POT, pieces([20, 10, 220, 76], "potato", 10, 26, 21))
 A.add("potCurry0000", (100, 60), mound([6, 6, 88, 50], "curry"))
 A.add("potCurryMix0000", POT, liquid([0, 0, 260, 96], "curry") + pieces([30, 14, 200, 70], "carrot", 5, 18, 22) + pieces([30, 14, 200, 70], "potato", 5, 20, 23))
 for i, name in enumerate(["potOnion0000", "potCarrot0000", "potPotato0000"]):
-    A.clip("potMat%d" % i, (150, 110), [plate([0, 40, 150, 70]) + fit(LAYERS.get(name) or [f for f in A.frames if f["name"] == name][0]["layers"], [0, 0, 260, 96], [15, 10, 120, 60])])
+    A.clip("potMat%d" % i, (150, 170), [plate([0, 70, 150, 70]) + fit(LAYERS.get(name) or [f for f in A.frames if f["name"] == name][0]["layers"], [0, 0, 260, 96], [15, 40, 120, 60])])
 
 # ---- H_13: plating -------------------------------------------------------------------------
 A.add("dish0000", (400, 280), plate([0, 0, 400, 280]))
@@ -123,7 +127,7 @@ ITEM = [CUT(0, [0, 0, 180, 90]), SALAD, rice([0, 0, 160, 90]), CUT(1, [0, 0, 180
         CUT(2, [0, 0, 180, 90]), sum((round_fruit([10 + 50 * k, 10, 44, 44], "tomato", calyx="leaf") for k in range(3)), []),
         CUT(3, [0, 0, 180, 90]), sum((fruit_half([10 + 50 * k, 10, 44, 44], "lemon", "#fff4a0") for k in range(2)), [])]
 for i, art in enumerate(ITEM):
-    A.add("dishMat%d0000" % i, (150, 100), fit(art, [0, 0, 180, 90], [5, 5, 140, 90]))
+    A.add("dishMat%d0000" % i, (150, 120), fit(art, [0, 0, 180, 90], [5, 15, 140, 90]))
 # The placed pieces of each menu: item pictures, then the sauce poured over them.
 PLACED = {1: [ITEM[0], ITEM[1], alpha(SAUCE[0], 0.9), ITEM[2], alpha(SAUCE[0], 0.9), ITEM[2]],
           2: [ITEM[3], ITEM[1], alpha(SAUCE[1], 0.9), ITEM[4], alpha(SAUCE[1], 0.9), ITEM[4]],

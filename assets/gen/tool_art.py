@@ -7,8 +7,8 @@ the list, replaced on every run."""
 import json
 import os
 
-from artkit import (ATLASES, alpha, bowl_back, bowl_front, brush, darker, highlight, ladle, lay, line, pot_lid,
-                    shaded, steamer)
+from artkit import (ATLASES, alpha, bowl_back, bowl_front, brush, darker, dots, highlight, ladle, lay, line, mound,
+                    poly, pot_lid, shaded, steamer)
 
 
 def frame(name, size, layers):
@@ -48,6 +48,46 @@ TOOL_S = [
 ]
 
 
+# Labels with words on the tools the cutlet steps hand the player, redrawn as pictures of
+# what they hold: grains of salt, pepper specks, a heap of frying mix or curry, a drop of oil
+# or water, a swirl of mayonnaise.
+UNLABELLED = {
+    "salt0000": lambda b: dots(b, "#f4f8ff", 9, 7, 31, "#8090a0"),
+    "pepper0000": lambda b: dots(b, "blackPepper", 12, 6, 32),
+    "fryingPowder0000": lambda b: mound(b, "#fff0c0", 33),
+    "curryPowder0000": lambda b: mound(b, "curry", 34),
+    "oil0000": lambda b: drop(b, "#e8b820"),
+    "water0000": lambda b: drop(b, "#3a88d8"),
+    "mayo0000": lambda b: [line((b[0] + b[2] * 0.2, b[1] + b[3] * (0.3 + 0.2 * k)),
+                                (b[0] + b[2] * 0.8, b[1] + b[3] * (0.4 + 0.2 * k)), "#f0d890", 6) for k in range(3)],
+}
+
+
+def drop(box, c):
+    x, y, w, h = box
+    s = min(w, h) * 0.8
+    cx, cy = x + w / 2, y + h / 2
+    return [poly([(cx, cy - s / 2), (cx + s * 0.32, cy + s * 0.1), (cx, cy + s / 2), (cx - s * 0.32, cy + s * 0.1)], c, darker(c)),
+            lay("ellipse", [cx - s * 0.32, cy - s * 0.05, s * 0.64, s * 0.55], c, None)]
+
+
+def unlabelled(path):
+    """The frames of UNLABELLED as they stand in `path`, their words swapped for the picture."""
+    with open(path, encoding="utf-8") as fh:
+        d = json.load(fh)
+    out = []
+    for f in d["frames"] if isinstance(d, dict) else d:
+        if f["name"] not in UNLABELLED:
+            continue
+        words = [l for l in f["layers"] if l["shape"] == "text"]
+        if not words:  # already redrawn
+            out.append(f)
+            continue
+        layers = [l for l in f["layers"] if l["shape"] != "text"]
+        out.append(frame(f["name"], f["size"], layers + UNLABELLED[f["name"]](words[0]["box"])))
+    return out
+
+
 def update(path, frames, indent):
     names = {f["name"] for f in frames}
     with open(path, encoding="utf-8") as fh:
@@ -68,5 +108,5 @@ def update(path, frames, indent):
 
 
 update(os.path.join(ATLASES, "toolr.json"), TOOL_R, "  ")
-update(os.path.join(ATLASES, "tools.json"), TOOL_S, "    ")
+update(os.path.join(ATLASES, "tools.json"), TOOL_S + unlabelled(os.path.join(ATLASES, "tools.json")), "    ")
 print("toolr:", len(TOOL_R), "tools:", len(TOOL_S))

@@ -261,8 +261,6 @@ def straight_slicers(text):
     return members, pieces
 
 
-
-
 def pizza_toppings(text):
     out = ["# menu card cardFrame id x y scale*10 degrees, each card's pieces in drop order"]
     for menu in range(6):
@@ -315,6 +313,44 @@ def sauce_pan(text):
     return out
 
 
+def cutlet_plating(text):
+    """The cutlet plating's placed pieces and, per menu, the items dragged and the ladle's frame."""
+    rows = table_introduced_by(text, "Placed pieces of H_13:", "the cutlet plating pieces")
+    pieces = ["# menu piece x y shown-by (an item index, -1 the sauce's pour), in drawing order"]
+    for c in rows:
+        m = re.fullmatch(r"`mat(\d)_(\d)`", c[0])
+        pic = re.fullmatch(r'"dishMat(\d)_(\d)0000"|a `ChangeObj` of the frames "dishMat(\d)_(\d)"', c[1])
+        shown = re.match(r"menu (\d), (?:item (\d) dropped|sauce poured)", c[3])
+        if not m or not pic or not shown:
+            fail("unreadable plating row: " + " | ".join(c))
+        if [g for g in pic.groups() if g] != [m[1], m[2]] or int(shown[1]) != int(m[1]) - 1:
+            fail("plating row names disagree: " + " | ".join(c))
+        x, y = pair(c[2])
+        pieces.append("%d %s %d %d %d" % (int(shown[1]), m[2], x, y, int(shown[2]) if shown[2] else -1))
+    if len(rows) != 21:
+        fail("expected 21 plating pieces, read %d" % len(rows))
+    menus = ["# menu first-item second-item third-item ladle-frame"]
+    for c in table_introduced_by(text, "The same per menu:", "the cutlet plating menus"):
+        items = [re.match(r"item (\d)", c[k]) for k in (1, 2, 3)]
+        if not all(items):
+            fail("unreadable plating menu: " + " | ".join(c))
+        menus.append("%d %s %s %s %d" % (int(c[0]), items[0][1], items[1][1], items[2][1], int(c[4])))
+    if len(menus) != 5:
+        fail("expected 4 plating menus, read %d" % (len(menus) - 1))
+    return pieces, menus
+
+
+def cutlet_salad(text):
+    rows = table_introduced_by(text, "The drag items of H_8.", "the cutlet salad items")
+    out = ["# item menu x y (its place in the bowl's contents)"]
+    for c in rows:
+        x, y = pair(c[3])
+        out.append("%d %d %d %d" % (int(c[0]), int(c[1]), x, y))
+    if len(rows) != 7:
+        fail("expected 7 salad items, read %d" % len(rows))
+    return out
+
+
 def main():
     if len(sys.argv) != 3:
         fail("usage: table_fixtures.py DESIGN_DIR OUT_DIR")
@@ -339,6 +375,9 @@ TABLES = [
     ("pizza_toppings.txt", pizza_toppings),
     ("cupcake_plating.txt", cupcake_plating),
     ("sauce_pan.txt", sauce_pan),
+    ("cutlet_plating.txt", lambda text: cutlet_plating(text)[0]),
+    ("cutlet_plating_menus.txt", lambda text: cutlet_plating(text)[1]),
+    ("cutlet_salad.txt", cutlet_salad),
 ]
 
 

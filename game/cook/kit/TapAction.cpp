@@ -35,14 +35,23 @@ void TapAction::start(KitStep& step) {
 
 void TapAction::tap() {
     KitStep::sfx(manager::SOUND_TOUCH);
+    KitStep::cancel(_guideCall);
     _step->cook().hideTouchGuide();
     int before = _count++;
     if (onTap) onTap(before);
     auto* bar = _step->bar();
     bool full = bar ? bar->incBar() : _count >= taps;
     if (!full && _count < taps) {
-        if (guideEachTap)
-            _step->cook().showTouchGuide(static_cast<int>(guide.x), static_cast<int>(guide.y));
+        if (!guideEachTap) return;
+        auto show = [this] {
+            _guideCall = 0;
+            if (_step)
+                _step->cook().showTouchGuide(static_cast<int>(guide.x), static_cast<int>(guide.y));
+        };
+        if (guideAgain > 0)
+            _guideCall = _step->after(guideAgain, show);
+        else
+            show();
         return;
     }
     _done = true;
@@ -53,6 +62,7 @@ void TapAction::tap() {
 }
 
 void TapAction::stop() {
+    KitStep::cancel(_guideCall);
     _stage.stop();
     if (_step && target && !anywhere) _step->unlisten(*target);
     _done = true;

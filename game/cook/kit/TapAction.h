@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -15,7 +16,8 @@ namespace game::cook::kit {
 // place. The target takes touches once the hand
 // shows; each tap plays SOUND_TOUCH, hides the hand, calls onTap(taps before it) (the target's
 // look one step on) and adds a bar unit; with `guideEachTap` the hand shows again for the next
-// tap. The tap that fills the bar stops the touches and the next action follows 0.5 s later.
+// tap, `guideAgain` seconds after it (a tap before then cancels that showing). The tap that fills
+// the bar stops the touches and the next action follows 0.5 s later.
 class TapAction : public KitAction {
   public:
     engine::display::DisplayObject* target = nullptr;
@@ -23,6 +25,7 @@ class TapAction : public KitAction {
     bool anywhere = false;
     engine::Point guide;
     bool guideEachTap = false;
+    double guideAgain = 0;
     std::function<void(int tapsBefore)> onTap;
     std::function<void()> onDone;
 
@@ -36,6 +39,7 @@ class TapAction : public KitAction {
     StageInput _stage;
     int _count = 0;
     bool _done = false;
+    uint64_t _guideCall = 0;
 };
 
 }  // namespace game::cook::kit

@@ -1,22 +1,17 @@
-#include <filesystem>
-
-#include "tests/game/cook/ShotFixture.h"
+#include "tests/game/cook/StepShots.h"
 #include "tests/game/cook/burger/BurgerFixture.h"
 
 namespace game::testing {
 
-inline constexpr char BURGER_SHOTS[] = "PELIO_BURGER_SHOTS";
-// Pictures of the hamburger shop's scenes, for looking at.
-using BurgerShotTest = ShotFixture<BurgerFixture, BURGER_SHOTS>;
+struct BurgerShotsEnv {
+    static constexpr const char* name = "PELIO_BURGER_SHOTS";
+};
+// Pictures of the hamburger shop's scenes on the offscreen GL renderer, for looking at; runs
+// only when PELIO_BURGER_SHOTS names a folder to write them to.
+using BurgerShotTest = StepShots<BurgerFixture, BurgerShotsEnv>;
 
 TEST_F(BurgerShotTest, EachScene) {
-    struct Shot {
-        int menu;
-        const char* step;
-        const char* act;  // shot this long after the action starts (empty: after the step)
-        double after;
-        const char* file;
-    };
+    // A shot this long after the action starts.
     const std::vector<Shot> shots = {
         {0, "E_1", "butter", 1.0, "e1_butter.png"},
         {0, "E_1", "roastT", 1.2, "e1_roast.png"},
@@ -37,17 +32,8 @@ TEST_F(BurgerShotTest, EachScene) {
         {0, "E_11", "mayo", 1.0, "e11_mayo.png"},
         {0, "E_11", "cornMix", 1.5, "e11_mix.png"},
     };
-    for (const auto& s : shots) {
-        cookSteps(s.menu, {s.step, "E_12"});
-        play();
-        ASSERT_TRUE(until([&] { return running(s.step) && nowAct() == s.act; })) << s.file;
-        wait(s.after);
-        harness().shot((_shots / s.file).string());
-        stopPlayer();
-        frames(1);
-        cook().disposeTemporarily();
-        frames(1);
-    }
+    for (const auto& s : shots)
+        shoot(s, [this](const Shot& at) { cookSteps(at.menu, {at.step, "E_12"}); });
     // The plated steak burger with fries, picked out of layer order.
     list = {"E_12"};
     manager::ShopMgr::getInstance().nowShopId = 4;

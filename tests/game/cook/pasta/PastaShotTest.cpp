@@ -1,13 +1,15 @@
 #include <filesystem>
 
-#include "tests/game/cook/ShotFixture.h"
+#include "tests/game/cook/StepShots.h"
 #include "tests/game/cook/pasta/PastaFixture.h"
 
 namespace game::testing {
 
-inline constexpr char PASTA_SHOTS[] = "PELIO_PASTA_SHOTS";
+struct PastaShotsEnv {
+    static constexpr const char* name = "PELIO_PASTA_SHOTS";
+};
 // Pictures of the pasta shop's scenes (and the pizza's pan), for looking at.
-using PastaShotTest = ShotFixture<PastaFixture, PASTA_SHOTS>;
+using PastaShotTest = StepShots<PastaFixture, PastaShotsEnv>;
 
 TEST_F(PastaShotTest, EachScene) {
     struct Shot {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/display/MovieClip.h"
+#include "game/cook/kit/PanRoastStep.h"
+#include "game/cook/material/ChangeObj.h"
+
+namespace game::cook {
+
+// The pork cutlet's side in the frying pan: the burner lit, oil poured, the ingredient dragged
+// in as three pieces that the turner pushes about while they roast, and lifted out.
+class RecipeH_6 : public kit::PanRoastStep {
+  public:
+    static constexpr int PIECES = 3, MASS = 2, CORNERS = 16;
+    static constexpr double RX = 35, RY = 60;
+    explicit RecipeH_6(CookObj& cookObj);
+
+    std::shared_ptr<engine::display::MovieClip> vMat;
+    std::vector<std::shared_ptr<ChangeObj>> vTRoast;
+
+  protected:
+    void drawContents() override;
+    void drawScene() override;
+};
+
+}  // namespace game::cook

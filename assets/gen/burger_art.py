@@ -5,6 +5,9 @@ Sizes follow the scenes: the dragged foods cover the drag hand's start, the pan 
 gridiron lie under the take-out hand, the sauce pictures are 216 x 124 like the painted
 area, the griddle's butter film is 270 x 200 from the painting surface's corner (105, 400).
 """
+import math
+
+import artkit as K
 from artkit import Atlas
 
 F = []
@@ -45,6 +48,11 @@ def text(box, t, color="#402010", size=14):
     return {"shape": "text", "box": list(box), "text": t, "color": color, "size": size, "bold": True}
 
 
+def card(art, src, size=(100, 100)):
+    w, h = size
+    return [rr((2, 2, w - 4, h - 4), "#fff8e8", "#a06830", 4, 16)] + K.fit(art, src, [12, 12, w - 24, h - 24])
+
+
 def emo(box, e, alpha=None):
     d = {"shape": "emoji", "box": [int(round(v)) for v in box], "emoji": e}
     if alpha is not None:
@@ -56,34 +64,63 @@ def emo(box, e, alpha=None):
 frame("frypanSq0000", (300, 250), [rr((0, 0, 300, 250), "#5a5e66", "#2a2c30", 5, 26),
                                    rr((16, 16, 268, 218), "#7a7e88", "#3a3c42", 3, 18)]
       + [line((30, 30 + 30 * i), (270, 30 + 30 * i), "#6a6e78", 2) for i in range(7)])
+# The griddle's front: a dark steel rail with its two heat knobs.
 frame("frypanSqC0000", (300, 60), [rr((0, 0, 300, 60), "#3a3c42", "#1a1c20", 4, 14),
-                                  text((0, 12, 300, 36), "GRIDDLE", "#c8ccd4", 18)])
+                                  K.line((70, 30), (230, 30), "#50545c", 5)]
+      + K.shaded("circle", (18, 12, 36, 36), "#c8ccd4", 2) + K.shaded("circle", (246, 12, 36, 36), "#c8ccd4", 2)
+      + [K.line((36, 16), (36, 28), "#303238", 4), K.line((264, 16), (264, 28), "#303238", 4)])
 frame("frypanSqOil0000", (270, 200), [rr((0, 0, 270, 200), "#f8e07080", "#e0b84000", 1, 20)])
-frame("butter", (110, 80), count=3, layers=[rr((4, 8, 102, 64), "#f8e888", "#b09030", 3, 10),
-                                             text((4, 20, 102, 40), "BUTTER", "#806010", 16)])
-for h, (name, top) in enumerate([("TOP BUN", True), ("BOTTOM", False)]):
-    for f, (fill, mark) in enumerate([("#f0c070", "#c08840"), ("#c07830", "#804010")]):
-        layers = [ell((5, 10, 140, 140), fill, "#6a3810", 4)]
+# The butter block: a pale slab, its cut top lighter, a knife groove.
+frame("butter", (110, 80), count=3, layers=K.shaded("roundrect", (4, 8, 102, 64), "butter", 3, light=False, radius=10)
+      + [rr((4, 8, 102, 20), "#fff4b0", "#b09030", 2, 8), K.line((26, 14), (56, 22), "#f0d060", 3),
+         K.highlight([14, 34, 28, 10], "butter")])
+# The bun halves face down on the griddle: the top's crown with sesame, the bottom's crumb;
+# toasting browns them and leaves the griddle's lines.
+for h, top in enumerate([True, False]):
+    for f, (fill, mark) in enumerate([("#f0c070", "#f8e0a8"), ("#c07830", "#d89850")]):
+        layers = [ell((5, 10, 140, 140), fill, "#6a3810", 4, fill2=K.shade(fill))]
         if top:
-            layers += [ell((40, 40, 10, 6), "#fff4d0", "none", 0), ell((80, 30, 10, 6), "#fff4d0", "none", 0),
-                       ell((95, 70, 10, 6), "#fff4d0", "none", 0), ell((55, 90, 10, 6), "#fff4d0", "none", 0)]
+            layers += K.dots([25, 30, 100, 100], "#fff4d0", 9, 10, 21, "#c09050")
         else:
             layers += [ell((25, 30, 100, 100), mark, "none", 0, fill2=fill)]
-        layers.append(text((5, 130, 140, 26), name + (" toasted" if f else ""), "#402010", 13))
+            layers += K.dots([35, 40, 80, 80], K.alpha(K.darker(mark, 0.8), 0.6), 8, 6, 22)
+        if f:
+            layers += [line((30, 45 + 24 * k), (120, 45 + 24 * k), "#6a3810a0", 5) for k in range(4)]
+        layers.append(K.highlight([28, 22, 40, 20], fill))
         frame("frySqMat%d%04d" % (h, f), (150, 160), layers)
 
 # ---- the gridiron --------------------------------------------------------------------------
 frame("gridiron0000", (300, 230), [rr((0, 0, 300, 230), "#30302e", "#101010", 5, 18)]
       + [line((20, 22 + 31 * i), (280, 22 + 31 * i), "#8a8a88", 6) for i in range(7)]
       + [line((20 + 52 * i, 20), (20 + 52 * i, 210), "#5a5a58", 3) for i in range(6)])
-GRILL = [("BULGOGI", "#c06860", "#6a3018", "🥩"), ("STEAK", "#b04848", "#5a2010", "🥩"),
-         ("PATTY", "#d08878", "#704020", "🍖")]
-for i, (name, raw, done, e) in enumerate(GRILL):
+
+
+def bulgogi(box, c):
+    """Thin marinated slices heaped crosswise, onion slivers between them."""
+    x, y, w, h = box
+    out = []
+    for k in range(5):
+        x0 = x + w * (0.05 + 0.17 * k)
+        pts = [(x0, y + h * 0.25), (x0 + w * 0.2, y + h * 0.1), (x0 + w * 0.28, y + h * 0.75), (x0 + w * 0.08, y + h * 0.9)]
+        out.append(K.poly(pts, c, K.darker(c), 3, fill2=K.shade(c)))
+    out += [K.line((x + w * (0.2 + 0.25 * k), y + h * 0.3), (x + w * (0.3 + 0.25 * k), y + h * 0.6), "#f4eee0", 4)
+            for k in range(3)]
+    return out + [K.highlight([x + w * 0.15, y + h * 0.2, w * 0.2, h * 0.12], c)]
+
+
+def patty(box, c):
+    """A round of ground meat: a thick disc with a crumbly surface."""
+    x, y, w, h = box
+    return K.shaded("ellipse", box, c) + K.dots(K._inset(box, 0.1), K.darker(c, 0.8), 14, w * 0.06, int(w))
+
+
+GRILL = [(bulgogi, "#c06860", "#6a3018"), (lambda b, c: K.meat(b, c, "#f8d8d0"), "#b04848", "#5a2010"),
+         (patty, "#d08878", "#704020")]
+for i, (draw, raw, done) in enumerate(GRILL):
     for f, fill in enumerate([raw, done]):
-        layers = [ell((5, 15, 180, 120), fill, "#3a1808", 4)]
+        layers = draw((10, 18, 170, 114), fill)
         if f:
-            layers += [line((40, 40 + 22 * k), (150, 30 + 22 * k), "#2a1004", 6) for k in range(4)]
-        layers += [emo((70, 40, 50, 50), e), text((5, 100, 180, 28), name, "#fff0e0", 16)]
+            layers += [line((40, 44 + 22 * k), (150, 34 + 22 * k), "#2a1004c0", 6) for k in range(4)]
         frame("gridironMat%d%04d" % (i, f), (190, 150), layers)
 frame("gridironSalt0000", (190, 150), [ell((30 + 23 * (k % 6), 35 + 19 * (k // 6), 6, 6), "#ffffff", "none", 0)
                                        for k in range(24)])
@@ -92,12 +129,42 @@ frame("gridironPepper0000", (190, 150), [ell((40 + 23 * (k % 6), 45 + 19 * (k //
 
 # ---- the frying pan's foods ----------------------------------------------------------------
 frame("frypanOil0000", (260, 170), [ell((0, 0, 260, 170), "#f8d85070", "#d0a02000", 1)])
-PACKS = [("BACON", "🥓"), ("CHICKEN", "🍗"), ("SHRIMP", "🍤"), ("POTATO", "🍟")]
-for i, (name, e) in enumerate(PACKS):
-    for f, (fill, tag) in enumerate([("#f4f0e8", "raw"), ("#f8e0b0", "cooked")]):
-        frame("frypanMat%d%04d" % (i, f), (150, 170),
-              [rr((4, 4, 142, 162), fill, "#6a4020", 3, 16), emo((25, 20, 100, 100), e),
-               text((4, 120, 142, 24), name, "#503018", 15), text((4, 142, 142, 20), tag, "#806040", 12)])
+
+
+def bacon_strips(c, fat):
+    out = []
+    for k in range(3):
+        y = 26 + 44 * k
+        out += K.shaded("roundrect", (22, y, 106, 30), c, 3, light=False, radius=8)
+        out += [line((30, y + 10), (120, y + 12), fat, 5), line((30, y + 21), (120, y + 19), fat, 3)]
+    return out
+
+
+def chicken_pieces(c):
+    return [l for k, b in enumerate([(24, 24, 56, 46), (76, 36, 52, 44), (30, 80, 54, 46), (82, 92, 48, 42)])
+            for l in K.chunk(b, c, 30 + k)]
+
+
+def shrimps(c):
+    return K.shrimp((20, 20, 90, 70), c) + K.shrimp((40, 86, 90, 70), c)
+
+
+def fries(c):
+    out = []
+    for k in range(7):
+        x = 24 + 15 * k
+        out += K.shaded("roundrect", (x, 30 + 9 * (k % 3), 12, 104), c, 2, light=False, radius=3)
+    return out
+
+
+# Raw foods lie pale on their paper; cooked ones are browned, curled or golden.
+PACKS = [(lambda f: bacon_strips(*[("#e87878", "#fde0d8"), ("#a04020", "#e0a070")][f])),
+         (lambda f: chicken_pieces(["chicken", "chickenDone"][f])),
+         (lambda f: shrimps(["#c8b4b0", "shrimpDone"][f])),
+         (lambda f: fries(["#f4ecc8", "#e8b040"][f]))]
+for i, draw in enumerate(PACKS):
+    for f, fill in enumerate(["#f4f0e8", "#f8e0b0"]):
+        frame("frypanMat%d%04d" % (i, f), (150, 170), [rr((4, 4, 142, 162), fill, "#6a4020", 3, 16)] + draw(f))
 ROAST = [("roastMat0", (110, 40), "#e8a0a0", "#a04020", "🥓"), ("roastMat1", (150, 100), "#fffff0", "#f8f0d0", "🍳"),
          ("roastMat2", (160, 80), "#f0c8b0", "#b86828", "🍗"), ("roastMat3", (64, 48), "#f8b8a0", "#e06030", "🍤"),
          ("roastMat4", (140, 70), "#f8f0c0", "#e8b040", "🍟")]
@@ -119,32 +186,93 @@ frame("breadB0000", (230, 70), [ell((0, 0, 230, 70), "#e8b060", "#6a3810", 4), r
 frame("breadT0000", (240, 110), [{"shape": "polygon", "points": [[0, 100], [20, 40], [70, 8], [170, 8], [220, 40], [240, 100]],
                                    "fill": "#e8a850", "outline": "#6a3810", "outlineWidth": 4}]
       + [ell((40 + 35 * k, 30 + 18 * (k % 2), 10, 6), "#fff4d0", "none", 0) for k in range(5)])
-PIECES = [  # id: size, fill, emoji, label
-    ((230, 55), "#7a3a18", "🥩", "BULGOGI"), ((230, 55), "#5a2410", "🥩", "STEAK"),
-    ((230, 50), "#f0a0a0", "🍖", "HAM"), ((150, 30), "#d86050", "🥓", None),
-    ((230, 60), "#d89040", "🍗", "CHICKEN"), ((210, 50), "#f8d840", "🍍", "PINEAPPLE"),
-    ((80, 50), "#f88858", "🍤", None), ((90, 35), "#e03828", "🍅", None), ((70, 30), "#e84838", "🍅", None),
-    ((80, 30), "#d83020", "🍅", None), ((220, 60), "#fffff0", "🍳", "EGG"), ((250, 40), "#50b040", "🥬", "LETTUCE"),
-    ((60, 25), "#60a030", "🥒", None), ((240, 40), "#f8c830", "🧀", "CHEESE"), ((80, 40), "#f0f0e0", "🧅", None),
-    ((90, 45), "#f8d020", "🧀", None), ((230, 40), "#a0d070", "🥗", "CABBAGE"),
+
+
+def grilled(draw):
+    def out(box, c):
+        x, y, w, h = box
+        return draw(box, c) + [line((x + w * (0.25 + 0.2 * k), y + h * 0.15), (x + w * (0.18 + 0.2 * k), y + h * 0.85),
+                                    K.darker(c, 0.6), max(3, h * 0.08)) for k in range(4)]
+    return out
+
+
+def ham(box, c):
+    x, y, w, h = box
+    return K.shaded("ellipse", box, c) + [K.lay("ellipse", K._inset(box, 0.12), "none", "#fde0d8", 3)]
+
+
+def pineapple(box, c):
+    x, y, w, h = box
+    out = K.shaded("ellipse", box, c)
+    cx, cy = x + w / 2, y + h / 2
+    # A ring: the rind's edge, the fibres running out from the cored middle.
+    out.append(K.lay("ellipse", K._inset(box, 0.06), "none", "#c89020", 3))
+    out += [line((cx + math.cos(a) * w * 0.14, cy + math.sin(a) * h * 0.16),
+                 (cx + math.cos(a) * w * 0.4, cy + math.sin(a) * h * 0.38), K.darker(c, 0.7), 2)
+            for a in [k * math.pi / 4 for k in range(8)]]
+    return out + [K.lay("ellipse", [cx - w * 0.12, cy - h * 0.14, w * 0.24, h * 0.28], "#fff4c0", K.darker(c, 0.7), 2)]
+
+
+def fried_egg(box, c):
+    x, y, w, h = box
+    return ([K.lay("ellipse", box, c, "#d8d0b8", 3, fill2="#f4ece0")]
+            + K.shaded("ellipse", [x + w * 0.38, y + h * 0.22, w * 0.26, h * 0.5], "yolk", 2))
+
+
+def lettuce(box, c):
+    x, y, w, h = box
+    n = 9
+    top = [(x + w * k / n, y + (h * 0.05 if k % 2 else h * 0.3)) for k in range(n + 1)]
+    pts = top + [(x + w, y + h * 0.8), (x + w * 0.5, y + h), (x, y + h * 0.8)]
+    return [K.poly(pts, c, K.darker(c), 3, fill2=K.shade(c)),
+            line((x + w * 0.08, y + h * 0.6), (x + w * 0.92, y + h * 0.55), K.lighter(c, 0.5), 3)]
+
+
+def cheese_slice(box, c):
+    x, y, w, h = box
+    pts = [(x, y + h * 0.15), (x + w, y + h * 0.15), (x + w * 0.95, y + h * 0.85), (x + w * 0.85, y + h),
+           (x + w * 0.15, y + h), (x + w * 0.05, y + h * 0.85)]
+    out = [K.poly(pts, c, K.darker(c), 3, fill2=K.shade(c))]
+    return out + [K.lay("ellipse", [x + w * u, y + h * v, w * 0.07, h * 0.2], K.darker(c, 0.75), None)
+                  for u, v in ((0.2, 0.35), (0.5, 0.55), (0.75, 0.3))]
+
+
+def shredded(box, c):
+    x, y, w, h = box
+    out = [K.lay("ellipse", box, c, K.darker(c), 3, fill2=K.shade(c))]
+    return out + [line((x + w * (0.1 + 0.08 * k), y + h * (0.3 + 0.15 * (k % 3))),
+                       (x + w * (0.16 + 0.08 * k), y + h * (0.45 + 0.15 * (k % 3))), K.darker(c, 0.75), 3) for k in range(10)]
+
+
+PIECES = [  # id: size, fill, drawing or emoji
+    ((230, 55), "#7a3a18", bulgogi), ((230, 55), "#5a2010", grilled(lambda b, c: K.meat(b, c, "#c08060"))),
+    ((230, 50), "#f0a0a0", ham), ((150, 30), "#d86050", "🥓"),
+    ((230, 60), "#d89040", grilled(K.chunk)), ((210, 50), "#f8d840", pineapple),
+    ((80, 50), "#f88858", "🍤"), ((90, 35), "#e03828", "🍅"), ((70, 30), "#e84838", "🍅"),
+    ((80, 30), "#d83020", "🍅"), ((220, 60), "#fffff0", fried_egg), ((250, 40), "#50b040", lettuce),
+    ((60, 25), "#60a030", "🥒"), ((240, 40), "#f8c830", cheese_slice), ((80, 40), "#f0f0e0", "🧅"),
+    ((90, 45), "#f8d020", "🧀"), ((230, 40), "#a0d070", shredded),
 ]
-for k, ((w, h), fill, e, label) in enumerate(PIECES):
-    layers = [ell((2, 2, w - 4, h - 4), fill, "#3a2010", 3)]
-    if label:
-        layers += [emo((8, h / 2 - 16, 32, 32), e), text((40, 4, w - 48, h - 8), label, "#ffffff", 14)]
+for k, ((w, h), fill, art) in enumerate(PIECES):
+    if callable(art):
+        layers = art((3, 3, w - 6, h - 6), fill)
     else:
-        layers += [emo((w / 2 - h / 2 + 4, 4, h - 8, h - 8), e)]
+        layers = [ell((2, 2, w - 4, h - 4), fill, "#3a2010", 3), emo((w / 2 - h / 2 + 4, 4, h - 8, h - 8), art)]
     frame("mat%d0000" % k, (w, h), layers)
-CARD = [("BULGOGI", "🥩"), ("STEAK", "🥩"), ("HAM", "🍖"), ("BACON", "🥓"), ("CHICKEN", "🍗"),
-        ("PINEAPPLE", "🍍"), ("SHRIMP", "🍤"), ("TOMATO", "🍅"), ("EGG", "🍳"), ("LETTUCE", "🥬"),
-        ("PICKLE", "🥒"), ("CHEESE", "🧀"), ("ONION", "🧅"), ("CHEESE", "🧀"), ("CABBAGE", "🥗")]
-for f, (name, e) in enumerate(CARD):
-    frame("decoPic%04d" % f, (100, 100), [rr((2, 2, 96, 96), "#fff8e8", "#a06830", 4, 16), emo((22, 8, 56, 56), e),
-                                          text((4, 66, 92, 26), name, "#603010", 13)])
+# One card per topping, in the order of the picker; it shows the piece it drops.
+for f, k in enumerate([0, 1, 2, 3, 4, 5, 6, 7, 10, 11, 12, 13, 14, 15, 16]):
+    _, fill, art = PIECES[k]
+    layers = [rr((2, 2, 96, 96), "#fff8e8", "#a06830", 4, 16)]
+    layers += art((12, 22, 76, 56), fill) if callable(art) else [emo((14, 14, 72, 72), art)]
+    frame("decoPic%04d" % f, (100, 100), layers)
 SAUCES = [("KETCHUP", "#d82818"), ("MUSTARD", "#f0c020"), ("BBQ", "#7a3010"), ("MAYO", "#fff8e0")]
 for n, (name, fill) in enumerate(SAUCES):
-    frame("saucePic%04d" % n, (160, 150), [rr((2, 2, 156, 146), "#fff8e8", "#a06830", 4, 18),
-                                           ell((30, 20, 100, 70), fill, "#402000", 3), text((6, 100, 148, 36), name, "#603010", 18)])
+    # The squeeze bottle in the sauce's own colour, a drop of it beside.
+    frame("saucePic%04d" % n, (160, 150), [rr((2, 2, 156, 146), "#fff8e8", "#a06830", 4, 18)]
+          + K.shaded("roundrect", (50, 40, 56, 96), fill, 3, radius=16)
+          + [K.poly([(62, 40), (94, 40), (82, 22), (74, 22)], "#f4f4f0", "#808080", 2),
+             K.line((78, 22), (78, 10), "#f4f4f0", 5)]
+          + K.shaded("ellipse", (112, 104, 34, 24), fill, 2))
     frame("sauce%04d" % n, (216, 124), [ell((4, 14, 208, 96), fill + "e0", "#40200060", 2)]
           + [ell((14 + 40 * k, 60 + 24 * (k % 2), 36, 40), fill, "none", 0) for k in range(5)])
     frame("creamTong%04d" % n, (110, 210), [rr((38, 0, 22, 140), "#b0b8c0", "#404850", 3, 8),
@@ -158,8 +286,7 @@ for i, (name, e, caps) in enumerate(SIDES):
     for j, cap in enumerate(caps):
         frame("sideTxt%04d" % (3 * i + j), (150, 40), [rr((0, 0, 150, 40), "#f8d070", "#a06830", 2, 10),
                                                        text((4, 4, 142, 32), cap, "#603010", 16)])
-    frame("side0%03d" % i, (170, 170), [ell((5, 40, 160, 125), "#f4f4f4", "#8890a0", 4), emo((25, 10, 120, 120), e),
-                                         text((5, 140, 160, 26), name, "#603010", 14)])
+    frame("side0%03d" % i, (170, 170), [ell((5, 40, 160, 125), "#f4f4f4", "#8890a0", 4), emo((25, 10, 120, 120), e)])
 
 # ---- the corn salad bowl -------------------------------------------------------------------
 frame("bowlCorn0000", (260, 100), [ell((0, 0, 260, 100), "#f8d848", "#a08010", 3)]

@@ -1,13 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the toast shop's cooking pictures into assets/atlases/cook0.json (after the frames
-already there, which it keeps): breads, the egg bowl layers, the toaster, bacon, eggs,
-chicken, tuna, the plate and the 24 toppings with their cards. Run it again after a change."""
-import json
-import os
-
-HERE = os.path.dirname(os.path.abspath(__file__))
-PATH = os.path.join(HERE, "..", "atlases", "cook0.json")
-MARK = "toast:"  # frames written here carry no marker; they are recognised by name
+"""Writes assets/atlases/cook0.json, the toast shop's cooking pictures: the bowls of the
+sauce pots, breads, the egg bowl layers, the toaster, bacon, eggs, chicken, tuna, the plate
+and the 24 toppings with their cards. Run it again after a change."""
+import artkit as K
 
 
 def frame(name, size, layers, **kw):
@@ -27,8 +22,23 @@ def rr(box, fill, outline="#402000", radius=None, w=2):
     return d
 
 
-def text(box, t, color="#402010", size=16):
-    return {"shape": "text", "box": box, "text": t, "color": color, "size": size, "bold": True}
+def bowl_back(size, top, rim, inner):
+    w, h = size
+    return [{"shape": "polygon", "points": [[0, top], [w, top], [round(w * 0.82), h], [round(w * 0.18), h]],
+             "fill": "#d8d0c0", "outline": "#705030", "outlineWidth": 3},
+            ell([0, 0, w, rim], inner, "#705030", 3)]
+
+
+def bowl_front(size, c, band):
+    # The bowl shows its contents through the liquid frames; its front carries only a glaze band.
+    w, h = size
+    return [K.poly([(0, 0), (w, 0), (w * 0.82, h), (w * 0.18, h)], c, "#705030", 3, fill2=K.shade(c)),
+            K.line((w * 0.08, h * 0.3), (w * 0.92, h * 0.3), band, max(4, h * 0.1)),
+            K.highlight([w * 0.12, h * 0.12, w * 0.14, h * 0.4], c)]
+
+
+def flat(size, fill, outline, shape="ellipse"):
+    return [{"shape": shape, "box": [0, 0] + list(size), "fill": fill, "outline": outline}]
 
 
 def slice_(w, h, crust, crumb, extra=None):
@@ -43,6 +53,36 @@ def slice_(w, h, crust, crumb, extra=None):
 
 
 frames = []
+# The sauce bowls of the pots: back (inside and rim), front, and what lies in them.
+for name, back, bsize, fsize, top, rim, inner, front, band in [
+        ("walnutBowl", True, (170, 80), (170, 70), 24, 48, "#f0ead8", "#f4f0e4", "#a86c38"),
+        ("potBowl", True, (150, 70), (166, 80), 21, 42, "#707880", "#9098a0", "#606870"),
+        ("chunjangBowl", True, (150, 64), (150, 60), 19, 38, "#e8e0d0", "#f0ece4", "#3c2a1c"),
+        ("starchBowl", True, (140, 60), (140, 56), 18, 36, "#e8e8f0", "#f0f0f8", "#a0a8c8"),
+        ("milkMixture", False, (140, 60), (140, 70), 18, 36, "#d8e8f8", "#e0f0ff", "#6a98c8")]:
+    if name == "milkMixture":
+        frames.append(frame("milkMixture0000", (120, 30), flat((120, 30), "#fffcf0", "#c0b8a0")))
+    frames.append(frame(name + "B0000", bsize, bowl_back(bsize, top, rim, inner)))
+    frames.append(frame(name + "F0000", fsize, bowl_front(fsize, front, band)))
+    if name == "walnutBowl":
+        frames.append(frame("walnutLiquid0000", (150, 36), flat((150, 36), "#7a4a20", "#503010")))
+    elif name == "potBowl":
+        frames.append(frame("potLiquid0000", (110, 30), flat((110, 30), "#c01828", "#701010")))
+        frames.append(frame("potLiquid0001", (110, 30), flat((110, 30), "#f8e040", "#a08010")))
+    elif name == "chunjangBowl":
+        frames.append(frame("chunjang0000", (130, 32), flat((130, 32), "#302010", "#100800")))
+    elif name == "starchBowl":
+        frames.append(frame("starch0000", (116, 28), flat((116, 28), "#f8ecd0", "#b0a080")))
+        frames.append(frame("starchLiquid0000", (116, 28), flat((116, 28), "#fafaf0", "#b0b0a0")))
+# The kettles' tints, the kettle's glass back and front, the sieved powders.
+for i, c in enumerate(["#f89898", "#f8e050", "#c050f0", "#f8a020"]):
+    frames.append(frame("kettle%04d" % i, (90, 110), [{"shape": "rect", "box": [0, 0, 90, 110], "fill": c, "outline": "none"}]))
+frames.append(frame("kettleB0000", (130, 190), [{"shape": "roundrect", "box": [10, 0, 110, 190], "fill": "#e0f0f8a0",
+                                                 "outline": "#8098a8", "radius": 14}]))
+frames.append(frame("kettleF0000", (90, 140), [{"shape": "polygon", "points": [[0, 0], [90, 0], [80, 140], [10, 140]],
+                                                "fill": "#ffffff40", "outline": "#8098a8", "outlineWidth": 3}]))
+frames.append(frame("sievePowder0000", (130, 60), flat((130, 60), "#fcfcfc", "#d0d0d8")))
+frames.append(frame("sievePowder0001", (130, 60), flat((130, 60), "#f0c8a0", "#c09870")))
 # The slice of the egg dip and the toaster: plain, soaked in egg, toasted.
 B = (170, 170)
 frames.append(frame("loafBread0000", B, slice_(*B, "#d8a060", "#fff4dc")))
@@ -77,15 +117,22 @@ frames.append(frame("toaster0000", (330, 230),
                      {"shape": "line", "from": [30, 60], "to": [300, 60], "width": 2, "fill": "#46484c"},
                      {"shape": "line", "from": [30, 115], "to": [300, 115], "width": 2, "fill": "#46484c"},
                      {"shape": "line", "from": [30, 170], "to": [300, 170], "width": 2, "fill": "#46484c"}]))
+# The front: a steel bar with the heat dial and the lamp.
 frames.append(frame("toasterC0000", (330, 50),
-                    [rr([0, 0, 330, 50], "#8a8e94", "#303234", 14, 3), text([0, 8, 330, 34], "TOASTER", "#202224", 18)]))
+                    K.shaded("roundrect", [0, 0, 330, 50], "#8a8e94", 3, radius=14)
+                    + K.shaded("circle", [24, 9, 32, 32], "#303234", 2)
+                    + [K.line((40, 13), (40, 25), "#f0f0f0", 4), K.lay("circle", [286, 17, 16, 16], "#f86030", "#803010", 2),
+                       K.line((80, 25), (260, 25), "#6a6e74", 4)]))
 frames.append(frame("toasterButter0000", (270, 200),
                     [rr([0, 0, 270, 200], "#ffe27080", "#f0c040a0", 40), ell([40, 40, 80, 40], "#fff0a090", "none"),
                      ell([150, 120, 70, 34], "#fff0a090", "none")]))
+# The butter block: a pale yellow slab, its cut top lighter, a knife groove.
 for i in range(4):
+    dy = (i % 2) * 2
     frames.append(frame("butter%04d" % i, (120, 90),
-                        [rr([4, 14 + (i % 2) * 2, 112, 70], "#ffe070", "#c09020", 10, 3),
-                         rr([4, 4 + (i % 2) * 2, 112, 22], "#fff4b0", "#c09020", 8), text([4, 34, 112, 30], "BUTTER", "#806010", 14)]))
+                        K.shaded("roundrect", [4, 14 + dy, 112, 70], "butter", 3, light=False, radius=10)
+                        + [K.lay("roundrect", [4, 4 + dy, 112, 22], "#fff4b0", "#c09020", 2, radius=8),
+                           K.line((30, 10 + dy), (60, 20 + dy), "#f0d060", 3), K.highlight([14, 30 + dy, 30, 10], "butter")]))
 # Oil in the pan.
 frames.append(frame("frypanOil0000", (260, 170), [ell([0, 0, 260, 170], "#f8d04080", "#e0b03080")]))
 # Bacon: pieces in the pan (raw, cooked) and the two strips carried in and out.
@@ -119,12 +166,16 @@ frames.append(frame("chickenSalt0000", (140, 80),
                     [ell([20 + (k * 37) % 100, 10 + (k * 23) % 60, 6, 6], "#ffffff", "#c0c0c0", 1) for k in range(14)]))
 frames.append(frame("chickenPepper0000", (140, 80),
                     [ell([14 + (k * 41) % 110, 8 + (k * 29) % 64, 5, 5], "#302820", "none", 1) for k in range(16)]))
-frames.append(frame("frypanMat20000", (200, 180), [ell([20, 40, 160, 100], "#f8c8b0", "#b07860", 3), text([20, 74, 160, 30], "CHICKEN", "#805040", 16)]))
-frames.append(frame("frypanMat20001", (200, 180), [ell([20, 40, 160, 100], "#c87830", "#804010", 3), text([20, 74, 160, 30], "CHICKEN", "#f8e0c0", 16)]))
+# Carried: a breast fillet, pink raw, golden brown with grill lines once roasted.
+for i, c in enumerate(["chicken", "chickenDone"]):
+    art = K.chunk([20, 40, 160, 100], c, 4)
+    if i:
+        art += [K.line((50 + 30 * k, 60), (70 + 30 * k, 120), K.darker(c, 0.7), 5) for k in range(4)]
+    frames.append(frame("frypanMat2%04d" % i, (200, 180), art))
 # Tuna and mayonnaise for the bowl.
 frames.append(frame("bowlTuna0000", (180, 150),
-                    [ell([10, 30, 160, 100], "#d8a0a0", "#805050", 3), ell([40, 50, 50, 30], "#f0c8c0", "none"),
-                     ell([100, 70, 44, 26], "#f0c8c0", "none"), text([10, 100, 160, 26], "TUNA", "#603030", 16)]))
+                    [ell([10, 30, 160, 100], "#d8a0a0", "#805050", 3)]
+                    + K.pieces([30, 45, 120, 70], "#e8b0a8", 9, 26, 17)))
 # Drawn in the frame's top part: its lower part is behind the bowl's front.
 frames.append(frame("bowlMayo0000", (200, 90),
                     [{"shape": "line", "from": [14, 8 + 10 * (k % 2)], "to": [186, 18 - 10 * (k % 2) + k * 5], "width": 9, "fill": "#fffff0", "outline": "#d8d0b0"} for k in range(4)]))
@@ -148,26 +199,20 @@ for i, (name, emoji, size) in enumerate(TOP):
         w, h = size
         frames.append(frame("mat%04d" % i, size,
                             [{"shape": "line", "from": [10, 15 + k * 22], "to": [w - 10, 25 + k * 22], "width": 8, "fill": color} for k in range(5)]))
-    card = [rr([0, 0, 100, 100], "#fff8e8", "#a07040", 16, 3), text([0, 74, 100, 22], name.upper(), "#604020", 13)]
-    if emoji:
-        frames.append({"name": "sPic%04d" % i, "size": [100, 100], "layers": card, "emoji": emoji, "emojiBox": [18, 6, 64, 64]})
+    card = [rr([0, 0, 100, 100], "#fff8e8", "#a07040", 16, 3)]
+    if i == 10:
+        # The second cheese is the square slice, told apart from the wedge by shape.
+        card += K.shaded("roundrect", [18, 22, 64, 58], "cheese", 3, radius=6)
+        card += [K.lay("ellipse", b, K.darker("cheese", 0.75), None) for b in ([30, 36, 12, 9], [56, 52, 14, 10], [36, 62, 9, 7])]
+        frames.append({"name": "sPic%04d" % i, "size": [100, 100], "layers": card})
+    elif emoji:
+        frames.append({"name": "sPic%04d" % i, "size": [100, 100], "layers": card, "emoji": emoji, "emojiBox": [14, 14, 72, 72]})
     else:
         color = "#fffff0" if name == "mayo" else "#e02020"
-        card += [{"shape": "line", "from": [20, 20 + k * 16], "to": [80, 30 + k * 16], "width": 7, "fill": color} for k in range(3)]
+        zig = [(18 + 16 * k, 30 + 14 * (k % 2) + 8 * (k // 2)) for k in range(5)] + [(82, 60), (18, 72)]
+        card += K.path(zig, K.darker(color, 0.75), 13) + K.path(zig, color, 8)
         frames.append({"name": "sPic%04d" % i, "size": [100, 100], "layers": card})
 
-names = {f["name"] for f in frames}
-with open(PATH, encoding="utf-8") as fh:
-    lines = fh.read().split("\n")
-# Keep every line of frames not written here; the frames array ends at the line "  ]".
-head_end = lines.index('  "frames": [')
-tail_start = max(i for i, l in enumerate(lines) if l == "  ]")
-kept = [l.rstrip(",") for l in lines[head_end + 1:tail_start]
-        if not any('"name": "%s"' % n in l for n in names)]
-out = [json.dumps(f, ensure_ascii=False) for f in frames]
-body = ["    " + l.strip() for l in kept] + ["    " + l for l in out]
-text_out = "\n".join(lines[:head_end + 1] + [l + "," for l in body[:-1]] + [body[-1]] + lines[tail_start:])
-json.loads(text_out)
-with open(PATH, "w", encoding="utf-8") as fh:
-    fh.write(text_out)
-print("cook0:", len(kept), "kept,", len(out), "written")
+atlas = K.Atlas("cook0")
+atlas.frames = frames
+atlas.write()

@@ -127,14 +127,15 @@ void RecipeI_1::drawScene() {
     addMat->hitSound.clear();
     addMat->hideOnHit = false;
     addMat->nextDelay = 0.1;
-    addMat->onHit = [this] { intoSink(); };
+    addMat->onHit = [this] {
+        bowl->setTouchable(false);
+        intoSink();
+    };
     _actArr = {"addMat", "wash", "removeMat"};
 }
 
 // The bowl goes under the water: in the sink's clip, above the sink, below the water.
 void RecipeI_1::intoSink() {
-    bowl->setTouchable(false);
-    unlisten(*bowl);
     bowl->removeFromParent();
     sinkSp->addChildAt(bowl, sinkSp->getChildIndex(sink.get()) + 1);
     bowl->setPosition(IN_SINK.x, IN_SINK.y);

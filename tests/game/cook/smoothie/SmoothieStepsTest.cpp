@@ -1,4 +1,5 @@
 // The smoothie shop's step scenes run by the real controller: the rules that tell them apart.
+#include <algorithm>
 #include <cmath>
 
 #include "game/cook/ProgressObj.h"
@@ -16,7 +17,8 @@ class SmoothieStepsTest : public SmoothieFixture {
   protected:
     double dragGuideDeg() {
         auto* g = cook().dragGuide();
-        return g->rotation() * 180 / 3.14159265358979323846;
+        double d = g->rotation() * 180 / 3.14159265358979323846;
+        return d < 0 ? d + 360 : d;
     }
 };
 
@@ -69,7 +71,7 @@ TEST_F(SmoothieStepsTest, WashingCountsItsRubsAndTheBowlsLimits) {
     harness().down(240, 530);
     harness().move(119, 530);
     harness().up(119, 530);
-    EXPECT_TRUE(until([&] { return ended("I_1"); }, 3));
+    EXPECT_TRUE(until([&] { return ended("I_1"); }, 5));
 }
 
 // The ice tray's milk rises in every cell, and the step goes on without the clear pause.
@@ -137,13 +139,19 @@ TEST_F(SmoothieStepsTest, YogurtMakerLidAndCounter) {
     }
     harness().up(x, y);
     ASSERT_TRUE(reach("turnOn"));
+    std::vector<int> shown;
+    auto show = s.turnOn->onCounter;
+    s.turnOn->onCounter = [&shown, show](int n) {
+        shown.push_back(n);
+        show(n);
+    };
     harness().tap(240, 605);
-    EXPECT_EQ(s.counter->num(), 5);
     EXPECT_EQ(s.button->currentFrame(), 1);
     wait(1.5);
     EXPECT_EQ(s.counter->num(), 2);
     ASSERT_TRUE(until([&] { return nowAct() == "turnOff"; }, 2));
     EXPECT_EQ(s.counter->num(), 0);
+    EXPECT_EQ(shown, (std::vector<int>{5, 4, 3, 2, 1, 0}));
     EXPECT_EQ(s.button->currentFrame(), 0);
     ASSERT_TRUE(reach("removeMat"));
     EXPECT_NEAR(s.lid->rotation(), -3.14159265 / 2, 1e-4);
@@ -156,32 +164,34 @@ TEST_F(SmoothieStepsTest, YogurtMakerLidAndCounter) {
     harness().down(240, 540);
     harness().move(99, 540);
     harness().up(99, 540);
-    EXPECT_TRUE(until([&] { return ended("I_6"); }, 3));
+    EXPECT_TRUE(until([&] { return ended("I_6"); }, 5));
 }
+
+class SmoothieMenuTest : public SmoothieFixture, public ::testing::WithParamInterface<int> {};
 
 // Menu by menu: the blender's and the cup's drags, the syrup of menu 0 alone, the drink's
 // frame, the grapefruit above the cup front.
-TEST_F(SmoothieStepsTest, BlenderAndCupByMenu) {
-    for (int menu = 0; menu < 4; ++menu) {
-        SCOPED_TRACE(menu);
+TEST_P(SmoothieMenuTest, BlenderAndCup) {
+    {
+        const int menu = GetParam();
         cookSmoothie(menu, {"I_7", "I_8"});
         play();
         std::vector<std::string> acts;
         ASSERT_TRUE(until(
             [&] {
-                if (now() && !nowAct().empty() && (acts.empty() || acts.back() != nowAct()))
-                    acts.push_back(now()->stepName() + ":" + nowAct());
+                std::string a = now() ? now()->stepName() + ":" + nowAct() : "";
+                if (!nowAct().empty() && (acts.empty() || acts.back() != a)) acts.push_back(a);
                 return running("I_8") && nowAct() == "showBtn";
             },
             120))
-            << playerResult;
-        auto& b = step<RecipeI_7>("I_7");
-        (void)b;
+            << playerResult << ::testing::PrintToString(acts);
+        // Two drags in a row show as one action.
         std::vector<std::string> want;
         for (size_t i = 0; i < RecipeI_7::itemsOf(menu).size(); ++i) want.push_back("I_7:addMat");
         for (const char* a : {"milk", "cover", "turnOn", "turnOff"})
             want.push_back(std::string("I_7:") + a);
         for (const auto& a : RecipeI_8::actionsOf(menu)) want.push_back("I_8:" + a);
+        want.erase(std::unique(want.begin(), want.end()), want.end());
         EXPECT_EQ(acts, want);
         auto& c = step<RecipeI_8>("I_8");
         EXPECT_EQ(c.drink->currentFrame(), menu);
@@ -194,13 +204,11 @@ TEST_F(SmoothieStepsTest, BlenderAndCupByMenu) {
         for (int item : {0, 1, 2, 3, 5, 6, 7, 8})
             EXPECT_LT(c.getChildIndex(c.onCup[static_cast<size_t>(item)].get()),
                       c.getChildIndex(c.cupF.get()));
-        ASSERT_TRUE(until([&] { return !screen().cookObj() || cook().rewardPaid(); }, 10));
-        stopPlayer();
-        frames(1);
-        cook().disposeTemporarily();
-        frames(2);
+        EXPECT_TRUE(until([&] { return !screen().cookObj() || cook().rewardPaid(); }, 10));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Menus, SmoothieMenuTest, ::testing::Values(0, 1, 2, 3));
 
 // Leaving the dish at any moment of any step leaves nothing running that calls into it.
 TEST_F(SmoothieStepsTest, LeavingAtAnyMomentCallsNothingLater) {

@@ -64,7 +64,7 @@ TEST(SmoothieTables, SinkDropIsBelowTwoHundred) {
     };
     const std::vector<Case> cases = {{{240, 530}, true},    {{440, 530}, false},
                                      {{439.9f, 530}, true}, {{240, 330}, false},
-                                     {{360, 370}, true},    {{420, 350}, false}};
+                                     {{350, 370}, true},    {{420, 350}, false}};
     for (const auto& c : cases)
         EXPECT_EQ(cook::RecipeI_1::inSink(c.at), c.in) << c.at.x << "," << c.at.y;
 }

@@ -4,6 +4,7 @@
 
 #include "game/cook/ProgressObj.h"
 #include "game/cook/ani/GuideAni.h"
+#include "game/ui/PopBase.h"
 #include "tests/game/cook/smoothie/SmoothieFixture.h"
 
 namespace game::testing {
@@ -222,6 +223,64 @@ TEST_F(SmoothieStepsTest, LeavingAtAnyMomentCallsNothingLater) {
             stopPlayer();
             cook().disposeTemporarily();
             frames(600);
+        }
+    }
+}
+
+// A session cooks dish after dish: a second smoothie, after the first one's screen was left
+// (the dish done, or left in the middle of the blender), cooks through every step of its menu
+// as the first did.
+TEST_F(SmoothieStepsTest, DishAfterDishInOneRun) {
+    struct Dish {
+        int menu;
+        bool whole;       // the menu's own steps, else the blender and the cup
+        bool leaveInI_7;  // left at the blender's second drag
+    };
+    const std::vector<Dish> dishes = {
+        {0, true, false}, {3, true, false}, {2, false, true}, {1, false, false}};
+    for (const auto& d : dishes) {
+        SCOPED_TRACE(d.menu);
+        cookSmoothie(d.menu, d.whole ? manager::ShopMgr::getInstance().getRecipeByMenu(SHOP, d.menu)
+                                     : std::vector<std::string>{"I_7", "I_8"});
+        play();
+        std::vector<std::string> steps;
+        auto log = [&] {
+            if (now() && (steps.empty() || steps.back() != now()->stepName()))
+                steps.push_back(now()->stepName());
+        };
+        if (d.leaveInI_7) {
+            ASSERT_TRUE(until(
+                [&] {
+                    log();
+                    return running("I_7") && step<RecipeI_7>("I_7").addMat->misses() == 0 &&
+                           step<RecipeI_7>("I_7").inJar[static_cast<size_t>(d.menu)]->visible();
+                },
+                60))
+                << playerResult;
+            stopPlayer();
+            screen().disposeTemporarily();
+            frames(60);
+            continue;
+        }
+        ASSERT_TRUE(until(
+            [&] {
+                log();
+                return !screen().cookObj() || cook().rewardPaid();
+            },
+            300))
+            << playerResult << " at " << ::testing::PrintToString(steps) << " " << nowAct();
+        EXPECT_EQ(steps, list);
+        EXPECT_EQ(playerResult, "");
+        stopPlayer();
+        // The game goes back to the shop by itself; its popups (a quest the dish cleared) are
+        // closed there, as the player closes them before the next dish.
+        ASSERT_TRUE(until([&] { return !screen().cookObj(); }, 20));
+        for (int round = 0; round < 3; ++round) {
+            wait(1);
+            for (int i = 0; i < _game->numChildren(); ++i) {
+                auto* pop = dynamic_cast<ui::PopBase*>(_game->getChildAt(i));
+                if (pop && pop->visible() && pop->touchable()) pop->close();
+            }
         }
     }
 }

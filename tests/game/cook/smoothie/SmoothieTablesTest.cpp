@@ -1,54 +1,32 @@
-// The smoothie shop's tables checked against the text they come from.
+// The smoothie shop's tables checked against fixtures written from the text.
 #include <gtest/gtest.h>
-
-#include <regex>
-#include <sstream>
 
 #include "game/cook/Recipe_I/RecipeI_1.h"
 #include "game/cook/Recipe_I/RecipeI_3.h"
 #include "game/cook/Recipe_I/RecipeI_5.h"
 #include "game/cook/Recipe_I/RecipeI_7.h"
 #include "game/cook/Recipe_I/RecipeI_8.h"
+#include "tests/game/rules/TableFixture.h"
 
 namespace game::testing {
 
-namespace {
-// Every "(a,b,...)" group of a line of text as numbers.
-std::vector<std::vector<float>> tuples(const std::string& text) {
-    std::vector<std::vector<float>> out;
-    std::regex group(R"(\(([-0-9., ]+)\))");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), group);
-         it != std::sregex_iterator(); ++it) {
-        std::vector<float> v;
-        std::stringstream ss((*it)[1].str());
-        std::string n;
-        while (std::getline(ss, n, ',')) v.push_back(std::stof(n));
-        out.push_back(v);
-    }
-    return out;
-}
-}  // namespace
-
-// The wash bowl's fruit pieces, as the table of the washing step gives them.
+// The wash bowl's fruit pieces, group by group as the text gives them.
 TEST(SmoothieTables, WashPiecesFollowTheText) {
-    const char* text[3] = {
-        "(70,-27,-75), (2,21,-142), (-8,-54,0), (-78,-25,-59), (88,28,-135), (-88,20,23), "
-        "(43,81,-59), (-40,93,0)",
-        "(35,29,0), (88,3,136), (50,-29,0), (-10,-41,-45), (85,61,83), (15,92,133), "
-        "(-27,87,135), (-20,16,81), (-80,-4,-97), (-85,54,135)",
-        "(1,-20,0), (83,38,-125), (-65,30,-50), (4,96,-63)",
-    };
-    for (int g = 0; g < 3; ++g) {
-        SCOPED_TRACE(g);
-        auto want = tuples(text[g]);
+    auto rows = tableFixture("smoothie_wash.txt");
+    ASSERT_EQ(rows.size(), 22u);
+    size_t at[3] = {0, 0, 0};
+    for (const auto& r : rows) {
+        ASSERT_EQ(r.size(), 5u);
+        const int g = r[0];
+        EXPECT_EQ(cook::RecipeI_1::groupOf(r[1]), g);
         const auto& got = cook::RecipeI_1::pieces(g);
-        ASSERT_EQ(got.size(), want.size());
-        for (size_t i = 0; i < want.size(); ++i) {
-            EXPECT_EQ(got[i].x, want[i][0]);
-            EXPECT_EQ(got[i].y, want[i][1]);
-            EXPECT_EQ(got[i].deg, want[i][2]);
-        }
+        const size_t i = at[g]++;
+        ASSERT_LT(i, got.size()) << g;
+        EXPECT_EQ(got[i].x, r[2]) << g << "," << i;
+        EXPECT_EQ(got[i].y, r[3]) << g << "," << i;
+        EXPECT_EQ(got[i].deg, r[4]) << g << "," << i;
     }
+    for (int g = 0; g < 3; ++g) EXPECT_EQ(cook::RecipeI_1::pieces(g).size(), at[g]) << g;
     EXPECT_TRUE(cook::RecipeI_1::pieces(3).empty());
     EXPECT_TRUE(cook::RecipeI_1::pieces(-1).empty());
     // Menu 0 strawberry, 2 blueberry, 3 grapefruit; menu 1 never washes.
@@ -92,32 +70,42 @@ TEST(SmoothieTables, YogurtBowlFillsInTwoPours) {
 
 // The blender's and the cup's items by menu, and where their pictures lie.
 TEST(SmoothieTables, BlenderAndCupFollowTheText) {
-    const std::vector<std::vector<int>> blender = {{0, 5}, {1, 5}, {2, 5}, {3, 4, 5}};
-    const std::vector<std::vector<int>> cup = {{0, 5}, {1, 6}, {2, 7}, {3, 4, 8}};
+    struct Items {
+        const char* fixture;
+        std::vector<int> (*of)(int);
+    };
+    for (const auto& t : {Items{"smoothie_blender_menus.txt", &cook::RecipeI_7::itemsOf},
+                          Items{"smoothie_cup_menus.txt", &cook::RecipeI_8::itemsOf}}) {
+        auto rows = tableFixture(t.fixture);
+        ASSERT_EQ(rows.size(), 4u) << t.fixture;
+        for (const auto& r : rows)
+            EXPECT_EQ(t.of(r[0]), std::vector<int>(r.begin() + 1, r.end()))
+                << t.fixture << " menu " << r[0];
+        EXPECT_TRUE(t.of(4).empty());
+        EXPECT_TRUE(t.of(-1).empty());
+    }
     const std::vector<std::vector<std::string>> cupActs = {
         {"kettle", "sauce", "addMat", "addMat", "showBtn"},
         {"kettle", "addMat", "addMat", "showBtn"},
         {"kettle", "addMat", "addMat", "showBtn"},
         {"kettle", "addMat", "addMat", "addMat", "showBtn"},
     };
-    for (int m = 0; m < 4; ++m) {
-        EXPECT_EQ(cook::RecipeI_7::itemsOf(m), blender[static_cast<size_t>(m)]) << m;
-        EXPECT_EQ(cook::RecipeI_8::itemsOf(m), cup[static_cast<size_t>(m)]) << m;
+    for (int m = 0; m < 4; ++m)
         EXPECT_EQ(cook::RecipeI_8::actionsOf(m), cupActs[static_cast<size_t>(m)]) << m;
-    }
-    EXPECT_TRUE(cook::RecipeI_7::itemsOf(4).empty());
-    EXPECT_TRUE(cook::RecipeI_8::itemsOf(-1).empty());
-    auto jar = tuples("(235,500) (235,480) (235,490) (235,480) (235,450) (235,460)");
-    for (int i = 0; i < cook::RecipeI_7::ITEMS; ++i) {
-        EXPECT_EQ(cook::RecipeI_7::jarAt(i).x, jar[static_cast<size_t>(i)][0]) << i;
-        EXPECT_EQ(cook::RecipeI_7::jarAt(i).y, jar[static_cast<size_t>(i)][1]) << i;
-    }
-    auto onCup = tuples(
-        "(240,370) (240,410) (220,420) (240,435) (170,420) (350,370) (265,350) (160,365) "
-        "(295,350)");
-    for (int i = 0; i < cook::RecipeI_8::ITEMS; ++i) {
-        EXPECT_EQ(cook::RecipeI_8::cupAt(i).x, onCup[static_cast<size_t>(i)][0]) << i;
-        EXPECT_EQ(cook::RecipeI_8::cupAt(i).y, onCup[static_cast<size_t>(i)][1]) << i;
+    struct Places {
+        const char* fixture;
+        int count;
+        engine::Point (*at)(int);
+    };
+    for (const auto& t :
+         {Places{"smoothie_blender.txt", cook::RecipeI_7::ITEMS, &cook::RecipeI_7::jarAt},
+          Places{"smoothie_cup.txt", cook::RecipeI_8::ITEMS, &cook::RecipeI_8::cupAt}}) {
+        auto rows = tableFixture(t.fixture);
+        ASSERT_EQ(static_cast<int>(rows.size()), t.count) << t.fixture;
+        for (const auto& r : rows) {
+            EXPECT_EQ(t.at(r[0]).x, r[1]) << t.fixture << " item " << r[0];
+            EXPECT_EQ(t.at(r[0]).y, r[2]) << t.fixture << " item " << r[0];
+        }
     }
 }
 

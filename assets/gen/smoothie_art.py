@@ -21,9 +21,14 @@ def blueberries(b):
 
 
 def pineapple(b):
+    """A wedge: yellow flesh, its pale core at the tip and the brown rind with its eyes."""
     x, y, w, h = b
-    return [poly([(x, y + h), (x + w / 2, y), (x + w, y + h)], "pineapple", darker("pineapple"), 3, fill2="#e8b020"),
-            line((x + w * 0.3, y + h * 0.8), (x + w * 0.5, y + h * 0.3), "#fff090", 3)]
+    rind = y + h * 0.78
+    out = [poly([(x, y + h), (x + w / 2, y), (x + w, y + h)], "pineapple", darker("pineapple"), 3, fill2="#e8b020"),
+           poly([(x + w * 0.38, y + h * 0.24), (x + w / 2, y), (x + w * 0.62, y + h * 0.24)], "#fff4b0"),
+           poly([(x, y + h), (x + w * 0.11, rind), (x + w * 0.89, rind), (x + w, y + h)], "#8a6a20", "#5a4010", 2)]
+    out += [line((x + w * k / 6, rind + 3), (x + w * k / 6 + 5, y + h - 3), "#3a5a10", 3) for k in range(1, 6)]
+    return out
 
 
 def grapefruit(b):

@@ -351,6 +351,52 @@ def cutlet_salad(text):
     return out
 
 
+def table_at_nth(text, lead, n, what):
+    """The body rows of the n-th table (0 first) after the line starting with `lead`."""
+    lines = text.split("\n")
+    i = next((k for k, l in enumerate(lines) if l.startswith(lead)), None)
+    if i is None:
+        fail(what + " not found")
+    i += 1
+    for _ in range(n):
+        while i < len(lines) and not lines[i].startswith("|"):
+            i += 1
+        while i < len(lines) and lines[i].startswith("|"):
+            i += 1
+    return table_after(lines, i)
+
+
+def smoothie_tables(text):
+    """The wash bowl's fruit pieces, the blender's and the cup's pictures, and the items each
+    menu drags into the blender and onto the cup."""
+    wash = ["# group menu x y degrees, each group's pieces in table order"]
+    for c in table_introduced_by(text, "Fruit pieces: three piece groups", "the wash pieces"):
+        group, menu = int(c[0]), int(c[1].split()[0])
+        for x, y, deg in re.findall(r"\((-?\d+),(-?\d+),(-?\d+)\)", c[2].replace(" ", "")):
+            wash.append("%d %d %s %s %s" % (group, menu, x, y, deg))
+    if len(wash) - 1 != 22:
+        fail("expected 22 wash pieces, read %d" % (len(wash) - 1))
+
+    def pictures(lead, count, what):
+        rows = table_at_nth(text, lead, 0, what)
+        if len(rows) != count:
+            fail("expected %d %s, read %d" % (count, what, len(rows)))
+        return ["# item x y"] + ["%d %d %d" % ((int(c[0]),) + pair(c[3])) for c in rows]
+
+    def menu_items(lead, n, what):
+        rows = table_at_nth(text, lead, n, what)
+        if len(rows) != 4:
+            fail("expected 4 menus of %s, read %d" % (what, len(rows)))
+        return ["# menu, then its items in drag order"] + [
+            " ".join([c[0]] + [v.strip() for v in c[1].split(",")]) for c in rows]
+
+    blender = pictures('- six draggable items, the clips named "mixerMat"', 6, "blender pictures")
+    cup = pictures('- nine draggable items, the clips named "cupMat"', 9, "cup pictures")
+    blender_menus = menu_items("Items and actions by menu (`_matArr`", 0, "the blender")
+    cup_menus = menu_items('- nine draggable items, the clips named "cupMat"', 1, "the cup")
+    return wash, blender, cup, blender_menus, cup_menus
+
+
 def main():
     if len(sys.argv) != 3:
         fail("usage: table_fixtures.py DESIGN_DIR OUT_DIR")
@@ -378,6 +424,11 @@ TABLES = [
     ("cutlet_plating.txt", lambda text: cutlet_plating(text)[0]),
     ("cutlet_plating_menus.txt", lambda text: cutlet_plating(text)[1]),
     ("cutlet_salad.txt", cutlet_salad),
+    ("smoothie_wash.txt", lambda text: smoothie_tables(text)[0]),
+    ("smoothie_blender.txt", lambda text: smoothie_tables(text)[1]),
+    ("smoothie_cup.txt", lambda text: smoothie_tables(text)[2]),
+    ("smoothie_blender_menus.txt", lambda text: smoothie_tables(text)[3]),
+    ("smoothie_cup_menus.txt", lambda text: smoothie_tables(text)[4]),
 ]
 
 

@@ -81,6 +81,11 @@ void DragInAction::release(const Touch& t) {
     if (onMiss) onMiss();
 }
 
+std::optional<GestureHint> DragInAction::hint() const {
+    if (stroke.empty() || _done || !_step || !_held.armed()) return std::nullopt;
+    return GestureHint{stroke, 0};
+}
+
 void DragInAction::stop() {
     _held.stop();
     _done = true;

@@ -4,10 +4,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Geom.h"
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Touch.h"
+#include "game/cook/kit/GestureHint.h"
 #include "game/cook/kit/HeldTool.h"
 #include "game/cook/kit/KitAction.h"
 
@@ -20,7 +22,7 @@ namespace game::cook::kit {
 // the item, plays the hit sound, calls onHit (the step shows what the item becomes) and the
 // next action follows 0.5 s later; a miss shows the guide again, puts the item back and calls
 // onMiss, without limit.
-class DragInAction : public KitAction {
+class DragInAction : public KitAction, public Hinted {
   public:
     enum class Rule {
         ItemInTarget,   // the item's position within the target's rectangle
@@ -51,10 +53,14 @@ class DragInAction : public KitAction {
     double nextDelay = 0.5;
     // onStart runs as the item is offered (the step's counter, the item's frame).
     std::function<void()> onStart, onHit, onMiss;
+    // The player's stroke, where the hand's own stroke does not reach the target (empty: the
+    // hand's); published while the item waits for it.
+    std::vector<engine::Point> stroke;
 
     DragInAction();
     void start(KitStep& step) override;
     void stop() override;
+    std::optional<GestureHint> hint() const override;
     int misses() const { return _misses; }
 
   private:

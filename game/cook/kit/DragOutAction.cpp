@@ -92,6 +92,11 @@ bool DragOutAction::out() const {
     return true;
 }
 
+std::optional<GestureHint> DragOutAction::hint() const {
+    if (stroke.empty() || _done || !_step || !vessel || !vessel->touchable()) return std::nullopt;
+    return GestureHint{stroke, 0};
+}
+
 void DragOutAction::stop() {
     _done = true;
     _step = nullptr;

@@ -3,9 +3,11 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Geom.h"
 #include "engine/display/DisplayObject.h"
+#include "game/cook/kit/GestureHint.h"
 #include "game/cook/kit/KitAction.h"
 
 namespace game::cook::kit {
@@ -18,7 +20,7 @@ namespace game::cook::kit {
 // release past the limit sends the item away to the left, fades it, calls onOut and the next action
 // follows 0.5 s later; any other release hides the item, shows the piece and the guide again
 // and calls onBack (a splash, a sound).
-class DragOutAction : public KitAction {
+class DragOutAction : public KitAction, public Hinted {
   public:
     engine::display::DisplayObject* vessel = nullptr;
     std::shared_ptr<engine::display::DisplayObject> item;
@@ -36,8 +38,12 @@ class DragOutAction : public KitAction {
     // At the touch-down (empty: none).
     std::string touchSound;
     std::function<void()> onStart, onGrab, onOut, onBack;
+    // The player's stroke, where the hand's own stroke does not begin on the vessel or does
+    // not reach the limit (empty: the hand's); published while the vessel waits for it.
+    std::vector<engine::Point> stroke;
 
     DragOutAction();
+    std::optional<GestureHint> hint() const override;
 
     // The band a food on a griddle or gridiron leaves through: x < 100 and 200 <= y <= 550; it
     // glides to (70, 354) over 0.2 s and fades over 0.5 s, `fadeAfter` into the glide.

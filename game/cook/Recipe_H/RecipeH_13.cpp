@@ -90,7 +90,7 @@ void RecipeH_13::drawPlate() {
     // NearPoint takes the radius itself; the dish takes only what lies strictly nearer.
     addMat->radius = std::nextafter(DROP_RADIUS, 0.f);
 
-    ladle = add<kit::HintedDragIn>("ladle");
+    ladle = add<kit::DragInAction>("ladle");
     ladle->item = ladleObj;
     ladle->from = {380, 410};
     ladle->guide = {310, 450};
@@ -98,6 +98,8 @@ void RecipeH_13::drawPlate() {
     ladle->point = {DROP_X, DROP_Y};
     ladle->radius = addMat->radius;
     ladle->hideOnHit = false;
+    // Its hand is drawn beside the handle: the player's stroke starts on the ladle itself.
+    ladle->stroke = kit::strokeLine(ladle->from, ladle->point);
     ladle->hitSound = manager::SOUND_SAUCE_WRING_SHORT;
     ladle->nextDelay = 1.0;
     ladle->onStart = [this] {

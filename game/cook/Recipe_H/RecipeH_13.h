@@ -8,7 +8,6 @@
 #include "engine/display/MovieClip.h"
 #include "game/cook/kit/DragInAction.h"
 #include "game/cook/kit/FinalPlatingStep.h"
-#include "game/cook/kit/HintedDragIn.h"
 #include "game/cook/kit/LoopProp.h"
 #include "game/cook/material/ChangeObj.h"
 
@@ -48,7 +47,7 @@ class RecipeH_13 : public kit::FinalPlatingStep {
     std::shared_ptr<engine::display::MovieClip> ladleObj;
     std::shared_ptr<kit::LoopProp> fogAni;
     std::shared_ptr<kit::DragInAction> addMat;
-    std::shared_ptr<kit::HintedDragIn> ladle;
+    std::shared_ptr<kit::DragInAction> ladle;
 
     void destroy() override;
 

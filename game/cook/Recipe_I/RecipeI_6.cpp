@@ -13,15 +13,6 @@ namespace props = engine::display::props;
 
 namespace {
 constexpr double DEG = 3.14159265358979323846 / 180;
-// The player's strokes: the hand's own would not reach the machine front.
-std::vector<engine::Point> line(engine::Point from, engine::Point to, int points = 20) {
-    std::vector<engine::Point> path;
-    for (int i = 0; i <= points; ++i) {
-        float f = static_cast<float>(i) / static_cast<float>(points);
-        path.push_back({from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
-    }
-    return path;
-}
 }  // namespace
 
 RecipeI_6::RecipeI_6(CookObj& cookObj) : KitStep(cookObj, "I_6") {}
@@ -64,7 +55,9 @@ void RecipeI_6::drawScene() {
     addMat->from = POT_START;
     addMat->guide = {340, 350};
     addMat->target = front.get();
-    addMat->stroke = line({340, 350}, {340 - POT_START.x + 240, 350 - POT_START.y + 558});
+    // The player's strokes: the hand's own would not reach the machine front.
+    addMat->stroke =
+        kit::strokeLine({340, 350}, {340 - POT_START.x + 240, 350 - POT_START.y + 558});
     addMat->onHit = [this] { dropIn(*potIn, 100, 0.4); };
 
     close = add<kit::LidAction>("close");
@@ -99,7 +92,7 @@ void RecipeI_6::drawScene() {
     removeMat->outTo = engine::Point{70, 354};
     removeMat->outTime = 0.2;
     removeMat->fadeDelay = 0.2;
-    removeMat->stroke = line({240, 530}, {60, 400});
+    removeMat->stroke = kit::strokeLine({240, 530}, {60, 400});
     removeMat->onOut = [this] {
         cook().stopSound();
         front->setTouchable(false);

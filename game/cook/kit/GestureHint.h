@@ -16,6 +16,17 @@ struct GestureHint {
     int holdFrames = 0;
 };
 
+// A straight stroke from `from` to `to` in `points` even moves.
+inline std::vector<engine::Point> strokeLine(engine::Point from, engine::Point to,
+                                             int points = 20) {
+    std::vector<engine::Point> path;
+    for (int i = 0; i <= points; ++i) {
+        const float f = static_cast<float>(i) / static_cast<float>(points);
+        path.push_back({from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
+    }
+    return path;
+}
+
 // An action that publishes a hint while it waits for its gesture.
 class Hinted {
   public:

@@ -81,6 +81,20 @@ void DragInAction::release(const Touch& t) {
     if (onMiss) onMiss();
 }
 
+std::optional<GestureHint> DragInAction::hint() const {
+    if (!hintFromItem || _done || !_step || !item || !target || !_held.armed()) return std::nullopt;
+    static constexpr int STROKE_FRAMES = 20;
+    const engine::Point from = KitStep::stagePos(*item);
+    const auto r = target->getBounds(nullptr);
+    const engine::Point to{r.x + r.width / 2, r.y + r.height / 2};
+    GestureHint h;
+    for (int i = 0; i <= STROKE_FRAMES; ++i) {
+        const float f = static_cast<float>(i) / STROKE_FRAMES;
+        h.path.push_back({from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
+    }
+    return h;
+}
+
 void DragInAction::stop() {
     _held.stop();
     _done = true;

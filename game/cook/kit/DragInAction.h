@@ -8,6 +8,7 @@
 #include "engine/core/Geom.h"
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Touch.h"
+#include "game/cook/kit/GestureHint.h"
 #include "game/cook/kit/HeldTool.h"
 #include "game/cook/kit/KitAction.h"
 
@@ -19,8 +20,9 @@ namespace game::cook::kit {
 // takes touches, the target and the rule that tests the release. A hit hides the guide and
 // the item, plays the hit sound, calls onHit (the step shows what the item becomes) and the
 // next action follows 0.5 s later; a miss shows the guide again, puts the item back and calls
-// onMiss, without limit.
-class DragInAction : public KitAction {
+// onMiss, without limit. With `hintFromItem` the action publishes the stroke from the item to
+// the target's middle while the item takes touches (where the drag hand stands off the item).
+class DragInAction : public KitAction, public Hinted {
   public:
     enum class Rule {
         ItemInTarget,   // the item's position within the target's rectangle
@@ -49,6 +51,7 @@ class DragInAction : public KitAction {
     // A hit hides the item (the bread of the egg dip stays and sinks in).
     bool hideOnHit = true;
     double nextDelay = 0.5;
+    bool hintFromItem = false;
     // onStart runs as the item is offered (the step's counter, the item's frame).
     std::function<void()> onStart, onHit, onMiss;
 
@@ -56,6 +59,7 @@ class DragInAction : public KitAction {
     void start(KitStep& step) override;
     void stop() override;
     int misses() const { return _misses; }
+    std::optional<GestureHint> hint() const override;
 
   private:
     void release(const engine::display::Touch& t);

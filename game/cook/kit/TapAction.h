@@ -16,6 +16,8 @@ namespace game::cook::kit {
 // shows; each tap plays SOUND_TOUCH, hides the hand, calls onTap(taps before it) (the target's
 // look one step on) and adds a bar unit; with `guideEachTap` the hand shows again for the next
 // tap. The tap that fills the bar stops the touches and the next action follows 0.5 s later.
+// With `onRelease` a tap counts when a touch that began on the target ends, wherever it ends
+// (a press that slides off still counts).
 class TapAction : public KitAction {
   public:
     engine::display::DisplayObject* target = nullptr;
@@ -23,6 +25,7 @@ class TapAction : public KitAction {
     bool anywhere = false;
     engine::Point guide;
     bool guideEachTap = false;
+    bool onRelease = false;
     std::function<void(int tapsBefore)> onTap;
     std::function<void()> onDone;
 

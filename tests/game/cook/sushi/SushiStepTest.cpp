@@ -136,10 +136,17 @@ TEST_F(SushiStepTest, TheWashCountsTwoHundredTicksInsideTheBowlOnly) {
     EXPECT_EQ(g1.washAct->ticks(), 0);
     harness().app().touch(TouchPhase::Moved, p.x, p.y);  // back where it started
     frames(1);
-    up(p);
-    play();
-    ASSERT_TRUE(until([&] { return g1.washAct->ticks() >= 200; }, 60));
-    stopPlayer();
+    // Circles in the bowl, the paddle carried along, until well past the total.
+    Point at = p;
+    for (int i = 0; i < 400; ++i) {
+        const double t = i * 2 * M_PI / 24;
+        Point to{static_cast<float>(240 + 50 * std::cos(t)),
+                 static_cast<float>(530 + 30 * std::sin(t))};
+        harness().app().touch(TouchPhase::Moved, p.x + (to.x - 240), p.y + (to.y - 520) + 60);
+        frames(1);
+        at = to;
+    }
+    up(at);
     EXPECT_EQ(g1.washAct->ticks(), 200);
     EXPECT_FLOAT_EQ(g1.riceWash->alpha(), 1.f);
     EXPECT_NE(g1.rice->rotation(), 0.f);

@@ -146,6 +146,33 @@ TEST_P(ShopCookE2E, FromTheStreetThroughEveryStepBackToTheShop) {
     e2e::dropSaves(saves);
 }
 
+// A fresh account has only the first menus open: asked for a locked menu, the player's touches
+// cook the first menu instead, and the run fails naming both.
+class ShopCookWrongMenu : public ShopCookE2E {};
+
+TEST_P(ShopCookWrongMenu, CookingAnotherMenuThanTheOneAskedFails) {
+    const Menu m = GetParam();
+    e2e::LocalServer server(dir / "server");
+    ASSERT_FALSE(server.url.empty()) << "the server did not start";
+    ASSERT_EQ(play(server.url, "wait 2\ntap 240 400\nwait 6\n"), 0)
+        << ::testing::PrintToString(e2e::lines(dir / "stderr.txt"));
+    auto saves = e2e::loadSaves(dir / "data");
+    ASSERT_FALSE(game::manager::ShopMgr::getInstance().isMenuOpen(m.shop, m.menu));
+    e2e::dropSaves(saves);
+    const std::string dish = std::to_string(m.shop) + ":" + std::to_string(m.menu);
+    int rc = play(server.url, streetScript({m.shop, 0}),
+                  {"--cook", dish, "--from-street", "--autoplay"});
+    auto err = e2e::lines(dir / "stderr.txt");
+    EXPECT_EQ(rc, 1) << ::testing::PrintToString(err);
+    EXPECT_EQ(e2e::linesStarting(err, "pelio: --cook "),
+              (std::vector<std::string>{"pelio: --cook " + dish + " asked, but menu " +
+                                        std::to_string(m.shop) + ":0 is being cooked"}))
+        << ::testing::PrintToString(err);
+    EXPECT_TRUE(e2e::linesStarting(err, "dish ").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(LockedMenu, ShopCookWrongMenu, ::testing::Values(Menu{0, 3}));
+
 // Every menu of a shop.
 std::vector<Menu> menusOf(int shop) {
     std::vector<Menu> out;

@@ -36,7 +36,7 @@ std::shared_ptr<engine::display::MovieClip> RecipeG_7::clip(
 
 std::shared_ptr<kit::DragInAction> RecipeG_7::dragOn(
     const std::string& name, std::shared_ptr<engine::display::DisplayObject> item,
-    engine::Point from) {
+    engine::Point from, bool hintFromItem) {
     auto a = add<kit::DragInAction>(name);
     a->item = std::move(item);
     a->from = from;
@@ -44,7 +44,8 @@ std::shared_ptr<kit::DragInAction> RecipeG_7::dragOn(
     a->guideDeg = GUIDE_DEG;
     // Tested against the ball's rectangle even before the ball shows.
     a->target = rice.get();
-    a->hintFromItem = true;  // the hand stands beside the item
+    // The paddle and the tube stand right of the drag hand; the topping lies under it.
+    a->hintFromItem = hintFromItem;
     return a;
 }
 
@@ -77,21 +78,21 @@ void RecipeG_7::drawScene() {
         o.setAlpha(0);
         engine::display::tween(Juggler::main(), o, 0.5).to(props::alpha(o), 1);
     };
-    riceAct = dragOn("rice", paddle, {390, 380});
+    riceAct = dragOn("rice", paddle, {390, 380}, true);
     riceAct->hideOnHit = false;
     riceAct->onHit = [this, leave, fadeIn] {
         leave(*paddle, 270, 460);
         rice->gotoAndStop(0);
         fadeIn(*rice);
     };
-    wasabiAct = dragOn("wasabi", sauce, {360, 420});
+    wasabiAct = dragOn("wasabi", sauce, {360, 420}, true);
     wasabiAct->hideOnHit = false;
     wasabiAct->hitSound = manager::SOUND_SAUCE_WRING_SHORT;
     wasabiAct->onHit = [this, leave, fadeIn] {
         leave(*sauce, 250, 480);
         fadeIn(*wasabi);
     };
-    matAct = dragOn("mat", mat, {360, 420});
+    matAct = dragOn("mat", mat, {360, 420}, false);
     matAct->onStart = [this] { mat->gotoAndStop(cook().mMat()); };
     matAct->onHit = [this] {
         sushiMat->gotoAndStop(cook().mMat());
@@ -101,6 +102,7 @@ void RecipeG_7::drawScene() {
     tapAct = add<kit::TapAction>("tap");
     tapAct->target = rice.get();
     tapAct->taps = TOTAL_BAR;
+    // The hand stands on the top of the ball (its picture reaches up to it).
     tapAct->guide = {240, 400};
     tapAct->guideEachTap = true;
     tapAct->onRelease = true;

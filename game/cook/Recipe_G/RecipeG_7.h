@@ -31,7 +31,7 @@ class RecipeG_7 : public kit::KitStep {
                                                      engine::display::DisplayObjectContainer* in);
     std::shared_ptr<kit::DragInAction> dragOn(const std::string& name,
                                               std::shared_ptr<engine::display::DisplayObject> item,
-                                              engine::Point from);
+                                              engine::Point from, bool hintFromItem);
     void press(int frameBefore);
 };
 

@@ -50,7 +50,6 @@ void RecipeG_8::drawPlate() {
     laverAct->guide = {330, 430};
     laverAct->guideDeg = 150;
     laverAct->target = plate.get();
-    laverAct->hintFromItem = true;
     laverAct->onHit = [this] { dropIn(*sushiLaver, 30, 0.2); };
 
     MatMenuObj::Options o;

@@ -13,6 +13,7 @@
 #include "game/cook/Recipe_G/RecipeG_7.h"
 #include "game/cook/Recipe_G/RecipeG_8.h"
 #include "game/cook/YesOrNo.h"
+#include "game/cook/ani/GuideAni.h"
 #include "game/cook/kit/CardMenu.h"
 #include "game/cook/material/ChangeObj.h"
 #include "game/cook/menu/MatMenuObj.h"
@@ -294,6 +295,46 @@ TEST_F(SushiStepTest, TheNigiriIsFormedByThreePressesCountedOnRelease) {
     EXPECT_EQ(bar().count(), 3);
     wait(1.1);
     EXPECT_TRUE(cleared());
+}
+
+// The player forms and plates the nigiri up to the buttons from what the screen shows: the press
+// hand stands on the rice ball, the drag hands on the topping and the laver strip they move.
+TEST_F(SushiStepTest, ThePlayerFormsAndPlatesTheNigiriByItsHands) {
+    for (int menu : {0, 4}) {
+        SCOPED_TRACE("menu " + std::to_string(menu));
+        cookSushi(menu, {"G_7", "G_8"});
+        auto& g7 = step<cook::RecipeG_7>("G_7");
+        auto on = [](const engine::display::DisplayObject& hand,
+                     const engine::display::DisplayObject& item) {
+            Point p = stageOf(hand);
+            return item.getBounds(nullptr).contains(p.x, p.y);
+        };
+        int presses = 0, drags = 0, off = 0;
+        play();
+        bool done = until([&] {
+            if (running("G_7") && nowAct() == "tap" && cook().touchGuide()->visible()) {
+                ++presses;
+                off += !on(*cook().touchGuide(), *g7.rice);
+            }
+            if (running("G_7") && nowAct() == "mat" && cook().dragGuide()->visible()) {
+                ++drags;
+                off += !on(*cook().dragGuide(), *g7.mat);
+            }
+            if (running("G_8") && nowAct() == "laver" && cook().dragGuide()->visible()) {
+                auto& g8 = step<cook::RecipeG_8>("G_8");
+                ++drags;
+                off += !on(*cook().dragGuide(), *g8.laver);
+            }
+            return running("G_8") && nowAct() == "showBtn";
+        });
+        EXPECT_TRUE(done) << ::testing::PrintToString(playerLog());
+        EXPECT_GT(presses, 0);
+        EXPECT_GT(drags, 0);
+        EXPECT_EQ(off, 0);
+        stopPlayer();
+        screen().disposeTemporarily();
+        frames(2);
+    }
 }
 
 // No skips the laver for good; yes asks for the strip; each card puts its own topping on,

@@ -13,20 +13,21 @@ A = Atlas("cook9")
 SPONGE = ["sponge", "choco", "#f8c8a0", "sponge", "#f8e8c0", "#d8b070"]
 CREAM = ["cream", "#7a4a2a", "#f8c8d8", "#fff0b0", "#fffaf4", "#c8a0e0"]
 
-# ---- J_1: the batter bowl ----------------------------------------------------------------
+# ---- J_1: the batter bowl (the front rim hides each frame's lower half: the layers lie in
+# the upper part of their frames) ---------------------------------------------------------
 C = (240, 110)
-A.add("bowlPowder0000", C, mound([40, 20, 160, 80], "flour"))
-A.add("bowlMilk0000", C, liquid([10, 20, 220, 80], "milk"))
-A.add("bowlMilk20000", C, liquid([20, 26, 200, 70], "#fff8ea"))
-A.add("bowlSugar0000", (120, 60), mound([10, 10, 100, 46], "sugar") + sprinkle([20, 20, 80, 30], "#e8eef8", 8, 5, 2))
-A.add("bowlBaking0000", (120, 60), mound([10, 14, 100, 42], "#f4f4ea") + sprinkle([20, 24, 80, 26], "#d8d8c8", 8, 4, 3))
-A.add("bowlButter0000", (90, 70), shaded("roundrect", [8, 14, 74, 48], "butter", radius=8))
-A.add("bowlCream0000", C, liquid([20, 20, 200, 76], "cream"))
+A.add("bowlPowder0000", C, mound([40, 0, 160, 66], "flour"))
+A.add("bowlMilk0000", C, liquid([10, 0, 220, 56], "milk"))
+A.add("bowlMilk20000", C, liquid([20, 6, 200, 52], "#fff8ea"))
+A.add("bowlSugar0000", (120, 120), mound([10, 0, 100, 40], "sugar") + sprinkle([20, 8, 80, 24], "#e8eef8", 8, 5, 2))
+A.add("bowlBaking0000", (120, 60), mound([10, 6, 100, 40], "#f4f4ea") + sprinkle([20, 14, 80, 24], "#d8d8c8", 8, 4, 3))
+A.add("bowlButter0000", (90, 80), shaded("roundrect", [8, 4, 74, 40], "butter", radius=8))
+A.add("bowlCream0000", C, liquid([20, 0, 200, 56], "cream"))
 for n in range(2):
-    A.add("bowlEgg%d0000" % n, (80, 66), [lay("ellipse", [0, 0, 80, 66], alpha("eggWhite", 0.9), "#d8d0b8", 2),
-                                        lay("ellipse", [24, 17, 32, 30], "yolk", darker("yolk"), 2), highlight([28, 21, 10, 8], "yolk")])
-A.add("bowlPowderMix0000", C, liquid([10, 16, 220, 88], "batter") + [line((60, 50), (180, 62), "#fff0c0", 5)])
-A.add("bowlIcecreamMix0000", C, liquid([10, 16, 220, 88], "#fff4e0") + [line((60, 50), (180, 62), "#ffffff", 5)])
+    A.add("bowlEgg%d0000" % n, (80, 100), [lay("ellipse", [0, 0, 80, 60], alpha("eggWhite", 0.9), "#d8d0b8", 2),
+                                         lay("ellipse", [24, 14, 32, 28], "yolk", darker("yolk"), 2), highlight([28, 18, 10, 8], "yolk")])
+A.add("bowlPowderMix0000", C, liquid([10, 0, 220, 64], "batter") + [line((60, 26), (180, 36), "#fff0c0", 5)])
+A.add("bowlIcecreamMix0000", C, liquid([10, 0, 220, 64], "#fff4e0") + [line((60, 26), (180, 36), "#ffffff", 5)])
 
 # ---- J_2, J_3: the cake tin (three tins, each batter raw and baked) -----------------------
 TIN = [("tin", 280), ("#e8b0c0", 260), ("#b8c8e0", 240)]

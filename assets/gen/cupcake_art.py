@@ -8,17 +8,17 @@ from artkit import (Atlas, alpha, card, cream_swirl, darker, dots, fit, fruit_ha
 
 A = Atlas("cook2")
 
-# ---- the batter bowl (contents centred in the bowl) ----------------------------------------
+# ---- the batter bowl (contents centred in the bowl; the front rim hides each frame's lower
+# half, so every layer lies in the upper part of its frame) ---------------------------------
 C = (240, 110)
-A.add("bowlPowder0000", C, mound([40, 20, 160, 80], "flour"))
-A.add("bowlMilk0000", C, liquid([10, 20, 220, 80], "milk"))
-A.add("bowlSugar0000", (120, 60), mound([10, 10, 100, 46], "sugar") + sprinkle([20, 20, 80, 30], "#e8eef8", 8, 5, 2))
-A.add("bowlBaking0000", (120, 60), mound([10, 14, 100, 42], "#f4f4ea") + sprinkle([20, 24, 80, 26], "#d8d8c8", 8, 4, 3))
-A.add("bowlButter0000", (90, 70), shaded("roundrect", [8, 14, 74, 48], "butter", radius=8) + [lay("roundrect", [8, 10, 74, 16], "#fff4b0", darker("butter"), 2, radius=6)])
-A.add("bowlEgg0000", (100, 80), [lay("ellipse", [0, 0, 100, 80], alpha("eggWhite", 0.9), "#d8d0b8", 2),
-                                 lay("ellipse", [30, 22, 40, 36], "yolk", darker("yolk"), 2), highlight([36, 26, 14, 10], "yolk")])
-A.add("bowlMixture0000", C, liquid([10, 16, 220, 88], "batter") + [line((60, 50), (180, 62), "#fff0c0", 5), line((80, 80), (160, 72), "#fff0c0", 4)])
-
+A.add("bowlPowder0000", C, mound([40, 0, 160, 66], "flour"))
+A.add("bowlMilk0000", C, liquid([10, 4, 220, 56], "milk"))
+A.add("bowlSugar0000", (120, 140), mound([10, 0, 100, 40], "sugar") + sprinkle([20, 8, 80, 24], "#e8eef8", 8, 5, 2))
+A.add("bowlBaking0000", (120, 100), mound([10, 2, 100, 38], "#f4f4ea") + sprinkle([20, 10, 80, 22], "#d8d8c8", 8, 4, 3))
+A.add("bowlButter0000", (90, 110), shaded("roundrect", [8, 8, 74, 40], "butter", radius=8) + [lay("roundrect", [8, 4, 74, 14], "#fff4b0", darker("butter"), 2, radius=6)])
+A.add("bowlEgg0000", (100, 120), [lay("ellipse", [0, 0, 100, 70], alpha("eggWhite", 0.9), "#d8d0b8", 2),
+                                  lay("ellipse", [30, 18, 40, 34], "yolk", darker("yolk"), 2), highlight([36, 22, 14, 10], "yolk")])
+A.add("bowlMixture0000", C, liquid([10, 0, 220, 64], "batter") + [line((60, 26), (180, 36), "#fff0c0", 5), line((80, 48), (160, 42), "#fff0c0", 4)])
 
 def bag(c, top="#f8f8f8"):
     return shaded("roundrect", [16, 20, 48, 52], c, radius=10) + [lay("roundrect", [22, 8, 36, 18], top, darker(c), 2, radius=6)]

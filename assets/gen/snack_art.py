@@ -3,8 +3,8 @@
 bowl with its dipping pieces, the wide pot of rice cakes and the fish-cake soup pot, the
 fryer and steamer pieces, the skewer, and the plates of the four snacks."""
 from artkit import (Atlas, alpha, chunk, cutlet, darker, dots, fish_slice, fit, highlight, lay, leaf, line,
-                    liquid, mound, pan_front, pieces, plate, poly, pot_back, pot_front, shaded, shrimp,
-                    sprinkle, stick, bowl_front, steamer)
+                    liquid, mound, move, pan_front, pieces, plate, poly, pot_back, pot_front, shaded, shrimp,
+                    sprinkle, stick, bowl_back, bowl_front, steamer)
 
 A = Atlas("cook5")
 
@@ -33,6 +33,13 @@ def laver_roll(box):
     return shaded("roundrect", box, "laver", radius=int(h * 0.4)) + [lay("ellipse", [x + w * 0.6, y + h * 0.15, h * 0.7, h * 0.7], "#f8e0a0", "#805030", 2)]
 
 
+def padded(layers, size, big):
+    """A picture drawn for `size`, centred in the larger frame `big`: an item to drag is as large
+    as the area around it that takes the finger, so its drag hand lies on it."""
+    return move(layers, (big[0] - size[0]) / 2, (big[1] - size[1]) / 2, 1)
+
+
+GRAB = (150, 170)  # an item offered at (400,354) under the hand at (340,430)
 # ---- F_2: the sauce bowl (menu 0) and the batter bowl (menu 1) ------------------------------
 B = (240, 110)
 A.add("bowlGochujang0000", (110, 60), mound([10, 10, 90, 46], "gochujang"))
@@ -49,7 +56,7 @@ for i in range(6):
     box = [6, 10, 88, 50]
     raw = RAW[i](box)
     batter = raw + [lay("roundrect", box, alpha("batter", 0.75), darker("batter", 0.8), 3, radius=20)]
-    A.clip("bowlMat%d" % i, (100, 70), [raw, batter])
+    A.clip("bowlMat%d" % i, (140, 120), [padded(raw, (100, 70), (140, 120)), padded(batter, (100, 70), (140, 120))])
 for w in range(5):
     box = [4, 4, 72, 42]
     raw = RAW[w + 1](box)
@@ -58,31 +65,36 @@ for w in range(5):
 # ---- F_3: the wide pot of rice cakes; F_4: the soup pot ------------------------------------
 A.add("widePotB0000", (400, 200), pot_back([0, 0, 400, 200], "red"))
 A.add("widePotF0000", (400, 110), pot_front([0, 0, 400, 110], "red"))
-A.add("widePotWater0000", (360, 110), liquid([0, 0, 360, 110], "water", 0.8))
+A.add("widePotWater0000", (360, 110), liquid([0, 0, 360, 110], "water", 0.5))
 A.add("widePotSauce0000", (360, 110), liquid([0, 0, 360, 110], "gochujang", 0.9))
-A.add("widePotWaterMix0000", (360, 110), liquid([0, 0, 360, 110], "#d8401e"))
+A.add("widePotWaterMix0000", (360, 110), liquid([0, 0, 360, 110], "#d8401e", 0.6))  # the rice cakes show through
 WIDE = [lambda b: sum((tteok([b[0] + 12 + 60 * (k % 4), b[1] + 8 + 30 * (k // 4), 56, 22]) for k in range(8)), []),
         lambda b: sum((fish_cake([b[0] + 20 + 70 * (k % 3), b[1] + 10 + 30 * (k // 3), 62, 26]) for k in range(6)), []),
         lambda b: pieces(b, "cabbage", 6, 40, 7) + pieces(b, "leek", 5, 30, 8),
         lambda b: sum((shaded("ellipse", [b[0] + 40 + 80 * k, b[1] + 20, 56, 48], "#fff8f0") + [lay("ellipse", [b[0] + 56 + 80 * k, b[1] + 34, 24, 20], "yolk")] for k in range(3)), [])]
 for i, art in enumerate(WIDE):
-    A.clip("widePotMat%d" % i, (150, 110), [plate([0, 40, 150, 70]) + fit(art([0, 0, 280, 90]), [0, 0, 280, 90], [10, 10, 130, 70])])
+    A.clip("widePotMat%d" % i, (150, 124), [padded(plate([0, 40, 150, 70]) + fit(art([0, 0, 280, 90]), [0, 0, 280, 90], [10, 10, 130, 70]), (150, 110), (150, 124))])
     A.add("widePotMMat%d0000" % i, (300, 100), art([0, 0, 280, 90]))
 # The egg and the leek are each one picture: the drag item and what lies in the pot.
-A.clip("potMat2", (150, 110), [plate([0, 40, 150, 70]) + sum((fish_cake([20 + 40 * (k % 3), 16 + 26 * (k // 3), 46, 26]) for k in range(6)), [])])
-A.add("potMat00000", (120, 70), shaded("ellipse", [10, 6, 100, 58], "#fff8f0") + [lay("ellipse", [44, 20, 32, 28], "yolk", darker("yolk"), 2)])
-A.add("potMat10000", (200, 80), pieces([0, 0, 200, 80], "leek", 10, 24, 9))
+A.clip("potMat2", GRAB, [padded(plate([0, 40, 150, 70]) + sum((fish_cake([20 + 40 * (k % 3), 16 + 26 * (k // 3), 46, 26]) for k in range(6)), []), (150, 110), GRAB)])
+A.add("potMat00000", GRAB, padded(shaded("ellipse", [10, 6, 100, 58], "#fff8f0") + [lay("ellipse", [44, 20, 32, 28], "yolk", darker("yolk"), 2)], (120, 70), GRAB))
+A.add("potMat10000", (200, 170), padded(pieces([0, 0, 200, 80], "leek", 10, 24, 9), (200, 80), (200, 170)))
 A.add("potOden0000", (240, 100), sum((fish_cake([10 + 56 * (k % 4), 10 + 40 * (k // 4), 52, 34]) for k in range(8)), []))
 A.add("potSalt0000", (120, 50), sprinkle([6, 6, 108, 40], "#ffffff", 14, 6, 33))
 A.clip("potWater", (260, 96), [liquid([0, 0, 260, 96], "water", 0.8), liquid([0, 0, 260, 96], "broth", 0.9)])
 
 # ---- F_7: frying; F_8: the steamer ---------------------------------------------------------
 A.add("panOil0000", (270, 120), liquid([0, 0, 270, 120], "oil", 0.75))
-A.clip("panFMat0", (120, 80), [shrimp([10, 4, 100, 72], "#f8e0a0") + [lay("ellipse", [10, 10, 100, 60], alpha("batter", 0.5))],
-                               shrimp([10, 4, 100, 72], "#e0a040") + dots([20, 14, 80, 50], "#f8d080", 8, 8, 5)])
+A.clip("panFMat0", GRAB, [padded(shrimp([10, 4, 100, 72], "#f8e0a0") + [lay("ellipse", [10, 10, 100, 60], alpha("batter", 0.5))], (120, 80), GRAB),
+                         padded(shrimp([10, 4, 100, 72], "#e0a040") + dots([20, 14, 80, 50], "#f8d080", 8, 8, 5), (120, 80), GRAB)])
 A.add("steamB0000", (300, 180), steamer([0, 20, 300, 160]) + [lay("ellipse", [10, 0, 280, 50], darker("bamboo", 0.7), darker("bamboo"), 3)])
 A.add("steamF0000", (300, 80), steamer([0, 0, 300, 80]))
-A.clip("steamMat0", (160, 70), [sundae([6, 10, 148, 50], "#6a3848"), sundae([6, 10, 148, 50], "#3a1c28") + [highlight([20, 14, 50, 10], "#8a5868")]])
+# The lid: a domed bamboo cover with its knob.
+A.add("steamC0000", (310, 130), shaded("ellipse", [5, 30, 300, 96], "bamboo", 3)
+      + [line((30 + 50 * k, 50), (30 + 50 * k, 110), darker("bamboo", 0.8), 3) for k in range(6)]
+      + shaded("roundrect", [130, 8, 50, 30], darker("bamboo", 0.8), 3, radius=10))
+A.clip("steamMat0", (160, 170), [padded(sundae([6, 10, 148, 50], "#6a3848"), (160, 70), (160, 170)),
+                                 padded(sundae([6, 10, 148, 50], "#3a1c28") + [highlight([20, 14, 50, 10], "#8a5868")], (160, 70), (160, 170))])
 
 # ---- F_5: the fish-cake skewer -------------------------------------------------------------
 A.add("stick0000", (30, 300), stick((15, 5), (15, 295), "wood", 8))
@@ -110,8 +122,11 @@ A.add("dishEgg0000", (90, 80), shaded("ellipse", [4, 4, 82, 72], "#fff8f0") + [l
 A.add("dishParsley0000", (80, 70), leaf([4, 4, 72, 62], "parsley"))
 A.add("dishSalt0000", (120, 70), sprinkle([6, 6, 108, 60], "#ffffff", 14, 6, 43))
 A.add("dishPepper0000", (120, 70), sprinkle([6, 6, 108, 60], "#c82010", 16, 5, 44))
-A.clip("dishMat0", (90, 80), [shaded("ellipse", [4, 4, 82, 72], "#fff8f0") + [lay("ellipse", [24, 20, 42, 38], "yolk", darker("yolk"), 2)]])
-A.clip("dishMat1", (80, 70), [leaf([4, 4, 72, 62], "parsley")])
+A.clip("dishMat0", (140, 120), [padded(shaded("ellipse", [4, 4, 82, 72], "#fff8f0") + [lay("ellipse", [24, 20, 42, 38], "yolk", darker("yolk"), 2)], (90, 80), (140, 120))])
+A.clip("dishMat1", (140, 120), [padded(leaf([4, 4, 72, 62], "parsley"), (80, 70), (140, 120))])
+# The soup bowl of the fish-cake skewers: its broth inside, the skewers stand between back and front.
+A.add("bowlB0000", (380, 170), bowl_back([0, 0, 380, 170], "#e8e0d0") + liquid([30, 40, 320, 110], "broth", 0.9))
+A.add("bowlF0000", (390, 130), bowl_front([0, 0, 390, 130], "#e8e0d0", band="#b03020"))
 for k in range(5):
     A.add("bowlOdeng%d0000" % k, (90, 130), folded([0, 0, 90, 130], ["fishCake", "#f8d8a8", "fishCake", "#e8b880", "#f8d8a8"][k])
           + stick((45, 0), (45, 20), "wood", 5))

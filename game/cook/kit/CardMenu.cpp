@@ -20,6 +20,15 @@ ChoiceMenu::Maker CardMenu::maker(std::vector<engine::render::Frame> pictures,
     };
 }
 
+MatMenuObj::Options CardMenu::sixCards(bool tick) {
+    MatMenuObj::Options o;
+    o.count = 6;
+    o.appear = MatMenuObj::SAMETIME;
+    o.check = tick;
+    o.inactive = !tick;
+    return o;
+}
+
 void CardMenu::open(std::function<void(int)> pick) {
     _menu->init(Act(
                     [this, pick = std::move(pick)](int code, double) {

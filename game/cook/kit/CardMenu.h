@@ -17,6 +17,8 @@ class CardMenu : public ChoiceMenu {
              MatMenuObj::Options options, bool singlePick = false, bool keepShown = false);
     static Maker maker(std::vector<engine::render::Frame> pictures, MatMenuObj::Options options,
                        bool singlePick = false, bool keepShown = false);
+    // Six cards in the two columns (SAMETIME): ticked when picked, or greyed and dead.
+    static MatMenuObj::Options sixCards(bool tick);
     void open(std::function<void(int)> pick) override;
     void hideMenu(bool fade = false) override;
     // The same cards slide in again; those picked in an add-all menu stay grey and dead.

@@ -51,7 +51,7 @@ void FinalPlatingStep::showDish() {
         .to(props::alpha(d), 1)
         .to(props::rotation(d), 0);
     after(0.3, [] { sfx(manager::SOUND_DECO_PUTDOWN); });
-    actionDone(1.0);
+    actionDone(dishNextDelay);
 }
 
 void FinalPlatingStep::showBarFull() {

@@ -104,6 +104,15 @@ std::shared_ptr<engine::display::Image> KitStep::picture(
     return picture(atlasOf(p.atlas), p.frame, p.at.x, p.at.y, parent);
 }
 
+std::shared_ptr<engine::display::MovieClip> KitStep::clip(
+    const std::shared_ptr<engine::render::TextureAtlas>& atlas, const std::string& prefix) {
+    auto c = addChild(std::make_shared<engine::display::MovieClip>(atlas->getFrames(prefix)));
+    c->alignPivotCenter();
+    c->setVisible(false);
+    c->setTouchable(false);
+    return c;
+}
+
 std::shared_ptr<engine::render::TextureAtlas> KitStep::atlasOf(Pic::Atlas a) {
     switch (a) {
         case Pic::Atlas::ToolS:

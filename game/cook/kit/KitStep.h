@@ -8,6 +8,7 @@
 #include "engine/core/Easing.h"
 #include "engine/core/Geom.h"
 #include "engine/display/Image.h"
+#include "engine/display/MovieClip.h"
 #include "engine/display/Touch.h"
 #include "engine/render/TextureAtlas.h"
 #include "game/cook/Act.h"
@@ -76,6 +77,10 @@ class KitStep : public RecipeStep {
     std::shared_ptr<engine::display::Image> picture(
         const Pic& p, engine::display::DisplayObjectContainer* parent = nullptr);
     std::shared_ptr<engine::render::TextureAtlas> atlasOf(Pic::Atlas a);
+    // A centred clip of every frame of `prefix`, hidden and untouchable, added to the step (an
+    // item the actions offer and carry).
+    std::shared_ptr<engine::display::MovieClip> clip(
+        const std::shared_ptr<engine::render::TextureAtlas>& atlas, const std::string& prefix);
     // The shop's cooking atlas (tests put the tools atlas in its place).
     virtual std::shared_ptr<engine::render::TextureAtlas> shopAtlas();
     // Places `o` at (x, y) and moves it in from 300 px to the right.

@@ -188,14 +188,14 @@ void OvenTimerStep::bake() {
 }
 
 void OvenTimerStep::countDown() {
+    // One readout a frame, 15:00 down to 00:00 included; the bake ends on the one of 00:00.
     _count = 0;
     timeText->setText(timeText2(_time));
-    _time = std::max(0, _time - 3);
     if (_time > 0) {
+        _time = std::max(0, _time - 3);
         _count = after(0.005, [this] { countDown(); });
         return;
     }
-    timeText->setText(timeText2(0));
     _acting = false;
     if (auto* b = bar()) b->incBar();
     panel->setVisible(false);
@@ -205,15 +205,12 @@ void OvenTimerStep::countDown() {
 
 void OvenTimerStep::moveHolder(bool in) {
     cook().showDirGuide(240, in ? 370 : 400, in ? 0 : -180);
-    auto* s = stage();
-    if (!s) return;
-    unlisten(*s);
-    listen(*s, [this, in, s](const Touch& t) {
+    _stageIn.listen(*this, [this, in](const Touch& t) {
         if (!_acting || t.phase() != TouchPhase::Moved) return;
         float dy = t.getMovement(nullptr).y;
         if (in ? dy <= 2 : dy >= -2) return;
         _acting = false;
-        unlisten(*s);
+        _stageIn.stop();
         cook().hideDirGuide();
         sfx(manager::SOUND_MAT_PUTDOWN);
         auto to = in ? holderIn : holderOut;
@@ -229,7 +226,7 @@ void OvenTimerStep::destroy() {
     _acting = false;
     cancel(_repeat);
     cancel(_count);
-    if (auto* s = stage()) unlisten(*s);
+    _stageIn.stop();
     KitStep::destroy();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/display/DisplayObjectContainer.h"
 #include "game/cook/CookObj.h"
 #include "game/cook/kit/KitStep.h"
+#include "game/cook/kit/ToolStrokes.h"
 #include "game/manager/SoundMgr.h"
 
 namespace game::cook::kit {
@@ -32,6 +33,11 @@ void PaintAction::start(KitStep& step) {
         if (!_done && area && _surface && KitStep::within(*area, p)) _surface->draw(p, *tool);
     };
     _held.start(step);
+}
+
+std::optional<GestureHint> PaintAction::hint() const {
+    if (!_step || _done || !tool || !area || !_held.armed()) return std::nullopt;
+    return ToolStrokes::rows(*tool, point(), area->getBounds(nullptr), 15);
 }
 
 engine::Point PaintAction::point() const {

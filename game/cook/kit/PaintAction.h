@@ -5,6 +5,7 @@
 
 #include "engine/core/Geom.h"
 #include "engine/display/DisplayObject.h"
+#include "game/cook/kit/GestureHint.h"
 #include "game/cook/kit/HeldTool.h"
 #include "game/cook/kit/KitAction.h"
 #include "game/cook/kit/PaintSurface.h"
@@ -20,7 +21,7 @@ namespace game::cook::kit {
 // within the area, paints there. The surface's report destroys it, calls onDone (the finished
 // picture shown whole), stops the tool, fades it out over 0.5 s and the next action follows
 // 0.5 s later.
-class PaintAction : public KitAction {
+class PaintAction : public KitAction, public Hinted {
   public:
     PaintSurface::Maker maker;
     engine::Point surfacePlace;
@@ -36,6 +37,8 @@ class PaintAction : public KitAction {
     void act(int code, double value) override;
     void stop() override;
     PaintSurface* surface() const { return _surface.get(); }
+    // While the tool waits: rows of the tool's point across the area.
+    std::optional<GestureHint> hint() const override;
 
   private:
     engine::Point point() const;

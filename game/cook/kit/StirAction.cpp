@@ -7,6 +7,7 @@
 #include "game/cook/CookObj.h"
 #include "game/cook/ProgressObj.h"
 #include "game/cook/kit/KitStep.h"
+#include "game/cook/kit/ToolStrokes.h"
 #include "game/manager/SoundMgr.h"
 
 namespace game::cook::kit {
@@ -49,6 +50,11 @@ void StirAction::start(KitStep& step) {
         if (!_done) move(m);
     };
     _held.start(step);
+}
+
+std::optional<GestureHint> StirAction::hint() const {
+    if (!_step || _done || form == Form::Anywhere || !tool || !_held.armed()) return std::nullopt;
+    return ToolStrokes::circles(*tool, KitStep::stagePos(*tool), guide, 40, 4);
 }
 
 void StirAction::move(engine::Point m) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Geom.h"
 #include "engine/display/DisplayObject.h"
+#include "game/cook/kit/GestureHint.h"
 #include "game/cook/kit/HeldTool.h"
 #include "game/cook/kit/KitAction.h"
 #include "game/cook/kit/StageInput.h"
@@ -26,7 +27,7 @@ namespace game::cook::kit {
 // the contents by 0.1 rad times its sign (directional form), calls onTick(ticks before it,
 // sign) and adds a bar unit. The tick that fills the bar plays the sparkle, stops the cooking
 // sound, stops the tool, fades it out and the next action follows 0.5 s later.
-class StirAction : public KitAction {
+class StirAction : public KitAction, public Hinted {
   public:
     // Anywhere: no tool; every `movesPerTick`th move of a touch anywhere on the stage is a tick
     // (the guide hides at the touch-down).
@@ -54,6 +55,8 @@ class StirAction : public KitAction {
     void stop() override;
     int ticks() const { return _ticks; }
     int counter() const { return _dir; }
+    // While the tool waits for its strokes: turns of the tool's point around the guide.
+    std::optional<GestureHint> hint() const override;
 
   private:
     void move(engine::Point m);

@@ -77,8 +77,9 @@ void GochujangObj::later(double delay, int code) {
 
 void GochujangObj::showGuide() {
     if (!_cookObj) return;
-    // Beside the jar on the stage, wherever the step nests it.
-    engine::Point p{x() + 10, y() + 60};
+    // On the loaded spoon, wherever the step nests the jar: the hand shows what to take, and
+    // its stroke carries the spoon into the drop box.
+    engine::Point p{x() + SPOON_X, y() + SPOON_Y};
     if (parent()) p = parent()->localToGlobal(p);
     _cookObj->showDragGuide(static_cast<int>(p.x), static_cast<int>(p.y), GUIDE_DEG);
 }

@@ -255,8 +255,8 @@ TEST_F(KitToolsTest, TheJarsSpoonDroppedInTheBoxReportsOnce) {
     wait(1.55);
     auto* hand = cook().dragGuide();
     ASSERT_TRUE(hand->visible());
-    EXPECT_FLOAT_EQ(hand->x(), 358 + 10);  // beside the jar, on the stage
-    EXPECT_FLOAT_EQ(hand->y(), 467 + 60);
+    EXPECT_FLOAT_EQ(hand->x(), 358 + 55);  // on the spoon, on the stage
+    EXPECT_FLOAT_EQ(hand->y(), 467 + 15);
     engine::Point s = centre(*jar->spoon());
     drag(s.x, s.y, s.x + 40, s.y, 0.2);  // a miss: back on the jar, the hand again
     frames(1);

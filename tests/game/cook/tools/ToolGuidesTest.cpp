@@ -30,15 +30,15 @@ class ToolGuidesTest : public CookRunFixture {
     std::vector<int> codes;
 };
 
-TEST_F(ToolGuidesTest, TheJarShowsTheDragHandWhereItStandsWhenTheSpoonIsLoaded) {
+TEST_F(ToolGuidesTest, TheJarShowsTheDragHandOnTheSpoonWhenItIsLoaded) {
     auto jar = step->addChild(std::make_shared<cook::GochujangObj>(&cook(), recorder()));
     jar->init();
     jar->setPosition(350, 350);  // placed right after init
     wait(1.55);
     auto* hand = cook().dragGuide();
     ASSERT_TRUE(hand->visible());
-    EXPECT_NEAR(hand->x(), 360, 1e-3);
-    EXPECT_NEAR(hand->y(), 410, 1e-3);
+    EXPECT_NEAR(hand->x(), 405, 1e-3);
+    EXPECT_NEAR(hand->y(), 365, 1e-3);
     harness().down(405, 365);
     EXPECT_FALSE(hand->visible());
     harness().move(300, 480);

@@ -1,0 +1,66 @@
+#include "game/cook/Recipe_F/RecipeF_3.h"
+
+#include "game/cook/kit/KitParts.h"
+#include "game/cook/material/LiquidObj.h"
+#include "game/custom/ColorConst.h"
+
+namespace game::cook {
+
+namespace {
+kit::PotBoilStep::Look widePot() {
+    kit::PotBoilStep::Look l;
+    l.back = {"widePotB0000", {240, 455}, kit::Pic::Atlas::Shop};
+    l.front = {"widePotF0000", {240, 504}, kit::Pic::Atlas::Shop};
+    l.boilAt = {240, 450};
+    l.contentsAt = {240, 465};
+    l.splash.at = {240, 440};
+    l.range.flameAt = {233, 562};
+    l.range.fireAt = {420, 370};
+    return l;
+}
+}  // namespace
+
+RecipeF_3::RecipeF_3(CookObj& cookObj) : PotBoilStep(cookObj, "F_3", widePot()) {}
+
+void RecipeF_3::drawContents() {
+    auto atlas = shopAtlas();
+    _next = 0;
+    vMMat.clear();
+    for (int i = 0; i < MATS; ++i)
+        vMMat.push_back(layer(atlas, "widePotMMat" + std::to_string(i) + "0000"));
+    sauce = layer(atlas, "widePotSauce0000");
+    water = layer(atlas, "widePotWater0000");
+    waterMix = layer(atlas, "widePotWaterMix0000");
+    vMat.clear();
+    for (int i = 0; i < MATS; ++i) {
+        vMat.push_back(clip(atlas, "widePotMat" + std::to_string(i)));
+    }
+
+    pour("water", kit::KitParts::liquid(LiquidObj::WATER), {350, 350}, water.get(), Growth::Alpha);
+    auto in = dropIn("addMat", vMat.front(), {400, 360}, nullptr);
+    // A miss puts the clip straight back and the hand with it.
+    in->backTo.reset();
+    in->backTime = 0;
+    in->guideAgainDelay = 0;
+    in->guide = {340, 410};
+    in->onStart = [this, a = in.get()] {
+        a->item = vMat[static_cast<size_t>(std::min(_next, MATS - 1))];
+        a->item->setAlpha(1);
+    };
+    in->onHit = [this] {
+        auto& l = *vMMat[static_cast<size_t>(std::min(_next, MATS - 1))];
+        show(l);
+        kit::KitStep::dropIn(l, 50, 0.2);
+        splash();
+        ++_next;
+    };
+    kit::LiquidSetting red;
+    red.tint = custom::ColorConst::RED;
+    pour("sauce", kit::KitParts::liquid(LiquidObj::BOWL_SAUCE, "bowlS", red), {350, 350},
+         sauce.get(), Growth::Alpha);
+    stir("waterMix", "paddle0000", {40, 160}, {350, 450}, SPIN_TOTAL, kit::StirAction::Form::Plain,
+         {240, 470}, waterMix.get());
+    _actArr = {"water", "fire", "addMat", "addMat", "addMat", "addMat", "sauce", "waterMix"};
+}
+
+}  // namespace game::cook

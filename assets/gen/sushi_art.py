@@ -45,34 +45,35 @@ A.add("bowlEggMix0000", (180, 180), liquid([0, 0, 180, 180], "egg") + [line((40,
 # The rice paddle, pivot (40, 135) at the rice it carries.
 A.add("paddle0000", (80, 300), shaded("roundrect", [32, 150, 16, 150], "wood", 2, radius=6)
       + shaded("ellipse", [4, 60, 72, 110], "wood") + rice([10, 100, 60, 56], seed=15, n=18))
-BALL = [120, 80]
+# A close-up on the board: the ball reaches up to where the press hand stands.
+BALL = [240, 240]
 # Put down loose, then pressed firmer and rounder with each tap.
-A.clip("sushiRice", tuple(BALL), [rice([4 + 2 * k, 6 + 3 * k, 112 - 4 * k, 70 - 4 * k], "#fffef8", seed=s, n=34 - 4 * k)
+A.clip("sushiRice", tuple(BALL), [rice([10 + 6 * k, 14 + 8 * k, 220 - 12 * k, 212 - 14 * k], "#fffef8", seed=s, n=70 - 8 * k)
                                  for k, s in enumerate((11, 12, 13, 14))])
-A.clip("fallRice", (120, 40), [grains([0, 0, 120, 40], "rice", 21, 10), grains([0, 0, 120, 40], "rice", 22, 5)])
+A.clip("fallRice", (220, 60), [grains([0, 0, 220, 60], "rice", 21, 16), grains([0, 0, 220, 60], "rice", 22, 8)])
 TOPPINGS = [
-    shrimp([0, 0, 130, 60], "shrimpDone") + [line((20, 30), (110, 30), "#ffffff60", 6)],
-    fish_slice([0, 6, 130, 50], "eel", "#c07840") + sprinkle([10, 10, 110, 40], "sesame", 8, 5, 6),
-    fish_slice([0, 6, 130, 50], "beefDone", "#b07050"),
-    fish_slice([0, 6, 130, 50], "octopus", "#fff0f4") + dots([10, 10, 110, 36], "#b04060", 5, 10, 7),
-    shaded("roundrect", [0, 6, 130, 50], "egg", radius=10) + [line((10, 20), (120, 20), darker("egg", 0.85), 2), line((10, 36), (120, 36), darker("egg", 0.85), 2)],
-    fish_slice([0, 6, 130, 50], "tuna", "#f06070"),
+    shrimp([0, 0, 220, 100], "shrimpDone") + [line((30, 50), (190, 50), "#ffffff60", 8)],
+    fish_slice([0, 10, 220, 84], "eel", "#c07840") + sprinkle([16, 16, 188, 68], "sesame", 12, 7, 6),
+    fish_slice([0, 10, 220, 84], "beefDone", "#b07050"),
+    fish_slice([0, 10, 220, 84], "octopus", "#fff0f4") + dots([16, 16, 188, 60], "#b04060", 7, 14, 7),
+    shaded("roundrect", [0, 10, 220, 84], "egg", radius=16) + [line((16, 36), (204, 36), darker("egg", 0.85), 3), line((16, 62), (204, 62), darker("egg", 0.85), 3)],
+    fish_slice([0, 10, 220, 84], "tuna", "#f06070"),
 ]
 for m, art in enumerate(TOPPINGS):
-    A.add("sushiMat%04d" % m, (130, 60), art)
-A.add("laver0000", (120, 50), shaded("roundrect", [0, 0, 120, 50], "laver", radius=6))
-A.add("sushiLaver0000", (36, 84), shaded("roundrect", [4, 0, 28, 84], "laver", radius=4))
+    A.add("sushiMat%04d" % m, (220, 100), art)
+A.add("laver0000", (170, 80), shaded("roundrect", [0, 0, 170, 80], "laver", radius=8))
+A.add("sushiLaver0000", (56, 220), shaded("roundrect", [6, 0, 44, 220], "laver", radius=6))
 A.add("wasabi0000", (70, 150), shaded("roundrect", [14, 30, 42, 116], "#60a038", radius=10) + shaded("roundrect", [24, 4, 22, 30], "#f8f8f8", 2, radius=4))
-A.add("sushiWasabi0000", (40, 24), mound([2, 2, 36, 20], "wasabi"))
+A.add("sushiWasabi0000", (60, 36), mound([2, 2, 56, 32], "wasabi"))
 EXTRA = [leaf([0, 0, 50, 40], "#50a838"), sprinkle([0, 0, 50, 40], "sesame", 10, 6, 7),
          [lay("ellipse", [10, 8, 30, 24], "#f87820", "#a04010", 2)] + dots([12, 10, 26, 20], "#ffb060", 4, 5, 8),
          shaded("ellipse", [6, 12, 38, 20], "#f8f0d0"),
          [lay("ellipse", [6, 8, 38, 28], "#f8e060", "#b09020", 2)] + [line((12, 22), (38, 22), "#fff8c0", 3)],
          leaf([6, 6, 40, 32], "#a0d060")]
 for t, art in enumerate(EXTRA):
-    A.add("sushiTopping%04d" % t, (50, 40), art)
+    A.add("sushiTopping%04d" % t, (80, 64), fit(art, [0, 0, 50, 40], [0, 0, 80, 64]))
     A.add("tPic%04d" % t, (100, 100), card(art, [0, 0, 50, 40]))
-A.add("dish0000", (360, 200), [lay("roundrect", [0, 20, 360, 160], "#303438", "#101214", 4, radius=20, fill2="#202428"),
-                               lay("roundrect", [20, 36, 320, 128], "none", "#50565c", 2, radius=14)])
+A.add("dish0000", (400, 290), [lay("roundrect", [0, 20, 400, 250], "#303438", "#101214", 4, radius=24, fill2="#202428"),
+                               lay("roundrect", [22, 40, 356, 210], "none", "#50565c", 2, radius=16)])
 
 A.write()

@@ -7,8 +7,10 @@
 
 namespace game::cook {
 
-RecipeA_2::RecipeA_2(CookObj& cookObj)
-    : MixingBowlStep(cookObj, "A_2", {.contentsAt = {240, 545}}) {}
+RecipeA_2::RecipeA_2(CookObj& cookObj) : RecipeA_2(cookObj, "A_2") {}
+
+RecipeA_2::RecipeA_2(CookObj& cookObj, std::string name)
+    : MixingBowlStep(cookObj, std::move(name), {.contentsAt = {240, 545}}) {}
 
 void RecipeA_2::drawLayers() {
     auto atlas = Assets::getAtlasCook(cook().shopId());

@@ -16,6 +16,8 @@ class RecipeA_2 : public kit::MixingBowlStep {
     std::shared_ptr<kit::StirAction> eggMixAct;
 
   protected:
+    // The same bowl under another step's name (the sushi shop's eggs).
+    RecipeA_2(CookObj& cookObj, std::string name);
     void drawLayers() override;
     void drawTools() override;
 };

@@ -9,6 +9,7 @@ void AutoCookAction::start(KitStep& step) {
     _step = &step;
     _ticks = 0;
     if (auto* bar = step.bar()) bar->initBar(total);
+    if (onStart) onStart();
     // The first tick at once, the others `interval` apart on the game clock: ticks shorter
     // than two frames fall in most frames rather than in every second one.
     if (tick()) _pending = step.every(interval, [this] { tick(); });
@@ -24,7 +25,7 @@ bool AutoCookAction::tick() {
         KitStep::cancel(_pending);
         if (bar) bar->clearEff();
         if (onDone) onDone();
-        _step->actionDone(0.5);
+        _step->actionDone(next);
         return false;
     }
     return true;

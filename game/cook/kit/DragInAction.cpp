@@ -82,8 +82,12 @@ void DragInAction::release(const Touch& t) {
 }
 
 std::optional<GestureHint> DragInAction::hint() const {
-    if (stroke.empty() || _done || !_step || !_held.armed()) return std::nullopt;
-    return GestureHint{stroke, 0};
+    if (_done || !_step || !_held.armed()) return std::nullopt;
+    if (!stroke.empty()) return GestureHint{stroke, 0};
+    if (!hintFromItem || !item || !target) return std::nullopt;
+    const auto r = target->getBounds(nullptr);
+    return GestureHint{
+        strokeLine(KitStep::stagePos(*item), {r.x + r.width / 2, r.y + r.height / 2}), 0};
 }
 
 void DragInAction::stop() {

@@ -21,7 +21,9 @@ namespace game::cook::kit {
 // takes touches, the target and the rule that tests the release. A hit hides the guide and
 // the item, plays the hit sound, calls onHit (the step shows what the item becomes) and the
 // next action follows 0.5 s later; a miss shows the guide again, puts the item back and calls
-// onMiss, without limit.
+// onMiss, without limit. Where the drag hand's own stroke does not say it, the action publishes
+// the player's stroke while the item waits: `stroke` as given, or with `hintFromItem` straight
+// from the item to the target's middle.
 class DragInAction : public KitAction, public Hinted {
   public:
     enum class Rule {
@@ -51,17 +53,16 @@ class DragInAction : public KitAction, public Hinted {
     // A hit hides the item (the bread of the egg dip stays and sinks in).
     bool hideOnHit = true;
     double nextDelay = 0.5;
+    bool hintFromItem = false;
     // onStart runs as the item is offered (the step's counter, the item's frame).
     std::function<void()> onStart, onHit, onMiss;
-    // The player's stroke, where the hand's own stroke does not reach the target (empty: the
-    // hand's); published while the item waits for it.
     std::vector<engine::Point> stroke;
 
     DragInAction();
     void start(KitStep& step) override;
     void stop() override;
-    std::optional<GestureHint> hint() const override;
     int misses() const { return _misses; }
+    std::optional<GestureHint> hint() const override;
 
   private:
     void release(const engine::display::Touch& t);

@@ -22,7 +22,10 @@ void TapAction::start(KitStep& step) {
     }
     step.cook().showTouchGuide(static_cast<int>(guide.x), static_cast<int>(guide.y));
     auto onTouch = [this](const Touch& t) {
-        if (!_done && t.phase() == TouchPhase::Began) tap();
+        if (_done) return;
+        if (!onRelease && t.phase() == TouchPhase::Began) tap();
+        if (onRelease && t.phase() == TouchPhase::Began) KitStep::sfx(manager::SOUND_TOUCH);
+        if (onRelease && t.phase() == TouchPhase::Ended) tap();
     };
     if (target) target->setTouchable(true);
     if (anywhere) {
@@ -34,7 +37,7 @@ void TapAction::start(KitStep& step) {
 }
 
 void TapAction::tap() {
-    KitStep::sfx(manager::SOUND_TOUCH);
+    if (!onRelease) KitStep::sfx(manager::SOUND_TOUCH);
     KitStep::cancel(_guideCall);
     _step->cook().hideTouchGuide();
     int before = _count++;

@@ -18,6 +18,8 @@ namespace game::cook::kit {
 // look one step on) and adds a bar unit; with `guideEachTap` the hand shows again for the next
 // tap, `guideAgain` seconds after it (a tap before then cancels that showing). The tap that fills
 // the bar stops the touches and the next action follows 0.5 s later.
+// With `onRelease` a tap counts when a touch that began on the target ends, wherever it ends
+// (a press that slides off still counts).
 class TapAction : public KitAction {
   public:
     engine::display::DisplayObject* target = nullptr;
@@ -26,6 +28,7 @@ class TapAction : public KitAction {
     engine::Point guide;
     bool guideEachTap = false;
     double guideAgain = 0;
+    bool onRelease = false;
     std::function<void(int tapsBefore)> onTap;
     std::function<void()> onDone;
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Adds the shared kitchen tools that the shops' steps name but the tool atlases lacked to
-assets/atlases/toolr.json (a second bowl, the lids of the pot, pan and steamer, the sink,
+assets/atlases/toolr.json (a second bowl, the lids of the pot, pan and steamer, the sweet potatoes' steamer and a
+puff of steam, the sink,
 its faucet and front, the wash bowl) and tools.json (ladle, tongs, sauce brush). The frames
 already there are kept as they are; this script's frames are one line each at the end of
 the list, replaced on every run."""
@@ -27,6 +28,13 @@ TOOL_R = [
     frame("bowlF0001", (320, 110), bowl_front([0, 0, 320, 110], "wood")),
     frame("potC0000", (300, 110), pot_lid([0, 0, 300, 110], "steel")),
     frame("panC0000", (300, 110), pot_lid([0, 0, 300, 110], "#5a5e66")),
+    # The sweet potatoes' steamer: a bamboo basket seen from a little above, open at the top,
+    # under its lid "steamC0000".
+    frame("steam0000", (290, 160), [lay("ellipse", [0, 90, 290, 70], darker("bamboo", 0.7), darker("bamboo", 0.45), 3)]
+          + steamer([0, 40, 290, 90]) + [lay("ellipse", [8, 12, 274, 60], darker("bamboo", 0.5), darker("bamboo", 0.4), 3),
+                                         lay("ellipse", [22, 22, 246, 44], "#e8e0c8", darker("bamboo", 0.6), 2)]),
+    # A puff of steam where the cooking set has no steam of its own.
+    frame("steamPuff0000", (160, 120), [lay("ellipse", [10, 40, 80, 70], "#ffffff80", "none"), lay("ellipse", [60, 10, 90, 80], "#ffffff70", "none")]),
     frame("steamC0000", (290, 110), steamer([0, 30, 290, 80]) + shaded("roundrect", [120, 4, 50, 34], darker("bamboo", 0.8), 2, radius=10)),
     frame("sink0000", (460, 300), [lay("roundrect", [0, 0, 460, 300], "#c8d0d8", "#707880", 4, radius=30),
                                    lay("roundrect", [30, 30, 400, 240], "#98a4b0", "#606870", 3, radius=24, fill2="#b8c4d0"),

@@ -1,6 +1,11 @@
 #pragma once
 
 #include "game/cook/RecipeRegistry.h"
+#include "game/cook/Recipe_J/RecipeJ_13.h"
+#include "game/cook/Recipe_J/RecipeJ_5.h"
+#include "game/cook/Recipe_J/RecipeJ_6.h"
+#include "game/cook/Recipe_J/RecipeJ_7.h"
+#include "game/cook/Recipe_J/RecipeJ_9.h"
 #include "game/cook/cut/CuttingBoardStep.h"
 
 namespace game::cook {
@@ -12,6 +17,11 @@ class RecipeJ : public RecipeRegistry {
         : RecipeRegistry(cookObj, 'J', 13,
                          {
                              {4, cut::CuttingBoardStep::maker()},
+                             {5, make<RecipeJ_5>()},
+                             {6, make<RecipeJ_6>()},
+                             {7, make<RecipeJ_7>()},
+                             {9, make<RecipeJ_9>()},
+                             {13, make<RecipeJ_13>()},
                          }) {}
 };
 

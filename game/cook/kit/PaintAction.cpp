@@ -1,5 +1,7 @@
 #include "game/cook/kit/PaintAction.h"
 
+#include <algorithm>
+
 #include "engine/display/DisplayObjectContainer.h"
 #include "game/cook/CookObj.h"
 #include "game/cook/kit/KitStep.h"
@@ -38,6 +40,28 @@ engine::Point PaintAction::point() const {
     if (!topLeft) return KitStep::stagePos(*tool);
     auto r = tool->getBounds(nullptr);
     return {r.x, r.y};
+}
+
+std::optional<GestureHint> PaintAction::hint() const {
+    static constexpr float ROW = 20, STEP = 15;
+    if (!sweepHint || _done || !_step || !_held.armed() || !area || !_surface || !tool)
+        return std::nullopt;
+    auto t = tool->getBounds(nullptr);
+    engine::Point grab{t.x + t.width / 2, t.y + t.height / 2};
+    engine::Point p = point();
+    auto a = area->getBounds(nullptr);
+    float x0 = a.x + 1, y0 = a.y + 1, x1 = a.x + a.width - 1, y1 = a.y + a.height - 1;
+    if (x1 <= x0 || y1 <= y0) return std::nullopt;
+    GestureHint h;
+    h.path.push_back(grab);
+    bool right = true;
+    for (float y = y0; y <= y1; y += ROW, right = !right) {
+        for (float k = 0; k <= (x1 - x0) / STEP + 1; ++k) {
+            float x = right ? std::min(x0 + k * STEP, x1) : std::max(x1 - k * STEP, x0);
+            h.path.push_back({x + grab.x - p.x, y + grab.y - p.y});
+        }
+    }
+    return h;
 }
 
 void PaintAction::act(int, double) {

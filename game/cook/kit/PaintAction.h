@@ -5,6 +5,7 @@
 
 #include "engine/core/Geom.h"
 #include "engine/display/DisplayObject.h"
+#include "game/cook/kit/GestureHint.h"
 #include "game/cook/kit/HeldTool.h"
 #include "game/cook/kit/KitAction.h"
 #include "game/cook/kit/PaintSurface.h"
@@ -19,8 +20,10 @@ namespace game::cook::kit {
 // hides the guide and plays SOUND_TOUCH; each move shifts the tool and, while the point lies
 // within the area, paints there. The surface's report destroys it, calls onDone (the finished
 // picture shown whole), stops the tool, fades it out over 0.5 s and the next action follows
-// 0.5 s later.
-class PaintAction : public KitAction {
+// 0.5 s later. With `sweepHint` it publishes a stroke that takes the tool by its middle and
+// sweeps its painting point row by row over the area (for a picture too large for circles
+// round the guide to cover).
+class PaintAction : public KitAction, public Hinted {
   public:
     PaintSurface::Maker maker;
     engine::Point surfacePlace;
@@ -31,8 +34,10 @@ class PaintAction : public KitAction {
     int spare = 4;
     engine::Point guide;
     std::function<void()> onDone;
+    bool sweepHint = false;
 
     void start(KitStep& step) override;
+    std::optional<GestureHint> hint() const override;
     void act(int code, double value) override;
     void stop() override;
     PaintSurface* surface() const { return _surface.get(); }

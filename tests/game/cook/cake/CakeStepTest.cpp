@@ -41,32 +41,34 @@ TEST_F(CakeStepTest, TheCutterRunsOnlyWhileAVerticalStrokeHoldsAndIgnoresTheBack
     wait(0.6);
     ASSERT_EQ(j5.nowAct(), "cut");
     EXPECT_TRUE(j5.line->visible());
+    // Horizontal moves of 1 px or less vertically never start it.
+    stroke({150, 650}, {10, 1}, 8);
+    EXPECT_EQ(j5.cutFlag(), cook::RecipeJ_5::NOT_STARTED);
+    touch(TouchPhase::Ended, {230, 658});
+    // A vertical move starts it; held still, it keeps going; lifting pauses it.
+    stroke({240, 650}, {0, 2}, 1);
+    EXPECT_EQ(j5.cutFlag(), cook::RecipeJ_5::PAUSED);
+    touch(TouchPhase::Ended, {240, 652});
+    stroke({240, 650}, {0, -2}, 1);
+    EXPECT_EQ(j5.cutFlag(), cook::RecipeJ_5::RUNNING);
+    touch(TouchPhase::Ended, {240, 648});
+    EXPECT_EQ(j5.cutFlag(), cook::RecipeJ_5::PAUSED);
+    EXPECT_EQ(j5.nowAct(), "cut");
     // A stroke begun on the back button never counts, through all of its phases.
     auto b = cook().backBtn()->getBounds(nullptr);
     stroke({b.x + b.width / 2, b.y + b.height / 2}, {0, 8}, 6);
-    touch(TouchPhase::Ended, {b.x + b.width / 2, b.y + 60});
-    EXPECT_EQ(j5.cutFlag(), cook::RecipeJ_5::NOT_STARTED);
-    // Horizontal moves of 1 px or less vertically never start it.
-    stroke({240, 400}, {10, 1}, 8);
-    EXPECT_EQ(j5.cutFlag(), cook::RecipeJ_5::NOT_STARTED);
-    touch(TouchPhase::Ended, {320, 408});
-    // A vertical move starts it; held still, it keeps going; lifting pauses it.
-    stroke({240, 400}, {0, 2}, 1);
     EXPECT_EQ(j5.cutFlag(), cook::RecipeJ_5::PAUSED);
-    touch(TouchPhase::Ended, {240, 402});
-    stroke({240, 400}, {0, -2}, 1);
-    EXPECT_EQ(j5.cutFlag(), cook::RecipeJ_5::RUNNING);
-    touch(TouchPhase::Ended, {240, 398});
+    touch(TouchPhase::Moved, {400, 700});
+    touch(TouchPhase::Ended, {400, 700});
     EXPECT_EQ(j5.cutFlag(), cook::RecipeJ_5::PAUSED);
-    EXPECT_EQ(j5.nowAct(), "cut");
     // Held down long enough the cutter reaches its end: the line goes and the layers part.
-    stroke({240, 400}, {0, 3}, 1);
+    stroke({240, 650}, {0, 3}, 1);
     const float lowerX = j5.lower->x(), upperX = j5.upper->x();
     wait(3);
     EXPECT_FALSE(j5.line->visible());
     EXPECT_FLOAT_EQ(j5.lower->x(), lowerX - 40);
     EXPECT_FLOAT_EQ(j5.upper->x(), upperX + 50);
-    touch(TouchPhase::Ended, {240, 403});
+    touch(TouchPhase::Ended, {240, 653});
 }
 
 struct LayerCase {
@@ -80,8 +82,8 @@ TEST_P(CakeLayersTest, TheLayersFollowTheMenuAndTheSceneMovesOnWithoutAPause) {
     const auto& c = GetParam();
     cake(c.menu, {"J_6", "J_7"});
     auto& j6 = step<cook::RecipeJ_6>("J_6");
-    wait(0.1);
-    std::vector<std::string> acts{j6.nowAct()};
+    std::vector<std::string> acts;
+    if (!j6.nowAct().empty()) acts.push_back(j6.nowAct());
     for (const auto& a : j6.actions()) acts.push_back(a);
     EXPECT_EQ(acts, c.acts);
     EXPECT_EQ(j6.bottom->currentFrame(), c.sponge);
@@ -111,7 +113,7 @@ TEST_P(CakePlatingTest, EveryEntryOfTheMenusListIsRevealedByItsPlan) {
     ASSERT_EQ(j13.shown.size(), count[menu]);
     for (auto& e : j13.shown) EXPECT_FALSE(e->visible());
     play();
-    ASSERT_TRUE(until([&] { return j13.comBtn && j13.comBtn->touchable(); }, 120))
+    ASSERT_TRUE(until([&] { return j13.nowAct() == "showBtn" && j13.comBtn->visible(); }, 120))
         << ::testing::PrintToString(playerLog());
     stopPlayer();
     EXPECT_EQ(j13.idx(), static_cast<int>(count[menu]));

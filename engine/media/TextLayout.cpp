@@ -214,33 +214,32 @@ std::vector<LaidLine> breakLines(const std::vector<std::vector<TextSpan>>& parag
             words.back().push_back(std::move(a));
         }
         std::vector<Atom> current;
-        int currentWidth = 0;  // including trailing spaces
-        int currentSolid = 0;  // without trailing spaces
-        auto widthOf = [&](const std::vector<Atom>& w, int& solid) {
-            int total = 0;
-            solid = 0;
+        // The line's text so far, trailing spaces included: a word fits when the line with it
+        // measures within the width as one run, the way it is drawn (widths of the pieces
+        // added up lose a fraction of a pixel each).
+        std::string currentText;
+        auto solidText = [](const std::vector<Atom>& w) {
+            std::string solid, all;
             for (const Atom& a : w) {
-                total += font.measure(a.text);
-                if (!a.space) solid = total;
+                all += a.text;
+                if (!a.space) solid = all;
             }
-            return total;
+            return solid;
         };
+        auto widthOf = [&](const std::vector<Atom>& w) { return font.measure(solidText(w)); };
         auto place = [&](std::vector<Atom>& word) {
-            int solid = 0;
-            int total = widthOf(word, solid);
-            if (!current.empty() && currentWidth + solid > maxWidth) {
+            if (!current.empty() && font.measure(currentText + solidText(word)) > maxWidth) {
                 lines.push_back(finishLine(std::move(current), font));
                 current.clear();
-                currentWidth = currentSolid = 0;
+                currentText.clear();
             }
-            for (Atom& a : word) current.push_back(std::move(a));
-            currentSolid = currentWidth + solid;
-            currentWidth += total;
+            for (Atom& a : word) {
+                currentText += a.text;
+                current.push_back(std::move(a));
+            }
         };
         for (auto& word : words) {
-            int solid = 0;
-            widthOf(word, solid);
-            if (solid > maxWidth && maxWidth > 0) {
+            if (maxWidth > 0 && widthOf(word) > maxWidth) {
                 // Too long for any line: break it between characters.
                 for (const Atom& a : word) {
                     if (a.space) {
@@ -257,7 +256,6 @@ std::vector<LaidLine> breakLines(const std::vector<std::vector<TextSpan>>& parag
                 place(word);
             }
         }
-        (void)currentSolid;
         lines.push_back(finishLine(std::move(current), font));
     }
     return lines;

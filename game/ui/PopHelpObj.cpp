@@ -1,5 +1,6 @@
 #include "game/ui/PopHelpObj.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/display/Image.h"
@@ -22,10 +23,15 @@ PopHelpObj::PopHelpObj(PopHelp& popup, std::string title, std::string body, std:
         std::make_shared<engine::display::Image>(Assets::getPopup()->getFrame("popBar0000")));
     _bar->setPivot(pic->imageWidth() / 2, pic->imageHeight() / 2);
     _bar->setPosition(pic->imageWidth() / 2, pic->imageHeight() / 2);
+    // A 22-high field cuts the descenders of a 20-point line: the field is as high as the
+    // line instead, centred where the 22-high one would be.
+    constexpr float TITLE_H = 22, TITLE_Y = 6;
     _title = _bar->addChild(std::make_shared<engine::display::TextField>(
-        353, 22, title, ja ? "device" : "Verdana", ja ? 18 : 20, 0xFDDB55, true));
+        353, TITLE_H, title, ja ? "device" : "Verdana", ja ? 18 : 20, 0xFDDB55, true));
+    const float lineH = std::max(TITLE_H, static_cast<float>(_title->layout().lineHeight));
+    _title->setBoxHeight(lineH);
     _title->setHAlign(engine::media::HAlign::Left);
-    _title->setPosition(34, 6);
+    _title->setPosition(34, TITLE_Y - (lineH - TITLE_H) / 2);
     _title->setTouchable(false);
     _body = addChild(std::make_shared<engine::display::TextField>(
         367, 0, "", ja ? "device" : "Verdana", ja ? 15 : 18, 0x3D1707, ja));

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "game/manager/CatalogData.h"
+#include "game/screens/InStreet.h"
 #include "tests/e2e/E2eGame.h"
 #include "tests/e2e/E2eProcess.h"
 
@@ -25,19 +27,30 @@ struct Menu {
 constexpr int CARDS_SHOWN = 4;
 constexpr int CARD_SPACING = 95;
 
-// A player's touches from the title to the menu's cook button. The street starts with the
-// hamburger shop in view; the toast shop is pulled in from the right. Drags hold still before
-// the release, so nothing drifts on. The player closes the ads that cover the way.
+// How far the street can be pulled left.
+constexpr int STREET_PULL_MAX = -static_cast<int>(game::screens::InStreet::DRAG_MIN);
+// A pull moves the street at most this far: the finger stays on the screen.
+constexpr int PULL_STEP = 300;
+
+// A player's touches from the title to the menu's cook button. The street opens at its left
+// end; a house right of the screen's middle is brought in by pulling the street left. Drags
+// hold still before the release, so nothing drifts on.
 std::string streetScript(const Menu& m) {
     std::string s =
         "# logo and registration, then the title's first touch and the street\n"
         "wait 2\ntap 240 400\nwait 8\n";
-    int houseX = m.shop == 4 ? 350 : 344;
-    int houseY = m.shop == 4 ? 430 : 392;
-    if (m.shop == 0)
-        s += "# the street pulled left\ndown 400 300\nmove 325 300\nmove 250 300\n"
-             "wait 0.5\nup 250 300\nwait 1\n";
-    s += "tap " + std::to_string(houseX) + " " + std::to_string(houseY) + "\nwait 2\n";
+    const auto& house = game::screens::InStreet::SHOP_ARR[static_cast<size_t>(m.shop)];
+    const int houseX = static_cast<int>(house[0]);
+    const int pull = std::clamp(houseX - 240, 0, STREET_PULL_MAX);
+    for (int left = pull; left > 0; left -= PULL_STEP) {
+        const int d = std::min(left, PULL_STEP);
+        const int from = 400, to = from - d;
+        s += "# the street pulled left\ndown " + std::to_string(from) + " 300\n";
+        for (int k = 1; k <= 4; ++k) s += "move " + std::to_string(from - d * k / 4) + " 300\n";
+        s += "wait 0.5\nup " + std::to_string(to) + " 300\nwait 1\n";
+    }
+    s += "tap " + std::to_string(houseX - pull) + " " +
+         std::to_string(static_cast<int>(house[1]) - 40) + "\nwait 2\n";
     int cardX = 90 + CARD_SPACING * m.menu;
     if (m.menu >= CARDS_SHOWN) {
         s += "# the menu row pulled to its end\ndown 380 688\nmove 280 688\nmove 180 688\n"
@@ -90,6 +103,8 @@ TEST_P(ShopCookE2E, FromTheStreetThroughEveryStepBackToTheShop) {
         auto& shops = game::manager::ShopMgr::getInstance();
         auto record = shops.getSaveObj();
         ASSERT_TRUE(record.shopLvArr);
+        ASSERT_TRUE(record.shopLockArr);
+        record.shopLockArr->at(static_cast<size_t>(m.shop)) = 1;
         auto& lv = record.shopLvArr->at(static_cast<size_t>(m.shop));
         lv = std::max(lv, shops.getMenuUnLockLv(m.shop, m.menu) - 1);
         shops.parseSaveObj(&record);
@@ -131,10 +146,51 @@ TEST_P(ShopCookE2E, FromTheStreetThroughEveryStepBackToTheShop) {
     e2e::dropSaves(saves);
 }
 
-// Both shops' six menus.
-INSTANTIATE_TEST_SUITE_P(ToastAndHamburger, ShopCookE2E,
-                         ::testing::Values(Menu{0, 0}, Menu{0, 1}, Menu{0, 2}, Menu{0, 3},
-                                           Menu{0, 4}, Menu{0, 5}, Menu{4, 0}, Menu{4, 1},
-                                           Menu{4, 2}, Menu{4, 3}, Menu{4, 4}, Menu{4, 5}));
+// A fresh account has only the first menus open: asked for a locked menu, the player's touches
+// cook the first menu instead, and the run fails naming both.
+class ShopCookWrongMenu : public ShopCookE2E {};
+
+TEST_P(ShopCookWrongMenu, CookingAnotherMenuThanTheOneAskedFails) {
+    const Menu m = GetParam();
+    e2e::LocalServer server(dir / "server");
+    ASSERT_FALSE(server.url.empty()) << "the server did not start";
+    ASSERT_EQ(play(server.url, "wait 2\ntap 240 400\nwait 6\n"), 0)
+        << ::testing::PrintToString(e2e::lines(dir / "stderr.txt"));
+    auto saves = e2e::loadSaves(dir / "data");
+    ASSERT_FALSE(game::manager::ShopMgr::getInstance().isMenuOpen(m.shop, m.menu));
+    e2e::dropSaves(saves);
+    const std::string dish = std::to_string(m.shop) + ":" + std::to_string(m.menu);
+    int rc = play(server.url, streetScript({m.shop, 0}),
+                  {"--cook", dish, "--from-street", "--autoplay"});
+    auto err = e2e::lines(dir / "stderr.txt");
+    EXPECT_EQ(rc, 1) << ::testing::PrintToString(err);
+    EXPECT_EQ(e2e::linesStarting(err, "pelio: --cook "),
+              (std::vector<std::string>{"pelio: --cook " + dish + " asked, but menu " +
+                                        std::to_string(m.shop) + ":0 is being cooked"}))
+        << ::testing::PrintToString(err);
+    EXPECT_TRUE(e2e::linesStarting(err, "dish ").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(LockedMenu, ShopCookWrongMenu, ::testing::Values(Menu{0, 3}));
+
+// Every menu of a shop.
+std::vector<Menu> menusOf(int shop) {
+    std::vector<Menu> out;
+    for (int k = 0; k < game::manager::data::SHOP_MENU_NUM[shop]; ++k) out.push_back({shop, k});
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Toast, ShopCookE2E, ::testing::ValuesIn(menusOf(0)));
+INSTANTIATE_TEST_SUITE_P(Pizza, ShopCookE2E, ::testing::ValuesIn(menusOf(1)));
+INSTANTIATE_TEST_SUITE_P(Cupcake, ShopCookE2E, ::testing::ValuesIn(menusOf(2)));
+INSTANTIATE_TEST_SUITE_P(Pasta, ShopCookE2E, ::testing::ValuesIn(menusOf(3)));
+INSTANTIATE_TEST_SUITE_P(Hamburger, ShopCookE2E, ::testing::ValuesIn(menusOf(4)));
+INSTANTIATE_TEST_SUITE_P(Snack, ShopCookE2E, ::testing::ValuesIn(menusOf(5)));
+INSTANTIATE_TEST_SUITE_P(Sushi, ShopCookE2E, ::testing::ValuesIn(menusOf(6)));
+INSTANTIATE_TEST_SUITE_P(Cutlet, ShopCookE2E, ::testing::ValuesIn(menusOf(7)));
+INSTANTIATE_TEST_SUITE_P(Smoothie, ShopCookE2E, ::testing::ValuesIn(menusOf(8)));
+INSTANTIATE_TEST_SUITE_P(Cake, ShopCookE2E, ::testing::ValuesIn(menusOf(9)));
+INSTANTIATE_TEST_SUITE_P(Chinese, ShopCookE2E, ::testing::ValuesIn(menusOf(10)));
+INSTANTIATE_TEST_SUITE_P(Pie, ShopCookE2E, ::testing::ValuesIn(menusOf(11)));
 
 }  // namespace

@@ -4,8 +4,8 @@
 Usage: table_fixtures.py DESIGN_DIR OUT_DIR
 
 Reads the decoration catalogue, the default rooms, the toast plating pieces, the burger
-layer cards and the cake plating's placements from the
-Markdown text and writes one plain-text file each (one row a line, whole numbers separated
+layer cards, the street's walking grid, its house anchors and its props, the straight
+slicers' member table and the cake plating's placements from the Markdown text and writes one plain-text file each (one row a line, whole numbers separated
 by spaces, '#' lines are comments). Tests compare the game's own tables with these files
 row by row, so a number changed by hand in the code fails. Re-run after a change of the
 document; the files are committed.
@@ -138,6 +138,124 @@ def cake_placements(text):
     return out
 
 
+def cells_of(spec):
+    """The columns of a list such as "0-1, 4-9, 14"."""
+    out = []
+    for part in spec.split(","):
+        a, _, b = part.strip().partition("-")
+        out += range(int(a), int(b or a) + 1)
+    return out
+
+
+def walking_grid(text):
+    rows = table_introduced_by(text, "- `MAP_ARR`: the walking grid", "the walking grid")
+    if len(rows) != 22:
+        fail("expected 22 grid rows, read %d" % len(rows))
+    out = ["# row, then its walkable columns"]
+    total = 0
+    for cells in rows:
+        cols = cells_of(cells[1])
+        if len(cols) != int(cells[2]):
+            fail("grid row %s: %d columns, counted %s" % (cells[0], len(cols), cells[2]))
+        total += len(cols)
+        out.append(" ".join(str(v) for v in [int(cells[0])] + cols))
+    if total != 166:
+        fail("expected 166 walkable cells, read %d" % total)
+    return out
+
+
+def pair(cell):
+    m = re.fullmatch(r"\((-?\d+),(-?\d+)\)", cell.replace(" ", ""))
+    if not m:
+        fail("not a point: " + cell)
+    return int(m.group(1)), int(m.group(2))
+
+
+def shop_positions(text):
+    rows = table_introduced_by(text, "`SHOP_ARR`, the anchor point", "the house anchors")
+    if len(rows) != 12:
+        fail("expected 12 houses, read %d" % len(rows))
+    return ["# shop x y"] + ["%d %d %d" % ((int(c[0]),) + pair(c[2])) for c in rows]
+
+
+def street_props(text):
+    rows = table_introduced_by(text, "`DECO_ARR`, the 34 props", "the street props")
+    if len(rows) != 34:
+        fail("expected 34 props, read %d" % len(rows))
+    out = ["# prop picture-number pivot-x pivot-y x y (picture \"decoN\")"]
+    for c in rows:
+        m = re.fullmatch(r'"deco(\d+)"', c[1])
+        if not m:
+            fail("not a prop picture: " + c[1])
+        out.append("%d %d %d %d %d %d" % ((int(c[0]), int(m.group(1))) + pair(c[2]) + pair(c[3])))
+    return out
+
+
+SOUNDS = {"SND_VEGETABLE": 0, "SND_FRUITS": 1, "SND_MEAT": 2}
+
+
+def linear(expr, n):
+    """A place such as "325 − 30n" (or a plain number) at slice n."""
+    m = re.fullmatch(r"(\d+)(?:\s*[−-]\s*(\d+)n)?", expr.strip())
+    if not m:
+        fail("not a slice formula: " + expr)
+    return int(m.group(1)) - int(m.group(2) or 0) * n
+
+
+def slicer_pieces(cell, slices):
+    """(n, tex, radius, x, y) of every piece of every slice, in throwing order."""
+    out = []
+    one = re.fullmatch(r"one: (\d+), (\d+), \((.+), (\d+)\)", cell)
+    leek = re.fullmatch(r"one: texture (\d+) for slices 1 to (\d+), texture (\d+) for slices \d+ to \d+; "
+                        r"(\d+), \((.+), (\d+)\)", cell)
+    three = re.fullmatch(r"three, in this order: (\d+), (\d+), (\d+), each radius (\d+) at \((.+), (\d+)\)", cell)
+    cabbage = re.fullmatch(r"three, in this order, all at x (.+) and at y (\d+), (\d+) and (\d+): (.*)", cell)
+    for n in range(1, slices + 1):
+        if one:
+            out.append((n, int(one[1]), int(one[2]), linear(one[3], n), int(one[4])))
+        elif leek:
+            tex = int(leek[1]) if n <= int(leek[2]) else int(leek[3])
+            out.append((n, tex, int(leek[4]), linear(leek[5], n), int(leek[6])))
+        elif three:
+            for k in range(3):
+                out.append((n, int(three[k + 1]), int(three[4]), linear(three[5], n), int(three[6])))
+        elif cabbage:
+            per = re.findall(r"slice (\d+) textures (\d+), (\d+), (\d+) with radius (\d+)", cabbage[5])
+            row = next((r for r in per if int(r[0]) == n), None)
+            if row is None:
+                fail("no pieces for slice %d: %s" % (n, cell))
+            for k in range(3):
+                out.append((n, int(row[k + 1]), int(row[4]), linear(cabbage[1], n), int(cabbage[k + 2])))
+        else:
+            fail("unknown pieces: " + cell)
+    return out
+
+
+def straight_slicers(text):
+    rows = table_introduced_by(text, "Member table. x is the ingredient's x; n runs from 1", "the straight slicers")
+    members = ["# type slices fixed-line line-x default-arrow arrow-dx arrow-y step sound clip "
+               "(sound 0 vegetable, 1 fruits, 2 meat; clip 0 to the line, 1 left by the step)"]
+    pieces = ["# type slice texture radius x y, in throwing order"]
+    for c in rows:
+        types = [int(t) for t in re.findall(r"`\w+` (\d+)", c[1])]
+        slices = int(c[2])
+        line = re.fullmatch(r"(x \+ )?(\d+)", c[3])
+        arrow = None if c[4] == "default" else re.fullmatch(r"\(x \+ (\d+), (\d+)\)", c[4])
+        if not types or not line or (c[4] != "default" and not arrow):
+            fail("unreadable slicer row: " + " | ".join(c))
+        clip = 0 if c[8] == "to the line" else 1 if re.fullmatch(r"body-sized, left \d+ per slice", c[8]) else None
+        if clip is None:
+            fail("unknown clip: " + c[8])
+        for t in types:
+            members.append("%d %d %d %d %d %d %d %d %d %d" % (
+                t, slices, 0 if line[1] else 1, int(line[2]), 0 if arrow else 1, int(arrow[1]) if arrow else 0,
+                int(arrow[2]) if arrow else 0, int(c[5]), SOUNDS[c[6].strip("`")], clip))
+            pieces += ["%d %d %d %d %d %d" % ((t,) + p) for p in slicer_pieces(c[7], slices)]
+    if len(rows) != 21:
+        fail("expected 21 slicer classes, read %d" % len(rows))
+    return members, pieces
+
+
 def main():
     if len(sys.argv) != 3:
         fail("usage: table_fixtures.py DESIGN_DIR OUT_DIR")
@@ -146,6 +264,10 @@ def main():
     out.mkdir(parents=True, exist_ok=True)
     for name, rows in (("deco_catalogue.txt", catalogue(text)), ("default_rooms.txt", default_rooms(text)),
                        ("toast_plating.txt", toast_plating(text)), ("burger_layers.txt", burger_layers(text)),
+                       ("walking_grid.txt", walking_grid(text)), ("shop_positions.txt", shop_positions(text)),
+                       ("street_props.txt", street_props(text)),
+                       ("straight_slicers.txt", straight_slicers(text)[0]),
+                       ("straight_slicer_pieces.txt", straight_slicers(text)[1]),
                        ("cake_placements.txt", cake_placements(text))):
         (out / name).write_text("# Generated by tools/tables/table_fixtures.py; do not edit.\n" +
                                 "\n".join(rows) + "\n", encoding="utf-8")

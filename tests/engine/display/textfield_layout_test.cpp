@@ -129,6 +129,30 @@ TEST(TextLayoutWrap, BreaksAtSpacesBetweenCjkAndInsideLongWords) {
     EXPECT_EQ(col.lines[1].runs[1].x, col.lines[1].runs[0].x + col.lines[1].runs[0].width);
 }
 
+// A wrapped line is drawn as one run: measured that way it stays within the box, for long
+// help texts of every language (pieces measured apart and added up lose a fraction each).
+TEST(TextLayoutWrap, EveryLineDrawnWholeFitsTheWidth) {
+    const std::vector<std::string> texts = {
+        "- 음식점 레벨이 오르면 자동 요리 시간이 짧아집니다.\n- 5레벨마다 별이 하나씩 늘어납니다.",
+        "- A higher restaurant level makes automatic cooking shorter. Every 5 levels the "
+        "restaurant earns one more star.",
+        "- お店のレベルが上がると自動料理の時間が短くなります。5レベルごとに星が一つ増えます。"};
+    int lines = 0;
+    for (int size : {15, 18, 20})
+        for (const auto& t : texts) {
+            auto s = style(size);
+            s.wordWrap = true;
+            const auto laid = layoutText(t, s, 367, 0);
+            auto font = Font::get(s.font, laid.fontSize, s.bold);
+            for (const auto& l : laid.lines) {
+                EXPECT_LE(font->measure(lineText(l)), 367) << size << ": " << lineText(l);
+                EXPECT_EQ(l.width, font->measure(lineText(l)));
+                ++lines;
+            }
+        }
+    EXPECT_GT(lines, 9);
+}
+
 TEST(TextLayoutAlign, OffsetsInsideTheBox) {
     FontPtr f = Font::get("Verdana", 20, true);
     int w = f->measure("Hi");

@@ -11,31 +11,20 @@
 #include <utility>
 #include <vector>
 
-#include "BuildPaths.h"
 #include "game/cook/Recipe_A/RecipeA_11.h"
 #include "game/cook/Recipe_E/BurgerLayers.h"
 #include "game/cook/Recipe_J/RecipeJ_13.h"
 #include "game/manager/DecoMgr.h"
 #include "game/rules/DecoCatalogue.h"
+#include "tests/game/rules/TableFixture.h"
 
 namespace game::testing {
 namespace {
 
-using Row = std::vector<int>;
+using Row = FixtureRow;
 
-// The rows of a fixture: whole numbers separated by spaces; '#' lines are comments.
 std::vector<Row> fixture(const std::string& name) {
-    std::ifstream in(std::string(PELIO_SOURCE_DIR) + "/tests/fixtures/tables/" + name);
-    EXPECT_TRUE(in.good()) << name << " is missing: run tools/tables/table_fixtures.py";
-    std::vector<Row> rows;
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream cells(line);
-        Row r;
-        for (int v; cells >> v;) r.push_back(v);
-        rows.push_back(r);
-    }
-    return rows;
+    return tableFixture(name);
 }
 
 TEST(TableFixturesTest, TheCatalogueHoldsEveryPriceAndLevelOfTheText) {

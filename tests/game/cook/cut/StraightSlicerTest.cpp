@@ -1,8 +1,13 @@
+#include <map>
 #include <numeric>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/physics/PivotJoint.h"
 #include "game/cook/cut/StraightSlicer.h"
 #include "tests/game/cook/cut/CutFixture.h"
+#include "tests/game/rules/TableFixture.h"
 
 namespace game::testing {
 
@@ -97,6 +102,42 @@ INSTANTIATE_TEST_SUITE_P(EveryMember, StraightSlicerTest, ::testing::ValuesIn(sl
 
 TEST(StraightSlicerTable, HasItsTwentyOneMembers) {
     EXPECT_EQ(slicerTypes().size(), 21u);
+}
+
+// Every number of the member table and every piece of every slice, against the text.
+TEST(StraightSlicerTable, HoldsEveryNumberOfTheText) {
+    const auto members = tableFixture("straight_slicers.txt");
+    ASSERT_EQ(members.size(), 22u);
+    for (const auto& r : members) {
+        SCOPED_TRACE("type " + std::to_string(r.at(0)));
+        const auto* spec = StraightSlicer::spec(r[0]);
+        ASSERT_NE(spec, nullptr);
+        EXPECT_EQ(spec->slices, r.at(1));
+        EXPECT_EQ(spec->fixedLine, r.at(2) == 1);
+        EXPECT_EQ(spec->lineX, static_cast<float>(r.at(3)));
+        EXPECT_EQ(spec->defaultArrow, r.at(4) == 1);
+        if (!spec->defaultArrow) {
+            EXPECT_EQ(spec->arrowDx, static_cast<float>(r.at(5)));
+            EXPECT_EQ(spec->arrowY, static_cast<float>(r.at(6)));
+        }
+        EXPECT_EQ(spec->step, static_cast<float>(r.at(7)));
+        const int sounds[] = {cook::cut::CutTemplete::SND_VEGETABLE,
+                              cook::cut::CutTemplete::SND_FRUITS, cook::cut::CutTemplete::SND_MEAT};
+        EXPECT_EQ(spec->sound, sounds[r.at(8)]);
+        EXPECT_EQ(spec->clip, r.at(9) == 0 ? StraightSlicer::CLIP_LINE : StraightSlicer::CLIP_STEP);
+    }
+    // type, slice -> its pieces in throwing order: texture, radius, x, y
+    std::map<std::pair<int, int>, std::vector<FixtureRow>> pieces;
+    for (const auto& r : tableFixture("straight_slicer_pieces.txt"))
+        pieces[{r.at(0), r.at(1)}].push_back({r.at(2), r.at(3), r.at(4), r.at(5)});
+    for (const auto& r : members)
+        for (int n = 1; n <= r[1]; ++n) {
+            std::vector<FixtureRow> got;
+            for (const auto& p : StraightSlicer::spec(r[0])->pieces(n))
+                got.push_back({p.tex, static_cast<int>(p.radius), static_cast<int>(p.x),
+                               static_cast<int>(p.y)});
+            EXPECT_EQ(got, (pieces[{r[0], n}])) << "type " << r[0] << " slice " << n;
+        }
 }
 
 class StraightSlicerStroke : public CutFixture {};

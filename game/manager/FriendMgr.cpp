@@ -134,7 +134,7 @@ void FriendMgr::goRandFriend() {
     net::ConnectMgr::getInstance().getRandFriend();
 }
 
-void FriendMgr::setRandData(const json& reply) {
+bool FriendMgr::setRandData(const json& reply) {
     const json* list = nullptr;
     if (reply.is_object()) {
         auto r = reply.find("result");
@@ -153,7 +153,9 @@ void FriendMgr::setRandData(const json& reply) {
             _store.push_back(std::move(*rec));
         }
     }
-    if (!_store.empty()) visitFirst();
+    if (_store.empty()) return false;
+    visitFirst();
+    return true;
 }
 
 void FriendMgr::visitFirst() {

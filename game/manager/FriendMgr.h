@@ -34,7 +34,8 @@ class FriendMgr {
     void goRandFriend();
     // The "get_rand_friend" reply: the rows, but the player's own, join the store; then the
     // first stored kitchen is visited.
-    void setRandData(const nlohmann::json& reply);
+    // True when a kitchen of the reply is being visited.
+    bool setRandData(const nlohmann::json& reply);
     // None on the first call (which asks for the ranking); the ranking on every later one
     // (empty while the first reply is outstanding).
     const std::vector<FriendData>* getRankData();

@@ -599,12 +599,14 @@ void ConnectMgr::saveDecoData(const std::vector<uint8_t>& png, const std::string
 void ConnectMgr::getRandFriend() {
     PopMsg::showLoading();
     json req = actionBase("get_rand_friend");
-    send(
-        _gameHost + ACT_URL, "get_rand_friend", std::move(req),
-        {.onReply = [](const json& info, const json& result) {
-            manager::FriendMgr::getInstance().setRandData(json{{"info", info}, {"result", result}});
-            PopMsg::hideLoading();
-        }});
+    send(_gameHost + ACT_URL, "get_rand_friend", std::move(req),
+         {.onReply = [](const json& info, const json& result) {
+             const bool visiting = manager::FriendMgr::getInstance().setRandData(
+                 json{{"info", info}, {"result", result}});
+             PopMsg::hideLoading();
+             // Without a kitchen to visit the button would seem to do nothing.
+             if (!visiting) PopMsg::init("no_rand_friend");
+         }});
 }
 
 void ConnectMgr::getHouseRank() {

@@ -106,6 +106,10 @@ const std::vector<MsgEntry>& MsgTable::entries() {
          {{MsgValue::NONE, "데이터 이전이 완료 되었습니다.\n게임을 다시 시작해 주세요."}},
          {{MsgValue::NONE, "データの移転が完了しました.\nゲームを再起動してください."}},
          {{MsgValue::NONE, "Data transfer is complete.\nPlease restart the game."}}},
+        {"no_rand_friend", MsgButtons::OK, MsgSound::POP_OPEN,
+         {{MsgValue::NONE, "아직 방문할 주방이 없습니다."}},
+         {{MsgValue::NONE, "まだ訪問できるキッチンがありません."}},
+         {{MsgValue::NONE, "There is no kitchen to visit yet."}}},
     };
     return table;
 }

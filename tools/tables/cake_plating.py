@@ -120,6 +120,19 @@ def header(text):
     return "".join(out)
 
 
+
+def fixture_rows(text):
+    """The test fixture's rows: menu, entry index, frame, x, y and depth in its list."""
+    entries = lists(text)
+    order = orders(text, entries)
+    out = ["# menu index frame x y depth (0 drawn lowest of its list)"]
+    for menu, letter in enumerate(LETTERS):
+        for i, (frame, x, y) in enumerate(entries[letter]):
+            out.append("%d %d %d %d %d %d" % (menu, i, frame, x, y, order[letter].index(i)))
+    if len(out) - 1 != 67:
+        fail("expected 67 cake placements, read %d" % (len(out) - 1))
+    return out
+
 def main():
     if len(sys.argv) != 3:
         fail("usage: cake_plating.py DESIGN_DIR REPO_ROOT")

@@ -28,6 +28,14 @@ VALUES = {
     "rubies": "MsgValue::RUBIES",
     "unlock price": "MsgValue::UNLOCK_PRICE",
 }
+# Messages the game adds to the document's: (key, buttons, sound, {lang: pieces}).
+ADDED = [
+    # A random-kitchen reply without any kitchen: the Friend button would otherwise do nothing.
+    ("no_rand_friend", "MsgButtons::OK", "MsgSound::POP_OPEN",
+     {"ko": [("lit", "아직 방문할 주방이 없습니다.")],
+      "ja": [("lit", "まだ訪問できるキッチンがありません.")],
+      "en": [("lit", "There is no kitchen to visit yet.")]}),
+]
 TOKEN = re.compile(r'"((?:[^"\\]|\\.)*)"|\[([^\]]+)\]|\s+')
 
 
@@ -140,10 +148,15 @@ def main():
         out.append(f"         {cpp_pieces(t['ko'])},")
         out.append(f"         {cpp_pieces(t['ja'])},")
         out.append(f"         {cpp_pieces(t['en'])}}},")
+    for key, buttons, sound, t in ADDED:
+        out.append(f"        {{{cpp_string(key)}, {buttons}, {sound},")
+        out.append(f"         {cpp_pieces(t['ko'])},")
+        out.append(f"         {cpp_pieces(t['ja'])},")
+        out.append(f"         {cpp_pieces(t['en'])}}},")
     out += ["    };", "    return table;", "}", "", "}  // namespace game::ui", ""]
     target = Path(sys.argv[2]) / "game/ui/MsgTableData.cpp"
     target.write_text("\n".join(out), encoding="utf-8")
-    print(f"{target}: {len(rows)} keys")
+    print(f"{target}: {len(rows) + len(ADDED)} keys")
 
 
 if __name__ == "__main__":

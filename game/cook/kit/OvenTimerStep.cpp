@@ -188,14 +188,14 @@ void OvenTimerStep::bake() {
 }
 
 void OvenTimerStep::countDown() {
+    // One readout a frame, 15:00 down to 00:00 included; the bake ends on the one of 00:00.
     _count = 0;
     timeText->setText(timeText2(_time));
-    _time = std::max(0, _time - 3);
     if (_time > 0) {
+        _time = std::max(0, _time - 3);
         _count = after(0.005, [this] { countDown(); });
         return;
     }
-    timeText->setText(timeText2(0));
     _acting = false;
     if (auto* b = bar()) b->incBar();
     panel->setVisible(false);

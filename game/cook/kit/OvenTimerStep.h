@@ -24,12 +24,14 @@ namespace game::cook::kit {
 //           SOUND_TOUCH, a cooler's nothing;
 //  "timer"  the time is 0; the tap hand at (440,300); a key's touch-down hides the hand and
 //           plays SOUND_OVEN_BTN; plus adds 60 s at once and every 0.1 s while held and below
-//           900 s, minus takes 60 s off likewise while above 0; at 900 s the keys stop, the
+//           900 s, minus takes 60 s off likewise while above 0 (the readout shows the time
+//           after each change, the minus key's too); at exactly 900 s the keys stop, the
 //           start button listens and the hand points at (365,360); a release stops the
 //           repeats and, below 900 s, shows the hand at (440,300) again. The start button
 //           hides the hand, itself and the keys, shows door frame 4, calls onBake, plays
 //           SOUND_OVEN_BTN, SOUND_OVEN_TIMER (2 plays), SOUND_OVEN_START and counts down 3 s
-//           per 0.005 s call; at 0 a bar unit, the panel hides, SOUND_OVEN_END, next 0.5 s;
+//           per 0.005 s call (one readout a frame, 15:00 to 00:00); at 00:00 a bar unit, the panel
+//           hides, SOUND_OVEN_END, next 0.5 s;
 //  "open"   the panel hides, door frame 3, the arrow at the same place points down; the first move
 //           with dy > 2 adds a bar unit, the sparkle, onOpen (the oven's steam), the door runs
 //           3 to 0 over 0.2 s with SOUND_DOOR_OPEN, next 0.5 s later;

@@ -1,7 +1,5 @@
 #include "game/cook/kit/PaintAction.h"
 
-#include <algorithm>
-
 #include "engine/display/DisplayObjectContainer.h"
 #include "game/cook/CookObj.h"
 #include "game/cook/kit/KitStep.h"
@@ -42,28 +40,6 @@ engine::Point PaintAction::point() const {
     return {r.x, r.y};
 }
 
-std::optional<GestureHint> PaintAction::hint() const {
-    static constexpr float ROW = 20, STEP = 15;
-    if (!sweepHint || _done || !_step || !_held.armed() || !area || !_surface || !tool)
-        return std::nullopt;
-    auto t = tool->getBounds(nullptr);
-    engine::Point grab{t.x + t.width / 2, t.y + t.height / 2};
-    engine::Point p = point();
-    auto a = area->getBounds(nullptr);
-    float x0 = a.x + 1, y0 = a.y + 1, x1 = a.x + a.width - 1, y1 = a.y + a.height - 1;
-    if (x1 <= x0 || y1 <= y0) return std::nullopt;
-    GestureHint h;
-    h.path.push_back(grab);
-    bool right = true;
-    for (float y = y0; y <= y1; y += ROW, right = !right) {
-        for (float k = 0; k <= (x1 - x0) / STEP + 1; ++k) {
-            float x = right ? std::min(x0 + k * STEP, x1) : std::max(x1 - k * STEP, x0);
-            h.path.push_back({x + grab.x - p.x, y + grab.y - p.y});
-        }
-    }
-    return h;
-}
-
 void PaintAction::act(int, double) {
     if (_done || !_step) return;
     _done = true;
@@ -76,6 +52,27 @@ void PaintAction::act(int, double) {
     if (onDone) onDone();
     _held.putAway(0.5);
     _step->actionDone(0.5);
+}
+
+std::optional<GestureHint> PaintAction::hint() const {
+    if (!sweepHint || _done || !_step || !tool || !area || !_held.armed()) return std::nullopt;
+    static constexpr float ROW = 20, STEP = 10;  // apart, and per move
+    auto t = tool->getBounds(nullptr);
+    engine::Point down{t.x + t.width / 2, t.y + t.height / 2};
+    engine::Point p = point();
+    // The finger keeps its offset from the painting point.
+    float ox = down.x - p.x, oy = down.y - p.y;
+    auto r = area->getBounds(nullptr);
+    GestureHint h;
+    h.path.push_back(down);
+    bool right = true;
+    for (float y = r.y + ROW / 2; y < r.y + r.height; y += ROW, right = !right) {
+        for (float i = 0; i <= r.width; i += STEP) {
+            float x = right ? r.x + i : r.x + r.width - i;
+            h.path.push_back({x + ox, y + oy});
+        }
+    }
+    return h;
 }
 
 void PaintAction::stop() {

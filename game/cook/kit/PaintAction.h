@@ -20,9 +20,9 @@ namespace game::cook::kit {
 // hides the guide and plays SOUND_TOUCH; each move shifts the tool and, while the point lies
 // within the area, paints there. The surface's report destroys it, calls onDone (the finished
 // picture shown whole), stops the tool, fades it out over 0.5 s and the next action follows
-// 0.5 s later. With `sweepHint` it publishes a stroke that takes the tool by its middle and
-// sweeps its painting point row by row over the area (for a picture too large for circles
-// round the guide to cover).
+// 0.5 s later.
+// With `sweepHint` the action publishes the stroke for the player while the tool is armed:
+// down on the tool, then rows across the area, the painting point passing over every cell.
 class PaintAction : public KitAction, public Hinted {
   public:
     PaintSurface::Maker maker;
@@ -37,10 +37,10 @@ class PaintAction : public KitAction, public Hinted {
     bool sweepHint = false;
 
     void start(KitStep& step) override;
-    std::optional<GestureHint> hint() const override;
     void act(int code, double value) override;
     void stop() override;
     PaintSurface* surface() const { return _surface.get(); }
+    std::optional<GestureHint> hint() const override;
 
   private:
     engine::Point point() const;

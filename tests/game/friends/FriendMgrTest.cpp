@@ -96,12 +96,26 @@ TEST_F(FriendMgrTest, StoreIsFilledOnlyWhenEmptyAndVisitedInOrder) {
     pressButton(kitchen().nextButton());
     EXPECT_EQ(count("get_rand_friend"), 2u);
     EXPECT_TRUE(ui::PopMsg::loadingShown());
-    // Only the player's own kitchen came back: the current one stays.
+    // Only the player's own kitchen came back: the current one stays, and the player is told.
     transport.answer("get_rand_friend", {{"list", json::array({row(7)})}});
     wait(1);
     EXPECT_TRUE(kitchen().initialized());
     EXPECT_EQ(kitchen().record().custno(), "14");
     EXPECT_FALSE(ui::PopMsg::loadingShown());
+    EXPECT_EQ(ui::PopMsg::log().back(), "msg no_rand_friend");
+}
+
+// A new player's first press: no kitchen comes back, and a message says so instead of the
+// button seeming to do nothing; the street stays.
+TEST_F(FriendMgrTest, NoKitchenToVisitIsSaid) {
+    visitFromStreet({});
+    EXPECT_EQ(count("get_rand_friend"), 1u);
+    EXPECT_FALSE(ui::PopMsg::loadingShown());
+    EXPECT_EQ(ui::PopMsg::log().back(), "msg no_rand_friend");
+    EXPECT_TRUE(ui::PopMsg::getInstance().showing());
+    EXPECT_EQ(ui::PopMsg::getInstance().key(), "no_rand_friend");
+    EXPECT_FALSE(kitchen().initialized());
+    EXPECT_TRUE(street().initialized());
 }
 
 // The ranking is asked for once a run; own values follow the reply (-1 keeps the old one,

@@ -144,8 +144,9 @@ TEST_F(PopMsgTest, EveryKeyOpensWithItsTextButtonsAndSound) {
         {"succ_data_code", MsgButtons::OK, "csound 2"},
         {"err_custno_exit", MsgButtons::OK, nullptr},
         {"ad_reward_fail", MsgButtons::OK, nullptr},
+        {"no_rand_friend", MsgButtons::OK, "sound SOUND_POP_OPEN"},
     };
-    EXPECT_EQ(ui::MsgTable::entries().size(), 25u);
+    EXPECT_EQ(ui::MsgTable::entries().size(), 26u);
     for (Lang lang : {Lang::KO, Lang::JA, Lang::EN}) {
         LangSetting::set(lang);
         std::set<std::string> texts;

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Writes assets/atlases/cook9.json, the cake shop's cooking pictures: the batter bowl's
-layers, the cake tin with its batter and ice cream, the syrup bowl, the sponge layers, cream
-and spoons, the cake bodies and their cream coats, the chocolate pan, the steamed and
+layers, the cake tin with its batter and ice cream, the pink syrup in the ice-cream base,
+the sponge layers, cream and spoons, the cake bodies and their cream coats, the chocolate pan, the steamed and
 roasted sweet potatoes, and the plating's toppings, toppers and decorations."""
+import math
+
 from artkit import (Atlas, alpha, card, cream_swirl, darker, lighter, dots, fit, fruit_half, highlight, lay, leaf, line,
                     liquid, mound, pan_front, plate, poly, pot_back, round_fruit, shaded, spoon, sponge, sprinkle,
-                    strawberry, guide_line, bowl_back, bowl_front)
+                    strawberry, guide_line, bowl_back, bowl_front, path)
 
 A = Atlas("cook9")
 
@@ -40,9 +42,19 @@ for k, (c, w) in enumerate(TIN):
                                                        highlight([(280 - w) / 2 + 40, 12, 60, 16], "#e0a050")])
 A.add("ironBowlIceCream0000", (260, 80), [lay("ellipse", [10, 6, 240, 68], "#fff4e8", "#d8c8b0", 3)] + dots([30, 16, 200, 50], "#f8d8e0", 8, 12, 5))
 
-# ---- J_11: syrup for the sponge ----------------------------------------------------------
-A.add("bowlSyrup0000", C, liquid([20, 20, 200, 76], "#f8d890", 0.9))
-A.add("bowlSyrupMix0000", C, liquid([10, 16, 220, 88], "#f8c870"))
+# ---- J_11: the pink syrup poured over the ice-cream base, then whisked into it -----------
+
+
+def stirred(d, c, swirl, turns):
+    """A round pool with a spiral on it: turned by the stirring it keeps its place and shows
+    the turning."""
+    pts = [(d / 2 + (d * 0.42) * k / 60 * math.cos(turns * 2 * math.pi * k / 60),
+            d / 2 + (d * 0.42) * k / 60 * math.sin(turns * 2 * math.pi * k / 60)) for k in range(61)]
+    return [lay("ellipse", [0, 0, d, d], c, darker(c, 0.8), 2, fill2=darker(c, 0.9))] + path(pts, swirl, 4)
+
+
+A.add("bowlSyrup0000", (110, 110), stirred(110, alpha("#e8507a", 0.9), "#f48aa8", 1))
+A.add("bowlSyrupMix0000", (180, 180), stirred(180, "#f8bccb", "#fde4ea", 3))
 
 # ---- J_5: the sponge cut in two; J_6: layers and cream; J_7: the coat --------------------
 # A sponge layer seen from above at an angle: its cut face on top, its side 45 px deep below.
@@ -83,8 +95,10 @@ for m, c in enumerate(CREAM):
 A.add("panBowlB0000", (300, 160), bowl_back([0, 0, 300, 110], "steel"))
 A.add("panBowlF0000", (300, 100), bowl_front([0, 0, 300, 100], "steel"))
 A.add("panWater0000", (300, 90), liquid([0, 0, 300, 90], "water", 0.8))
-A.clip("panChoco", (240, 90), [liquid([0, 0, 240, 90], "choco"), liquid([0, 0, 240, 90], "#f4e8d0")])
-A.clip("panMixture", (240, 90), [liquid([0, 0, 240, 90], "#8a5030"), liquid([0, 0, 240, 90], "#f8ecd8")])
+# The melted chocolate (dark, white) and its smooth mixture: round pools, so that they stay in
+# the bowl however far the stirring turns them.
+A.clip("panChoco", (100, 100), [stirred(100, "choco", "#8a5a3a", 1), stirred(100, "#f4e8d0", "#d8c4a0", 1)])
+A.clip("panMixture", (100, 100), [stirred(100, "#8a5030", "#c88860", 3), stirred(100, "#f8ecd8", "#ffffff", 3)])
 
 
 def sweet_potato(box, cooked=False):

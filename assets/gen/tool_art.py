@@ -2,14 +2,15 @@
 """Adds the shared kitchen tools that the shops' steps name but the tool atlases lacked to
 assets/atlases/toolr.json (a second bowl, the lids of the pot, pan and steamer, the sweet potatoes' steamer and a
 puff of steam, the sink,
-its faucet and front, the wash bowl) and tools.json (ladle, tongs, sauce brush). The frames
+its faucet and front, the wash bowl) and tools.json (ladle, tongs, sauce brush, the grater's
+cheese and the water bottle drawn without labels). The frames
 already there are kept as they are; this script's frames are one line each at the end of
 the list, replaced on every run."""
 import json
 import os
 
-from artkit import (ATLASES, alpha, bowl_back, bowl_front, brush, darker, highlight, ladle, lay, line, pot_lid,
-                    shaded, steamer)
+from artkit import (ATLASES, alpha, bowl_back, bowl_front, brush, darker, highlight, ladle, lay, line, poly,
+                    pot_lid, shaded, steamer)
 
 
 def frame(name, size, layers):
@@ -53,6 +54,14 @@ TOOL_S = [
     # The block of cheese on the grater: a wedge of yellow with its holes, no label.
     frame("gCheese0000", (70, 56), shaded("roundrect", [2, 2, 66, 52], "cheese", radius=8)
           + [lay("ellipse", b, "#e0b030", darker("cheese"), 1) for b in ([12, 12, 12, 10], [40, 26, 14, 12], [20, 34, 9, 8])]),
+    # The water bottle: clear plastic with the water showing in it and a drop on its side, no label.
+    frame("water0000", (70, 160), [lay("rect", [22.4, 0, 25.2, 19.2], "#2070d0", "#203050"),
+                                   lay("rect", [22.4, 16, 25.2, 32], "#e0e0e0", "#606060"),
+                                   lay("roundrect", [0, 41.6, 70, 118.4], "#d8ecf8c0", "#404040", 2, radius=21),
+                                   lay("roundrect", [4, 70, 62, 86], "#4aa0e0d0", "none", radius=18),
+                                   line((8, 72), (62, 72), "#a8d8f8", 4),
+                                   lay("ellipse", [10, 50, 10, 60], "#ffffffa0", "none"),
+                                   poly([(35, 100), (27, 118), (35, 126), (43, 118)], "#ffffffb0", "none")]),
 ]
 
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "game/cook/RecipeRegistry.h"
+#include "game/cook/Recipe_J/RecipeJ_11.h"
 #include "game/cook/Recipe_J/RecipeJ_13.h"
 #include "game/cook/Recipe_J/RecipeJ_5.h"
 #include "game/cook/Recipe_J/RecipeJ_6.h"
 #include "game/cook/Recipe_J/RecipeJ_7.h"
+#include "game/cook/Recipe_J/RecipeJ_8.h"
 #include "game/cook/Recipe_J/RecipeJ_9.h"
 #include "game/cook/cut/CuttingBoardStep.h"
 
@@ -20,7 +22,9 @@ class RecipeJ : public RecipeRegistry {
                              {5, make<RecipeJ_5>()},
                              {6, make<RecipeJ_6>()},
                              {7, make<RecipeJ_7>()},
+                             {8, make<RecipeJ_8>()},
                              {9, make<RecipeJ_9>()},
+                             {11, make<RecipeJ_11>()},
                              {13, make<RecipeJ_13>()},
                          }) {}
 };

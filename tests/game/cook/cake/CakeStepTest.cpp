@@ -2,12 +2,19 @@
 // (or by the player that follows the guides where only the outcome matters).
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
+#include "game/cook/Recipe_J/RecipeJ_11.h"
 #include "game/cook/Recipe_J/RecipeJ_13.h"
 #include "game/cook/Recipe_J/RecipeJ_5.h"
 #include "game/cook/Recipe_J/RecipeJ_6.h"
 #include "game/cook/Recipe_J/RecipeJ_7.h"
+#include "game/cook/Recipe_J/RecipeJ_8.h"
 #include "game/cook/Recipe_J/RecipeJ_9.h"
 #include "game/cook/ani/CustomAni.h"
+#include "game/cook/kit/GuidedTool.h"
+#include "game/cook/material/ChocoObj.h"
 #include "tests/game/cook/burger/BurgerFixture.h"
 
 namespace game::testing {
@@ -27,6 +34,18 @@ class CakeStepTest : public BurgerFixture {
     void touch(TouchPhase p, Point at) {
         harness().app().touch(p, at.x, at.y);
         frames(1);
+    }
+    // Small moves turning one way round from `at`, each 10 degrees on from the last, until
+    // `done` holds or the moves run out; then the finger is lifted.
+    void stirRound(Point at, int moves, const std::function<bool()>& done) {
+        touch(TouchPhase::Began, at);
+        for (int k = 0; k < moves && !done(); ++k) {
+            double a = (5 + 10 * k) * M_PI / 180;
+            at = {at.x - static_cast<float>(2 * std::cos(a)),
+                  at.y - static_cast<float>(2 * std::sin(a))};
+            touch(TouchPhase::Moved, at);
+        }
+        touch(TouchPhase::Ended, at);
     }
     void stroke(Point from, Point by, int moves) {
         touch(TouchPhase::Began, from);
@@ -142,6 +161,129 @@ TEST_F(CakeStepTest, TheSweetPotatoesAreSteamedAndTakenOutByThePlayer) {
     play();
     ASSERT_TRUE(until([&] { return running("J_4"); }, 120))
         << ::testing::PrintToString(playerLog());
+}
+
+// The chocolate pot's body frame (its type) while it is armed; -1 without one.
+static int chocoPotType(cook::RecipeJ_8& j8) {
+    auto* guided = dynamic_cast<cook::kit::GuidedTool*>(j8.chocoAct->tool());
+    auto* pot = guided ? dynamic_cast<cook::ChocoObj*>(guided->tool()) : nullptr;
+    for (int i = 0; pot && i < pot->numChildren(); ++i)
+        if (auto* body = dynamic_cast<engine::display::MovieClip*>(pot->getChildAt(i)))
+            return body->currentFrame();
+    return -1;
+}
+
+TEST_F(CakeStepTest, TheDoubleBoilersWaterGrowsFromNothingAndSettlesForASecond) {
+    cake(1, {"J_8", "J_5"});
+    auto& j8 = step<cook::RecipeJ_8>("J_8");
+    ASSERT_TRUE(until([&] { return j8.nowAct() == "water"; }, 2));
+    EXPECT_FALSE(j8.water->visible());
+    EXPECT_FALSE(j8.innerBack->visible());
+    EXPECT_FALSE(j8.bowlFront->visible());
+    // The first share shows the water at nothing and grows it to the share.
+    j8.act(0, 0.4);
+    EXPECT_TRUE(j8.water->visible());
+    EXPECT_FLOAT_EQ(j8.water->scaleX(), 0);
+    wait(0.3);
+    EXPECT_FLOAT_EQ(j8.water->scaleX(), 0.4f);
+    // A pour that stops and restarts goes on from there.
+    j8.act(0, 0.5);
+    EXPECT_FLOAT_EQ(j8.water->scaleX(), 0.4f);
+    wait(0.3);
+    EXPECT_FLOAT_EQ(j8.water->scaleX(), 0.5f);
+    j8.act(1);
+    wait(0.9);
+    EXPECT_EQ(j8.nowAct(), "water");
+    wait(0.2);
+    EXPECT_EQ(j8.nowAct(), "fire");
+}
+
+struct ChocolateCase {
+    int menu;
+    int type;  // of the pot, and the frame of the chocolate and its mixture
+};
+class CakeDoubleBoilerTest : public CakeStepTest,
+                             public ::testing::WithParamInterface<ChocolateCase> {};
+
+// The player pours, lights and pours the chocolate; the stir is done by hand over the pot.
+TEST_P(CakeDoubleBoilerTest, TheMenusChocolateIsMeltedAndStirredSmoothInTheBowl) {
+    const auto& c = GetParam();
+    cake(c.menu, {"J_8", "J_5"});
+    auto& j8 = step<cook::RecipeJ_8>("J_8");
+    std::vector<std::string> acts{j8.nowAct()};
+    for (const auto& a : j8.actions()) acts.push_back(a);
+    if (acts.front().empty()) acts.erase(acts.begin());
+    EXPECT_EQ(acts, (std::vector<std::string>{"water", "fire", "iron", "choco", "chocoMix"}));
+    play();
+    ASSERT_TRUE(until([&] { return j8.nowAct() == "choco" && chocoPotType(j8) >= 0; }, 60))
+        << ::testing::PrintToString(playerLog());
+    EXPECT_EQ(chocoPotType(j8), c.type);
+    // The bowl sits in the pot by now.
+    EXPECT_TRUE(j8.innerBack->visible());
+    EXPECT_FLOAT_EQ(j8.innerBack->y(), 485);
+    EXPECT_FLOAT_EQ(j8.bowlFront->y(), 535);
+    EXPECT_TRUE(j8.water->visible());
+    EXPECT_FLOAT_EQ(j8.water->scaleX(), 1);
+    ASSERT_TRUE(until([&] { return j8.nowAct() == "chocoMix"; }, 60))
+        << ::testing::PrintToString(playerLog());
+    stopPlayer();
+    EXPECT_TRUE(j8.choco->visible());
+    EXPECT_EQ(j8.choco->currentFrame(), c.type);
+    EXPECT_EQ(j8.mixture->currentFrame(), c.type);
+    EXPECT_TRUE(j8.mixture->visible());
+    EXPECT_FLOAT_EQ(j8.mixture->alpha(), 0);
+    wait(0.4);
+    // Small steps turning one way round, the paddle over the pot's back: a tick a move.
+    stirRound({360, 400}, 140, [&] { return j8.chocoMix->ticks() >= cook::RecipeJ_8::TOTAL_BAR; });
+    EXPECT_EQ(j8.chocoMix->ticks(), cook::RecipeJ_8::TOTAL_BAR);
+    EXPECT_EQ(bar().count(), cook::RecipeJ_8::TOTAL_BAR);
+    EXPECT_FLOAT_EQ(j8.mixture->alpha(), 1);
+    // 0.1 rad a tick, all one way (the engine keeps angles within one turn).
+    EXPECT_NEAR(
+        std::remainder(j8.contents->rotation() - 0.1 * cook::RecipeJ_8::TOTAL_BAR, 2 * M_PI), 0,
+        1e-3);
+    EXPECT_TRUE(until([&] { return running("J_5"); }, 5));
+}
+
+INSTANTIATE_TEST_SUITE_P(Menus, CakeDoubleBoilerTest,
+                         ::testing::Values(ChocolateCase{1, 0}, ChocolateCase{4, 1}));
+
+TEST_F(CakeStepTest, TheSyrupIsWhiskedIntoTheIceCreamBaseAndOnlyOverTheBowl) {
+    cake(4, {"J_11", "J_13"});
+    auto& j11 = step<cook::RecipeJ_11>("J_11");
+    // The base waits in the bowl before anything is poured.
+    EXPECT_TRUE(j11.icecream->visible());
+    EXPECT_FALSE(j11.syrup->visible());
+    EXPECT_FALSE(j11.syrupMix->visible());
+    EXPECT_FLOAT_EQ(j11.syrup->x(), 48);
+    play();
+    ASSERT_TRUE(until([&] { return j11.syrup->visible(); }, 30))
+        << ::testing::PrintToString(playerLog());
+    ASSERT_TRUE(until([&] { return j11.nowAct() == "syrupMix"; }, 30))
+        << ::testing::PrintToString(playerLog());
+    stopPlayer();
+    EXPECT_FLOAT_EQ(j11.syrup->alpha(), 1);
+    wait(0.4);
+    auto& mix = *j11.mixAct;
+    // Up over the bowl counts; down out of it only moves the whisk; back up compares with the
+    // last move over the bowl (90 degrees), not with the one outside.
+    touch(TouchPhase::Began, {350, 450});
+    touch(TouchPhase::Moved, {350, 444});
+    EXPECT_EQ(mix.ticks(), 1);
+    touch(TouchPhase::Moved, {351, 694});
+    EXPECT_EQ(mix.ticks(), 1);
+    EXPECT_FLOAT_EQ(mix.tool->y(), 694);
+    touch(TouchPhase::Moved, {350, 444});
+    EXPECT_EQ(mix.ticks(), 1);
+    EXPECT_EQ(mix.counter(), 0);
+    touch(TouchPhase::Ended, {350, 444});
+    stirRound({350, 444}, 260, [&] { return mix.ticks() >= cook::RecipeJ_11::TOTAL_BAR; });
+    EXPECT_EQ(mix.ticks(), cook::RecipeJ_11::TOTAL_BAR);
+    // The mixture counts the ticks before each: 199/200 at the end; the syrup stays under it.
+    EXPECT_FLOAT_EQ(j11.syrupMix->alpha(), 199.f / 200);
+    EXPECT_TRUE(j11.syrup->visible());
+    EXPECT_FLOAT_EQ(j11.syrup->alpha(), 1);
+    EXPECT_TRUE(until([&] { return running("J_13"); }, 5));
 }
 
 }  // namespace game::testing

@@ -3,7 +3,7 @@
 assets/atlases/toolr.json (a second bowl, the lids of the pot, pan and steamer, the sweet potatoes' steamer and a
 puff of steam, the sink,
 its faucet and front, the wash bowl) and tools.json (ladle, tongs, sauce brush, the grater's
-cheese and the water bottle drawn without labels). The frames
+cheese, the water bottle and the syrup bottle drawn without labels). The frames
 already there are kept as they are; this script's frames are one line each at the end of
 the list, replaced on every run."""
 import json
@@ -62,6 +62,13 @@ TOOL_S = [
                                    line((8, 72), (62, 72), "#a8d8f8", 4),
                                    lay("ellipse", [10, 50, 10, 60], "#ffffffa0", "none"),
                                    poly([(35, 100), (27, 118), (35, 126), (43, 118)], "#ffffffb0", "none")]),
+    # The squeeze bottle of pink syrup: the syrup showing through it and a drop at the nozzle, no label.
+    frame("syrupR0000", (64, 160), [poly([(24, 0), (40, 0), (44, 22), (20, 22)], "#f0f0f0", "#606060", 3),
+                                    lay("roundrect", [8, 20, 48, 20], "#f0f0f0", "#606060", radius=6),
+                                    lay("roundrect", [0, 36, 64, 124], "#f87898", "#404040", radius=18),
+                                    lay("roundrect", [6, 60, 52, 94], "#e0506e", "none", radius=14),
+                                    lay("ellipse", [10, 46, 10, 70], "#ffffff90", "none"),
+                                    lay("ellipse", [27, 2, 10, 12], "#e0506e", "#a03050", 1)]),
 ]
 
 

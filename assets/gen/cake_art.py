@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Writes assets/atlases/cook9.json, the cake shop's cooking pictures: the batter bowl's
-layers, the cake tin with its batter and ice cream, the syrup bowl, the sponge layers, cream
-and spoons, the cake bodies and their cream coats, the chocolate pan, the steamed and
+layers, the cake tin with its batter and ice cream, the pink syrup in the ice-cream base,
+the sponge layers, cream and spoons, the cake bodies and their cream coats, the chocolate pan, the steamed and
 roasted sweet potatoes, and the plating's toppings, toppers and decorations."""
-from artkit import (Atlas, alpha, card, cream_swirl, darker, dots, fit, fruit_half, highlight, lay, leaf, line,
+import math
+
+from artkit import (Atlas, alpha, card, cream_swirl, darker, lighter, dots, fit, fruit_half, highlight, lay, leaf, line,
                     liquid, mound, pan_front, plate, poly, pot_back, round_fruit, shaded, spoon, sponge, sprinkle,
-                    strawberry, guide_line, bowl_back, bowl_front)
+                    strawberry, guide_line, bowl_back, bowl_front, path)
 
 A = Atlas("cook9")
 
@@ -41,18 +43,47 @@ for k, (c, w) in enumerate(TIN):
                                                        highlight([(280 - w) / 2 + 40, 12, 60, 16], "#e0a050")])
 A.add("ironBowlIceCream0000", (260, 80), [lay("ellipse", [10, 6, 240, 68], "#fff4e8", "#d8c8b0", 3)] + dots([30, 16, 200, 50], "#f8d8e0", 8, 12, 5))
 
-# ---- J_11: syrup for the sponge ----------------------------------------------------------
-A.add("bowlSyrup0000", C, liquid([20, 20, 200, 76], "#f8d890", 0.9))
-A.add("bowlSyrupMix0000", C, liquid([10, 16, 220, 88], "#f8c870"))
+# ---- J_11: the pink syrup poured over the ice-cream base, then whisked into it -----------
+
+
+def stirred(d, c, swirl, turns):
+    """A round pool with a spiral on it: turned by the stirring it keeps its place and shows
+    the turning."""
+    pts = [(d / 2 + (d * 0.42) * k / 60 * math.cos(turns * 2 * math.pi * k / 60),
+            d / 2 + (d * 0.42) * k / 60 * math.sin(turns * 2 * math.pi * k / 60)) for k in range(61)]
+    return [lay("ellipse", [0, 0, d, d], c, darker(c, 0.8), 2, fill2=darker(c, 0.9))] + path(pts, swirl, 4)
+
+
+A.add("bowlSyrup0000", (110, 110), stirred(110, alpha("#e8507a", 0.9), "#f48aa8", 1))
+A.add("bowlSyrupMix0000", (180, 180), stirred(180, "#f8bccb", "#fde4ea", 3))
 
 # ---- J_5: the sponge cut in two; J_6: layers and cream; J_7: the coat --------------------
-for m, c in enumerate(SPONGE):
-    A.add("cakeBread%04d" % m, (290, 90), sponge([0, 0, 290, 90], c))
+# A sponge layer seen from above at an angle: its cut face on top, its side 45 px deep below.
+# The picture reaches further down than the layer so the painting of its face counts over
+# the whole cream (the cream's corner, 119 px above the layer's centre, is the picture's).
+BREAD = ["sponge", "choco", "#f8c8a0", "#fff0d8"]
+FACE = (290, 147)
+
+
+def sponge_layer(c):
+    w, h = FACE
+    side = darker(c, 0.85)
+    return ([lay("ellipse", [0, 45, w, h], darker(c, 0.7), darker(c, 0.5), 3),
+             lay("rect", [0, h / 2, w, 45], side, None)]
+            + dots([16, h / 2 + 8, w - 32, 34], alpha(darker(c, 0.6), 0.7), 20, 5, 7, oval=False)
+            + [line((2, h / 2), (2, h / 2 + 45), darker(c, 0.5), 3), line((w - 2, h / 2), (w - 2, h / 2 + 45), darker(c, 0.5), 3),
+               lay("ellipse", [0, 0, w, h], lighter(c, 0.25), darker(c, 0.7), 3)]
+            + dots([30, 20, w - 60, h - 40], alpha(darker(c, 0.8), 0.5), 26, 6, 3))
+
+
+for m, c in enumerate(BREAD):
+    A.add("cakeBread%04d" % m, (290, 238), sponge_layer(c))
 A.add("cakeLine0000", (320, 10), guide_line([0, 0, 320, 10]))
 for m, c in enumerate(CREAM):
-    # Placed by its top-left corner over the lower sponge; the top sponge covers its lower edge.
-    A.add("cakeCream%04d" % m, (284, 100), [lay("roundrect", [0, 40, 284, 56], c, darker(c, 0.8), 3, radius=24)]
-          + [lay("ellipse", [10 + 46 * k, 26, 50, 34], c, darker(c, 0.8), 2) for k in range(6)])
+    # Placed by its top-left corner on the lower sponge's face; the top sponge covers all
+    # but its rim.
+    A.add("cakeCream%04d" % m, (284, 147), [lay("ellipse", [0, 0, 284, 147], c, darker(c, 0.8), 3)]
+          + [lay("ellipse", [14 + 44 * k, 12 + 14 * (k % 2), 48, 30], lighter(c, 0.3), None) for k in range(6)])
     A.add("cakeSpoon%04d" % m, (80, 240), spoon([0, 0, 80, 240], "steel", c))
     # The body and its coat share one place (the coat by its top-left corner, the body centred).
     A.add("cakeBody%04d" % m, (238, 240), sponge([4, 70, 230, 160], SPONGE[m]) + [lay("ellipse", [4, 20, 230, 100], darker(SPONGE[m], 0.9), darker(SPONGE[m]), 3)]
@@ -65,8 +96,10 @@ for m, c in enumerate(CREAM):
 A.add("panBowlB0000", (300, 160), bowl_back([0, 0, 300, 110], "steel"))
 A.add("panBowlF0000", (300, 100), bowl_front([0, 0, 300, 100], "steel"))
 A.add("panWater0000", (300, 90), liquid([0, 0, 300, 90], "water", 0.8))
-A.clip("panChoco", (240, 90), [liquid([0, 0, 240, 90], "choco"), liquid([0, 0, 240, 90], "#f4e8d0")])
-A.clip("panMixture", (240, 90), [liquid([0, 0, 240, 90], "#8a5030"), liquid([0, 0, 240, 90], "#f8ecd8")])
+# The melted chocolate (dark, white) and its smooth mixture: round pools, so that they stay in
+# the bowl however far the stirring turns them.
+A.clip("panChoco", (100, 100), [stirred(100, "choco", "#8a5a3a", 1), stirred(100, "#f4e8d0", "#d8c4a0", 1)])
+A.clip("panMixture", (100, 100), [stirred(100, "#8a5030", "#c88860", 3), stirred(100, "#f8ecd8", "#ffffff", 3)])
 
 
 def sweet_potato(box, cooked=False):
@@ -78,24 +111,31 @@ def sweet_potato(box, cooked=False):
 
 
 A.add("steamPotato0000", (240, 100), sum((sweet_potato([10 + 74 * k, 20 + 10 * (k % 2), 80, 50], True) for k in range(3)), []))
-A.clip("steamMat0", (150, 110), [plate([0, 40, 150, 70]) + sum((sweet_potato([14 + 42 * k, 20, 50, 34]) for k in range(3)), []),
-                                 plate([0, 40, 150, 70]) + sum((sweet_potato([14 + 42 * k, 20, 50, 34], True) for k in range(3)), [])])
+# Carried on a plate as large as the drag hand's start (60 px left of and 76 px below its
+# centre) asks.
+A.clip("steamMat0", (160, 160), [plate([0, 60, 160, 100]) + sum((sweet_potato([8 + 48 * k, 70 + 12 * (k % 2), 52, 40]) for k in range(3)), []),
+                                 plate([0, 60, 160, 100]) + sum((sweet_potato([8 + 48 * k, 70 + 12 * (k % 2), 52, 40], True) for k in range(3)), [])])
 A.clip("boardSPotato", (90, 60), [sweet_potato([4, 8, 82, 46]), sweet_potato([4, 8, 82, 46], True) + [line((20, 20), (70, 44), "#4a2010", 3)]])
 
 # ---- J_13: plating -----------------------------------------------------------------------
 A.add("dish0000", (420, 240), plate([0, 0, 420, 240]))
+# The powder in the sieve: icing sugar, and the sweet potato cake's cinnamon sugar.
+A.clip("sievePowder", (100, 40), [mound([4, 4, 92, 32], "#fbfbf4"), mound([4, 4, 92, 32], "#d8a868")])
 FRUIT = [strawberry([0, 0, 40, 46]), round_fruit([4, 6, 34, 34], "blueberry"), round_fruit([4, 6, 34, 34], "raspberry", seeds="#f890a8"),
          fruit_half([0, 0, 40, 40], "#8a6a30", "kiwi", core="#f8f8e0", seeds="#202010"), round_fruit([4, 2, 34, 40], "cherry", stem="#6a8030"),
          shaded("roundrect", [6, 10, 30, 24], "choco", radius=4), leaf([4, 8, 34, 28], "#60b848"), fruit_half([0, 8, 40, 30], "mango", "#fff0a0", ring=0.06)]
+# A carried topping is a handful on a small plate, as large as the drag hand's start (60 px
+# left of and 50 px below its centre) asks.
 for n in range(16):
-    A.add("mat%d0000" % n, (46, 50), FRUIT[n % 8] if n < 8 else fit(FRUIT[n % 8], [0, 0, 46, 50], [6, 8, 34, 36]) + sprinkle([0, 30, 46, 20], "#ffffff", 4, 4, n))
+    one = FRUIT[n % 8] if n < 8 else fit(FRUIT[n % 8], [0, 0, 46, 50], [6, 8, 34, 36]) + sprinkle([0, 30, 46, 20], "#ffffff", 4, 4, n)
+    A.add("mat%d0000" % n, (130, 110), plate([0, 50, 130, 60]) + sum((fit(one, [0, 0, 46, 50], [12 + 36 * k, 22 + 10 * (k % 2), 46, 50]) for k in range(3)), []))
 DECO = [[poly([(40, 0), (50, 28), (80, 28), (56, 46), (66, 76), (40, 58), (14, 76), (24, 46), (0, 28), (30, 28)], "#f8d030", "#b08010", 3)],
         shaded("roundrect", [10, 20, 60, 40], "choco", radius=6),
         [poly([(40, 76), (4, 36), (16, 8), (40, 22), (64, 8), (76, 36)], "#f04070", "#a01840", 3)],
         shaded("ellipse", [10, 10, 60, 60], "#ffffff") + [line((40, 14), (40, 66), "#e03040", 5)],
         leaf([6, 14, 68, 52], "#60b848"), round_fruit([10, 10, 60, 60], "cherry", stem="#6a8030")]
 for m, art in enumerate(DECO):
-    A.add("deco%04d" % m, (80, 80), art)
+    A.add("deco%04d" % m, (130, 110), fit(art, [0, 0, 80, 80], [20, 10, 90, 90]) + [lay("roundrect", [60, 90, 10, 20], "#f8f0e0", "#a08060", 2, radius=3)])
 LISTS = {"A": 6, "B": 3, "C": 4, "D": 4, "E": 6, "F": 5}
 for m, (letter, count) in enumerate(LISTS.items()):
     for f in range(count):

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Adds the shared kitchen tools that the shops' steps name but the tool atlases lacked to
-assets/atlases/toolr.json (a second bowl, the lids of the pot, pan and steamer, the sink,
-its faucet and front, the wash bowl) and tools.json (ladle, tongs, sauce brush). The frames
+assets/atlases/toolr.json (a second bowl, the lids of the pot, pan and steamer, the sweet potatoes' steamer and a
+puff of steam, the sink,
+its faucet and front, the wash bowl) and tools.json (ladle, tongs, sauce brush, the grater's
+cheese, the water bottle and the syrup bottle drawn without labels). The frames
 already there are kept as they are; this script's frames are one line each at the end of
 the list, replaced on every run."""
 import json
@@ -27,6 +29,13 @@ TOOL_R = [
     frame("bowlF0001", (320, 110), bowl_front([0, 0, 320, 110], "wood")),
     frame("potC0000", (300, 110), pot_lid([0, 0, 300, 110], "steel")),
     frame("panC0000", (300, 110), pot_lid([0, 0, 300, 110], "#5a5e66")),
+    # The sweet potatoes' steamer: a bamboo basket seen from a little above, open at the top,
+    # under its lid "steamC0000".
+    frame("steam0000", (290, 160), [lay("ellipse", [0, 90, 290, 70], darker("bamboo", 0.7), darker("bamboo", 0.45), 3)]
+          + steamer([0, 40, 290, 90]) + [lay("ellipse", [8, 12, 274, 60], darker("bamboo", 0.5), darker("bamboo", 0.4), 3),
+                                         lay("ellipse", [22, 22, 246, 44], "#e8e0c8", darker("bamboo", 0.6), 2)]),
+    # A puff of steam where the cooking set has no steam of its own.
+    frame("steamPuff0000", (160, 120), [lay("ellipse", [10, 40, 80, 70], "#ffffff80", "none"), lay("ellipse", [60, 10, 90, 80], "#ffffff70", "none")]),
     frame("steamC0000", (290, 110), steamer([0, 30, 290, 80]) + shaded("roundrect", [120, 4, 50, 34], darker("bamboo", 0.8), 2, radius=10)),
     frame("sink0000", (460, 300), [lay("roundrect", [0, 0, 460, 300], "#c8d0d8", "#707880", 4, radius=30),
                                    lay("roundrect", [30, 30, 400, 240], "#98a4b0", "#606870", 3, radius=24, fill2="#b8c4d0"),
@@ -45,6 +54,21 @@ TOOL_S = [
     # The block of cheese on the grater: a wedge of yellow with its holes, no label.
     frame("gCheese0000", (70, 56), shaded("roundrect", [2, 2, 66, 52], "cheese", radius=8)
           + [lay("ellipse", b, "#e0b030", darker("cheese"), 1) for b in ([12, 12, 12, 10], [40, 26, 14, 12], [20, 34, 9, 8])]),
+    # The water bottle: clear plastic with the water showing in it and a drop on its side, no label.
+    frame("water0000", (70, 160), [lay("rect", [22.4, 0, 25.2, 19.2], "#2070d0", "#203050"),
+                                   lay("rect", [22.4, 16, 25.2, 32], "#e0e0e0", "#606060"),
+                                   lay("roundrect", [0, 41.6, 70, 118.4], "#d8ecf8c0", "#404040", 2, radius=21),
+                                   lay("roundrect", [4, 70, 62, 86], "#4aa0e0d0", "none", radius=18),
+                                   line((8, 72), (62, 72), "#a8d8f8", 4),
+                                   lay("ellipse", [10, 50, 10, 60], "#ffffffa0", "none"),
+                                   poly([(35, 100), (27, 118), (35, 126), (43, 118)], "#ffffffb0", "none")]),
+    # The squeeze bottle of pink syrup: the syrup showing through it and a drop at the nozzle, no label.
+    frame("syrupR0000", (64, 160), [poly([(24, 0), (40, 0), (44, 22), (20, 22)], "#f0f0f0", "#606060", 3),
+                                    lay("roundrect", [8, 20, 48, 20], "#f0f0f0", "#606060", radius=6),
+                                    lay("roundrect", [0, 36, 64, 124], "#f87898", "#404040", radius=18),
+                                    lay("roundrect", [6, 60, 52, 94], "#e0506e", "none", radius=14),
+                                    lay("ellipse", [10, 46, 10, 70], "#ffffff90", "none"),
+                                    lay("ellipse", [27, 2, 10, 12], "#e0506e", "#a03050", 1)]),
 ]
 
 

@@ -15,6 +15,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
+import cake_plating  # noqa: E402
 import deco_catalogue  # noqa: E402
 
 CATE = {name: i for i, name in enumerate(deco_catalogue.CATEGORIES)}
@@ -429,6 +430,7 @@ TABLES = [
     ("smoothie_cup.txt", lambda text: smoothie_tables(text)[2]),
     ("smoothie_blender_menus.txt", lambda text: smoothie_tables(text)[3]),
     ("smoothie_cup_menus.txt", lambda text: smoothie_tables(text)[4]),
+    ("cake_placements.txt", cake_plating.fixture_rows),
 ]
 
 

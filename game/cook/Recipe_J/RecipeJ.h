@@ -3,9 +3,16 @@
 #include "game/cook/RecipeRegistry.h"
 #include "game/cook/Recipe_J/RecipeJ_1.h"
 #include "game/cook/Recipe_J/RecipeJ_10.h"
+#include "game/cook/Recipe_J/RecipeJ_11.h"
 #include "game/cook/Recipe_J/RecipeJ_12.h"
+#include "game/cook/Recipe_J/RecipeJ_13.h"
 #include "game/cook/Recipe_J/RecipeJ_2.h"
 #include "game/cook/Recipe_J/RecipeJ_3.h"
+#include "game/cook/Recipe_J/RecipeJ_5.h"
+#include "game/cook/Recipe_J/RecipeJ_6.h"
+#include "game/cook/Recipe_J/RecipeJ_7.h"
+#include "game/cook/Recipe_J/RecipeJ_8.h"
+#include "game/cook/Recipe_J/RecipeJ_9.h"
 #include "game/cook/cut/CuttingBoardStep.h"
 
 namespace game::cook {
@@ -20,8 +27,15 @@ class RecipeJ : public RecipeRegistry {
                              {2, make<RecipeJ_2>()},
                              {3, make<RecipeJ_3>()},
                              {4, cut::CuttingBoardStep::maker()},
+                             {5, make<RecipeJ_5>()},
+                             {6, make<RecipeJ_6>()},
+                             {7, make<RecipeJ_7>()},
+                             {8, make<RecipeJ_8>()},
+                             {9, make<RecipeJ_9>()},
                              {10, make<RecipeJ_10>()},
+                             {11, make<RecipeJ_11>()},
                              {12, make<RecipeJ_12>()},
+                             {13, make<RecipeJ_13>()},
                          }) {}
 };
 

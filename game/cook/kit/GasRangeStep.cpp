@@ -28,7 +28,8 @@ std::shared_ptr<LoopProp> GasRangeStep::makeLoop(const std::string& kind) {
 
 std::shared_ptr<LoopProp> GasRangeStep::loopPicture(const std::string& kind) {
     if (kind.rfind("fire", 0) == 0) return std::make_shared<LoopPicture>("rangeFlame0000");
-    if (kind == "fog" || kind == "smoke") return std::make_shared<LoopPicture>("steam0000", true);
+    if (kind == "fog" || kind == "smoke")
+        return std::make_shared<LoopPicture>("steamPuff0000", true);
     if (kind == "boilPotY" || kind == "boilFrypanY")
         return std::make_shared<LoopPicture>("boilOil0000");
     return std::make_shared<LoopPicture>("boilWater0000");

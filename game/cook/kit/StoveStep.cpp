@@ -12,7 +12,11 @@ void StoveStep::drawScene() {
     drawRange();
     vessel = picture(_look.vessel);
     dropTarget = vessel.get();
+    water = picture(_look.water);
     if (!_look.boilOver) drawBoil(_look.boilKind, _look.boilAt.x, _look.boilAt.y);
+    innerBack = picture(_look.innerBack);
+    for (auto* hidden : {water.get(), innerBack.get()})
+        if (hidden) hidden->setVisible(false);
     contents = addChild(std::make_shared<engine::display::Sprite>());
     contents->setPosition(_look.contentsAt.x, _look.contentsAt.y);
     contents->setTouchable(false);

@@ -18,6 +18,10 @@ class StoveStep : public GasRangeStep {
   public:
     struct Look {
         Pic vessel{"pot0000", {240, 470}};
+        // Hidden until the member shows them (a double boiler's water and bowl); no frame:
+        // none. The water lies under the boiling surface, the inner vessel's back over it,
+        // under the contents.
+        Pic water{}, innerBack{};
         // Drawn over the contents (a wok's front and handle); no frame: none.
         Pic front{}, handle{};
         std::string boilKind = "boilPotW";
@@ -30,7 +34,7 @@ class StoveStep : public GasRangeStep {
         int physics = -1;
         Range range{};
     };
-    std::shared_ptr<engine::display::Image> vessel, front, handle;
+    std::shared_ptr<engine::display::Image> vessel, front, handle, water, innerBack;
 
   protected:
     StoveStep(CookObj& cookObj, std::string name);

@@ -13,6 +13,7 @@
 
 #include "game/cook/Recipe_A/RecipeA_11.h"
 #include "game/cook/Recipe_E/BurgerLayers.h"
+#include "game/cook/Recipe_J/RecipeJ_13.h"
 #include "game/manager/DecoMgr.h"
 #include "game/rules/DecoCatalogue.h"
 #include "tests/game/rules/TableFixture.h"
@@ -138,6 +139,28 @@ TEST(TableFixturesTest, TheBurgerCardsHoldEveryPieceOfTheText) {
                     << "k " << k << " piece " << i;
         }
     }
+}
+
+TEST(TableFixturesTest, TheCakePlatingPlacesEveryEntryOfTheTextInItsDrawOrder) {
+    using cook::RecipeJ_13;
+    const auto rows = fixture("cake_placements.txt");
+    ASSERT_EQ(rows.size(), 67u);
+    size_t total = 0;
+    for (int menu = 0; menu < 6; ++menu) {
+        const auto entries = RecipeJ_13::entries(menu);
+        const auto order = RecipeJ_13::drawOrder(menu);
+        total += entries.size();
+        ASSERT_EQ(order.size(), entries.size()) << "menu " << menu;
+        for (const auto& r : rows) {
+            if (r[0] != menu) continue;
+            ASSERT_LT(static_cast<size_t>(r[1]), entries.size()) << "menu " << menu;
+            const auto& e = entries[static_cast<size_t>(r[1])];
+            EXPECT_EQ((std::vector<int>{e.frame, e.x, e.y}), (std::vector<int>{r[2], r[3], r[4]}))
+                << "menu " << menu << " entry " << r[1];
+            EXPECT_EQ(order[static_cast<size_t>(r[5])], r[1]) << "menu " << menu;
+        }
+    }
+    EXPECT_EQ(total, rows.size());
 }
 
 }  // namespace

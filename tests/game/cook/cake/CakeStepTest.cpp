@@ -1,0 +1,289 @@
+// The cake shop's steps on the cooking screen: the rules each scene keeps, checked by touches
+// (or by the player that follows the guides where only the outcome matters).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "game/cook/Recipe_J/RecipeJ_11.h"
+#include "game/cook/Recipe_J/RecipeJ_13.h"
+#include "game/cook/Recipe_J/RecipeJ_5.h"
+#include "game/cook/Recipe_J/RecipeJ_6.h"
+#include "game/cook/Recipe_J/RecipeJ_7.h"
+#include "game/cook/Recipe_J/RecipeJ_8.h"
+#include "game/cook/Recipe_J/RecipeJ_9.h"
+#include "game/cook/ani/CustomAni.h"
+#include "game/cook/kit/GuidedTool.h"
+#include "game/cook/material/ChocoObj.h"
+#include "tests/game/cook/burger/BurgerFixture.h"
+
+namespace game::testing {
+
+using engine::Point;
+using engine::display::TouchPhase;
+
+class CakeStepTest : public BurgerFixture {
+  protected:
+    void cake(int menu, std::vector<std::string> names) {
+        list = std::move(names);
+        manager::ShopMgr::getInstance().nowShopId = 9;
+        manager::ShopMgr::getInstance().nowMenuId = menu;
+        screen().initialize();
+        wait(0.5);
+    }
+    void touch(TouchPhase p, Point at) {
+        harness().app().touch(p, at.x, at.y);
+        frames(1);
+    }
+    // Small moves turning one way round from `at`, each 10 degrees on from the last, until
+    // `done` holds or the moves run out; then the finger is lifted.
+    void stirRound(Point at, int moves, const std::function<bool()>& done) {
+        touch(TouchPhase::Began, at);
+        for (int k = 0; k < moves && !done(); ++k) {
+            double a = (5 + 10 * k) * M_PI / 180;
+            at = {at.x - static_cast<float>(2 * std::cos(a)),
+                  at.y - static_cast<float>(2 * std::sin(a))};
+            touch(TouchPhase::Moved, at);
+        }
+        touch(TouchPhase::Ended, at);
+    }
+    void stroke(Point from, Point by, int moves) {
+        touch(TouchPhase::Began, from);
+        for (int i = 1; i <= moves; ++i)
+            touch(TouchPhase::Moved, {from.x + by.x * i, from.y + by.y * i});
+    }
+};
+
+TEST_F(CakeStepTest, TheCutterRunsOnlyWhileAVerticalStrokeHoldsAndIgnoresTheBackButton) {
+    cake(0, {"J_5", "J_6"});
+    auto& j5 = step<cook::RecipeJ_5>("J_5");
+    wait(0.6);
+    ASSERT_EQ(j5.nowAct(), "cut");
+    EXPECT_TRUE(j5.line->visible());
+    // Horizontal moves of 1 px or less vertically never start it.
+    stroke({150, 650}, {10, 1}, 8);
+    EXPECT_EQ(j5.cutFlag(), cook::RecipeJ_5::NOT_STARTED);
+    touch(TouchPhase::Ended, {230, 658});
+    // A vertical move starts it; held still, it keeps going; lifting pauses it.
+    stroke({240, 650}, {0, 2}, 1);
+    EXPECT_EQ(j5.cutFlag(), cook::RecipeJ_5::PAUSED);
+    touch(TouchPhase::Ended, {240, 652});
+    stroke({240, 650}, {0, -2}, 1);
+    EXPECT_EQ(j5.cutFlag(), cook::RecipeJ_5::RUNNING);
+    touch(TouchPhase::Ended, {240, 648});
+    EXPECT_EQ(j5.cutFlag(), cook::RecipeJ_5::PAUSED);
+    EXPECT_EQ(j5.nowAct(), "cut");
+    // A stroke begun on the back button never counts, through all of its phases.
+    auto b = cook().backBtn()->getBounds(nullptr);
+    stroke({b.x + b.width / 2, b.y + b.height / 2}, {0, 8}, 6);
+    EXPECT_EQ(j5.cutFlag(), cook::RecipeJ_5::PAUSED);
+    touch(TouchPhase::Moved, {400, 700});
+    touch(TouchPhase::Ended, {400, 700});
+    EXPECT_EQ(j5.cutFlag(), cook::RecipeJ_5::PAUSED);
+    // Held down long enough the cutter reaches its end: the line goes and the layers part.
+    stroke({240, 650}, {0, 3}, 1);
+    const float lowerX = j5.lower->x(), upperX = j5.upper->x();
+    wait(3);
+    EXPECT_FALSE(j5.line->visible());
+    EXPECT_FLOAT_EQ(j5.lower->x(), lowerX - 40);
+    EXPECT_FLOAT_EQ(j5.upper->x(), upperX + 50);
+    touch(TouchPhase::Ended, {240, 653});
+}
+
+struct LayerCase {
+    int menu;
+    std::vector<std::string> acts;
+    int sponge;
+};
+class CakeLayersTest : public CakeStepTest, public ::testing::WithParamInterface<LayerCase> {};
+
+TEST_P(CakeLayersTest, TheLayersFollowTheMenuAndTheSceneMovesOnWithoutAPause) {
+    const auto& c = GetParam();
+    cake(c.menu, {"J_6", "J_7"});
+    auto& j6 = step<cook::RecipeJ_6>("J_6");
+    std::vector<std::string> acts;
+    if (!j6.nowAct().empty()) acts.push_back(j6.nowAct());
+    for (const auto& a : j6.actions()) acts.push_back(a);
+    EXPECT_EQ(acts, c.acts);
+    EXPECT_EQ(j6.bottom->currentFrame(), c.sponge);
+    EXPECT_EQ(j6.carried->currentFrame(), c.sponge);
+    EXPECT_EQ(j6.cream->currentFrame(), c.menu);
+    play();
+    ASSERT_TRUE(until([&] { return running("J_7"); }, 120))
+        << ::testing::PrintToString(playerLog());
+    EXPECT_TRUE(j6.top->visible());
+    EXPECT_EQ(j6.smallTop->visible(), c.menu >= 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Menus, CakeLayersTest,
+    ::testing::Values(LayerCase{0, {"cream", "addMatT"}, 0}, LayerCase{2, {"cream", "addMatT"}, 2},
+                      LayerCase{3, {"cream", "addMatT", "addMatSB", "creamS", "addMatST"}, 0},
+                      LayerCase{4, {"cream", "addMatT", "addMatSB", "creamS", "addMatST"}, 3}));
+
+class CakePlatingTest : public CakeStepTest, public ::testing::WithParamInterface<int> {};
+
+// Every entry of the menu's list is revealed by its plan, then the topper and the buttons.
+TEST_P(CakePlatingTest, EveryEntryOfTheMenusListIsRevealedByItsPlan) {
+    const int menu = GetParam();
+    const size_t count[] = {14, 7, 4, 14, 10, 18};
+    cake(menu, {"J_13"});
+    auto& j13 = step<cook::RecipeJ_13>("J_13");
+    ASSERT_EQ(j13.shown.size(), count[menu]);
+    for (auto& e : j13.shown) EXPECT_FALSE(e->visible());
+    play();
+    ASSERT_TRUE(until([&] { return j13.nowAct() == "showBtn" && j13.comBtn->visible(); }, 120))
+        << ::testing::PrintToString(playerLog());
+    stopPlayer();
+    EXPECT_EQ(j13.idx(), static_cast<int>(count[menu]));
+    for (auto& e : j13.shown) EXPECT_TRUE(e->visible());
+    EXPECT_TRUE(j13.topper->visible());
+    EXPECT_FLOAT_EQ(j13.topper->y(), menu < 3 ? 430 : 355);
+}
+
+INSTANTIATE_TEST_SUITE_P(Menus, CakePlatingTest, ::testing::Range(0, 6));
+
+TEST_F(CakeStepTest, TheSecondToppingOfMenuZeroLaysThreePictures) {
+    cake(0, {"J_13"});
+    auto& j13 = step<cook::RecipeJ_13>("J_13");
+    play();
+    ASSERT_TRUE(until([&] { return j13.idx() >= 2; }, 60));
+    ASSERT_TRUE(until([&] { return j13.idx() > 2; }, 60));
+    EXPECT_EQ(j13.idx(), 5);
+    EXPECT_TRUE(j13.shown[4]->visible());
+    EXPECT_FALSE(j13.shown[5]->visible());
+}
+
+TEST_F(CakeStepTest, TheSweetPotatoesAreSteamedAndTakenOutByThePlayer) {
+    cake(3, {"J_9", "J_4"});
+    auto& j9 = step<cook::RecipeJ_9>("J_9");
+    EXPECT_EQ(j9.steamer->x(), 240);
+    play();
+    ASSERT_TRUE(until([&] { return running("J_4"); }, 120))
+        << ::testing::PrintToString(playerLog());
+}
+
+// The chocolate pot's body frame (its type) while it is armed; -1 without one.
+static int chocoPotType(cook::RecipeJ_8& j8) {
+    auto* guided = dynamic_cast<cook::kit::GuidedTool*>(j8.chocoAct->tool());
+    auto* pot = guided ? dynamic_cast<cook::ChocoObj*>(guided->tool()) : nullptr;
+    for (int i = 0; pot && i < pot->numChildren(); ++i)
+        if (auto* body = dynamic_cast<engine::display::MovieClip*>(pot->getChildAt(i)))
+            return body->currentFrame();
+    return -1;
+}
+
+TEST_F(CakeStepTest, TheDoubleBoilersWaterGrowsFromNothingAndSettlesForASecond) {
+    cake(1, {"J_8", "J_5"});
+    auto& j8 = step<cook::RecipeJ_8>("J_8");
+    ASSERT_TRUE(until([&] { return j8.nowAct() == "water"; }, 2));
+    EXPECT_FALSE(j8.water->visible());
+    EXPECT_FALSE(j8.innerBack->visible());
+    EXPECT_FALSE(j8.bowlFront->visible());
+    // The first share shows the water at nothing and grows it to the share.
+    j8.act(0, 0.4);
+    EXPECT_TRUE(j8.water->visible());
+    EXPECT_FLOAT_EQ(j8.water->scaleX(), 0);
+    wait(0.3);
+    EXPECT_FLOAT_EQ(j8.water->scaleX(), 0.4f);
+    // A pour that stops and restarts goes on from there.
+    j8.act(0, 0.5);
+    EXPECT_FLOAT_EQ(j8.water->scaleX(), 0.4f);
+    wait(0.3);
+    EXPECT_FLOAT_EQ(j8.water->scaleX(), 0.5f);
+    j8.act(1);
+    wait(0.9);
+    EXPECT_EQ(j8.nowAct(), "water");
+    wait(0.2);
+    EXPECT_EQ(j8.nowAct(), "fire");
+}
+
+struct ChocolateCase {
+    int menu;
+    int type;  // of the pot, and the frame of the chocolate and its mixture
+};
+class CakeDoubleBoilerTest : public CakeStepTest,
+                             public ::testing::WithParamInterface<ChocolateCase> {};
+
+// The player pours, lights and pours the chocolate; the stir is done by hand over the pot.
+TEST_P(CakeDoubleBoilerTest, TheMenusChocolateIsMeltedAndStirredSmoothInTheBowl) {
+    const auto& c = GetParam();
+    cake(c.menu, {"J_8", "J_5"});
+    auto& j8 = step<cook::RecipeJ_8>("J_8");
+    std::vector<std::string> acts{j8.nowAct()};
+    for (const auto& a : j8.actions()) acts.push_back(a);
+    if (acts.front().empty()) acts.erase(acts.begin());
+    EXPECT_EQ(acts, (std::vector<std::string>{"water", "fire", "iron", "choco", "chocoMix"}));
+    play();
+    ASSERT_TRUE(until([&] { return j8.nowAct() == "choco" && chocoPotType(j8) >= 0; }, 60))
+        << ::testing::PrintToString(playerLog());
+    EXPECT_EQ(chocoPotType(j8), c.type);
+    // The bowl sits in the pot by now.
+    EXPECT_TRUE(j8.innerBack->visible());
+    EXPECT_FLOAT_EQ(j8.innerBack->y(), 485);
+    EXPECT_FLOAT_EQ(j8.bowlFront->y(), 535);
+    EXPECT_TRUE(j8.water->visible());
+    EXPECT_FLOAT_EQ(j8.water->scaleX(), 1);
+    ASSERT_TRUE(until([&] { return j8.nowAct() == "chocoMix"; }, 60))
+        << ::testing::PrintToString(playerLog());
+    stopPlayer();
+    EXPECT_TRUE(j8.choco->visible());
+    EXPECT_EQ(j8.choco->currentFrame(), c.type);
+    EXPECT_EQ(j8.mixture->currentFrame(), c.type);
+    EXPECT_TRUE(j8.mixture->visible());
+    EXPECT_FLOAT_EQ(j8.mixture->alpha(), 0);
+    wait(0.4);
+    // Small steps turning one way round, the paddle over the pot's back: a tick a move.
+    stirRound({360, 400}, 140, [&] { return j8.chocoMix->ticks() >= cook::RecipeJ_8::TOTAL_BAR; });
+    EXPECT_EQ(j8.chocoMix->ticks(), cook::RecipeJ_8::TOTAL_BAR);
+    EXPECT_EQ(bar().count(), cook::RecipeJ_8::TOTAL_BAR);
+    EXPECT_FLOAT_EQ(j8.mixture->alpha(), 1);
+    // 0.1 rad a tick, all one way (the engine keeps angles within one turn).
+    EXPECT_NEAR(
+        std::remainder(j8.contents->rotation() - 0.1 * cook::RecipeJ_8::TOTAL_BAR, 2 * M_PI), 0,
+        1e-3);
+    EXPECT_TRUE(until([&] { return running("J_5"); }, 5));
+}
+
+INSTANTIATE_TEST_SUITE_P(Menus, CakeDoubleBoilerTest,
+                         ::testing::Values(ChocolateCase{1, 0}, ChocolateCase{4, 1}));
+
+TEST_F(CakeStepTest, TheSyrupIsWhiskedIntoTheIceCreamBaseAndOnlyOverTheBowl) {
+    cake(4, {"J_11", "J_13"});
+    auto& j11 = step<cook::RecipeJ_11>("J_11");
+    // The base waits in the bowl before anything is poured.
+    EXPECT_TRUE(j11.icecream->visible());
+    EXPECT_FALSE(j11.syrup->visible());
+    EXPECT_FALSE(j11.syrupMix->visible());
+    EXPECT_FLOAT_EQ(j11.syrup->x(), 48);
+    play();
+    ASSERT_TRUE(until([&] { return j11.syrup->visible(); }, 30))
+        << ::testing::PrintToString(playerLog());
+    ASSERT_TRUE(until([&] { return j11.nowAct() == "syrupMix"; }, 30))
+        << ::testing::PrintToString(playerLog());
+    stopPlayer();
+    EXPECT_FLOAT_EQ(j11.syrup->alpha(), 1);
+    wait(0.4);
+    auto& mix = *j11.mixAct;
+    // Up over the bowl counts; down out of it only moves the whisk; back up compares with the
+    // last move over the bowl (90 degrees), not with the one outside.
+    touch(TouchPhase::Began, {350, 450});
+    touch(TouchPhase::Moved, {350, 444});
+    EXPECT_EQ(mix.ticks(), 1);
+    touch(TouchPhase::Moved, {351, 694});
+    EXPECT_EQ(mix.ticks(), 1);
+    EXPECT_FLOAT_EQ(mix.tool->y(), 694);
+    touch(TouchPhase::Moved, {350, 444});
+    EXPECT_EQ(mix.ticks(), 1);
+    EXPECT_EQ(mix.counter(), 0);
+    touch(TouchPhase::Ended, {350, 444});
+    stirRound({350, 444}, 260, [&] { return mix.ticks() >= cook::RecipeJ_11::TOTAL_BAR; });
+    EXPECT_EQ(mix.ticks(), cook::RecipeJ_11::TOTAL_BAR);
+    // The mixture counts the ticks before each: 199/200 at the end; the syrup stays under it.
+    EXPECT_FLOAT_EQ(j11.syrupMix->alpha(), 199.f / 200);
+    EXPECT_TRUE(j11.syrup->visible());
+    EXPECT_FLOAT_EQ(j11.syrup->alpha(), 1);
+    EXPECT_TRUE(until([&] { return running("J_13"); }, 5));
+}
+
+}  // namespace game::testing

@@ -74,14 +74,13 @@ TOOL_S = [
 
 # Labels with words on the tools the cutlet steps hand the player, redrawn as pictures of
 # what they hold: grains of salt, pepper specks, a heap of frying mix or curry, a drop of oil
-# or water, a swirl of mayonnaise.
+# (the water bottle is drawn whole above), a swirl of mayonnaise.
 UNLABELLED = {
     "salt0000": lambda b: dots(b, "#f4f8ff", 9, 7, 31, "#8090a0"),
     "pepper0000": lambda b: dots(b, "blackPepper", 12, 6, 32),
     "fryingPowder0000": lambda b: mound(b, "#fff0c0", 33),
     "curryPowder0000": lambda b: mound(b, "curry", 34),
     "oil0000": lambda b: drop(b, "#e8b820"),
-    "water0000": lambda b: drop(b, "#3a88d8"),
     "mayo0000": lambda b: [line((b[0] + b[2] * 0.2, b[1] + b[3] * (0.3 + 0.2 * k)),
                                 (b[0] + b[2] * 0.8, b[1] + b[3] * (0.4 + 0.2 * k)), "#f0d890", 6) for k in range(3)],
 }

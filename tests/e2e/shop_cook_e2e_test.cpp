@@ -86,17 +86,21 @@ class ShopCookE2E : public ::testing::TestWithParam<Menu> {
         args.insert(args.end(), extra.begin(), extra.end());
         return e2e::runGame(args, dir);
     }
+    // A first start against the server: it registers and reaches the street.
+    void firstStart(const e2e::LocalServer& server) {
+        ASSERT_FALSE(server.url.empty()) << "the server did not start";
+        ASSERT_EQ(play(server.url, "wait 2\ntap 240 400\nwait 6\n"), 0)
+            << ::testing::PrintToString(e2e::lines(dir / "stderr.txt"));
+    }
     fs::path dir;
 };
 
 TEST_P(ShopCookE2E, FromTheStreetThroughEveryStepBackToTheShop) {
     const Menu m = GetParam();
     e2e::LocalServer server(dir / "server");
-    ASSERT_FALSE(server.url.empty()) << "the server did not start";
-    // A first start registers and reaches the street; then the shop is raised to its top menu
-    // level, as a player who has played long would have it.
-    ASSERT_EQ(play(server.url, "wait 2\ntap 240 400\nwait 6\n"), 0)
-        << ::testing::PrintToString(e2e::lines(dir / "stderr.txt"));
+    // A first start; then the shop is raised to its top menu level, as a player who has played
+    // long would have it.
+    ASSERT_NO_FATAL_FAILURE(firstStart(server));
     auto saves = e2e::loadSaves(dir / "data");
     {
         // Written into the record, as a later start reads it (no quest sees a level-up).
@@ -153,9 +157,7 @@ class ShopCookWrongMenu : public ShopCookE2E {};
 TEST_P(ShopCookWrongMenu, CookingAnotherMenuThanTheOneAskedFails) {
     const Menu m = GetParam();
     e2e::LocalServer server(dir / "server");
-    ASSERT_FALSE(server.url.empty()) << "the server did not start";
-    ASSERT_EQ(play(server.url, "wait 2\ntap 240 400\nwait 6\n"), 0)
-        << ::testing::PrintToString(e2e::lines(dir / "stderr.txt"));
+    ASSERT_NO_FATAL_FAILURE(firstStart(server));
     auto saves = e2e::loadSaves(dir / "data");
     ASSERT_FALSE(game::manager::ShopMgr::getInstance().isMenuOpen(m.shop, m.menu));
     e2e::dropSaves(saves);

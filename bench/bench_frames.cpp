@@ -261,10 +261,12 @@ void BM_Scene(benchmark::State& state) {
     auto& r = app.renderer();
     display::Stage bare(app.stage().stageWidth(), app.stage().stageHeight());
     // The waits above step without drawing: every texture is made in these frames, not in the
-    // measured ones.
+    // measured ones. Each is read back, so the driver's first flush (seconds on a software
+    // rasterizer) is paid here too.
     for (int i = 0; i < 5; ++i) {
         app.step();
         bare.render(r);
+        benchmark::DoNotOptimize(r.readPixels({0, 0, 1, 1}));
     }
     double frameSec = 0, bareSec = 0, calls = 0, allocs = 0;
     int lastCalls = 0;

@@ -1,9 +1,11 @@
 // Game server throughput: "game_info", the contest list's first, last shown and a far deeper
 // page, a like and a contest upload next to a trivial handler, with 1, 8 and 64 connections
-// (requests per second, p50 and p99 latency), against this build and any server binaries
-// named in PELIO_BENCH_SERVERS; a normal request's latency while 16 clients send large
-// transfer codes; and the contest list's page time with 10,000 and 1,000,000 entries. The
-// servers run with their real settings; every timed reply is checked.
+// (requests per second, p50 and p99 latency, the machine's load; game_info as a percentage of
+// the trivial handler, the last shown page's p50 as a multiple of the first's), against this
+// build and any server binaries named in PELIO_BENCH_SERVERS, taking turns at each width; the
+// game information's handler alone on 1 to 8 threads; a normal request's latency while 16
+// clients send large transfer codes; and the contest list's page time with 10,000 and
+// 1,000,000 entries. The servers run with their real settings; every timed reply is checked.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 #include <signal.h>
@@ -18,12 +20,15 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <thread>
+#include <tuple>
 #include <vector>
 
+#include "server/ActionService.h"
 #include "server/Database.h"
 #include "server/Server.h"
 #include "server/Transaction.h"
@@ -233,6 +238,47 @@ const char* kindName(Kind k) {
     return KIND_NAMES[static_cast<size_t>(k)];
 }
 
+// The last figures of each kind, target and connection count, so that a line can be set
+// beside the one it is judged against (game_info beside the trivial handler, the last shown
+// contest page beside the first).
+struct Figures {
+    double rps = 0, p50 = 0, p99 = 0;
+};
+std::map<std::tuple<std::string, Kind, int>, Figures>& figures() {
+    static std::map<std::tuple<std::string, Kind, int>, Figures> all;
+    return all;
+}
+
+// The machine's load over the last minute, as uptime reports it.
+double loadAverage() {
+    double load = -1;
+    if (FILE* f = std::fopen("/proc/loadavg", "r")) {
+        if (std::fscanf(f, "%lf", &load) != 1) load = -1;
+        std::fclose(f);
+    }
+    return load;
+}
+
+double cpuSeconds(clockid_t clock) {
+    timespec ts{};
+    clock_gettime(clock, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+// CPU time of every thread of a process, in seconds (the scheduler's own count, in ns).
+double processCpuSeconds(pid_t pid) {
+    double total = 0;
+    std::error_code ec;
+    for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec)) {
+        if (FILE* f = std::fopen((task.path() / "schedstat").c_str(), "r")) {
+            unsigned long long ns = 0;
+            if (std::fscanf(f, "%llu", &ns) == 1) total += static_cast<double>(ns) * 1e-9;
+            std::fclose(f);
+        }
+    }
+    return total;
+}
+
 struct ActionBench {
     std::unique_ptr<Target> target;
     std::pair<std::string, std::string> plain, busy;
@@ -249,7 +295,10 @@ std::vector<std::unique_ptr<ActionBench>>& actionTargets() {
 // request back to back; every reply must be accepted.
 void BM_ActionsVsTrivial(benchmark::State& state, ActionBench* b, Kind kind) {
     const int connections = static_cast<int>(state.range(0));
-    const int total = kind == Kind::LIST_DEEP ? 200 : kind == Kind::UPLOAD ? 1000 : 3000;
+    const int total = kind == Kind::LIST_DEEP                            ? 200
+                      : kind == Kind::UPLOAD                             ? 1000
+                      : kind == Kind::TRIVIAL || kind == Kind::GAME_INFO ? 10000
+                                                                         : 3000;
     const int perConnection = std::max(kind == Kind::LIST_DEEP ? 3 : 20, total / connections);
     const Target& t = *b->target;
     if (!b->filled) {
@@ -279,14 +328,18 @@ void BM_ActionsVsTrivial(benchmark::State& state, ActionBench* b, Kind kind) {
     static const std::string jpeg = benchJpeg();
     std::vector<double> latencies;
     std::mutex latMutex;
-    double seconds = 0;
+    double seconds = 0, serverCpu = 0;
     for (auto _ : state) {
         latencies.clear();
         std::atomic<int> failures{0};
+        std::atomic<long long> clientCpuNs{0};
+        const double cpu0 =
+            t.pid > 0 ? processCpuSeconds(t.pid) : cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
         auto t0 = std::chrono::steady_clock::now();
         std::vector<std::thread> threads;
         for (int c = 0; c < connections; ++c) {
             threads.emplace_back([&, c] {
+                const double mineCpu0 = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
                 httplib::Client cli("127.0.0.1", t.port);
                 cli.set_keep_alive(true);
                 cli.set_tcp_nodelay(true);
@@ -341,12 +394,18 @@ void BM_ActionsVsTrivial(benchmark::State& state, ActionBench* b, Kind kind) {
                                          : httplib::to_string(res.error()).c_str());
                     mine.push_back(std::chrono::duration<double, std::micro>(e - a).count());
                 }
+                clientCpuNs +=
+                    static_cast<long long>((cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - mineCpu0) * 1e9);
                 std::lock_guard<std::mutex> lock(latMutex);
                 latencies.insert(latencies.end(), mine.begin(), mine.end());
             });
         }
         for (auto& th : threads) th.join();
         seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        // The server's CPU: the child's, or this process's without the clients' threads.
+        serverCpu = t.pid > 0 ? processCpuSeconds(t.pid) - cpu0
+                              : cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0 -
+                                    static_cast<double>(clientCpuNs.load()) * 1e-9;
         state.SetIterationTime(seconds);
         if (failures) state.SkipWithError("requests failed");
     }
@@ -356,9 +415,23 @@ void BM_ActionsVsTrivial(benchmark::State& state, ActionBench* b, Kind kind) {
                                  : latencies[std::min(latencies.size() - 1,
                                                       static_cast<size_t>(p * latencies.size()))];
     };
-    state.counters["rps"] = static_cast<double>(latencies.size()) / seconds;
-    state.counters["p50_us"] = pct(0.50);
-    state.counters["p99_us"] = pct(0.99);
+    const Figures mine{static_cast<double>(latencies.size()) / seconds, pct(0.50), pct(0.99)};
+    figures()[{t.name, kind, connections}] = mine;
+    state.counters["rps"] = mine.rps;
+    state.counters["p50_us"] = mine.p50;
+    state.counters["p99_us"] = mine.p99;
+    state.counters["load"] = loadAverage();
+    // What the machine's load hardly moves: the server's CPU time per request.
+    state.counters["cpu_us"] =
+        1e6 * serverCpu / static_cast<double>(std::max<size_t>(1, latencies.size()));
+    // Against the trivial handler of this build, measured just before at the same width.
+    auto trivial = figures().find({"this build", Kind::TRIVIAL, connections});
+    if (kind == Kind::GAME_INFO && trivial != figures().end())
+        state.counters["pct_of_trivial"] = 100.0 * mine.rps / trivial->second.rps;
+    // The last page the board shows against its first, on the same server.
+    auto first = figures().find({t.name, Kind::LIST_FIRST, connections});
+    if ((kind == Kind::LIST_LAST || kind == Kind::LIST_LAST_LIKED) && first != figures().end())
+        state.counters["x_first_p50"] = mine.p50 / first->second.p50;
     state.SetLabel(std::string(kindName(kind)) + " @ " + t.name);
 }
 
@@ -384,17 +457,21 @@ void registerActionBenchmarks() {
     const Kind kinds[] = {Kind::TRIVIAL,    Kind::GAME_INFO, Kind::GAME_INFO_BUSY,
                           Kind::LIST_FIRST, Kind::LIST_LAST, Kind::LIST_LAST_LIKED,
                           Kind::LIST_DEEP,  Kind::VOTE,      Kind::UPLOAD};
-    for (Kind kind : kinds)
-        for (auto& b : targets) {
-            if (kind == Kind::TRIVIAL && b->target->pid > 0) continue;
-            std::string name = std::string("BM_Actions/") + kindName(kind) + "/" + b->target->name;
-            benchmark::RegisterBenchmark(name.c_str(), BM_ActionsVsTrivial, b.get(), kind)
-                ->ArgsProduct({{1, 8, 64}})
-                ->ArgNames({"conn"})
-                ->Iterations(1)
-                ->UseManualTime()
-                ->Unit(benchmark::kMillisecond);
-        }
+    // At each width the kinds follow each other and the builds take turns, so that a figure
+    // and the one it is judged against are measured under the same load.
+    for (int connections : {1, 8, 64})
+        for (Kind kind : kinds)
+            for (auto& b : targets) {
+                if (kind == Kind::TRIVIAL && b->target->pid > 0) continue;
+                std::string name =
+                    std::string("BM_Actions/") + kindName(kind) + "/" + b->target->name;
+                benchmark::RegisterBenchmark(name.c_str(), BM_ActionsVsTrivial, b.get(), kind)
+                    ->Arg(connections)
+                    ->ArgNames({"conn"})
+                    ->Iterations(1)
+                    ->UseManualTime()
+                    ->Unit(benchmark::kMillisecond);
+            }
 }
 
 // A normal request's latency from one client while 16 others each send large transfer codes
@@ -461,6 +538,22 @@ BENCHMARK(BM_NormalRequestUnderTransferLoad)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// The game information's handler alone, without HTTP: its cost per call on one thread and
+// how it scales over the server's worker threads.
+void BM_GameInfoHandler(benchmark::State& state) {
+    BenchServer& s = shared();
+    const std::string body = s.action({{"flag", "game_info"}});
+    for (auto _ : state) {
+        server::Reply rep = s.srv->actions().action(body, "127.0.0.1");
+        if (!rep.ok()) {
+            state.SkipWithError("game_info failed");
+            break;
+        }
+        benchmark::DoNotOptimize(rep.dump());
+    }
+}
+BENCHMARK(BM_GameInfoHandler)->ThreadRange(1, 8)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 // Fills the contest with n entries in one transaction.
 void fillContest(BenchServer& s, int64_t n) {

@@ -107,75 +107,59 @@ void AccountActions::ensureKing(Database& db, int64_t day) {
 std::optional<Reply> AccountActions::gameInfoOf(Database& db, const ActionRequest& r, int64_t now,
                                                 bool mayWrite) {
     int64_t day = _ctx.config.dayOf(now);
-    if (mayWrite) {
-        ensureKing(db, day);
-    } else {
-        Statement st = db.prepare("SELECT 1 FROM kings WHERE day = ?");
-        st.bind(1, day);
-        if (!st.step()) return std::nullopt;
-    }
+    if (mayWrite) ensureKing(db, day);
+    // Everything the reply reads, in one statement: the account, the day's king (when chosen),
+    // the day's uploads and the wins not yet claimed.
+    Statement st = db.prepare(
+        "SELECT a.heart_cnt, a.like_cnt, a.upgold, a.upheart, a.ruby, k.day IS NOT NULL, "
+        "c.idx, c.custno, c.nick, c.filename, c.vote, c.regtime, "
+        "(SELECT uploads FROM upload_days WHERE custno = ?1 AND day = ?2), "
+        "(SELECT COUNT(*) FROM kings WHERE custno = ?1 AND paid = 0 AND idx IS NOT NULL) "
+        "FROM accounts a LEFT JOIN kings k ON k.day = ?2 LEFT JOIN contest c ON c.idx = k.idx "
+        "WHERE a.custno = ?1");
+    st.bind(1, r.custno).bind(2, day);
+    if (!st.step()) return Reply::refuse(errcode::UNAUTHORIZED);
+    if (!st.getInt(5)) return std::nullopt;  // the day's king is not chosen yet
     json res;
     res["svrtime"] = now;
-    res["uploadCnt"] = ContestActions::uploadsOfDay(db, r.custno, day);
-    {
-        Statement st = db.prepare(
-            "SELECT heart_cnt, like_cnt, upgold, upheart, ruby FROM accounts WHERE custno = ?");
-        st.bind(1, r.custno);
-        if (!st.step()) return Reply::refuse(errcode::UNAUTHORIZED);
-        res["heart_cnt"] = st.getInt(0);
-        res["like_cnt"] = st.getInt(1);
-        res["upgold"] = st.getInt(2);
-        res["upheart"] = st.getInt(3);
-        res["userruby"] = st.getInt(4);
+    res["uploadCnt"] = st.getInt(12);
+    res["heart_cnt"] = st.getInt(0);
+    res["like_cnt"] = st.getInt(1);
+    res["upgold"] = st.getInt(2);
+    res["upheart"] = st.getInt(3);
+    res["userruby"] = st.getInt(4);
+    res["remad"] = 0;
+    if (st.isNull(6)) {
+        res["king"] = nullptr;
+    } else {
+        json row = ContestRows::row(st, _ctx.config, 6);
+        row["id"] = row["custno"];
+        row.erase("custno");
+        res["king"] = row;
     }
+    res["king_reward"] = st.getInt(13);
     // Reported counters are the game's to credit now; a later visit must not pay them again.
-    if (res["heart_cnt"] != 0 || res["like_cnt"] != 0 || res["upgold"] != 0 ||
-        res["upheart"] != 0) {
+    if (st.getInt(0) != 0 || st.getInt(1) != 0 || st.getInt(2) != 0 || st.getInt(3) != 0) {
         if (!mayWrite) return std::nullopt;
-        Statement st = db.prepare(
+        Statement up = db.prepare(
             "UPDATE accounts SET heart_cnt = 0, like_cnt = 0, upgold = 0, upheart = 0 WHERE custno "
             "= ?");
-        st.bind(1, r.custno);
-        st.run();
-    }
-    res["remad"] = 0;
-    {
-        Statement st = db.prepare(
-            "SELECT c.idx, c.custno, c.nick, c.filename, c.vote, c.regtime FROM kings k JOIN "
-            "contest c ON c.idx = k.idx "
-            "WHERE k.day = ?");
-        st.bind(1, day);
-        if (st.step()) {
-            json row = ContestRows::row(st, _ctx.config);
-            row["id"] = row["custno"];
-            row.erase("custno");
-            res["king"] = row;
-        } else {
-            res["king"] = nullptr;
-        }
-    }
-    {
-        Statement st = db.prepare(
-            "SELECT COUNT(*) FROM kings WHERE custno = ? AND paid = 0 AND idx IS NOT NULL");
-        st.bind(1, r.custno);
-        st.step();
-        res["king_reward"] = st.getInt(0);
+        up.bind(1, r.custno);
+        up.run();
     }
     Reply rep;
-    rep.result = res;
+    rep.result = std::move(res);
     return rep;
+}
+
+std::optional<Reply> AccountActions::gameInfoRead(const ActionRequest& r) {
+    return gameInfoOf(_ctx.db(), r, _ctx.config.now(), false);
 }
 
 Reply AccountActions::gameInfo(const ActionRequest& r) {
     Database& db = _ctx.db();
-    int64_t now = _ctx.config.now();
-    // Mostly a read: it writes only for the day's first visit or counters to hand over.
-    {
-        Transaction read(db, Transaction::Mode::READ);
-        if (auto rep = gameInfoOf(db, r, now, false)) return *rep;
-    }
     Transaction tx(db);
-    Reply rep = *gameInfoOf(db, r, now, true);
+    Reply rep = *gameInfoOf(db, r, _ctx.config.now(), true);
     tx.commit();
     return rep;
 }

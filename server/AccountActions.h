@@ -13,6 +13,10 @@ class AccountActions {
     explicit AccountActions(ActionContext& ctx) : _ctx(ctx) {}
 
     Reply newUser(const ActionRequest& r);
+    // The game information from the caller's read transaction; nullopt when answering it
+    // needs a write (the day's first visit, or counters to hand over).
+    std::optional<Reply> gameInfoRead(const ActionRequest& r);
+    // The game information in a write transaction of its own.
     Reply gameInfo(const ActionRequest& r);
     Reply attend(const ActionRequest& r);
     Reply saveNick(const ActionRequest& r);

@@ -5,6 +5,7 @@
 #include "server/Auth.h"
 #include "server/DbError.h"
 #include "server/JsonInput.h"
+#include "server/Transaction.h"
 
 namespace server {
 
@@ -17,10 +18,13 @@ ActionService::ActionService(ActionContext& ctx)
       _friend(ctx),
       _purchase(ctx, _receipts) {
     auto add = [this](const char* flag, bool needsAccount, Handler h) {
-        _actions[flag] = {std::move(h), needsAccount};
+        _actions[flag] = {std::move(h), needsAccount, nullptr};
     };
     add("new_user_db", false, [this](const ActionRequest& r) { return _account.newUser(r); });
     add("game_info", true, [this](const ActionRequest& r) { return _account.gameInfo(r); });
+    _actions["game_info"].read = [this](const ActionRequest& r) {
+        return _account.gameInfoRead(r);
+    };
     add("attend", true, [this](const ActionRequest& r) { return _account.attend(r); });
     add("saveNick", true, [this](const ActionRequest& r) { return _account.saveNick(r); });
     add("get_data_code", true, [this](const ActionRequest& r) { return _account.getDataCode(r); });
@@ -85,14 +89,25 @@ Reply ActionService::action(std::string_view myObject, const std::string& peer) 
         rep = Reply::refuse(errcode::UNKNOWN_ACTION);
     } else {
         rep = guarded(flag, [&] {
-            std::lock_guard<std::mutex> lock(_ctx.db().mutex());
+            Database& db = _ctx.db();
+            std::lock_guard<std::mutex> lock(db.mutex());
+            const Entry& entry = it->second;
             ActionRequest req{*obj, flag, 0, peer};
-            if (it->second.needsAccount) {
-                auto device = Auth::check(_ctx.db(), *obj);
-                if (!device) return Reply::refuse(errcode::UNAUTHORIZED);
-                req.custno = device->custno;
+            auto authorise = [&] {
+                if (!entry.needsAccount) return true;
+                auto device = Auth::check(db, *obj);
+                if (device) req.custno = device->custno;
+                return device.has_value();
+            };
+            if (entry.read) {
+                // Mostly a read: the account is checked and the reply read in one snapshot.
+                Transaction snapshot(db, Transaction::Mode::READ);
+                if (!authorise()) return Reply::refuse(errcode::UNAUTHORIZED);
+                if (auto rep = entry.read(req)) return std::move(*rep);
+            } else if (!authorise()) {
+                return Reply::refuse(errcode::UNAUTHORIZED);
             }
-            return it->second.handler(req);
+            return entry.handler(req);
         });
     }
     if (rep.flag.empty()) rep.flag = flag;

@@ -34,9 +34,12 @@ class ActionService {
 
   private:
     using Handler = std::function<Reply(const ActionRequest&)>;
+    // Answers from a read transaction already open; nullopt when the handler must write.
+    using ReadHandler = std::function<std::optional<Reply>(const ActionRequest&)>;
     struct Entry {
         Handler handler;
         bool needsAccount;
+        ReadHandler read;  // tried first, in the snapshot the account was checked in
     };
     // Runs body; an internal failure is logged under the action's name and answers failure
     // (nothing was committed).

@@ -32,12 +32,6 @@ void countOfDay(Database& db, int64_t custno, int64_t day, const char* column) {
 }
 }  // namespace
 
-int64_t ContestActions::uploadsOfDay(Database& db, int64_t custno, int64_t day) {
-    Statement st = db.prepare("SELECT uploads FROM upload_days WHERE custno = ? AND day = ?");
-    st.bind(1, custno).bind(2, day);
-    return st.step() ? st.getInt(0) : 0;
-}
-
 bool ContestActions::uploadAllowed(Database& db, int64_t custno, int64_t day) {
     Statement st =
         db.prepare("SELECT uploads, likes FROM upload_days WHERE custno = ? AND day = ?");

@@ -22,8 +22,6 @@ class ContestActions {
     // like it gives on the board that day, as the game gives them back.
     static constexpr int64_t DAILY_UPLOADS = 10;
     static constexpr int64_t LIKES_PER_BONUS_UPLOAD = 5;
-    // The day's uploads so far (a counter, so that reading it costs the same every time).
-    static int64_t uploadsOfDay(Database& db, int64_t custno, int64_t day);
 
     static constexpr int PAGE_SIZE = 10;
     static constexpr int64_t MAX_SIDX = 10000000;

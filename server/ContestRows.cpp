@@ -15,10 +15,10 @@ std::string ContestRows::formatTime(int64_t seconds, const ServerConfig& config)
     return buf;
 }
 
-nlohmann::json ContestRows::row(const Statement& st, const ServerConfig& config) {
-    return {{"idx", st.getInt(0)},   {"custno", std::to_string(st.getInt(1))},
-            {"nick", st.getText(2)}, {"filename", st.getText(3)},
-            {"vote", st.getInt(4)},  {"regdt", formatTime(st.getInt(5), config)}};
+nlohmann::json ContestRows::row(const Statement& st, const ServerConfig& config, int first) {
+    return {{"idx", st.getInt(first)},       {"custno", std::to_string(st.getInt(first + 1))},
+            {"nick", st.getText(first + 2)}, {"filename", st.getText(first + 3)},
+            {"vote", st.getInt(first + 4)},  {"regdt", formatTime(st.getInt(first + 5), config)}};
 }
 
 }  // namespace server

@@ -11,8 +11,8 @@ namespace server {
 // Contest rows as the client reads them.
 class ContestRows {
   public:
-    // From columns idx, custno, nick, filename, vote, regtime.
-    static nlohmann::json row(const Statement& st, const ServerConfig& config);
+    // From columns idx, custno, nick, filename, vote, regtime, starting at column first.
+    static nlohmann::json row(const Statement& st, const ServerConfig& config, int first = 0);
     // "YYYY-MM-DD HH:MM:SS" at the configured time zone.
     static std::string formatTime(int64_t seconds, const ServerConfig& config);
 };

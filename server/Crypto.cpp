@@ -45,9 +45,11 @@ std::string Crypto::randomCode(std::string_view alphabet, size_t length) {
 }
 
 std::vector<unsigned char> Crypto::sha256(std::string_view data) {
+    // Fetched once: an implicit fetch on every call looks the algorithm up under a lock.
+    static EVP_MD* const SHA256 = EVP_MD_fetch(nullptr, "SHA256", nullptr);
     std::vector<unsigned char> out(32);
     unsigned int len = 0;
-    if (EVP_Digest(data.data(), data.size(), out.data(), &len, EVP_sha256(), nullptr) != 1)
+    if (!SHA256 || EVP_Digest(data.data(), data.size(), out.data(), &len, SHA256, nullptr) != 1)
         throw std::runtime_error("digest failed");
     out.resize(len);
     return out;

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <mutex>
 
 #include "server/DbError.h"
 #include "server/Transaction.h"
@@ -144,6 +145,10 @@ Database::~Database() {
 }
 
 void Database::open(const std::string& path, int busyTimeoutMs) {
+    // SQLite's memory statistics take one process-wide lock for every allocation, which
+    // serialises the workers; nothing reads them. Only possible before SQLite starts.
+    static std::once_flag noStatistics;
+    std::call_once(noStatistics, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
     close();
     if (sqlite3_open_v2(path.c_str(), &_db,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
@@ -160,7 +165,7 @@ void Database::open(const std::string& path, int busyTimeoutMs) {
 }
 
 Statement Database::prepare(std::string_view sql) {
-    auto it = _cache.find(std::string(sql));
+    auto it = _cache.find(sql);
     if (it != _cache.end()) {
         if (!it->second.inUse) return Statement(_db, it->second.stmt, &it->second.inUse);
         return Statement(_db, sql);  // the same text is in use further up: a fresh one

@@ -41,8 +41,13 @@ class Database {
         sqlite3_stmt* stmt = nullptr;
         bool inUse = false;
     };
+    // Looked up by the text as given, with no copy of it made.
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+    };
     sqlite3* _db = nullptr;
-    std::unordered_map<std::string, Cached> _cache;
+    std::unordered_map<std::string, Cached, TextHash, std::equal_to<>> _cache;
     std::mutex _mutex;
 };
 

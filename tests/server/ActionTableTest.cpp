@@ -466,10 +466,18 @@ TEST_F(ActionTableTest, CountersArePaidOnce) {
     EXPECT_EQ(first["result"]["king"]["id"], me.custno);
     EXPECT_EQ(first["result"]["king_reward"], 1);
 
+    EXPECT_EQ(first["result"]["king"]["nick"], "cook");
+    EXPECT_EQ(first["result"]["king"]["filename"], "contest/x.jpg");
+    EXPECT_EQ(first["result"]["king"]["vote"], 1);
+    EXPECT_EQ(first["result"]["king"]["regdt"], "2026-03-10 12:00:00");
+    EXPECT_FALSE(first["result"]["king"].contains("custno"));
+
+    // Answered from a read alone this time: the same king, nothing left to pay.
     json again = act(me, {{"flag", "game_info"}});
     for (const char* k : {"heart_cnt", "like_cnt", "upgold", "upheart"})
         EXPECT_EQ(again["result"][k], 0) << k;
     EXPECT_EQ(again["result"]["king_reward"], 1) << "wins wait until claimed";
+    EXPECT_EQ(again["result"]["king"], first["result"]["king"]);
 
     json claim = act(me, {{"flag", "dayking_reward"}});
     EXPECT_EQ(code(claim), "TRUE");

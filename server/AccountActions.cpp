@@ -104,62 +104,92 @@ void AccountActions::ensureKing(Database& db, int64_t day) {
     ins.run();
 }
 
-std::optional<Reply> AccountActions::gameInfoOf(Database& db, const ActionRequest& r, int64_t now,
-                                                bool mayWrite) {
-    int64_t day = _ctx.config.dayOf(now);
-    if (mayWrite) ensureKing(db, day);
-    // Everything the reply reads, in one statement: the account, the day's king (when chosen),
-    // the day's uploads and the wins not yet claimed.
-    Statement st = db.prepare(
-        "SELECT a.heart_cnt, a.like_cnt, a.upgold, a.upheart, a.ruby, k.day IS NOT NULL, "
-        "c.idx, c.custno, c.nick, c.filename, c.vote, c.regtime, "
-        "(SELECT uploads FROM upload_days WHERE custno = ?1 AND day = ?2), "
-        "(SELECT COUNT(*) FROM kings WHERE custno = ?1 AND paid = 0 AND idx IS NOT NULL) "
-        "FROM accounts a LEFT JOIN kings k ON k.day = ?2 LEFT JOIN contest c ON c.idx = k.idx "
-        "WHERE a.custno = ?1");
-    st.bind(1, r.custno).bind(2, day);
-    if (!st.step()) return Reply::refuse(errcode::UNAUTHORIZED);
-    if (!st.getInt(5)) return std::nullopt;  // the day's king is not chosen yet
+namespace {
+
+// Everything the game information reads: the account, the day's king (when chosen), the day's
+// uploads and the wins not yet claimed. ?1 is the account, ?2 the day.
+constexpr const char* INFO_COLUMNS =
+    "a.heart_cnt, a.like_cnt, a.upgold, a.upheart, a.ruby, k.day IS NOT NULL, "
+    "c.idx, c.custno, c.nick, c.filename, c.vote, c.regtime, "
+    "(SELECT uploads FROM upload_days WHERE custno = ?1 AND day = ?2), "
+    "(SELECT COUNT(*) FROM kings WHERE custno = ?1 AND paid = 0 AND idx IS NOT NULL)";
+constexpr const char* INFO_JOINS =
+    " LEFT JOIN kings k ON k.day = ?2 LEFT JOIN contest c ON c.idx = k.idx";
+
+}  // namespace
+
+std::optional<Reply> AccountActions::gameInfoOf(const Statement& st, int first, int64_t now,
+                                                bool* handOver) const {
+    auto col = [&](int i) { return st.getInt(first + i); };
+    if (!col(5)) return std::nullopt;  // the day's king is not chosen yet
     json res;
     res["svrtime"] = now;
-    res["uploadCnt"] = st.getInt(12);
-    res["heart_cnt"] = st.getInt(0);
-    res["like_cnt"] = st.getInt(1);
-    res["upgold"] = st.getInt(2);
-    res["upheart"] = st.getInt(3);
-    res["userruby"] = st.getInt(4);
+    res["uploadCnt"] = col(12);
+    res["heart_cnt"] = col(0);
+    res["like_cnt"] = col(1);
+    res["upgold"] = col(2);
+    res["upheart"] = col(3);
+    res["userruby"] = col(4);
     res["remad"] = 0;
-    if (st.isNull(6)) {
+    if (st.isNull(first + 6)) {
         res["king"] = nullptr;
     } else {
-        json row = ContestRows::row(st, _ctx.config, 6);
+        json row = ContestRows::row(st, _ctx.config, first + 6);
         row["id"] = row["custno"];
         row.erase("custno");
         res["king"] = row;
     }
-    res["king_reward"] = st.getInt(13);
+    res["king_reward"] = col(13);
     // Reported counters are the game's to credit now; a later visit must not pay them again.
-    if (st.getInt(0) != 0 || st.getInt(1) != 0 || st.getInt(2) != 0 || st.getInt(3) != 0) {
-        if (!mayWrite) return std::nullopt;
+    *handOver = col(0) != 0 || col(1) != 0 || col(2) != 0 || col(3) != 0;
+    Reply rep;
+    rep.result = std::move(res);
+    return rep;
+}
+
+std::optional<Reply> AccountActions::gameInfoRead(ActionRequest& r, const Auth::Credentials& who) {
+    Database& db = _ctx.db();
+    int64_t now = _ctx.config.now();
+    // One statement in one snapshot: the token's check beside what the reply reads.
+    static const std::string SQL = std::string("SELECT d.token_hash, ") + INFO_COLUMNS +
+                                   " FROM devices d JOIN accounts a ON a.custno = d.custno" +
+                                   INFO_JOINS + " WHERE d.custno = ?1";
+    Statement st = db.prepare(SQL);
+    st.bind(1, who.custno).bind(2, _ctx.config.dayOf(now));
+    while (st.step()) {
+        if (!Auth::matches(who, st.blobView(0))) continue;
+        r.custno = who.custno;
+        bool handOver = false;
+        auto rep = gameInfoOf(st, 1, now, &handOver);
+        if (handOver) return std::nullopt;
+        return rep;
+    }
+    return Reply::refuse(errcode::UNAUTHORIZED);
+}
+
+Reply AccountActions::gameInfo(const ActionRequest& r) {
+    Database& db = _ctx.db();
+    int64_t now = _ctx.config.now();
+    int64_t day = _ctx.config.dayOf(now);
+    Transaction tx(db);
+    ensureKing(db, day);
+    static const std::string SQL = std::string("SELECT ") + INFO_COLUMNS + " FROM accounts a" +
+                                   INFO_JOINS + " WHERE a.custno = ?1";
+    bool handOver = false;
+    Reply rep;
+    {
+        Statement st = db.prepare(SQL);
+        st.bind(1, r.custno).bind(2, day);
+        if (!st.step()) return Reply::refuse(errcode::UNAUTHORIZED);
+        rep = *gameInfoOf(st, 0, now, &handOver);
+    }
+    if (handOver) {
         Statement up = db.prepare(
             "UPDATE accounts SET heart_cnt = 0, like_cnt = 0, upgold = 0, upheart = 0 WHERE custno "
             "= ?");
         up.bind(1, r.custno);
         up.run();
     }
-    Reply rep;
-    rep.result = std::move(res);
-    return rep;
-}
-
-std::optional<Reply> AccountActions::gameInfoRead(const ActionRequest& r) {
-    return gameInfoOf(_ctx.db(), r, _ctx.config.now(), false);
-}
-
-Reply AccountActions::gameInfo(const ActionRequest& r) {
-    Database& db = _ctx.db();
-    Transaction tx(db);
-    Reply rep = *gameInfoOf(db, r, _ctx.config.now(), true);
     tx.commit();
     return rep;
 }

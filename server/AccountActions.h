@@ -3,6 +3,7 @@
 
 #include "server/ActionContext.h"
 #include "server/ActionRequest.h"
+#include "server/Auth.h"
 #include "server/Reply.h"
 
 namespace server {
@@ -13,10 +14,12 @@ class AccountActions {
     explicit AccountActions(ActionContext& ctx) : _ctx(ctx) {}
 
     Reply newUser(const ActionRequest& r);
-    // The game information from the caller's read transaction; nullopt when answering it
-    // needs a write (the day's first visit, or counters to hand over).
-    std::optional<Reply> gameInfoRead(const ActionRequest& r);
-    // The game information in a write transaction of its own.
+    // The game information for the account whose token the credentials carry, read in one
+    // statement: UNAUTHORIZED when no device of it holds that token; otherwise r.custno is
+    // set, and nullopt means that answering needs a write (the day's first visit, or counters
+    // to hand over), which gameInfo() then does.
+    std::optional<Reply> gameInfoRead(ActionRequest& r, const Auth::Credentials& who);
+    // The game information of the checked account r.custno, in a write transaction.
     Reply gameInfo(const ActionRequest& r);
     Reply attend(const ActionRequest& r);
     Reply saveNick(const ActionRequest& r);
@@ -32,9 +35,10 @@ class AccountActions {
     static constexpr size_t SAVE_TEXT_MAX = 256 * 1024;
 
   private:
-    // The game information; with mayWrite false, nullopt when answering it needs a write.
-    std::optional<Reply> gameInfoOf(Database& db, const ActionRequest& r, int64_t now,
-                                    bool mayWrite);
+    // The reply from a row of the game information's columns starting at column first;
+    // nullopt when the day's king is not chosen yet. *handOver: counters wait to be reset.
+    std::optional<Reply> gameInfoOf(const Statement& st, int first, int64_t now,
+                                    bool* handOver) const;
 
     ActionContext& _ctx;
 };

@@ -5,7 +5,6 @@
 #include "server/Auth.h"
 #include "server/DbError.h"
 #include "server/JsonInput.h"
-#include "server/Transaction.h"
 
 namespace server {
 
@@ -22,8 +21,8 @@ ActionService::ActionService(ActionContext& ctx)
     };
     add("new_user_db", false, [this](const ActionRequest& r) { return _account.newUser(r); });
     add("game_info", true, [this](const ActionRequest& r) { return _account.gameInfo(r); });
-    _actions["game_info"].read = [this](const ActionRequest& r) {
-        return _account.gameInfoRead(r);
+    _actions["game_info"].read = [this](ActionRequest& r, const Auth::Credentials& who) {
+        return _account.gameInfoRead(r, who);
     };
     add("attend", true, [this](const ActionRequest& r) { return _account.attend(r); });
     add("saveNick", true, [this](const ActionRequest& r) { return _account.saveNick(r); });
@@ -93,19 +92,16 @@ Reply ActionService::action(std::string_view myObject, const std::string& peer) 
             std::lock_guard<std::mutex> lock(db.mutex());
             const Entry& entry = it->second;
             ActionRequest req{*obj, flag, 0, peer};
-            auto authorise = [&] {
-                if (!entry.needsAccount) return true;
-                auto device = Auth::check(db, *obj);
-                if (device) req.custno = device->custno;
-                return device.has_value();
-            };
             if (entry.read) {
-                // Mostly a read: the account is checked and the reply read in one snapshot.
-                Transaction snapshot(db, Transaction::Mode::READ);
-                if (!authorise()) return Reply::refuse(errcode::UNAUTHORIZED);
-                if (auto rep = entry.read(req)) return std::move(*rep);
-            } else if (!authorise()) {
-                return Reply::refuse(errcode::UNAUTHORIZED);
+                // Mostly a read: the token is checked in the statement that reads the reply.
+                auto who = Auth::credentials(*obj);
+                if (!who) return Reply::refuse(errcode::UNAUTHORIZED);
+                if (auto rep = entry.read(req, *who)) return std::move(*rep);
+                if (!req.custno) return Reply::refuse(errcode::UNAUTHORIZED);
+            } else if (entry.needsAccount) {
+                auto device = Auth::check(db, *obj);
+                if (!device) return Reply::refuse(errcode::UNAUTHORIZED);
+                req.custno = device->custno;
             }
             return entry.handler(req);
         });

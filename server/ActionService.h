@@ -8,6 +8,7 @@
 
 #include "server/AccountActions.h"
 #include "server/ActionContext.h"
+#include "server/Auth.h"
 #include "server/ContestActions.h"
 #include "server/EconomyActions.h"
 #include "server/FriendActions.h"
@@ -34,12 +35,14 @@ class ActionService {
 
   private:
     using Handler = std::function<Reply(const ActionRequest&)>;
-    // Answers from a read transaction already open; nullopt when the handler must write.
-    using ReadHandler = std::function<std::optional<Reply>(const ActionRequest&)>;
+    // Checks the credentials itself, in the statement that reads the reply, and sets the
+    // request's account; nullopt when the handler must go on to write.
+    using ReadHandler =
+        std::function<std::optional<Reply>(ActionRequest&, const Auth::Credentials&)>;
     struct Entry {
         Handler handler;
         bool needsAccount;
-        ReadHandler read;  // tried first, in the snapshot the account was checked in
+        ReadHandler read;  // tried first, when set
     };
     // Runs body; an internal failure is logged under the action's name and answers failure
     // (nothing was committed).

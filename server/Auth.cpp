@@ -7,8 +7,8 @@
 
 namespace server {
 
-std::optional<Auth::Device> Auth::check(Database& db, const std::string& custnoText,
-                                        const std::string& token) {
+std::optional<Auth::Credentials> Auth::credentials(const std::string& custnoText,
+                                                   const std::string& token) {
     if (token.size() != 32 || custnoText.empty() || custnoText.size() > 18) return std::nullopt;
     for (char c : token)
         if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return std::nullopt;
@@ -17,25 +17,39 @@ std::optional<Auth::Device> Auth::check(Database& db, const std::string& custnoT
         if (c < '0' || c > '9') return std::nullopt;
         custno = custno * 10 + (c - '0');
     }
-    auto hash = Crypto::sha256(token);
-    // Look the account up, then compare the stored hash in constant time: how long a refusal
-    // takes says nothing about how close a guessed token came.
-    Statement st = db.prepare("SELECT adid, token_hash FROM devices WHERE custno = ?");
-    st.bind(1, custno);
-    while (st.step()) {
-        std::string stored = st.getBlob(1);
-        if (stored.size() == hash.size() &&
-            CRYPTO_memcmp(stored.data(), hash.data(), hash.size()) == 0)
-            return Device{st.getText(0), custno};
-    }
-    return std::nullopt;
+    return Credentials{custno, Crypto::sha256(token)};
 }
 
-std::optional<Auth::Device> Auth::check(Database& db, const nlohmann::json& obj) {
+std::optional<Auth::Credentials> Auth::credentials(const nlohmann::json& obj) {
     auto custno = JsonInput::getText(obj, "custno", 18);
     auto token = JsonInput::getText(obj, "token", 64);
     if (!custno || !token) return std::nullopt;
-    return check(db, *custno, *token);
+    return credentials(*custno, *token);
+}
+
+bool Auth::matches(const Credentials& who, std::string_view storedHash) {
+    return storedHash.size() == who.tokenHash.size() &&
+           CRYPTO_memcmp(storedHash.data(), who.tokenHash.data(), storedHash.size()) == 0;
+}
+
+std::optional<Auth::Device> Auth::check(Database& db, const std::string& custno,
+                                        const std::string& token) {
+    auto who = credentials(custno, token);
+    return who ? check(db, *who) : std::nullopt;
+}
+
+std::optional<Auth::Device> Auth::check(Database& db, const nlohmann::json& obj) {
+    auto who = credentials(obj);
+    return who ? check(db, *who) : std::nullopt;
+}
+
+std::optional<Auth::Device> Auth::check(Database& db, const Credentials& who) {
+    // Look the account up, then compare each stored hash in constant time.
+    Statement st = db.prepare("SELECT adid, token_hash FROM devices WHERE custno = ?");
+    st.bind(1, who.custno);
+    while (st.step())
+        if (matches(who, st.blobView(1))) return Device{st.getText(0), who.custno};
+    return std::nullopt;
 }
 
 std::string Auth::issue(Database& db, const std::string& adid, int64_t custno) {

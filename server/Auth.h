@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "server/Database.h"
 
@@ -15,10 +17,24 @@ class Auth {
         std::string adid;
         int64_t custno;
     };
+    // What a request claims: an account number and the hash of a well-formed token.
+    struct Credentials {
+        int64_t custno;
+        std::vector<unsigned char> tokenHash;
+    };
+    // nullopt when either is missing or malformed.
+    static std::optional<Credentials> credentials(const nlohmann::json& obj);
+    static std::optional<Credentials> credentials(const std::string& custno,
+                                                  const std::string& token);
+    // Whether a stored token hash is the one claimed, compared in constant time: how long a
+    // refusal takes says nothing about how close a guessed token came.
+    static bool matches(const Credentials& who, std::string_view storedHash);
+
     // The device whose token the request carries, when its custno matches; nullopt otherwise.
     static std::optional<Device> check(Database& db, const nlohmann::json& obj);
     static std::optional<Device> check(Database& db, const std::string& custno,
                                        const std::string& token);
+    static std::optional<Device> check(Database& db, const Credentials& who);
     // Binds adid to custno with a fresh token (replacing the device's old one) and returns it.
     static std::string issue(Database& db, const std::string& adid, int64_t custno);
     static bool validAdid(const std::string& adid);

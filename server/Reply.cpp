@@ -9,17 +9,27 @@ void append(std::string& out, const nlohmann::json& value) {
     out += value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+// A text of printable ASCII without quote or backslash is written as it is; any other goes
+// through the serialiser, which escapes it.
+void appendText(std::string& out, const std::string& text) {
+    for (char c : text)
+        if (c < 0x20 || c > 0x7E || c == '"' || c == '\\') return append(out, text);
+    out += '"';
+    out += text;
+    out += '"';
+}
+
 }  // namespace
 
 // Written as nlohmann::json would write the whole envelope (keys in order, no spaces),
 // without copying the result into it first.
 std::string Reply::dump() const {
     std::string out = R"({"info":{"errcode":)";
-    append(out, errcode);
+    appendText(out, errcode);
     out += R"(,"flag":)";
-    append(out, flag);
+    appendText(out, flag);
     out += R"(,"type":)";
-    append(out, type);
+    appendText(out, type);
     out += R"(},"result":)";
     if (result.is_object())
         append(out, result);

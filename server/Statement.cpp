@@ -85,6 +85,13 @@ std::string Statement::getBlob(int col) const {
     return p ? std::string(static_cast<const char*>(p), static_cast<size_t>(n)) : std::string();
 }
 
+std::string_view Statement::blobView(int col) const {
+    const void* p = sqlite3_column_blob(_stmt, col);
+    int n = sqlite3_column_bytes(_stmt, col);
+    return p ? std::string_view(static_cast<const char*>(p), static_cast<size_t>(n))
+             : std::string_view();
+}
+
 bool Statement::isNull(int col) const {
     return sqlite3_column_type(_stmt, col) == SQLITE_NULL;
 }

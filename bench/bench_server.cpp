@@ -1,6 +1,7 @@
 // Game server throughput: "game_info", the contest list's first, last shown and a far deeper
 // page, a like and a contest upload next to a trivial handler, with 1, 8 and 64 connections
-// (requests per second, p50 and p99 latency, the machine's load; game_info as a percentage of
+// (requests per second, p50 and p99 latency, the server's CPU time per request, which the
+// machine's load moves far less, and that load itself; game_info as a percentage of
 // the trivial handler, the last shown page's p50 as a multiple of the first's), against this
 // build and any server binaries named in PELIO_BENCH_SERVERS, taking turns at each width; the
 // game information's handler alone on 1 to 8 threads; a normal request's latency while 16
@@ -421,7 +422,7 @@ void BM_ActionsVsTrivial(benchmark::State& state, ActionBench* b, Kind kind) {
     state.counters["p50_us"] = mine.p50;
     state.counters["p99_us"] = mine.p99;
     state.counters["load"] = loadAverage();
-    // What the machine's load hardly moves: the server's CPU time per request.
+    // The server's CPU time per request, which the machine's load moves far less than the rates.
     state.counters["cpu_us"] =
         1e6 * serverCpu / static_cast<double>(std::max<size_t>(1, latencies.size()));
     // Against the trivial handler of this build, measured just before at the same width.

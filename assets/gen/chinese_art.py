@@ -33,7 +33,8 @@ A.add("noodlesMakerNoodles0000", (140, 220), [line((10 + 12 * k, 0), (12 + 12 * 
       + [line((10 + 12 * k, 0), (12 + 12 * k, 220), "noodleRaw", 4) for k in range(11)])
 A.add("noodlesMakerNoodles20000", (140, 40), [line((10 + 12 * k, 4), (12 + 12 * k, 36), "noodleRaw", 4) for k in range(11)])
 A.add("cutLine0000", (320, 10), guide_line([0, 0, 320, 10]))
-A.add("panWater0000", W, liquid([10, 10, 240, 130], "water", 0.8))
+# The water lies over the noodles: clear enough to show them.
+A.add("panWater0000", W, liquid([10, 10, 240, 130], "water", 0.4))
 A.clip("panNoodle", W, [noodles([20, 20, 220, 110], "noodleRaw", 8, 1), noodles([20, 20, 220, 110], "noodle", 8, 2)])
 
 
@@ -100,7 +101,8 @@ for name, contents in (("chunjang", "blackbean"), ("starch", "#f8f4e8")):
 for n in range(3):
     A.add("bowlEgg%d0000" % n, (80, 66), [lay("ellipse", [0, 0, 80, 66], alpha("eggWhite", 0.9), "#d8d0b8", 2),
                                         lay("ellipse", [24, 17, 32, 30], "yolk", darker("yolk"), 2), highlight([28, 21, 10, 8], "yolk")])
-A.add("bowlEggMix0000", (240, 110), liquid([0, 0, 240, 110], "egg"))
+# Round, so the beaten egg stays in the bowl however far the whisk turns it.
+A.add("bowlEggMix0000", (150, 150), liquid([5, 5, 140, 140], "egg"))
 A.clip("panEgg", W, [liquid([20, 15, 220, 120], "egg", 1.0 - 0.1 * k) + pieces([30, 25, 200, 100], "#f8d040", 3 * k, 30 - 2 * k, 40 + k) for k in range(6)])
 A.add("panRice0000", W, rice([20, 15, 220, 120]))
 A.add("panCarrot30000", W, layer(pieces, "carrot", 14, 16, 33))
@@ -111,8 +113,9 @@ A.add("panFriedRice0000", W, rice([20, 15, 220, 120], "#f8e0a0", 6) + pieces([40
 # ---- K_12: the pork in its bowl; K_13: frying; K_14: the sauce ---------------------------
 C = (240, 110)
 A.add("bowlMat00000", (150, 110), bowl_item(meat([20, 20, 220, 110], "pork", "fat")))
-A.add("bowlMeat0000", C, pieces([20, 10, 200, 90], "pork", 10, 40, 38))
-A.add("bowlMeatMix0000", C, liquid([10, 10, 220, 90], "batter") + pieces([30, 20, 180, 70], "pork", 8, 34, 39))
+A.add("bowlMeat0000", (150, 150), pieces([15, 15, 120, 120], "pork", 9, 36, 38))
+# Round like the meat, as the paddle turns the bowl's contents.
+A.add("bowlMeatMix0000", (150, 150), liquid([5, 5, 140, 140], "batter") + pieces([25, 25, 100, 100], "#f0c890", 8, 32, 39))
 A.add("bowlPepper0000", (120, 60), mound([10, 14, 100, 42], "#504840") + sprinkle([20, 24, 80, 26], "blackPepper", 8, 4, 3))
 A.add("bowlSalt0000", (120, 60), mound([10, 10, 100, 46], "#ffffff") + sprinkle([20, 20, 80, 30], "#d8e0e8", 8, 5, 2))
 A.add("bowlStarch0000", (140, 70), mound([10, 10, 120, 56], "#f8f4e8"))

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "game/cook/Recipe_K/ChineseTexts.h"
 #include "game/cook/Recipe_K/RecipeK_1.h"
 #include "game/cook/Recipe_K/RecipeK_2.h"
 #include "game/cook/Recipe_K/RecipeK_3.h"
@@ -232,5 +233,59 @@ TEST_F(NoodlePanTest, LeavingDuringTheBoilStopsItsTicks) {
     frames(150);
     EXPECT_EQ(trace.size(), lines);
 }
+
+}  // namespace game::testing
+
+namespace game::testing {
+
+TEST(ChineseBubbles, EachStepSaysItsTextInTheThreeLanguages) {
+    using cook::chinese::Bubble;
+    struct Case {
+        Bubble b;
+        const char *ko, *en, *ja;
+    } cases[] = {
+        {Bubble::Dough, "반죽을\n만들자.", "Let's make\n a dough.", "生地を作ろう"},
+        {Bubble::Eggs, "계란을\n풀자.", "Let's whip eggs.", "卵を混ぜる."},
+        {Bubble::Plate, "그릇에\n담아보자!", "Let's put\n on a plate.", "お皿に盛ってみよう."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(cook::chinese::bubble(c.b, "ko"), c.ko);
+        EXPECT_EQ(cook::chinese::bubble(c.b, "en"), c.en);
+        EXPECT_EQ(cook::chinese::bubble(c.b, "ja"), c.ja);
+        EXPECT_EQ(cook::chinese::bubble(c.b, "fr"), c.en);
+    }
+}
+
+// Leaving the cooking screen in the middle of any of these moments leaves nothing to run.
+struct LeaveCase {
+    int menu;
+    const char *step, *act;
+    double after;
+};
+class ChineseLeaveTest : public NoodleBowlPlateFixture,
+                         public ::testing::WithParamInterface<LeaveCase> {};
+
+TEST_P(ChineseLeaveTest, NothingOfTheStepRunsAfterTheScreenIsLeft) {
+    const auto& c = GetParam();
+    std::vector<std::string> steps{c.step};
+    if (steps[0] != "K_15") steps.push_back("K_15");
+    cookChinese(c.menu, steps);
+    play();
+    ASSERT_TRUE(until([&] { return running(c.step) && nowAct() == c.act; }, 60));
+    wait(c.after);
+    stopPlayer();
+    screen().disposeTemporarily();
+    const auto lines = trace.size();
+    frames(240);
+    EXPECT_EQ(trace.size(), lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, ChineseLeaveTest,
+    ::testing::Values(LeaveCase{0, "K_1", "roll", 0.2}, LeaveCase{0, "K_2", "press", 1.0},
+                      LeaveCase{0, "K_2", "cut", 0.5}, LeaveCase{0, "K_3", "fire", 0.9},
+                      LeaveCase{0, "K_3", "removeMat", 0.4}, LeaveCase{1, "K_9", "eggMix", 1.0},
+                      LeaveCase{2, "K_12", "starch", 1.0}, LeaveCase{2, "K_15", "ladle", 1.0},
+                      LeaveCase{3, "K_15", "showBtn", 0.6}));
 
 }  // namespace game::testing

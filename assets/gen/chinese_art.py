@@ -5,7 +5,7 @@ bean sauce and the fried rice, the battered pork and its sweet and sour sauce, t
 starch bowls, and the two-dish plating."""
 from artkit import (Atlas, alpha, bowl_back, bowl_front, chunk, darker, dots, dough_disc, fish_slice, fit,
                     guide_line, highlight, lay, leaf, line, liquid, machine, meat, mound, mussel, noodles,
-                    pieces, plate, poly, rice, shaded, shrimp, sprinkle, fruit_half)
+                    ladle, pieces, plate, poly, rice, shaded, shrimp, sprinkle)
 
 A = Atlas("cook10")
 W = (260, 150)      # a layer in the wok, centred on the wok's contents
@@ -18,13 +18,23 @@ def layer(art_fn, *a):
 # ---- K_1: the dough; K_2: the noodle machine; K_3: the boiled noodles ----------------------
 A.clip("spreadDough", (300, 268), [dough_disc([70, 64, 160, 140], "#f4ead0") + [lay("ellipse", [95, 150, 110, 30], "#00000018")],
                                    dough_disc([4, 4, 292, 260], "#f8eed8", rolled=True)])
-A.add("noodlesMaker0000", (300, 360), machine([0, 0, 300, 360], "#c83030") + [lay("roundrect", [110, 300, 80, 40], "#303030", None, radius=6)])
+# The machine stands with its top at y 405: two posts hold the presser (drawn below it) between
+# them, the body presses the strand out of its mouth at y 587, and the strand falls between the
+# legs.
+A.add("noodlesMaker0000", (300, 360),
+      shaded("roundrect", [14, 0, 30, 120], "#c83030", 3, radius=6) + shaded("roundrect", [256, 0, 30, 120], "#c83030", 3, radius=6)
+      + shaded("roundrect", [0, 90, 300, 96], "#c83030", 4, radius=22)
+      + [lay("roundrect", [60, 110, 180, 40], darker("#c83030", 0.6), darker("#c83030", 0.4), 2, radius=8),
+         lay("ellipse", [225, 120, 20, 20], "steel", darker("steel"), 2),
+         lay("roundrect", [70, 172, 160, 16], "#303030", None, radius=6)]
+      + shaded("roundrect", [16, 186, 36, 170], "steel", 3, radius=8) + shaded("roundrect", [248, 186, 36, 170], "steel", 3, radius=8))
 A.add("noodlesMakerP0000", (220, 90), shaded("roundrect", [0, 30, 220, 60], "steel", radius=10) + shaded("roundrect", [90, 0, 40, 40], "#303030", 2, radius=8))
 A.add("noodlesMakerNoodles0000", (140, 220), [line((10 + 12 * k, 0), (12 + 12 * k, 220), darker("noodleRaw"), 7) for k in range(11)]
       + [line((10 + 12 * k, 0), (12 + 12 * k, 220), "noodleRaw", 4) for k in range(11)])
 A.add("noodlesMakerNoodles20000", (140, 40), [line((10 + 12 * k, 4), (12 + 12 * k, 36), "noodleRaw", 4) for k in range(11)])
 A.add("cutLine0000", (320, 10), guide_line([0, 0, 320, 10]))
-A.add("panWater0000", W, liquid([10, 10, 240, 130], "water", 0.8))
+# The water lies over the noodles: clear enough to show them.
+A.add("panWater0000", W, liquid([10, 10, 240, 130], "water", 0.4))
 A.clip("panNoodle", W, [noodles([20, 20, 220, 110], "noodleRaw", 8, 1), noodles([20, 20, 220, 110], "noodle", 8, 2)])
 
 
@@ -91,7 +101,8 @@ for name, contents in (("chunjang", "blackbean"), ("starch", "#f8f4e8")):
 for n in range(3):
     A.add("bowlEgg%d0000" % n, (80, 66), [lay("ellipse", [0, 0, 80, 66], alpha("eggWhite", 0.9), "#d8d0b8", 2),
                                         lay("ellipse", [24, 17, 32, 30], "yolk", darker("yolk"), 2), highlight([28, 21, 10, 8], "yolk")])
-A.add("bowlEggMix0000", (240, 110), liquid([0, 0, 240, 110], "egg"))
+# Round, so the beaten egg stays in the bowl however far the whisk turns it.
+A.add("bowlEggMix0000", (150, 150), liquid([5, 5, 140, 140], "egg"))
 A.clip("panEgg", W, [liquid([20, 15, 220, 120], "egg", 1.0 - 0.1 * k) + pieces([30, 25, 200, 100], "#f8d040", 3 * k, 30 - 2 * k, 40 + k) for k in range(6)])
 A.add("panRice0000", W, rice([20, 15, 220, 120]))
 A.add("panCarrot30000", W, layer(pieces, "carrot", 14, 16, 33))
@@ -102,8 +113,9 @@ A.add("panFriedRice0000", W, rice([20, 15, 220, 120], "#f8e0a0", 6) + pieces([40
 # ---- K_12: the pork in its bowl; K_13: frying; K_14: the sauce ---------------------------
 C = (240, 110)
 A.add("bowlMat00000", (150, 110), bowl_item(meat([20, 20, 220, 110], "pork", "fat")))
-A.add("bowlMeat0000", C, pieces([20, 10, 200, 90], "pork", 10, 40, 38))
-A.add("bowlMeatMix0000", C, liquid([10, 10, 220, 90], "batter") + pieces([30, 20, 180, 70], "pork", 8, 34, 39))
+A.add("bowlMeat0000", (150, 150), pieces([15, 15, 120, 120], "pork", 9, 36, 38))
+# Round like the meat, as the paddle turns the bowl's contents.
+A.add("bowlMeatMix0000", (150, 150), liquid([5, 5, 140, 140], "batter") + pieces([25, 25, 100, 100], "#f0c890", 8, 32, 39))
 A.add("bowlPepper0000", (120, 60), mound([10, 14, 100, 42], "#504840") + sprinkle([20, 24, 80, 26], "blackPepper", 8, 4, 3))
 A.add("bowlSalt0000", (120, 60), mound([10, 10, 100, 46], "#ffffff") + sprinkle([20, 20, 80, 30], "#d8e0e8", 8, 5, 2))
 A.add("bowlStarch0000", (140, 70), mound([10, 10, 120, 56], "#f8f4e8"))
@@ -117,18 +129,67 @@ A.add("panPine0000", W, layer(pieces, "pineapple", 8, 30, 45))
 A.add("panSesame0000", W, sprinkle([40, 30, 180, 90], "sesame", 24, 6, 46))
 A.add("panTangsu0000", W, liquid([10, 10, 240, 130], "sweetSour") + pieces([30, 20, 200, 100], "pineapple", 5, 24, 47) + pieces([30, 20, 200, 100], "carrot", 5, 20, 48))
 
-# ---- K_15: the two dishes ----------------------------------------------------------------
-A.add("dish0000", (420, 260), plate([0, 0, 200, 150], "#ffffff", "#c83030") + plate([220, 90, 200, 150], "#ffffff", "#c83030"))
-FOOD = [noodles([10, 20, 160, 100], "noodle", 6, 3) + liquid([40, 30, 100, 50], "blackbean"),
-        liquid([10, 20, 160, 100], "redSoup") + noodles([30, 40, 120, 60], "noodle", 4, 4) + pieces([30, 30, 120, 70], "shrimpDone", 3, 20, 5),
-        rice([10, 20, 160, 100], "#f8e0a0", 7) + pieces([30, 30, 120, 70], "carrot", 5, 12, 8) + pieces([30, 30, 120, 70], "pea", 5, 10, 9, "ellipse"),
-        sum((chunk([20 + 46 * (k % 3), 30 + 40 * (k // 3), 44, 36], "cutletDone", k) for k in range(6)), []) + liquid([50, 50, 90, 40], "sweetSour", 0.8)]
-for k, art in enumerate(FOOD):
-    A.add("dishFood%d0000" % k, (180, 140), art)
-SIDE = [shaded("roundrect", [20, 20, 60, 40], "#f8e040", radius=6), pieces([10, 10, 80, 60], "onion", 5, 26, 10),
-        liquid([10, 20, 80, 50], "blackbean"), shrimp([10, 10, 80, 70], "shrimpDone"), pieces([10, 10, 80, 60], "cucumber", 5, 24, 11),
-        fruit_half([20, 10, 60, 60], "lemon", "#fff4a0", core="#fffad0")]
+# ---- K_15: the two dishes on one serving plate --------------------------------------------
+# The tray both dishes stand on (the drop target), the left dish centred near x 168, the right
+# one mirrored near x 315.
+A.add("dish0000", (420, 230), shaded("ellipse", [0, 20, 420, 210], "#f8f4ec", 3)
+      + [lay("ellipse", [12, 30, 396, 190], "none", "#c83030", 5), lay("ellipse", [30, 42, 360, 166], "#fbf8f2", "#e0d8c8", 2)])
+FB = [15, 10, 150, 120]     # a food frame's dish
+
+
+def noodle_bowl(contents):
+    """A deep bowl seen from above at an angle: rim, contents, a red band on its front."""
+    x, y, w, h = FB
+    return ([lay("ellipse", [x, y + 6, w, h * 0.8], "#f8fafc", "#a0a8b0", 3, fill2="#e8ecf0")]
+            + contents + [poly([(x + 4, y + h * 0.5), (x + w - 4, y + h * 0.5), (x + w * 0.8, y + h), (x + w * 0.2, y + h)],
+                               "#f8fafc", "#a0a8b0", 3, fill2="#e0e4ea"),
+                          line((x + w * 0.1, y + h * 0.62), (x + w * 0.9, y + h * 0.62), "#c83030", 5)])
+
+
+def flat_plate(contents):
+    x, y, w, h = FB
+    return plate([x, y + 20, w, h - 20], "#f8fafc", "#c83030") + contents
+
+
+NOODLES_IN = noodles([30, 22, 120, 60], "noodle", 6, 3)
+BEAN = liquid([45, 20, 90, 44], "blackbean") + dots([55, 26, 70, 30], "potato", 5, 8, 61) + dots([55, 26, 70, 30], "onion", 4, 7, 62)
+CUKE = [line((70 + 6 * k, 18), (82 + 6 * k, 34), "cucumber", 4) for k in range(4)]
+EGG_HALF = [lay("ellipse", [92, 26, 34, 26], "eggWhite", "#d8d0b8", 2), lay("ellipse", [101, 32, 16, 14], "yolk", darker("yolk"), 2)]
+PEAS = dots([50, 40, 50, 24], "pea", 5, 9, 63)
+SOUP = liquid([24, 20, 132, 66], "redSoup") + noodles([40, 36, 90, 36], "noodle", 3, 4) \
+    + mussel([38, 30, 34, 24], True) + shrimp([96, 28, 44, 34], "shrimpDone") + leaf([70, 50, 36, 28], "cabbage")
+PORK = sum((chunk([34 + 38 * (k % 3), 40 + 30 * (k // 3), 40, 32], "cutletDone", k) for k in range(6)), [])
+GLAZE = [lay("ellipse", [36, 44, 110, 50], alpha("sweetSour", 0.75), None)] + pieces([40, 40, 100, 56], "pineapple", 4, 16, 64) \
+    + pieces([40, 40, 100, 56], "carrot", 3, 12, 65)
+FRIED_RICE = [lay("ellipse", [36, 34, 110, 66], "#f8e0a0", "#c8a860", 3)] + pieces([46, 42, 90, 48], "carrot", 6, 10, 66) \
+    + dots([46, 42, 90, 48], "egg", 6, 10, 67) + dots([46, 42, 90, 48], "pea", 5, 8, 68)
+FOOD = [
+    # Jajangmyeon: the noodles, the sauce, then cucumber, egg and peas.
+    [noodle_bowl(NOODLES_IN), noodle_bowl(NOODLES_IN + BEAN), noodle_bowl(NOODLES_IN + BEAN + CUKE),
+     noodle_bowl(NOODLES_IN + BEAN + CUKE + EGG_HALF), noodle_bowl(NOODLES_IN + BEAN + CUKE + EGG_HALF + PEAS)],
+    # Jjamppong: the noodles, then the red seafood soup.
+    [noodle_bowl(NOODLES_IN), noodle_bowl(SOUP)],
+    # Sweet and sour pork: the fried pieces, then the glaze.
+    [flat_plate(PORK), flat_plate(PORK + GLAZE)],
+    # Fried rice: the rice, then a ladle of black bean sauce beside it.
+    [flat_plate(FRIED_RICE), flat_plate(FRIED_RICE + liquid([96, 62, 58, 30], "blackbean"))],
+]
+for k, frames in enumerate(FOOD):
+    A.clip("dishFood%d" % k, (180, 140), frames)
+# The items dragged onto the dishes: noodles, cucumber, egg, peas, fried pork, fried rice.
+SIDE = [noodles([8, 14, 84, 62], "noodle", 6, 5),
+        [line((14 + 12 * k, 20), (40 + 12 * k, 72), darker("cucumber"), 9) for k in range(5)]
+        + [line((14 + 12 * k, 20), (40 + 12 * k, 72), "cucumber", 5) for k in range(5)],
+        [lay("ellipse", [14, 16, 72, 58], "eggWhite", "#d8d0b8", 3), lay("ellipse", [32, 30, 36, 30], "yolk", darker("yolk"), 2),
+         highlight([36, 33, 12, 9], "yolk")],
+        dots([12, 18, 76, 54], "pea", 9, 18, 69),
+        sum((chunk([10 + 28 * (k % 3), 18 + 28 * (k // 3), 30, 26], "cutletDone", k) for k in range(6)), []),
+        [lay("ellipse", [8, 20, 84, 56], "#f8e0a0", "#c8a860", 3)] + pieces([16, 26, 68, 42], "carrot", 5, 8, 70)
+        + dots([16, 26, 68, 42], "pea", 4, 7, 71)]
 for k, art in enumerate(SIDE):
     A.add("dishMat%d0000" % k, (100, 90), art)
+# The ladle: black bean sauce, red soup, sweet and sour sauce, then emptied.
+A.clip("ladle", (80, 200), [ladle([0, 0, 80, 200], "steel", c) for c in ("blackbean", "redSoup", "sweetSour")]
+       + [ladle([0, 0, 80, 200], "steel")])
 
 A.write()

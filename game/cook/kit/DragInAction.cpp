@@ -27,6 +27,7 @@ void DragInAction::start(KitStep& step) {
     _held.tool = item;
     _held.place = from;
     _held.slide = slide;
+    _held.slideFrom = slideFrom;
     _held.armDelay = touchDelay;
     _held.touchSound = touchSound;
     _held.guide = {Guide::Kind::Drag, guide, guideDeg};

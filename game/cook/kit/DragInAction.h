@@ -44,6 +44,7 @@ class DragInAction : public KitAction, public Hinted {
     double backTime = 0;
     double touchDelay = 0.3;
     bool slide = true;
+    float slideFrom = 300;  // px right of `from` the item slides in from (negative: left)
     engine::display::DisplayObject* target = nullptr;
     Rule rule = Rule::ItemInTarget;
     engine::Point point;

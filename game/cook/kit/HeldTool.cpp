@@ -26,7 +26,7 @@ void HeldTool::start(KitStep& step) {
     t->setTouchable(false);
     step.unlisten(*t);
     if (slide) {
-        KitStep::slideIn(*t, place.x, place.y, slideTime, ease);
+        KitStep::slideIn(*t, place.x, place.y, slideTime, ease, slideFrom);
     } else {
         t->setPosition(place.x, place.y);
         t->setVisible(true);

@@ -33,6 +33,7 @@ class HeldTool {
     engine::Point place;
     bool slide = true;  // false: shown in place at once
     double slideTime = 0.3;
+    float slideFrom = 300;  // how far right of its place it starts (negative: left)
     engine::core::Ease ease = engine::core::Ease::Linear;
     double armDelay = 0.3;
     std::string touchSound;  // empty: none

@@ -129,8 +129,8 @@ std::shared_ptr<engine::render::TextureAtlas> KitStep::shopAtlas() {
     return Assets::getAtlasCook(cook().shopId());
 }
 
-void KitStep::slideIn(DisplayObject& o, float x, float y, double seconds, Ease ease) {
-    o.setPosition(x + 300, y);
+void KitStep::slideIn(DisplayObject& o, float x, float y, double seconds, Ease ease, float from) {
+    o.setPosition(x + from, y);
     o.setVisible(true);
     engine::display::tween(Juggler::main(), o, seconds, ease).to(props::x(o), x);
 }

@@ -83,9 +83,9 @@ class KitStep : public RecipeStep {
         const std::shared_ptr<engine::render::TextureAtlas>& atlas, const std::string& prefix);
     // The shop's cooking atlas (tests put the tools atlas in its place).
     virtual std::shared_ptr<engine::render::TextureAtlas> shopAtlas();
-    // Places `o` at (x, y) and moves it in from 300 px to the right.
+    // Places `o` at (x, y) and moves it in from `from` px to the right (negative: the left).
     static void slideIn(engine::display::DisplayObject& o, float x, float y, double seconds = 0.3,
-                        engine::core::Ease ease = engine::core::Ease::Linear);
+                        engine::core::Ease ease = engine::core::Ease::Linear, float from = 300);
     // Shows `o` and drops it into its place from `height` px above (back-out ease).
     static void dropIn(engine::display::DisplayObject& o, float height = 50, double seconds = 0.2);
     static void fadeOut(engine::display::DisplayObject& o, double seconds = 0.5, double delay = 0);

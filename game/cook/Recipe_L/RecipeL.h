@@ -2,9 +2,12 @@
 
 #include "game/cook/RecipeRegistry.h"
 #include "game/cook/Recipe_L/RecipeL_1.h"
+#include "game/cook/Recipe_L/RecipeL_10.h"
 #include "game/cook/Recipe_L/RecipeL_17.h"
 #include "game/cook/Recipe_L/RecipeL_2.h"
 #include "game/cook/Recipe_L/RecipeL_3.h"
+#include "game/cook/Recipe_L/RecipeL_7.h"
+#include "game/cook/Recipe_L/RecipeL_8.h"
 #include "game/cook/Recipe_L/RecipeL_9.h"
 #include "game/cook/cut/CuttingBoardStep.h"
 
@@ -20,7 +23,10 @@ class RecipeL : public RecipeRegistry {
                              {2, make<RecipeL_2>()},
                              {3, make<RecipeL_3>()},
                              {4, cut::CuttingBoardStep::maker()},
+                             {7, make<RecipeL_7>()},
+                             {8, make<RecipeL_8>()},
                              {9, make<RecipeL_9>()},
+                             {10, make<RecipeL_10>()},
                              {13, cut::CuttingBoardStep::maker()},
                              {17, make<RecipeL_17>()},
                          }) {}

@@ -117,8 +117,7 @@ void RecipeL_10::drawScene() {
     drag.target = pie;
     drag.rubAt = {240, 300};
     drag.missAt = engine::Point{380, 350};
-    drag.guide = engine::Point{340, 460};
-    drag.guideDeg = 165;
+    // The drag hand stands on the grater and points at the pie, the way a finger must go.
     auto grater = add<kit::ToolAction>("grater");
     grater->maker = kit::KitParts::grater(GraterObj::CHEESE, drag);
     grater->place = {380, 350};

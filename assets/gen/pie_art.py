@@ -173,14 +173,27 @@ A.add("sievePowder0001", (200, 80), mound([10, 10, 180, 64], "#f8f0e0"))
 # ---- cook12: the tin, its crust and fillings (L_3, L_6, L_8) -------------------------------
 T = (320, 210)
 B.add("frameB0000", T, [lay("ellipse", [0, 0, 320, 210], "#c8ccd4", "#80848c", 4, fill2="#a0a4ac"), lay("ellipse", [24, 16, 272, 178], "#a8acb4", "#80848c", 2)])
-B.add("frameF0000", T, [lay("ellipse", [0, 0, 320, 210], "none", "#80848c", 14), lay("ellipse", [3, 3, 314, 204], "none", "#d8dce4", 8)])
+# The tin's front rim: the near half of the tin's edge, standing 89 px below the tin's centre.
+def rim_band(cx, cy, rx, ry, k=0.9, n=24):
+    outer = [(cx + rx * math.cos(math.pi * i / n), cy + ry * math.sin(math.pi * i / n)) for i in range(n + 1)]
+    inner = [(cx + rx * k * math.cos(math.pi * i / n), cy + ry * k * math.sin(math.pi * i / n)) for i in range(n, -1, -1)]
+    return outer + inner
+
+
+B.add("frameF0000", T, [poly(rim_band(160, 16, 159, 104), "#c8ccd4", "#80848c", 3), poly(rim_band(160, 16, 150, 97, 0.97), "#e0e4ec", None)])
 B.add("frameDough0000", T, [lay("ellipse", [10, 8, 300, 194], "doughRolled", darker("doughRolled"), 3)])
-B.add("frameDough20000", T, [lay("ellipse", [10, 8, 300, 194], "none", "crust", 16), lay("ellipse", [26, 18, 268, 174], "doughRolled", None)])
-B.add("frameDough30000", T, [lay("ellipse", [10, 8, 300, 194], "none", "crust", 16), lay("ellipse", [26, 18, 268, 174], "doughRolled", None)]
+# The pressed crust: its frame reaches 45 px above the tin, so the tap hand over the far lattice
+# strips still stands on it.
+B.add("frameDough20000", (320, 300), move([lay("ellipse", [10, 8, 300, 194], "none", "crust", 16), lay("ellipse", [26, 18, 268, 174], "doughRolled", None)], 0, 45))
+# The crimped rim alone: the filling shows through it.
+B.add("frameDough30000", T, [lay("ellipse", [10, 8, 300, 194], "none", "crust", 16)]
       + [line((160 + 130 * math.cos(a / 12 * 6.283), 105 + 86 * math.sin(a / 12 * 6.283)),
               (160 + 148 * math.cos(a / 12 * 6.283), 105 + 96 * math.sin(a / 12 * 6.283)), darker("crust"), 3) for a in range(12)])
-B.add("frameFork0000", (90, 220), fork([0, 0, 90, 220]))
-B.add("frameWhole0000", T, [lay("ellipse", [0, 0, 320, 210], "none", darker("crust"), 18), lay("ellipse", [2, 2, 316, 206], "none", "crust", 12)])
+# The fork held upright, its tines down: the point (17,200) of the picture is the tines' tip.
+B.add("frameFork0000", (90, 220), [line((52, 8), (26, 128), darker("steel"), 14), line((52, 8), (26, 128), "steel", 9),
+                                   lay("roundrect", [4, 124, 46, 26], "steel", darker("steel"), 2, radius=8)]
+      + [line((8 + 10 * k, 146), (8 + 10 * k, 204 - 2 * abs(k - 1.5)), "steel", 5) for k in range(4)] + [highlight([30, 20, 10, 40], "steel")])
+B.add("frameWhole0000", (14, 12), [lay("ellipse", [1, 1, 12, 10], darker("crust", 0.6), darker("crust", 0.4), 1)])
 B.clip("frameMat0", (160, 130), [dough_disc([4, 4, 152, 122], "doughRolled", rolled=True)])
 APPLE = [lay("ellipse", [30, 20, 260, 170], "#e8b850", None)] + pieces([50, 40, 220, 130], "#f8d880", 14, 34, 31)
 PUMPKIN = [lay("ellipse", [30, 20, 260, 170], "pumpkin", darker("pumpkin"), 2, fill2="#e07818")]
@@ -197,12 +210,24 @@ B.add("frameSauce0000", T, [lay("ellipse", [20, 12, 280, 186], alpha("#f0b040", 
 for name, fill in (("Cherry", "#a01028"), ("Meat", "porkDone"), ("Pumpkin", "pumpkin")):
     B.add("frame%sDough0000" % name, T, pie_top([10, 8, 300, 194], "doughRolled", None, 6 if name != "Pumpkin" else 0)
           + ([lay("circle", [110, 70, 24, 24], fill, None), lay("circle", [190, 70, 24, 24], fill, None), lay("ellipse", [120, 130, 80, 20], fill, None)] if name == "Pumpkin" else []))
-for k in range(11):
-    vertical = k < 5
-    if vertical:
-        B.add("framePDough%d0000" % k, (30, 200), shaded("roundrect", [0, 0, 30, 200], "doughRolled", 2, radius=12))
-    else:
-        B.add("framePDough%d0000" % k, (300, 26), shaded("roundrect", [0, 0, 300, 26], "doughRolled", 2, radius=12))
+# The lattice strips: six laid one way and five across them, each a strip of rolled dough from
+# rim to rim of the filling through its place (the strip table), in a frame centred there.
+LATTICE = [(142, 478), (175, 502), (215, 513), (256, 525), (299, 532), (340, 533),
+           (202, 579), (225, 541), (246, 507), (260, 473), (272, 437)]
+for k, (x, y) in enumerate(LATTICE):
+    ux, uy = (-0.268, 0.963) if k < 6 else (0.897, 0.442)
+    # Where the line through the place leaves the filling (an ellipse round the tin's middle).
+    ex, ey, ax, ay = 240, 526, 136, 88
+    qa = (ux / ax) ** 2 + (uy / ay) ** 2
+    qb = 2 * ((x - ex) * ux / ax ** 2 + (y - ey) * uy / ay ** 2)
+    qc = ((x - ex) / ax) ** 2 + ((y - ey) / ay) ** 2 - 1
+    root = math.sqrt(max(0.0, qb * qb - 4 * qa * qc))
+    t1, t2 = (-qb - root) / (2 * qa), (-qb + root) / (2 * qa)
+    hw = int(max(abs(t1), abs(t2)) * abs(ux)) + 14
+    hh = int(max(abs(t1), abs(t2)) * abs(uy)) + 14
+    p1, p2 = (hw + t1 * ux, hh + t1 * uy), (hw + t2 * ux, hh + t2 * uy)
+    B.add("framePDough%d0000" % k, (2 * hw, 2 * hh), [line(p1, p2, darker("doughRolled", 0.8), 22), line(p1, p2, "doughRolled", 17),
+                                                     line((p1[0] - 4 * uy, p1[1] + 4 * ux), (p2[0] - 4 * uy, p2[1] + 4 * ux), lighter("doughRolled", 0.5), 4)])
 B.add("brush0000", (70, 200), brush([0, 0, 70, 200], "#f8d070"))
 
 # ---- L_8: the tops to drag onto the tin, each on its plate (cherry, lemon, pumpkin, meat) ------

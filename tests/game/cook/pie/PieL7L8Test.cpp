@@ -159,10 +159,10 @@ TEST_F(PieTopTest, TheLatticeStripsComeInTableOrderWhereverTheCrustIsTapped) {
     EXPECT_FALSE(cook().touchGuide()->visible());
     ASSERT_TRUE(until([&] { return l8.nowAct() == "sauce"; }, 1));
     wait(0.4);
-    // The brush: held still nothing; any way over the crust a stroke; off it nothing.
+    // The brush: off the crust nothing; any way over it a stroke.
     auto& glaze = *l8.glaze;
     touch(TouchPhase::Began, {360, 300});
-    for (int i = 0; i < 5; ++i) touch(TouchPhase::Moved, {360, 300});
+    for (int i = 0; i < 5; ++i) touch(TouchPhase::Moved, {460.f + 2 * i, 300});
     EXPECT_EQ(glaze.ticks(), 0);
     touch(TouchPhase::Moved, {240, 400});  // the tip to (240,500)
     EXPECT_EQ(glaze.ticks(), 1);

@@ -7,7 +7,7 @@ with their sugar, star, cheese and parsley, the knife, and the slice on its dish
 import math
 
 from artkit import (Atlas, alpha, bowl_back, bowl_front, brush, chunk, darker, dots, dough_disc, fit, fork,
-                    fruit_half, guide_line, highlight, knife, lay, lighter, leaf, line, liquid, machine, meat, mound,
+                    fruit_half, guide_line, highlight, knife, lay, lighter, leaf, line, liquid, machine, meat, mound, move,
                     pieces, plate, poly, shaded, sprinkle, button)
 
 A = Atlas("cook11")
@@ -26,7 +26,8 @@ A.add("bowlSugar0000", (120, 60), mound([10, 10, 100, 46], "sugar") + sprinkle([
 for n in range(2):
     A.add("bowlEgg%d0000" % n, (80, 66), [lay("ellipse", [0, 0, 80, 66], alpha("eggWhite", 0.9), "#d8d0b8", 2),
                                         lay("ellipse", [24, 17, 32, 30], "yolk", darker("yolk"), 2), highlight([28, 21, 10, 8], "yolk")])
-A.clip("woodDough", (300, 268), [dough_disc([70, 64, 160, 140]), dough_disc([4, 4, 292, 260], "doughRolled", rolled=True)])
+# The lump and the rolled sheet; the sheet is also the top crust cut on the board (L_7).
+A.clip("woodDough", (300, 244), [dough_disc([70, 52, 160, 140]), dough_disc([4, 4, 292, 236], "doughRolled", rolled=True)])
 
 # ---- L_12: steamed pumpkin; L_14: the blender ----------------------------------------------
 PUMPKIN_RAW = sum((shaded("roundrect", [10 + 46 * (k % 4), 10 + 40 * (k // 4), 42, 34], "pumpkin", 2, radius=6) + [lay("rect", [10 + 46 * (k % 4), 10 + 40 * (k // 4), 42, 8], "#4a8030", None)] for k in range(8)), [])
@@ -114,17 +115,32 @@ for i, art in enumerate([pieces([30, 30, 180, 100], "garlic", 10, 24, 20, "ellip
     A.clip("frypanMat%d" % i, (150, 110), [plate([0, 40, 150, 70]) + fit(art, [0, 0, 240, 160], [15, 0, 120, 80])])
 
 # ---- L_7: the top crust cut on the board ---------------------------------------------------
-A.add("boardCutLine0000", (300, 10), guide_line([0, 0, 300, 10], "#a06030"))
-A.add("boardCutLineR0000", (230, 230), [lay("circle", [2, 2, 226, 226], "none", "#ffffff", 4)])
-A.add("boardCutLineS0000", (190, 190), [lay("circle", [2, 2, 186, 186], "none", "#ffffff", 4)])
-A.add("boardLine0000", (14, 60), [line((7, 4), (7, 56), "#8a5020", 5)])
-for k in range(9):
-    A.add("boardPDough%d0000" % k, (260, 26), shaded("roundrect", [0, 0, 260, 26], "doughRolled", 2, radius=12))
+def dashed_v(w, h, c, dash=14):
+    """A dashed guide line down the middle of a w x h frame."""
+    out, yy = [], 2
+    while yy < h - 4:
+        out.append(line((w / 2, yy), (w / 2, min(h - 2, yy + dash)), c, w * 0.6))
+        yy += dash * 1.8
+    return out
+
+
+A.add("boardCutLine0000", (10, 240), dashed_v(10, 240, "#ffffff"))
+A.add("boardCutLineS0000", (12, 60), dashed_v(12, 60, "#ffffff", 8))
+# The mouth's guide: a dashed smile.
+A.add("boardCutLineR0000", (130, 30), [line((4 + 122 * k / 8, 6 + 18 * math.sin(math.pi * k / 8)),
+                                            (4 + 122 * (k + 0.6) / 8, 6 + 18 * math.sin(math.pi * (k + 0.6) / 8)), "#ffffff", 5)
+                                       for k in range(8)])
+A.add("boardLine0000", (10, 50), [line((5, 4), (5, 46), "#8a5020", 5)])
+# The strips cut off the sheet, upright, as long as the sheet is high where each was cut.
+for k, (x, y) in enumerate([(389, 545), (373, 538), (348, 539), (323, 530), (298, 542), (265, 544), (246, 530), (213, 547), (174, 534)]):
+    dx = (x - 100 - 150) / 150.0
+    h = max(60, int(232 * math.sqrt(max(0.0, 1 - dx * dx)) - 8))
+    A.add("boardPDough%d0000" % k, (22, 232), shaded("roundrect", [1, (232 - h) / 2, 20, h], "doughRolled", 2, radius=8))
 FACE = [shaded("circle", [0, 0, 40, 40], "#fff4dc", 2), shaded("circle", [0, 0, 40, 40], "#fff4dc", 2),
         [poly([(20, 0), (40, 36), (0, 36)], "#fff4dc", darker("doughRolled"), 2)],
-        [lay("ellipse", [0, 0, 120, 40], "none", darker("doughRolled"), 6)]]
+        [poly([(0, 6), (30, 24), (60, 30), (90, 24), (120, 6), (90, 40), (60, 44), (30, 40)], "#fff4dc", darker("doughRolled"), 2)]]
 for k, art in enumerate(FACE):
-    A.add("boardFace%d0000" % k, (120 if k == 3 else 40, 40), art)
+    A.add("boardFace%d0000" % k, (120 if k == 3 else 40, 46 if k == 3 else 40), art)
 
 
 def pie_top(box, c, filling=None, slits=0):
@@ -157,14 +173,27 @@ A.add("sievePowder0001", (200, 80), mound([10, 10, 180, 64], "#f8f0e0"))
 # ---- cook12: the tin, its crust and fillings (L_3, L_6, L_8) -------------------------------
 T = (320, 210)
 B.add("frameB0000", T, [lay("ellipse", [0, 0, 320, 210], "#c8ccd4", "#80848c", 4, fill2="#a0a4ac"), lay("ellipse", [24, 16, 272, 178], "#a8acb4", "#80848c", 2)])
-B.add("frameF0000", T, [lay("ellipse", [0, 0, 320, 210], "none", "#80848c", 14), lay("ellipse", [3, 3, 314, 204], "none", "#d8dce4", 8)])
+# The tin's front rim: the near half of the tin's edge, standing 89 px below the tin's centre.
+def rim_band(cx, cy, rx, ry, k=0.9, n=24):
+    outer = [(cx + rx * math.cos(math.pi * i / n), cy + ry * math.sin(math.pi * i / n)) for i in range(n + 1)]
+    inner = [(cx + rx * k * math.cos(math.pi * i / n), cy + ry * k * math.sin(math.pi * i / n)) for i in range(n, -1, -1)]
+    return outer + inner
+
+
+B.add("frameF0000", T, [poly(rim_band(160, 16, 159, 104), "#c8ccd4", "#80848c", 3), poly(rim_band(160, 16, 150, 97, 0.97), "#e0e4ec", None)])
 B.add("frameDough0000", T, [lay("ellipse", [10, 8, 300, 194], "doughRolled", darker("doughRolled"), 3)])
-B.add("frameDough20000", T, [lay("ellipse", [10, 8, 300, 194], "none", "crust", 16), lay("ellipse", [26, 18, 268, 174], "doughRolled", None)])
-B.add("frameDough30000", T, [lay("ellipse", [10, 8, 300, 194], "none", "crust", 16), lay("ellipse", [26, 18, 268, 174], "doughRolled", None)]
+# The pressed crust: its frame reaches 45 px above the tin, so the tap hand over the far lattice
+# strips still stands on it.
+B.add("frameDough20000", (320, 300), move([lay("ellipse", [10, 8, 300, 194], "none", "crust", 16), lay("ellipse", [26, 18, 268, 174], "doughRolled", None)], 0, 45))
+# The crimped rim alone: the filling shows through it.
+B.add("frameDough30000", T, [lay("ellipse", [10, 8, 300, 194], "none", "crust", 16)]
       + [line((160 + 130 * math.cos(a / 12 * 6.283), 105 + 86 * math.sin(a / 12 * 6.283)),
               (160 + 148 * math.cos(a / 12 * 6.283), 105 + 96 * math.sin(a / 12 * 6.283)), darker("crust"), 3) for a in range(12)])
-B.add("frameFork0000", (90, 220), fork([0, 0, 90, 220]))
-B.add("frameWhole0000", T, [lay("ellipse", [0, 0, 320, 210], "none", darker("crust"), 18), lay("ellipse", [2, 2, 316, 206], "none", "crust", 12)])
+# The fork held upright, its tines down: the point (17,200) of the picture is the tines' tip.
+B.add("frameFork0000", (90, 220), [line((52, 8), (26, 128), darker("steel"), 14), line((52, 8), (26, 128), "steel", 9),
+                                   lay("roundrect", [4, 124, 46, 26], "steel", darker("steel"), 2, radius=8)]
+      + [line((8 + 10 * k, 146), (8 + 10 * k, 204 - 2 * abs(k - 1.5)), "steel", 5) for k in range(4)] + [highlight([30, 20, 10, 40], "steel")])
+B.add("frameWhole0000", (14, 12), [lay("ellipse", [1, 1, 12, 10], darker("crust", 0.6), darker("crust", 0.4), 1)])
 B.clip("frameMat0", (160, 130), [dough_disc([4, 4, 152, 122], "doughRolled", rolled=True)])
 APPLE = [lay("ellipse", [30, 20, 260, 170], "#e8b850", None)] + pieces([50, 40, 220, 130], "#f8d880", 14, 34, 31)
 PUMPKIN = [lay("ellipse", [30, 20, 260, 170], "pumpkin", darker("pumpkin"), 2, fill2="#e07818")]
@@ -181,13 +210,29 @@ B.add("frameSauce0000", T, [lay("ellipse", [20, 12, 280, 186], alpha("#f0b040", 
 for name, fill in (("Cherry", "#a01028"), ("Meat", "porkDone"), ("Pumpkin", "pumpkin")):
     B.add("frame%sDough0000" % name, T, pie_top([10, 8, 300, 194], "doughRolled", None, 6 if name != "Pumpkin" else 0)
           + ([lay("circle", [110, 70, 24, 24], fill, None), lay("circle", [190, 70, 24, 24], fill, None), lay("ellipse", [120, 130, 80, 20], fill, None)] if name == "Pumpkin" else []))
-for k in range(11):
-    vertical = k < 5
-    if vertical:
-        B.add("framePDough%d0000" % k, (30, 200), shaded("roundrect", [0, 0, 30, 200], "doughRolled", 2, radius=12))
-    else:
-        B.add("framePDough%d0000" % k, (300, 26), shaded("roundrect", [0, 0, 300, 26], "doughRolled", 2, radius=12))
+# The lattice strips: six laid one way and five across them, each a strip of rolled dough from
+# rim to rim of the filling through its place (the strip table), in a frame centred there.
+LATTICE = [(142, 478), (175, 502), (215, 513), (256, 525), (299, 532), (340, 533),
+           (202, 579), (225, 541), (246, 507), (260, 473), (272, 437)]
+for k, (x, y) in enumerate(LATTICE):
+    ux, uy = (-0.268, 0.963) if k < 6 else (0.897, 0.442)
+    # Where the line through the place leaves the filling (an ellipse round the tin's middle).
+    ex, ey, ax, ay = 240, 526, 136, 88
+    qa = (ux / ax) ** 2 + (uy / ay) ** 2
+    qb = 2 * ((x - ex) * ux / ax ** 2 + (y - ey) * uy / ay ** 2)
+    qc = ((x - ex) / ax) ** 2 + ((y - ey) / ay) ** 2 - 1
+    root = math.sqrt(max(0.0, qb * qb - 4 * qa * qc))
+    t1, t2 = (-qb - root) / (2 * qa), (-qb + root) / (2 * qa)
+    hw = int(max(abs(t1), abs(t2)) * abs(ux)) + 14
+    hh = int(max(abs(t1), abs(t2)) * abs(uy)) + 14
+    p1, p2 = (hw + t1 * ux, hh + t1 * uy), (hw + t2 * ux, hh + t2 * uy)
+    B.add("framePDough%d0000" % k, (2 * hw, 2 * hh), [line(p1, p2, darker("doughRolled", 0.8), 22), line(p1, p2, "doughRolled", 17),
+                                                     line((p1[0] - 4 * uy, p1[1] + 4 * ux), (p2[0] - 4 * uy, p2[1] + 4 * ux), lighter("doughRolled", 0.5), 4)])
 B.add("brush0000", (70, 200), brush([0, 0, 70, 200], "#f8d070"))
+
+# ---- L_8: the tops to drag onto the tin, each on its plate (cherry, lemon, pumpkin, meat) ------
+for i, top in enumerate(["frameCherryDough0000", "frameLemon0000", "framePumpkinDough0000", "frameMeatDough0000"]):
+    B.clip("frameMat%d" % (4 + i), (170, 130), [plate([0, 50, 170, 80]) + fit(next(f["layers"] for f in B.frames if f["name"] == top), [0, 0, T[0], T[1]], [15, 5, 140, 92])])
 
 # ---- cook12: the finished pie (L_10) and the slice (L_17) ----------------------------------
 for m, (fill, slits) in enumerate(TOPS):
@@ -196,7 +241,8 @@ B.add("pieSugar0000", (260, 170), [lay("ellipse", [10, 10, 240, 150], alpha("#ff
 B.add("pieStar0000", (90, 90), [poly([(45, 0), (56, 32), (90, 32), (62, 52), (73, 86), (45, 66), (17, 86), (28, 52), (0, 32), (34, 32)], "#f8d030", "#b08010", 3)])
 B.add("pieCheese0000", (260, 170), [line((30 + (k * 37) % 200, 30 + (k * 53) % 110), (46 + (k * 37) % 200, 36 + (k * 53) % 110), "cheese", 6) for k in range(30)])
 B.add("pieParsley0000", (260, 170), sprinkle([30, 30, 200, 110], "parsley", 24, 7, 41))
-B.clip("pieMat0", (100, 100), [plate([0, 50, 100, 50]) + [poly([(50, 0), (60, 28), (90, 28), (66, 46), (75, 76), (50, 58), (25, 76), (34, 46), (10, 28), (40, 28)], "#f8d030", "#b08010", 3)]])
+# The star on its plate, as large as the drag hand beside it needs to find it under the finger.
+B.clip("pieMat0", (130, 110), [plate([0, 50, 130, 60]) + [poly([(65, 8), (76, 36), (106, 36), (82, 54), (91, 84), (65, 66), (39, 84), (48, 54), (24, 36), (54, 36)], "#f8d030", "#b08010", 3)]])
 CUTS = [((10, 100), (290, 100)), ((150, 4), (150, 196)), ((40, 30), (260, 170)), ((260, 30), (40, 170))]
 for k, (a, b) in enumerate(CUTS):
     B.add("pieLine%d0000" % k, (300, 200), [line(a, b, "#6a3010c0", 4)])
@@ -211,7 +257,8 @@ for t, art in enumerate([[lay("ellipse", [10, 10, 60, 40], "cream", darker("crea
                          shaded("ellipse", [10, 10, 60, 44], "walnut"),
                          shaded("circle", [16, 10, 44, 44], "cherry"),
                          [lay("ellipse", [10, 10, 60, 44], "cream", darker("cream", 0.8), 2), lay("ellipse", [26, 18, 28, 16], "#f8e8c8")]]):
-    B.clip("piePieceMat%d" % t, (80, 64), [art])
+    # Drawn small in the middle of a frame large enough to lie under the drag hand.
+    B.clip("piePieceMat%d" % t, (130, 110), [move(art, 25, 23)])
 
 A.write()
 B.write()

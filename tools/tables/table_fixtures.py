@@ -409,6 +409,46 @@ def main():
                                 "\n".join(make(text)) + "\n", encoding="utf-8")
 
 
+def pie_tables(text):
+    """The pie crust's holes, the top crust's strip pieces, face parts and slit rows, the lattice
+    strips and the plating's toppings."""
+    holes = {}
+    for c in table_introduced_by(text, "*The crust hole table.*", "the crust holes"):
+        for k in range(0, len(c), 2):
+            holes[int(c[k])] = pair(c[k + 1])
+    if sorted(holes) != list(range(1, 21)):
+        fail("expected holes 1 to 20, read %s" % sorted(holes))
+    hole_rows = ["# hole x y"] + ["%d %d %d" % ((n,) + holes[n]) for n in range(1, 21)]
+
+    def points(lead, n, count, what):
+        rows = table_at_nth(text, lead, n, what)
+        if len(rows) != count:
+            fail("expected %d %s, read %d" % (count, what, len(rows)))
+        return [(int(c[0].split()[0]), int(c[1]), int(c[2])) for c in rows]
+
+    top = ["# kind index x y degrees (kind 0 strip piece, 1 face part, 2 linePos, 3 linePos2, 4 lattice strip)"]
+    top += ["0 %d %d %d 0" % r for r in points("Tables of `RecipeL_7`", 0, 9, "strip pieces")]
+    top += ["1 %d %d %d 0" % r for r in points("Tables of `RecipeL_7`", 1, 4, "face parts")]
+    slits = table_at_nth(text, "Tables of `RecipeL_7`", 2, "slit rows")
+    if len(slits) != 6:
+        fail("expected 6 slit rows, read %d" % len(slits))
+    for kind, col in ((2, 1), (3, 2)):
+        top += ["%d %s %s" % (kind, c[0], " ".join(v.strip() for v in c[col].split(","))) for c in slits]
+    top += ["4 %d %d %d 0" % r for r in points("Tables of `RecipeL_8`", 0, 11, "lattice strips")]
+
+    plating = ["# menu item x y (item -1: none)"]
+    rows = table_at_nth(text, "The step keeps: the action list `_actArr` and the current action `_nowAct`; the drag items still to come `_matArr`, the index `_matIdx` and the item being dragged `_curMat`.", 0, "the pie toppings")
+    if len(rows) != 6:
+        fail("expected 6 pie plating menus, read %d" % len(rows))
+    for c in rows:
+        menu = int(c[0].split()[0])
+        if c[2] == "none":
+            plating.append("%d -1 0 0" % menu)
+        else:
+            plating.append("%d %d %d %d" % ((menu, int(c[2].split()[1])) + pair(c[3])))
+    return hole_rows, top, plating
+
+
 TABLES = [
     ("deco_catalogue.txt", catalogue),
     ("default_rooms.txt", default_rooms),
@@ -431,6 +471,9 @@ TABLES = [
     ("smoothie_blender_menus.txt", lambda text: smoothie_tables(text)[3]),
     ("smoothie_cup_menus.txt", lambda text: smoothie_tables(text)[4]),
     ("cake_placements.txt", cake_plating.fixture_rows),
+    ("pie_holes.txt", lambda text: pie_tables(text)[0]),
+    ("pie_top_crust.txt", lambda text: pie_tables(text)[1]),
+    ("pie_plating.txt", lambda text: pie_tables(text)[2]),
 ]
 
 

@@ -1,6 +1,14 @@
 #pragma once
 
 #include "game/cook/RecipeRegistry.h"
+#include "game/cook/Recipe_L/RecipeL_1.h"
+#include "game/cook/Recipe_L/RecipeL_10.h"
+#include "game/cook/Recipe_L/RecipeL_17.h"
+#include "game/cook/Recipe_L/RecipeL_2.h"
+#include "game/cook/Recipe_L/RecipeL_3.h"
+#include "game/cook/Recipe_L/RecipeL_7.h"
+#include "game/cook/Recipe_L/RecipeL_8.h"
+#include "game/cook/Recipe_L/RecipeL_9.h"
 #include "game/cook/cut/CuttingBoardStep.h"
 
 namespace game::cook {
@@ -11,8 +19,16 @@ class RecipeL : public RecipeRegistry {
     explicit RecipeL(CookObj& cookObj)
         : RecipeRegistry(cookObj, 'L', 17,
                          {
+                             {1, make<RecipeL_1>()},
+                             {2, make<RecipeL_2>()},
+                             {3, make<RecipeL_3>()},
                              {4, cut::CuttingBoardStep::maker()},
+                             {7, make<RecipeL_7>()},
+                             {8, make<RecipeL_8>()},
+                             {9, make<RecipeL_9>()},
+                             {10, make<RecipeL_10>()},
                              {13, cut::CuttingBoardStep::maker()},
+                             {17, make<RecipeL_17>()},
                          }) {}
 };
 

@@ -32,7 +32,7 @@ void SwipeAction::start(KitStep& step) {
     _step = &step;
     _done = false;
     _count = 0;
-    _armedTouch = false;
+    _armedTouch = !armOnTouch;
     _running = false;
     _started = false;
     if (useBar)
@@ -77,7 +77,7 @@ void SwipeAction::touched(const Touch& t, Point m) {
         case TouchPhase::Began:
             if (hideGuideOnTouch) guide.hide(_step->cook());
             if (!touchSound.empty()) KitStep::sfx(touchSound);
-            _armedTouch = true;
+            if (armOnTouch) _armedTouch = true;
             if (onTouch) onTouch();
             break;
         case TouchPhase::Moved:
@@ -98,7 +98,7 @@ void SwipeAction::touched(const Touch& t, Point m) {
             }
             break;
         case TouchPhase::Ended:
-            _armedTouch = false;
+            if (armOnTouch) _armedTouch = false;
             if (drive && _running) {
                 _running = false;
                 if (onPause) onPause();
@@ -119,6 +119,10 @@ Point SwipeAction::direction() const {
         case Dir::Right:
         case Dir::Horizontal:
             return {1, 0};
+        case Dir::DownRight:
+            return {0.70710678f, 0.70710678f};
+        case Dir::DownLeft:
+            return {-0.70710678f, 0.70710678f};
         default:
             return {0, 1};
     }
@@ -151,6 +155,10 @@ bool SwipeAction::passes(Point m) const {
             return std::fabs(m.x) > t;
         case Dir::Any:
             return std::hypot(m.x, m.y) > t;
+        case Dir::DownRight:
+            return m.x > t && m.y > t;
+        case Dir::DownLeft:
+            return m.x < -t && m.y > t;
     }
     return false;
 }
@@ -245,7 +253,7 @@ std::optional<GestureHint> SwipeAction::hint() const {
     }
     // Half a stroke: each stroke is two halves long and passes the threshold on every axis
     // it is tested on.
-    float least = 1;
+    float least = dir == Dir::DownRight || dir == Dir::DownLeft ? 0.70710678f : 1.f;
     if (axisDeg)
         for (float ui : {d.x, d.y})
             if (std::fabs(ui) >= 0.1f) least = std::min(least, std::fabs(ui));

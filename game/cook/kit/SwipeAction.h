@@ -43,7 +43,8 @@ namespace game::cook::kit {
 // action follows `nextDelay` later. Every touch-down plays the touch sound and calls onTouch.
 class SwipeAction : public KitAction, public Hinted {
   public:
-    enum class Dir { Down, Up, Left, Right, Vertical, Horizontal, Any };
+    // DownRight and DownLeft: both components past the threshold, each its way.
+    enum class Dir { Down, Up, Left, Right, Vertical, Horizontal, Any, DownRight, DownLeft };
     enum class Rearm { PerTouch, OnReverse, EveryMove };
     enum class At { Touch, Tool };
     enum class EndEffect { None, Sparkle, Score };
@@ -62,6 +63,9 @@ class SwipeAction : public KitAction, public Hinted {
     engine::display::DisplayObject* line = nullptr;
     At at = At::Touch;
     Rearm rearm = Rearm::PerTouch;
+    // false: armed once at the start and then only by a move the other way (OnReverse); a new
+    // touch-down does not arm it (a fork lifted off and put down again pricks nothing).
+    bool armOnTouch = true;
     int strokes = 1;
     bool useBar = false;
     EndEffect endEffect = EndEffect::None;

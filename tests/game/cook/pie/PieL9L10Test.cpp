@@ -1,0 +1,242 @@
+// The pie baked with the oven timer, finished by menu and cut with four knife strokes; and
+// leaving the cooking screen during any of the top, baking and finishing steps.
+#include <gtest/gtest.h>
+
+#include "tests/game/cook/pie/PieFixture.h"
+
+namespace game::testing {
+
+using engine::Point;
+using engine::display::TouchPhase;
+
+class PieOvenTest : public PieFixture {
+  protected:
+    void tap(Point p) {
+        touch(TouchPhase::Began, p);
+        lift(p);
+    }
+    static constexpr Point PLUS{430, 350}, MINUS{270, 350}, START{350, 420}, DOOR{240, 500};
+};
+
+TEST_F(PieOvenTest, TheDoorTheTimerAndTheCountDownKeepTheirRules) {
+    cookPie(2, {"L_9", "L_10"});
+    auto& l9 = step<cook::RecipeL_9>("L_9");
+    EXPECT_EQ(l9.pie->startCopy()->currentFrame(), 2);
+    EXPECT_EQ(l9.pie->endCopy()->currentFrame(), 8);
+    wait(0.6);
+    ASSERT_EQ(l9.nowAct(), "close");
+    // Down, or up by exactly 2 px, leaves the door open.
+    stroke(DOOR, {0, 6}, 3);
+    lift({240, 518});
+    stroke(DOOR, {0, -2}, 3);
+    lift({240, 494});
+    EXPECT_EQ(l9.nowAct(), "close");
+    stroke(DOOR, {0, -3}, 1);
+    lift({240, 497});
+    EXPECT_EQ(bar().count(), 1);
+    ASSERT_TRUE(until([&] { return l9.nowAct() == "timer"; }, 1));
+    EXPECT_EQ(l9.timeText->text(), "00:00");
+    tap(MINUS);
+    EXPECT_EQ(l9.time(), 0);
+    // One short tap a minute; 05:00 less one is 04:00, and one more is 05:00 again.
+    for (int i = 0; i < 5; ++i) tap(PLUS);
+    EXPECT_EQ(l9.timeText->text(), "05:00");
+    tap(MINUS);
+    EXPECT_EQ(l9.timeText->text(), "04:00");
+    tap(PLUS);
+    EXPECT_EQ(l9.timeText->text(), "05:00");
+    EXPECT_FALSE(l9.startBtn->visible());
+    // Held down it runs up to 15:00 and only then shows the start button.
+    touch(TouchPhase::Began, PLUS);
+    wait(1.5);
+    lift(PLUS);
+    EXPECT_EQ(l9.timeText->text(), "15:00");
+    EXPECT_TRUE(l9.startBtn->visible());
+    tap(MINUS);
+    EXPECT_EQ(l9.time(), cook::RecipeL_9::TIME_FULL);
+    // The count down: one readout a frame in steps of 3 s; the baked look in over 3 s.
+    std::vector<std::string> seen;
+    auto note = [&] {
+        if (seen.empty() || seen.back() != l9.timeText->text()) seen.push_back(l9.timeText->text());
+    };
+    touch(TouchPhase::Began, START);
+    note();
+    EXPECT_FALSE(l9.startBtn->visible());
+    EXPECT_EQ(l9.door->currentFrame(), 4);
+    lift(START);
+    note();
+    for (int f = 0; f < 400 && l9.panel->visible(); ++f) {
+        frames(1);
+        note();
+    }
+    EXPECT_FALSE(l9.panel->visible());
+    // 14:57 at the press's frame (15:00 before it), then 3 s less each frame down to 00:00.
+    ASSERT_GE(seen.size(), 3u);
+    auto secs = [](const std::string& t) {
+        return std::stoi(t.substr(0, 2)) * 60 + std::stoi(t.substr(3));
+    };
+    EXPECT_GE(secs(seen[0]), 897);
+    for (size_t i = 1; i < seen.size(); ++i) EXPECT_EQ(secs(seen[i - 1]) - secs(seen[i]), 3) << i;
+    EXPECT_EQ(seen.back(), "00:00");
+    EXPECT_NEAR(l9.pie->endAlpha(), 1, 1e-6);
+    ASSERT_TRUE(until([&] { return l9.nowAct() == "open"; }, 1));
+    EXPECT_EQ(l9.door->currentFrame(), 3);
+    stroke(DOOR, {0, -6}, 2);
+    lift({240, 488});
+    EXPECT_EQ(l9.nowAct(), "open");
+    stroke(DOOR, {0, 3}, 1);
+    lift({240, 503});
+    EXPECT_EQ(bar().count(), cook::RecipeL_9::TOTAL_PROCESS);
+    EXPECT_TRUE(l9.steam->visible());
+    EXPECT_TRUE(until([&] { return running("L_10"); }, 4));
+}
+
+class PieFinishTest : public PieFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PieFinishTest, EachMenuIsFinishedItsWayAndCutInFour) {
+    const int menu = GetParam();
+    cookPie(menu, {"L_10", "L_17"});
+    auto& l10 = step<cook::RecipeL_10>("L_10");
+    EXPECT_EQ(l10.pie->currentFrame(), menu);
+    const std::vector<std::vector<std::string>> acts = {
+        {"sieve", "cut"}, {"cut"},           {"sieve", "cut"},
+        {"sieve", "cut"}, {"addMat", "cut"}, {"grater", "parsley", "cut"}};
+    EXPECT_EQ(cook::RecipeL_10::actions(menu), acts[static_cast<size_t>(menu)]);
+    play();
+    ASSERT_TRUE(until([&] { return l10.nowAct() == "cut0"; }, 60))
+        << ::testing::PrintToString(playerLog());
+    stopPlayer();
+    EXPECT_EQ(l10.sugar->visible(), menu == 0 || menu == 2 || menu == 3);
+    EXPECT_EQ(l10.star->visible(), menu == 4);
+    EXPECT_EQ(l10.cheese->visible(), menu == 5);
+    EXPECT_EQ(l10.parsley->visible(), menu == 5);
+    if (menu == 5) {
+        EXPECT_NEAR(l10.cheese->alpha(), 199.f / 200, 1e-6);
+        EXPECT_FLOAT_EQ(l10.parsley->alpha(), 1);
+    }
+    EXPECT_FALSE(l10.knife->visible());
+    const Point pie{240, 520};
+    // Stroke 0, rightward: left, or 3 px, count nothing.
+    stroke(pie, {-8, 0}, 2);
+    stroke(pie, {3, 0}, 2);
+    lift(pie);
+    EXPECT_EQ(l10.idx(), 0);
+    stroke(pie, {4, 0}, 1);
+    lift(pie);
+    EXPECT_EQ(l10.idx(), 1);
+    EXPECT_TRUE(l10.marks[0]->visible());
+    // Between strokes the pie counts nothing.
+    wait(0.4);
+    stroke(pie, {6, 6}, 2);
+    lift(pie);
+    EXPECT_EQ(l10.idx(), 1);
+    ASSERT_TRUE(until([&] { return l10.nowAct() == "cut1"; }, 1));
+    EXPECT_TRUE(l10.knife->visible());
+    EXPECT_FLOAT_EQ(l10.knife->x(), 210);
+    EXPECT_FLOAT_EQ(l10.knife->y(), 310);
+    // Stroke 1, down-right: 3 px along one axis is not enough, up-left is the wrong way.
+    stroke(pie, {6, 3}, 2);
+    stroke(pie, {-6, -6}, 2);
+    lift(pie);
+    EXPECT_EQ(l10.idx(), 1);
+    stroke(pie, {4, 4}, 1);
+    lift(pie);
+    EXPECT_EQ(l10.idx(), 2);
+    ASSERT_TRUE(until([&] { return l10.nowAct() == "cut2"; }, 1));
+    stroke(pie, {0, -6}, 2);
+    lift(pie);
+    EXPECT_EQ(l10.idx(), 2);
+    stroke(pie, {0, 4}, 1);
+    lift(pie);
+    ASSERT_TRUE(until([&] { return l10.nowAct() == "cut3"; }, 1));
+    EXPECT_FLOAT_EQ(l10.knife->scaleX(), -1);
+    stroke(pie, {4, 4}, 2);
+    lift(pie);
+    EXPECT_EQ(l10.idx(), 3);
+    stroke(pie, {-4, 4}, 1);
+    lift(pie);
+    EXPECT_EQ(l10.idx(), 4);
+    wait(0.9);
+    for (auto& m : l10.marks) EXPECT_TRUE(m->visible());
+    EXPECT_FLOAT_EQ(l10.knife->alpha(), 0);
+    EXPECT_TRUE(running("L_10"));
+    // The step ends 1 s after the last stroke and the scene clears 0.5 s later.
+    EXPECT_TRUE(until([&] { return running("L_17"); }, 4));
+}
+
+INSTANTIATE_TEST_SUITE_P(Menus, PieFinishTest, ::testing::Range(0, 6));
+
+class PiePlatingTest : public PieFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PiePlatingTest, TheBarStandsFullAndTheToppingSitsInItsPlace) {
+    const int menu = GetParam();
+    cookPie(menu, {"L_17"});
+    auto& l17 = step<cook::RecipeL_17>("L_17");
+    EXPECT_EQ(bar().drawn(), bar().total());
+    EXPECT_EQ(bar().total(), 1);
+    EXPECT_EQ(l17.piece->currentFrame(), menu);
+    const auto top = cook::RecipeL_17::topping(menu);
+    if (!top) {
+        // No topping: the buttons come 1 s after the zoom-in starts.
+        ASSERT_TRUE(until([&] { return l17.nowAct() == "showFood"; }, 1));
+        wait(0.9);
+        EXPECT_FALSE(l17.comBtn->visible());
+        wait(0.15);
+        EXPECT_TRUE(l17.comBtn->visible());
+        return;
+    }
+    auto& item = *l17.vMat[static_cast<size_t>(top->item)];
+    ASSERT_TRUE(until([&] { return l17.nowAct() == "addMat" && item.touchable(); }, 3));
+    // Dropped anywhere on the dish it goes to its fixed place on the slice.
+    stroke({400, 380}, {-22, 20}, 10);
+    lift({180, 580});
+    wait(0.4);
+    EXPECT_TRUE(item.visible());
+    EXPECT_FLOAT_EQ(item.x(), top->at.x);
+    EXPECT_FLOAT_EQ(item.y(), top->at.y);
+    EXPECT_EQ(bar().drawn(), bar().total());
+}
+
+INSTANTIATE_TEST_SUITE_P(Menus, PiePlatingTest, ::testing::Range(0, 6));
+
+// Leaving the cooking screen at several moments of the top, baking and finishing steps:
+// nothing of the torn-down step runs afterwards (no sound, no next action, no reward; the
+// sanitizers watch every call).
+struct Leave {
+    int menu;
+    const char* step;
+    double at;
+};
+class PieLeaveTest : public PieFixture, public ::testing::WithParamInterface<Leave> {};
+
+TEST_P(PieLeaveTest, NothingRunsAfterTheScreenIsLeft) {
+    const Leave l = GetParam();
+    cookPie(l.menu, {l.step, "L_17"});
+    play();
+    wait(l.at);
+    ASSERT_TRUE(running(l.step));
+    cook().disposeTemporarily();
+    stopPlayer();
+    const auto heard = manager::SoundMgr::getInstance().log().size();
+    wait(8);
+    EXPECT_EQ(manager::SoundMgr::getInstance().log().size(), heard)
+        << manager::SoundMgr::getInstance().log().back();
+    EXPECT_FALSE(cook().rewardPaid());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TopBakeFinish, PieLeaveTest,
+    ::testing::Values(Leave{0, "L_7", 0.3}, Leave{0, "L_7", 2}, Leave{0, "L_7", 4.5},
+                      Leave{2, "L_7", 2.5}, Leave{4, "L_7", 2}, Leave{5, "L_7", 1.5},
+                      Leave{0, "L_8", 0.3}, Leave{0, "L_8", 3}, Leave{2, "L_8", 1.2},
+                      Leave{1, "L_8", 3}, Leave{1, "L_9", 0.3}, Leave{1, "L_9", 2.5},
+                      Leave{1, "L_9", 5}, Leave{1, "L_9", 7.5}, Leave{1, "L_9", 10},
+                      Leave{0, "L_10", 1}, Leave{0, "L_10", 3.5}, Leave{4, "L_10", 1.5},
+                      Leave{5, "L_10", 2}, Leave{5, "L_10", 9}, Leave{1, "L_10", 2.2},
+                      Leave{1, "L_10", 3.6}),
+    [](const ::testing::TestParamInfo<Leave>& i) {
+        std::string at = std::to_string(static_cast<int>(i.param.at * 10));
+        return std::string(i.param.step) + "_menu" + std::to_string(i.param.menu) + "_at" + at;
+    });
+
+}  // namespace game::testing

@@ -28,8 +28,6 @@ A.add("bowlCream0000", C, liquid([20, 0, 200, 56], "cream"))
 for n in range(2):
     A.add("bowlEgg%d0000" % n, (80, 100), [lay("ellipse", [0, 0, 80, 60], alpha("eggWhite", 0.9), "#d8d0b8", 2),
                                          lay("ellipse", [24, 14, 32, 28], "yolk", darker("yolk"), 2), highlight([28, 18, 10, 8], "yolk")])
-A.add("bowlPowderMix0000", C, liquid([10, 0, 220, 64], "batter") + [line((60, 26), (180, 36), "#fff0c0", 5)])
-A.add("bowlIcecreamMix0000", C, liquid([10, 0, 220, 64], "#fff4e0") + [line((60, 26), (180, 36), "#ffffff", 5)])
 
 # ---- J_2, J_3: the cake tin (three tins, each batter raw and baked) -----------------------
 TIN = [("tin", 280), ("#e8b0c0", 260), ("#b8c8e0", 240)]
@@ -54,6 +52,10 @@ def stirred(d, c, swirl, turns):
     return [lay("ellipse", [0, 0, d, d], c, darker(c, 0.8), 2, fill2=darker(c, 0.9))] + path(pts, swirl, 4)
 
 
+# The whisked batter and ice-cream base turn with the contents, so they are round pools as wide
+# as the bowl lets them turn: the circling whisk stays over them.
+A.add("bowlPowderMix0000", (190, 190), stirred(190, "batter", "#fff0c0", 2))
+A.add("bowlIcecreamMix0000", (190, 190), stirred(190, "#fff4e0", "#ffffff", 2))
 A.add("bowlSyrup0000", (110, 110), stirred(110, alpha("#e8507a", 0.9), "#f48aa8", 1))
 A.add("bowlSyrupMix0000", (180, 180), stirred(180, "#f8bccb", "#fde4ea", 3))
 
@@ -136,13 +138,74 @@ DECO = [[poly([(40, 0), (50, 28), (80, 28), (56, 46), (66, 76), (40, 58), (14, 7
         leaf([6, 14, 68, 52], "#60b848"), round_fruit([10, 10, 60, 60], "cherry", stem="#6a8030")]
 for m, art in enumerate(DECO):
     A.add("deco%04d" % m, (130, 110), fit(art, [0, 0, 80, 80], [20, 10, 90, 90]) + [lay("roundrect", [60, 90, 10, 20], "#f8f0e0", "#a08060", 2, radius=3)])
-LISTS = {"A": 6, "B": 3, "C": 4, "D": 4, "E": 6, "F": 5}
-for m, (letter, count) in enumerate(LISTS.items()):
-    for f in range(count):
-        if f == 0:
-            art = [lay("ellipse", [0, 0, 240, 120], alpha(darker(CREAM[m], 0.9), 0.9), None)] + [line((20 + 40 * k, 60), (40 + 40 * k, 100), CREAM[(m + 1) % 6], 6) for k in range(5)]
-            A.add("cake%s%d0000" % (letter, f), (240, 120), art)
+# What each picture of a menu's placement list is, in the order of its frames: the syrup, a
+# sieved dusting, a cream dollop, or the topping (by index) its drag lays on the cake.
+LISTS = {"A": ["syrup", 0, 1, 1, 1, "dollop"], "B": [2, "dollop", 3], "C": ["sugar", 4, 5, 6],
+         "D": ["cinnamon", "dollop", 7, 8], "E": ["dollop", 9, 10, 11, 12, 13], "F": ["dollop", 14, "dollop", 15, 15]}
+# Dollops stand out from the coat they are piped on.
+DOLLOP = ["#ffffff", "#fff0d8", "#ffffff", "#f8c8a0", "#f8c8d8", "#ffffff"]
+# The coat's top face, where a dusting or the syrup lies: (70..410, 340..500) on the screen.
+TOP = (70, 340, 340, 160)
+# Pictures whose place is (almost) that of another of their list: a ring round it, or one piece
+# in its middle, so that both show.
+RING = {("C", 1), ("F", 3)}
+SINGLE = {("C", 3), ("E", 2)}
+# Each picture's place, from the placement lists (the first entry showing that frame).
+FIRST_AT = {("A", 0): (262, 461), ("C", 0): (242, 475), ("D", 0): (242, 490)}
+
+
+def topping_art(n):
+    return FRUIT[n % 8] if n < 8 else fit(FRUIT[n % 8], [0, 0, 46, 50], [6, 8, 34, 36]) + sprinkle([0, 30, 46, 20], "#ffffff", 4, 4, n)
+
+
+def on_top(at, draw):
+    """A picture centred on `at` whose drawing covers the coat's top face: its frame and layers."""
+    x, y = at
+    tx, ty, tw, th = TOP
+    w = 2 * max(x - tx, tx + tw - x)
+    h = 2 * max(y - ty, ty + th - y)
+    return (w, h), draw([tx - (x - w / 2), ty - (y - h / 2), tw, th])
+
+
+def dusting(box, c, seed):
+    x, y, w, h = box
+    return ([lay("ellipse", [x + 14, y + 8, w - 28, h - 16], alpha(c, 0.6), None),
+             lay("ellipse", [x + 40, y + 22, w - 80, h - 44], alpha(c, 0.5), None)]
+            + dots([x + 18, y + 10, w - 36, h - 20], alpha(lighter(c, 0.3), 0.95), 90, 6, seed))
+
+
+def drizzle(box, c):
+    """Thin syrup lines zigzagging from rim to rim of the top face, a few drips over its front."""
+    x, y, w, h = box
+    cx, cy, rx, ry = x + w / 2, y + h / 2, w / 2 - 16, h / 2 - 12
+    zig = []
+    for k in range(15):
+        px = cx - rx * 0.9 + 1.8 * rx * k / 14
+        dy = ry * math.sqrt(max(0.0, 1 - ((px - cx) / rx) ** 2))
+        zig.append((px, cy - dy if k % 2 else cy + dy))
+    drips = [line((cx + rx * f, cy + ry * math.sqrt(1 - f * f) - 4), (cx + rx * f, cy + ry * math.sqrt(1 - f * f) + d), darker(c, 0.85), 7)
+             for f, d in ((-0.6, 22), (-0.1, 34), (0.45, 26))]
+    return drips + path(zig, darker(c, 0.8), 8) + path(zig, c, 5)
+
+
+for m, (letter, roles) in enumerate(LISTS.items()):
+    for f, role in enumerate(roles):
+        name = "cake%s%d0000" % (letter, f)
+        if role == "sugar" or role == "cinnamon":
+            size, art = on_top(FIRST_AT[(letter, f)], lambda b, r=role: dusting(b, "#ffffff" if r == "sugar" else "#c8843c", 7 + f))
+        elif role == "syrup":
+            size, art = on_top(FIRST_AT[(letter, f)], lambda b: drizzle(b, "#e8507a"))
+        elif role == "dollop":
+            size, art = (60, 60), cream_swirl([4, 4, 52, 52], DOLLOP[m])
+        elif (letter, f) in RING:
+            size = (230, 120)
+            art = sum((fit(topping_art(role), [0, 0, 46, 50], [95 + 90 * math.cos(a), 38 + 38 * math.sin(a), 40, 44])
+                       for a in [2 * math.pi * k / 7 for k in range(7)]), [])
+        elif (letter, f) in SINGLE:
+            size, art = (60, 60), fit(topping_art(role), [0, 0, 46, 50], [4, 4, 52, 52])
         else:
-            A.add("cake%s%d0000" % (letter, f), (60, 60), cream_swirl([4, 4, 52, 52], CREAM[(m + f) % 6]))
+            size = (110, 64)
+            art = sum((fit(topping_art(role), [0, 0, 46, 50], [4 + 32 * k, 4 + 10 * (k % 2), 46, 50]) for k in range(3)), [])
+        A.add(name, size, art)
 
 A.write()

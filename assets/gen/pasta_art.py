@@ -8,7 +8,8 @@ from artkit import (Atlas, card, chunk, darker, dots, fit, fruit_half, lay, leaf
 A = Atlas("cook3")
 
 # ---- the pan of D_5 (chicken) and D_11 (bacon and garlic) ----------------------------------
-A.add("frypanOil0000", (260, 170), liquid([0, 0, 260, 170], "oil", 0.5))
+# The sauce pan's layers turn with the tongs, so they are round pools that stay in the pan.
+A.add("frypanOil0000", (180, 180), liquid([2, 2, 176, 176], "oil", 0.5))
 
 
 def bacon(box, c="bacon", fat="fat"):
@@ -74,20 +75,20 @@ A.clip("potMat2", CARRY, [sum((clam([8 + 44 * (k % 4), 30 + 40 * (k // 4) + 6 * 
 A.clip("potMussel", (60, 44), [mussel([2, 4, 56, 36], False), mussel([2, 4, 56, 36], True)])
 
 # ---- the sauce pan -------------------------------------------------------------------------
-P = (240, 160)
-A.add("frypanKetchup0000", P, liquid([10, 10, 220, 140], "sauce", 0.95))
-A.add("frypanMilk0000", P, liquid([10, 10, 220, 140], "cream", 0.95))
-A.add("frypanNoodle0000", P, noodles([20, 20, 200, 120], "pasta", 8))
-A.add("frypanSalt20000", P, sprinkle([30, 30, 180, 100], "#ffffff", 18, 6, 34))
-A.add("frypanPepper20000", P, sprinkle([30, 30, 180, 100], "blackPepper", 20, 5, 35))
-A.add("frypanCheese0000", P, sprinkle([30, 30, 180, 100], "#fff4c0", 24, 7, 36))
+P = (180, 180)
+A.add("frypanKetchup0000", P, liquid([2, 2, 176, 176], "sauce", 0.95))
+A.add("frypanMilk0000", P, liquid([2, 2, 176, 176], "cream", 0.95))
+A.add("frypanNoodle0000", P, noodles([22, 30, 136, 120], "pasta", 8))
+A.add("frypanSalt20000", P, sprinkle([28, 28, 124, 124], "#ffffff", 18, 6, 34))
+A.add("frypanPepper20000", P, sprinkle([28, 28, 124, 124], "blackPepper", 20, 5, 35))
+A.add("frypanCheese0000", P, sprinkle([28, 28, 124, 124], "#fff4c0", 24, 7, 36))
 A.add("noodle0000", CARRY, bowl_of(noodles([30, 30, 130, 100], "pasta", 7)))
 
 SAUCE = [("sauce", ["mussel", "tomato"]), ("sauce", ["chickenDone", "tomato"]), ("cream", ["shrimpDone", "squid"]),
          ("#f8e8b0", ["bacon", "yolk"]), ("#f8f0d8", ["#d8c0a0", "parsley"]), ("#f8e070", ["garlic", "chili"])]
 for m, (base, bits) in enumerate(SAUCE):
-    raw = liquid([10, 10, 220, 140], base) + noodles([30, 24, 180, 110], "pasta", 6, m)
-    done = raw + sum((pieces([40, 30, 160, 100], b, 5, 22, 40 + 7 * m + k) for k, b in enumerate(bits)), [])
+    raw = liquid([2, 2, 176, 176], base) + noodles([24, 32, 132, 116], "pasta", 6, m)
+    done = raw + sum((pieces([34, 34, 112, 112], b, 5, 22, 40 + 7 * m + k) for k, b in enumerate(bits)), [])
     A.clip("pastarMat%d" % m, P, [raw, done])
 
 # The sauce pieces (dropped by the cards) and the cards, a seasoning card showing its tool.

@@ -67,13 +67,15 @@ for m, row in enumerate(CARDS):
     for i, n in enumerate(row):
         A.add("sPic%04d" % (6 * m + i), (100, 100), card(TOPPINGS[n], [0, 0, 70, 60]))
 
-# The baked pizza of each menu (oven and slicing), and the plated pizza.
+# The baked pizza of each menu (oven and slicing), and the plated pizza in the eight slices of
+# its four wheel cuts.
 MENU_TOP = [[("shrimpDone", 0), ("greenPepper", 0)], [("chickenDone", 0), ("corn", 0)],
             [("beefDone", 0), ("garlic", 0)], [("bacon", 0), ("potato", 0)],
             [("pineapple", 0), ("#f0a0a0", 0)], [("mushroom", 0), ("#303030", 0)]]
 A.clip("pizza", (250, 220), [pizza([4, 4, 242, 212], t, baked=True) for t in MENU_TOP])
 A.clip("pPizza", (300, 230), [fit(pizza([4, 4, 242, 212], t, baked=True)
-                                  + [line((125, 8), (125, 212), "#a05020", 3), line((8, 110), (242, 110), "#a05020", 3)],
+                                  + [line((125, 8), (125, 212), "#a05020", 3), line((8, 110), (242, 110), "#a05020", 3),
+                                     line((45, 30), (205, 190), "#a05020", 3), line((45, 190), (205, 30), "#a05020", 3)],
                                   [0, 0, 250, 220], [20, 10, 260, 210]) for t in MENU_TOP])
 A.add("dish0000", (400, 260), plate([0, 0, 400, 260]))
 

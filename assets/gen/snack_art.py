@@ -98,8 +98,10 @@ A.clip("steamMat0", (160, 170), [padded(sundae([6, 10, 148, 50], "#6a3848"), (16
 
 # ---- F_5: the fish-cake skewer -------------------------------------------------------------
 A.add("stick0000", (30, 300), stick((15, 5), (15, 295), "wood", 8))
-A.clip("stickMat0", (200, 120), [fish_cake([4, 4, 192, 112])])
-A.clip("stickMat1", (200, 120), [fish_cake([4, 4, 192, 112], "#f8d8a8")])
+# Offered at (240,300), just under the progress bar: the sheet lies in the lower part of its
+# frame so the bar stays clear.
+A.clip("stickMat0", (200, 200), [fish_cake([4, 84, 192, 112])])
+A.clip("stickMat1", (200, 200), [fish_cake([4, 84, 192, 112], "#f8d8a8")])
 
 
 def folded(box, c):
@@ -119,7 +121,9 @@ A.add("dishFriedFood0000", (300, 180), sum((shrimp([20 + 86 * k, 30, 90, 70], "#
       + cutlet([40, 100, 100, 56], "#e0a040") + laver_roll([160, 104, 110, 50]))
 A.add("dishSundae0000", (300, 180), sum((sundae([30 + 48 * k, 60, 44, 60]) for k in range(5)), []))
 A.add("dishEgg0000", (90, 80), shaded("ellipse", [4, 4, 82, 72], "#fff8f0") + [lay("ellipse", [24, 20, 42, 38], "yolk", darker("yolk"), 2)])
-A.add("dishParsley0000", (80, 70), leaf([4, 4, 72, 62], "parsley"))
+# The parsley lies between the bowl's back and front among the skewers: drawn in the upper part
+# of its frame, so it shows above the front's rim (43 px above its place).
+A.add("dishParsley0000", (120, 110), leaf([8, 4, 58, 46], "parsley") + leaf([52, 12, 58, 46], "parsley"))
 A.add("dishSalt0000", (120, 70), sprinkle([6, 6, 108, 60], "#ffffff", 14, 6, 43))
 A.add("dishPepper0000", (120, 70), sprinkle([6, 6, 108, 60], "#c82010", 16, 5, 44))
 A.clip("dishMat0", (140, 120), [padded(shaded("ellipse", [4, 4, 82, 72], "#fff8f0") + [lay("ellipse", [24, 20, 42, 38], "yolk", darker("yolk"), 2)], (90, 80), (140, 120))])

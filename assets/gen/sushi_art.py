@@ -34,7 +34,9 @@ A.clip("roastMat1", (100, 40), [fish_slice([0, 0, 100, 40], "beef", "fat"), fish
 A.add("frypanSauce0000", (260, 170), liquid([20, 20, 220, 130], "#5a2a10", 0.6))
 A.add("frypanSesame0000", (260, 170), sprinkle([40, 40, 180, 90], "sesame", 24, 6, 5))
 A.clip("frypanEggRoll", (240, 160), [liquid([0, 0, 240, 160], "egg")]
-       + [shaded("roundrect", [120 - 30 * k, 40, 60 * k, 80], "egg", radius=20) + [line((130 - 30 * k + 14 * j, 46), (130 - 30 * k + 14 * j, 114), darker("egg", 0.85), 2) for j in range(k)]
+       # The batter not yet rolled stays round the roll, less of it at each roll.
+       + [liquid([20 * k, 12 * k, 240 - 40 * k, 160 - 24 * k], "egg")
+          + shaded("roundrect", [120 - 30 * k, 40, 60 * k, 80], "egg", radius=20) + [line((130 - 30 * k + 14 * j, 46), (130 - 30 * k + 14 * j, 114), darker("egg", 0.85), 2) for j in range(k)]
           for k in (1, 2, 3)])
 for n, (dx, dy) in enumerate([(0, 0), (0, 0), (0, 0)]):
     A.add("bowlEgg%d0000" % n, (80, 66), [lay("ellipse", [0, 0, 80, 66], alpha("eggWhite", 0.9), "#d8d0b8", 2),

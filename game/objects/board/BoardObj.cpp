@@ -54,20 +54,28 @@ BoardObj::BoardObj(screens::InBoard* board) : _board(board) {
     _rem = addChild(std::make_shared<Button>(atlas->getFrame(remFrame())));
     _rem->setPosition(LIKE_X, LIKE_Y);
     _rem->setVisible(false);
-    _date = addChild(std::make_shared<TextField>(95, 26, "2015-01-01", "Verdana", 16, 0x503020));
+    // The board's back button stands over the cards' left edge, so the texts start right of
+    // it: the nickname and the likes share the header band, the date sits under the photo
+    // beside the like button. Long names and counts shrink to their box instead of being cut.
+    _date = addChild(std::make_shared<TextField>(DATE_BOX.width, DATE_BOX.height, "2015-01-01",
+                                                 "Verdana", 16, 0x503020));
     _date->setHAlign(engine::media::HAlign::Left);
-    _date->setPosition(35, 27);
-    _nick = addChild(std::make_shared<TextField>(
-        220, 26, "닉네임: 타보루미", ja ? "device" : "Verdana", ja ? 14 : 18, 0x503020, ja));
-    _nick->setPosition(122, 27);
-    _votes = addChild(std::make_shared<TextField>(100, 26, "좋아요: 0", ja ? "device" : "Verdana",
-                                                  ja ? 14 : 18, 0x503020, ja));
+    _date->setPosition(DATE_BOX.x, DATE_BOX.y);
+    _nick = addChild(std::make_shared<TextField>(NICK_BOX.width, NICK_BOX.height,
+                                                 "닉네임: 타보루미", ja ? "device" : "Verdana",
+                                                 ja ? 14 : 18, 0x503020, ja));
+    _nick->setPosition(NICK_BOX.x, NICK_BOX.y);
+    _votes = addChild(std::make_shared<TextField>(VOTES_BOX.width, VOTES_BOX.height, "좋아요: 0",
+                                                  ja ? "device" : "Verdana", ja ? 14 : 18, 0x503020,
+                                                  ja));
     _votes->setHAlign(engine::media::HAlign::Right);
-    _votes->setPosition(310, 27);
+    _votes->setPosition(VOTES_BOX.x, VOTES_BOX.y);
     for (auto* t : {_date.get(), _nick.get(), _votes.get()}) {
         // Names and dates are other players' text: shown as they are, never as markup.
         t->setIsHtmlText(false);
         t->setTouchable(false);
+        t->setWordWrap(false);
+        t->setAutoScale(true);
     }
     _like->addEventListener(
         engine::core::Event::TRIGGERED, [this](engine::core::Event&) { pressLike(); }, this);

@@ -22,6 +22,10 @@ namespace game::objects::board {
 class BoardObj : public engine::display::Sprite, public net::VoteCard {
   public:
     static constexpr float LIKE_X = 295, LIKE_Y = 355;
+    // The texts' boxes on the card (396 x 412): clear of the board's back button, which
+    // covers the card's left 60 units, and inside the header band and the card's edge.
+    static constexpr engine::Rect NICK_BOX{64, 27, 206, 26}, VOTES_BOX{270, 27, 106, 26},
+        DATE_BOX{64, 364, 150, 26};
 
     explicit BoardObj(screens::InBoard* board);
     // No entry clears the card.
@@ -43,6 +47,7 @@ class BoardObj : public engine::display::Sprite, public net::VoteCard {
     engine::display::Button& likeBtn() { return *_like; }
     engine::display::Button& remBtn() { return *_rem; }
     engine::display::Image& winMark() { return *_win; }
+    engine::display::Image& background() { return *_bg; }
     util::LoadImage& picture() { return *_pic; }
     engine::display::TextField& dateText() { return *_date; }
     engine::display::TextField& nickText() { return *_nick; }

@@ -265,6 +265,47 @@ TEST_F(InBoardTest, NamesShowAsTheyAreNeverAsMarkup) {
     EXPECT_EQ(b.cards()[0]->nickText().text(), "NICK: <font color=");
 }
 
+// A card's texts, as drawn on the stage: inside the card and its own box, and clear of the back
+// button wherever the list is scrolled (the button stands over the cards' left edge).
+TEST_F(InBoardTest, TheCardTextsLieInsideTheCardClearOfTheBackButtonInEveryLanguage) {
+    struct Case {
+        manager::Lang lang;
+        const char* nick;
+    } cases[] = {{manager::Lang::EN, "Wolfgang Max"},
+                 {manager::Lang::KO, "가나다라마바사아자차카타"},
+                 {manager::Lang::JA, "あいうえおかきくけこさし"}};
+    for (const auto& c : cases) {
+        manager::LangSetting::set(c.lang);
+        auto& b = openBoard();
+        auto r = row(1, "7", 99999);
+        r["nick"] = c.nick;
+        answerList({r, row(2, "8", 12345)}, 2);
+        frames(1);
+        const auto back = b.backBtn()->getBounds(nullptr);
+        for (size_t i = 0; i < 2; ++i) {
+            auto& card = *b.cards()[i];
+            const auto bg = card.background().getBounds(nullptr);
+            for (auto* t : {&card.dateText(), &card.nickText(), &card.voteText()}) {
+                const auto box = t->getBounds(nullptr);
+                auto text = t->textBounds();
+                text.x += box.x;
+                text.y += box.y;
+                const std::string what = std::to_string(static_cast<int>(c.lang)) + " card " +
+                                         std::to_string(i) + " " + t->text();
+                EXPECT_TRUE(t->layout().fits) << what;
+                EXPECT_GE(text.left(), box.left()) << what;
+                EXPECT_LE(text.right(), box.right() + 0.5f) << what;
+                EXPECT_GE(box.left(), bg.left()) << what;
+                EXPECT_LE(box.right(), bg.right()) << what;
+                EXPECT_GE(box.top(), bg.top()) << what;
+                EXPECT_LE(box.bottom(), bg.bottom()) << what;
+                EXPECT_FALSE(box.intersects(back)) << what;
+                EXPECT_GT(box.left(), back.right()) << what;
+            }
+        }
+    }
+}
+
 TEST_F(InBoardTest, BackLeavesForTheShop) {
     auto& b = openBoard();
     b.goBack();

@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "game/manager/ShopMgr.h"
 #include "tests/game/cook/GlShots.h"
 
 namespace game::testing {
@@ -45,6 +47,21 @@ class StepShots : public Fixture {
         this->frames(1);
         this->cook().disposeTemporarily();
         this->frames(1);
+    }
+    // Every shot of `shots` in shop `shop`, each dish listing the shot's step and then `rest`
+    // (a step that is the list's last stands alone).
+    template <class Shots>
+    void shootAll(int shop, const Shots& shots, const std::vector<std::string>& rest) {
+        for (const auto& s : shots)
+            shoot(s, [&](const Shot& at) {
+                this->list = {at.step};
+                for (const auto& r : rest)
+                    if (r != at.step) this->list.push_back(r);
+                manager::ShopMgr::getInstance().nowShopId = shop;
+                manager::ShopMgr::getInstance().nowMenuId = at.menu;
+                this->screen().initialize();
+                this->wait(0.5);
+            });
     }
     std::filesystem::path _shots;
 };

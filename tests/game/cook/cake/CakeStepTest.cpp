@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 
+#include "game/cook/Recipe_J/RecipeJ_1.h"
 #include "game/cook/Recipe_J/RecipeJ_11.h"
 #include "game/cook/Recipe_J/RecipeJ_13.h"
 #include "game/cook/Recipe_J/RecipeJ_5.h"
@@ -141,6 +142,45 @@ TEST_P(CakePlatingTest, EveryEntryOfTheMenusListIsRevealedByItsPlan) {
     EXPECT_FLOAT_EQ(j13.topper->y(), menu < 3 ? 430 : 355);
 }
 
+// What the plan's actions lay, by menu, from the plan's text: the entries piped as dollops, and
+// the one syrup or sieved dusting (-1: none) that lies over the cake's top.
+TEST_P(CakePlatingTest, EachDollopFitsItsTapSquareAndTheDustingOrSyrupCoversTheTop) {
+    const int menu = GetParam();
+    struct Plan {
+        std::vector<int> dollops;
+        int coat;
+    };
+    auto range = [](int a, int b) {
+        std::vector<int> v;
+        for (int i = a; i <= b; ++i) v.push_back(i);
+        return v;
+    };
+    std::vector<int> five = range(0, 4), ten = range(6, 15);
+    five.insert(five.end(), ten.begin(), ten.end());
+    const Plan plans[] = {{range(5, 13), 0}, {range(1, 5), -1}, {{}, 0},
+                          {range(1, 11), 0}, {range(0, 4), -1}, {five, -1}};
+    const auto& plan = plans[menu];
+    cake(menu, {"J_13"});
+    auto& j13 = step<cook::RecipeJ_13>("J_13");
+    const auto entries = cook::RecipeJ_13::entries(menu);
+    const float half = cook::RecipeJ_13::TAP_SIZE / 2;
+    for (int i : plan.dollops) {
+        const auto b = j13.shown[static_cast<size_t>(i)]->getBounds(nullptr);
+        const auto& e = entries[static_cast<size_t>(i)];
+        EXPECT_GE(b.left(), e.x - half) << "dollop " << i;
+        EXPECT_LE(b.right(), e.x + half) << "dollop " << i;
+        EXPECT_GE(b.top(), e.y - half) << "dollop " << i;
+        EXPECT_LE(b.bottom(), e.y + half) << "dollop " << i;
+    }
+    if (plan.coat < 0) return;
+    // The cake's top face: the upper part of its picture, as wide as the cake.
+    const auto cake = j13.cake->getBounds(nullptr);
+    const auto coat = j13.shown[static_cast<size_t>(plan.coat)]->getBounds(nullptr);
+    EXPECT_LE(coat.left(), cake.left() + 0.1f * cake.width);
+    EXPECT_GE(coat.right(), cake.right() - 0.1f * cake.width);
+    EXPECT_LE(std::abs(coat.top() - cake.top()), 10);
+}
+
 INSTANTIATE_TEST_SUITE_P(Menus, CakePlatingTest, ::testing::Range(0, 6));
 
 TEST_F(CakeStepTest, TheSecondToppingOfMenuZeroLaysThreePictures) {
@@ -247,6 +287,55 @@ TEST_P(CakeDoubleBoilerTest, TheMenusChocolateIsMeltedAndStirredSmoothInTheBowl)
 
 INSTANTIATE_TEST_SUITE_P(Menus, CakeDoubleBoilerTest,
                          ::testing::Values(ChocolateCase{1, 0}, ChocolateCase{4, 1}));
+
+// The whisked layers turn with the contents: however far they turn they stay in the bowl, and the
+// circling whisk's point stays over them.
+TEST_F(CakeStepTest, TheWhiskedMixturesStayInTheBowlAsTheyTurn) {
+    struct Case {
+        int menu;
+        const char* step;
+    } cases[] = {{0, "J_1"}, {4, "J_1"}, {4, "J_11"}};
+    for (const auto& c : cases) {
+        cake(c.menu, {c.step, "J_13"});
+        auto& bowl = step<cook::kit::MixingBowlStep>(c.step);
+        std::vector<engine::display::DisplayObject*> mixes;
+        cook::kit::StirAction* mix = nullptr;
+        if (std::string(c.step) == "J_1") {
+            auto& j1 = step<cook::RecipeJ_1>("J_1");
+            mixes = {c.menu == 4 ? j1.vIcecreamMix.get() : j1.vPowderMix.get()};
+            mix = j1.mix.get();
+        } else {
+            auto& j11 = step<cook::RecipeJ_11>("J_11");
+            mixes = {j11.icecream.get(), j11.syrupMix.get()};
+            mix = j11.mixAct.get();
+        }
+        const auto back = bowl.bowlB->getBounds(nullptr);
+        const auto front = bowl.bowlF->getBounds(nullptr);
+        // A round pool (a square picture) keeps its disc wherever it turns.
+        for (auto* m : mixes) {
+            bowl.contents->setRotation(0);
+            const auto still = m->getBounds(nullptr);
+            EXPECT_FLOAT_EQ(still.width, still.height) << c.step;
+            const float r = still.width / 2;
+            for (float turn : {0.f, 0.8f, 1.6f, 2.4f}) {
+                bowl.contents->setRotation(turn);
+                const auto b = m->getBounds(nullptr);
+                const float cx = b.x + b.width / 2, cy = b.y + b.height / 2;
+                EXPECT_GE(cx - r, back.left()) << c.step << " " << turn;
+                EXPECT_LE(cx + r, back.right()) << c.step << " " << turn;
+                EXPECT_GE(cy - r, back.top()) << c.step << " " << turn;
+                EXPECT_LE(cy + r, front.bottom()) << c.step << " " << turn;
+            }
+        }
+        bowl.contents->setRotation(0);
+        // The whisk's point circles the rotation guide, 40 round it at most, over the mixture.
+        const auto under = mixes.back()->getBounds(nullptr);
+        EXPECT_GE(mix->guide.x - 40, under.left()) << c.step;
+        EXPECT_LE(mix->guide.x + 40, under.right()) << c.step;
+        EXPECT_GE(mix->guide.y - 40, under.top()) << c.step;
+        EXPECT_LE(mix->guide.y + 40, under.bottom()) << c.step;
+    }
+}
 
 TEST_F(CakeStepTest, TheSyrupIsWhiskedIntoTheIceCreamBaseAndOnlyOverTheBowl) {
     cake(4, {"J_11", "J_13"});

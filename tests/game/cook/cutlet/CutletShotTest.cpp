@@ -19,14 +19,7 @@ TEST_F(CutletShotTest, EachScene) {
         {3, "H_9", "rollUp", 0.6, "h9_roll.png"},    {0, "H_12", "addMat", 0.7, "h12_add.png"},
         {0, "H_13", "ladle", 0.7, "h13_ladle.png"},  {3, "H_13", "showBtn", 0.8, "h13_done.png"},
     };
-    for (const auto& s : shots)
-        shoot(s, [this](const Shot& at) {
-            list = {at.step, "H_13"};
-            manager::ShopMgr::getInstance().nowShopId = 7;
-            manager::ShopMgr::getInstance().nowMenuId = at.menu;
-            screen().initialize();
-            wait(0.5);
-        });
+    shootAll(7, shots, {"H_13"});
 }
 
 }  // namespace game::testing

@@ -20,8 +20,14 @@ TEST_F(PastaShotTest, EachScene) {
         const char* file;
     };
     const std::vector<Shot> shots = {
-        {3, 3, {"D_13"}, "showBtn", 0.8, "d13.png"},
         {3, 2, {"D_12", "D_13"}, "tongs2", 3.0, "d12_stir2.png"},
+        {3, 0, {"D_12", "D_13"}, "ketchup", 1.5, "d12_ketchup.png"},
+        {3, 2, {"D_12", "D_13"}, "milk", 1.5, "d12_milk.png"},
+        {3, 0, {"D_12", "D_13"}, "addNoodle", 0.7, "d12_noodle.png"},
+        {3, 0, {"D_12", "D_13"}, "tongs2", 0.5, "d12_stir2_start0.png"},
+        {3, 0, {"D_12", "D_13"}, "tongs2", 3.0, "d12_stir2_0.png"},
+        {3, 2, {"D_12", "D_13"}, "tongs2", 0.5, "d12_stir2_start2.png"},
+        {3, 5, {"D_12", "D_13"}, "tongs2", 3.0, "d12_stir2_5.png"},
         {3, 0, {"D_1", "D_2"}, "addMat", 0.7, "d1_add.png"},
         {3, 0, {"D_1", "D_2"}, "tongs", 1.5, "d1_stir.png"},
         {3, 0, {"D_1", "D_2"}, "removeMat", 0.4, "d1_out.png"},
@@ -32,6 +38,8 @@ TEST_F(PastaShotTest, EachScene) {
         {1, 1, {"B_4", "B_5"}, "roastMat", 2.0, "b4_roast.png"},
         {3, 4, {"D_12", "D_13"}, "menu", 1.2, "d12_menu.png"},
         {3, 4, {"D_12", "D_13"}, "tongs", 2.5, "d12_stir.png"},
+        // Last: a player who finishes the dish is paid, and the reward's popups stay.
+        {3, 3, {"D_13"}, "showBtn", 0.32, "d13.png"},
     };
     for (const auto& s : shots) {
         cookShop(s.shop, s.menu, s.steps);

@@ -246,4 +246,34 @@ TEST_F(PastaStepTest, ThePlatingShowsEachMenusPastaHalfASecondIn) {
     }
 }
 
+// The tongs turn the pan's contents: every layer of them is a round pool (a square picture) whose
+// disc stays in the pan however far it turns.
+TEST_F(PastaStepTest, TheSaucePansLayersStayInThePanAsTheyTurn) {
+    cookPasta(0, {"D_12", "D_13"});
+    auto& s = step<cook::RecipeD_12>("D_12");
+    const auto pan = s.vessel->getBounds(nullptr);
+    std::vector<std::pair<const char*, engine::display::DisplayObject*>> layers = {
+        {"oil", s.oilLayer.get()},      {"ketchup", s.ketchupLayer.get()},
+        {"milk", s.milkLayer.get()},    {"noodle", s.noodleLayer.get()},
+        {"salt", s.saltLayer.get()},    {"pepper", s.pepperLayer.get()},
+        {"cheese", s.cheeseLayer.get()}};
+    for (auto& look : s.vPastaMat) layers.push_back({"look", look.get()});
+    for (auto [name, l] : layers) {
+        s.contents->setRotation(0);
+        const auto still = l->getBounds(nullptr);
+        EXPECT_FLOAT_EQ(still.width, still.height) << name;
+        const float r = still.width / 2;
+        for (float turn : {0.f, 0.8f, 1.6f, 2.4f}) {
+            s.contents->setRotation(turn);
+            const auto b = l->getBounds(nullptr);
+            const float cx = b.x + b.width / 2, cy = b.y + b.height / 2;
+            EXPECT_GE(cx - r, pan.left()) << name << " " << turn;
+            EXPECT_LE(cx + r, pan.right()) << name << " " << turn;
+            EXPECT_GE(cy - r, pan.top()) << name << " " << turn;
+            EXPECT_LE(cy + r, pan.bottom()) << name << " " << turn;
+        }
+    }
+    s.contents->setRotation(0);
+}
+
 }  // namespace game::testing

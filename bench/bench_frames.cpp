@@ -1,8 +1,8 @@
 // Frames of the real game, in one run so the figures compare:
-// - BM_Scene/street, /pan, /bowl, /board, /plating, /cutlet-pan: the street with its guests
-//   walking, and single cooking steps (a physics pan, a mixing bowl, a cutting board, a
-//   plating step) while they wait for the player, and the cutlet pan with its three bodies
-//   roasting, drawn offscreen with GL. Counters: allocs_per_frame (goal 0),
+// - BM_Scene/street, /pan, /bowl, /board, /plating, /cutlet-pan, /chinese-wok: the street with
+//   its guests walking, and single cooking steps (a physics pan, a mixing bowl, a cutting
+//   board, a plating step) while they wait for the player, the cutlet pan with its three
+//   bodies and the chinese wok with its twenty roasting, drawn offscreen with GL. Counters: allocs_per_frame (goal 0),
 //   draw_calls next to runs (texture/blend changes in draw order; goal equal), frame_ms and
 //   bare_ms, a bare frame drawn after each of the scene's on the same context, and vs_bare
 //   (goal at most 3);
@@ -210,7 +210,9 @@ const SceneKind SCENES[] = {{"street", nullptr},
                             {"board", "A_1"},
                             {"plating", "A_11"},
                             // Three bodies in the physics pan, pushed by the turner.
-                            {"cutlet-pan", "H_6", 7, "roastMat"}};
+                            {"cutlet-pan", "H_6", 7, "roastMat"},
+                            // Twenty bodies in the wok, pushed by the ladle.
+                            {"chinese-wok", "K_7", 10, "roastMat"}};
 
 // Lets the guide-following player cook the running step until it arms `act`.
 bool cookTo(GameWorld& w, const std::string& act) {
@@ -298,7 +300,7 @@ void BM_Scene(benchmark::State& state) {
     state.counters["vs_bare"] = bareSec > 0 ? frameSec / bareSec : 0;
     if (lastCalls > runs) state.SkipWithError("more draw calls than texture/blend runs");
 }
-BENCHMARK(BM_Scene)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK(BM_Scene)->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 
 // One frame of the frame log.
 struct LoggedFrame {

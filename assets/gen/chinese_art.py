@@ -55,15 +55,24 @@ ITEM = {
     10: sum((mussel([20 + 44 * k, 40 + 20 * (k % 2), 50, 36]) for k in range(5)), []),
     12: sum((shrimp([20 + 70 * k, 30, 80, 70], "shrimp") for k in range(3)), []),
     13: pieces([20, 20, 220, 110], "carrot", 8, 36, 13), 14: pieces([20, 20, 220, 110], "cucumber", 8, 36, 14),
-    15: pieces([20, 20, 220, 110], "onion", 8, 36, 15), 16: pieces([20, 20, 220, 110], "pineapple", 8, 36, 16),
+    15: pieces([20, 20, 220, 110], "pineapple", 8, 36, 15), 16: pieces([20, 20, 220, 110], "onion", 8, 36, 16),
 }
+
+
+def wok_item(art, src=(0, 0, 260, 150)):
+    """An item offered at (400,354): a dish in the lower part of a tall frame, so the drag hand
+    at (340,430) lies on it."""
+    return plate([0, 90, 150, 70]) + fit(art, list(src), [15, 55, 120, 70])
+
+
+WOK_ITEM = (150, 170)
 for n, art in ITEM.items():
-    A.add(("panMat%d0000" if n < 10 else "panMatA%d0000") % n, (150, 110), bowl_item(art))
+    A.add(("panMat%d0000" if n < 10 else "panMatA%d0000") % n, WOK_ITEM, wok_item(art))
 # The batter-fried pork (before and after frying) and the rice (raw, then in the pan).
 PORK_RAW = sum((chunk([24 + 60 * (k % 3), 20 + 50 * (k // 3), 56, 44], "pork", k) for k in range(6)), [])
 PORK_DONE = sum((chunk([24 + 60 * (k % 3), 20 + 50 * (k // 3), 56, 44], "cutletDone", k) for k in range(6)), [])
-A.clip("panMatA11", (150, 110), [bowl_item(PORK_RAW), bowl_item(PORK_DONE)])
-A.clip("panMatA17", (150, 110), [bowl_item(rice([30, 20, 200, 110])), bowl_item(rice([30, 20, 200, 110], "#f8e8b0", 4))])
+A.clip("panMatA11", WOK_ITEM, [wok_item(PORK_RAW), wok_item(PORK_DONE)])
+A.clip("panMatA17", WOK_ITEM, [wok_item(rice([30, 20, 200, 110])), wok_item(rice([30, 20, 200, 110], "#f8e8b0", 4))])
 
 A.add("frypanOil0000", (260, 170), liquid([0, 0, 260, 170], "oil", 0.5))
 A.add("panOil0000", (270, 120), liquid([0, 0, 270, 120], "oil", 0.75))
@@ -81,6 +90,8 @@ A.add("panOyster20000", W, liquid([40, 40, 180, 70], "#5a3018", 0.6))
 A.add("panSalt0000", W, sprinkle([40, 30, 180, 90], "#ffffff", 20, 6, 24))
 A.add("panPowder0000", W, sprinkle([40, 30, 180, 90], "#e8c070", 20, 7, 25))
 
+# K_7: the twenty meat pieces of the physics wok (raw, then fried), the size of their bodies.
+A.clip("panFMat0", (28, 26), [chunk([2, 2, 24, 22], "pork", 60, 2), chunk([2, 2, 24, 22], "porkDone", 60, 2)])
 A.clip("panJjajang", W, [liquid([10, 10, 240, 130], "#4a3020", 0.85), liquid([10, 10, 240, 130], "blackbean"),
                         liquid([10, 10, 240, 130], "blackbean") + pieces([40, 30, 180, 90], "potato", 6, 22, 26) + pieces([40, 30, 180, 90], "carrot", 5, 20, 27)])
 A.add("panCarrot0000", W, layer(pieces, "carrot", 10, 26, 28))

@@ -17,7 +17,7 @@ class LoopProp;
 // vessel's boiling surface and steam. The button pops in from scale 0.3 over 0.3 s (back-out)
 // and takes taps 0.3 s later; a tap stops it, fades it out over 0.5 s, starts the flame, plays
 // SOUND_BURNER_ON and calls onLit. With a `guide` place the tap hand shows there while the button
-// takes taps. Plain form: the next action 1 s later. Boiling form: 1 s
+// takes taps. Plain form: the next action `plainNext` (1 s) later. Boiling form: 1 s
 // later the boil and the steam start with the loop SOUND_POT_BOIL (999 plays), onBoil, and the
 // next action 0.5 s after that.
 class FireButtonAction : public KitAction {
@@ -28,6 +28,7 @@ class FireButtonAction : public KitAction {
     LoopProp* boil = nullptr;
     LoopProp* steam = nullptr;
     std::optional<engine::Point> guide;
+    double plainNext = 1.0;
     std::function<void()> onLit, onBoil;
 
     void start(KitStep& step) override;

@@ -43,8 +43,10 @@ void StirAction::start(KitStep& step) {
     _held.guideHide =
         hideGuideOnTouch ? HeldTool::GuideHide::OnTouch : HeldTool::GuideHide::ByAction;
     _held.onDown = [this](const Touch&) {
-        _dir = 0;
-        _oldAng = 0;
+        if (!carry) {
+            _dir = 0;
+            _oldAng = 0;
+        }
         if (onTouch && !_done) onTouch();
     };
     _held.onMove = [this](const Touch&, engine::Point m) {
@@ -71,13 +73,18 @@ void StirAction::move(engine::Point m) {
     if (!area || !KitStep::within(*area, KitStep::stagePos(*tool))) return;
     if (form == Form::Directional) {
         double ang = std::atan2(-m.y, -m.x) * 180.0 / 3.14159265358979323846;
-        if (ang > _oldAng) {
-            if (_dir < 5) ++_dir;
-        } else if (ang < _oldAng) {
-            if (_dir > -5) --_dir;
+        int& dir = carry ? carry->dir : _dir;
+        const std::optional<double> last = carry ? carry->last : std::optional<double>(_oldAng);
+        if (last && ang > *last) {
+            if (dir < 5) ++dir;
+        } else if (last && ang < *last) {
+            if (dir > -5) --dir;
         }
-        _oldAng = ang;
-        if (_dir != 0) tick(_dir > 0 ? 1 : -1);
+        if (carry)
+            carry->last = ang;
+        else
+            _oldAng = ang;
+        if (dir != 0) tick(dir > 0 ? 1 : -1);
     } else {
         tick(0);
     }

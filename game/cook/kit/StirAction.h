@@ -33,6 +33,13 @@ class StirAction : public KitAction, public Hinted {
     // Anywhere: no tool; every `movesPerTick`th move of a touch anywhere on the stage is a tick
     // (the guide hides at the touch-down).
     enum class Form { Directional, Plain, Anywhere };
+    // The directional counter and last angle kept outside the action: neither a start nor a
+    // touch-down resets them, so the touches of one stir and two stirs of a step share them;
+    // an unset last angle compares neither greater nor smaller.
+    struct Turn {
+        int dir = 0;
+        std::optional<double> last;
+    };
     std::shared_ptr<engine::display::DisplayObject> tool;
     engine::Point place;
     engine::display::DisplayObject* area = nullptr;
@@ -42,6 +49,8 @@ class StirAction : public KitAction, public Hinted {
     engine::Point guide;
     std::string sound;  // empty: the member plays its own
     engine::display::DisplayObject* contents = nullptr;
+    // Null: each start and touch-down resets the counter and the last angle to 0.
+    std::shared_ptr<Turn> carry;
     double fadeTime = 0.3;
     // The arrow hides at the touch-down instead of the first tick.
     bool hideGuideOnTouch = false;
@@ -57,7 +66,7 @@ class StirAction : public KitAction, public Hinted {
     void start(KitStep& step) override;
     void stop() override;
     int ticks() const { return _ticks; }
-    int counter() const { return _dir; }
+    int counter() const { return carry ? carry->dir : _dir; }
     // While the tool waits for its strokes: down on the tool, then turns of its point around
     // the guide.
     std::optional<GestureHint> hint() const override;

@@ -1,0 +1,113 @@
+// The black bean sauce's wok: twenty pieces roasted by the ladle or by themselves, and the two
+// directional stirs sharing one turning counter.
+#include <gtest/gtest.h>
+
+#include "game/cook/ProgressObj.h"
+#include "game/cook/Recipe_K/RecipeK_7.h"
+#include "game/cook/material/ChangeObj.h"
+#include "tests/game/cook/chinese/ChineseWokFixture.h"
+
+namespace game::testing {
+
+using cook::RecipeK_7;
+using engine::Point;
+using engine::display::TouchPhase;
+
+TEST(RecipeK_7Tables, TheActionListIsTheRecipes) {
+    const std::vector<std::string> acts{
+        "fire",     "oil",   "addMat", "roastMat", "addMat",     "addMat", "addMat",     "addMat",
+        "chunjang", "sugar", "oyster", "water",    "jjajangMix", "starch", "jjajangMix2"};
+    EXPECT_EQ(RecipeK_7::actionList(), acts);
+}
+
+class RecipeK_7Test : public ChineseWokFixture {
+  protected:
+    RecipeK_7& k7() { return step<RecipeK_7>("K_7"); }
+    void cookTo(const std::string& act) {
+        cookChinese(0, {"K_7", "K_15"});
+        ASSERT_TRUE(cookedTo("K_7", act));
+    }
+    // Moves the finger on the stirring tool by (dx, dy) and returns where it is.
+    Point move(Point at, float dx, float dy) {
+        at = {at.x + dx, at.y + dy};
+        touch(TouchPhase::Moved, at);
+        return at;
+    }
+};
+
+TEST_F(RecipeK_7Test, TheMeatGoesInAsTwentyPiecesThatRoastByThemselvesInNinePointNineSeconds) {
+    cookTo("roastMat");
+    auto& s = k7();
+    ASSERT_EQ(s.roasting.size(), static_cast<size_t>(RecipeK_7::PIECES));
+    for (auto& p : s.roasting) EXPECT_TRUE(p->visible());
+    EXPECT_EQ(s.roastMat->count(), 1);  // the first tick comes at once, with its whisk
+    manager::SoundMgr::getInstance().clearLog();
+    wait(9.8);
+    EXPECT_EQ(nowAct(), "roastMat");
+    EXPECT_EQ(s.roastMat->count(), 99);
+    wait(0.2);
+    EXPECT_EQ(s.roastMat->count(), 100);
+    EXPECT_EQ(bar().count(), 100);
+    EXPECT_EQ(sounds("HOOK"), 4);  // counts 21, 41, 61 and 81
+    for (auto& p : s.roasting) EXPECT_NEAR(p->endAlpha(), 1, 1e-9);
+    ASSERT_TRUE(until([&] { return nowAct() == "addMat"; }, 1));
+    wait(2);
+    EXPECT_EQ(s.roastMat->count(), 100);
+}
+
+TEST_F(RecipeK_7Test, TheStirCounterCarriesAcrossTouchesAndIntoTheSecondStir) {
+    cookTo("jjajangMix");
+    auto& s = k7();
+    wait(0.4);
+    Point at = centre(*s.mix->tool);
+    touch(TouchPhase::Began, at);
+    at = move(at, -1, 0);  // the first move of the step never counts
+    EXPECT_EQ(s.mix->ticks(), 0);
+    EXPECT_EQ(s.mix->counter(), 0);
+    at = move(at, -1, -1);
+    EXPECT_EQ(s.mix->ticks(), 1);
+    touch(TouchPhase::Ended, at);
+    touch(TouchPhase::Began, at);
+    at = move(at, -1, -2);  // a new touch keeps the counter: the first move counts at once
+    EXPECT_EQ(s.mix->ticks(), 2);
+    EXPECT_EQ(s.mix->counter(), 2);
+    // Zig-zag: the counter swings between 1 and 2, every move counts.
+    for (int k = 2; k < 100; ++k) {
+        at = move(at, -1, k % 2 ? -1.f : 1.f);
+        if (k == 49) {  // the 50th counted move
+            EXPECT_FLOAT_EQ(s.sauce->alpha(), 1.f);
+            EXPECT_NEAR(s.sauce->endAlpha(), 0, 1e-9);
+        }
+    }
+    EXPECT_EQ(s.mix->ticks(), 100);
+    EXPECT_NEAR(s.sauce->endAlpha(), 1, 1e-9);
+    const int carried = s.mix->counter();
+    EXPECT_NE(carried, 0);
+    at = move(at, -1, -1);  // after the bar is full nothing counts
+    EXPECT_EQ(bar().count(), 100);
+    touch(TouchPhase::Ended, at);
+
+    play();
+    ASSERT_TRUE(until([&] { return nowAct() == "jjajangMix2"; }, 20));
+    stopPlayer();
+    EXPECT_EQ(s.mix2->counter(), carried);
+    wait(0.4);
+    at = centre(*s.mix2->tool);
+    touch(TouchPhase::Began, at);
+    move(at, -1, 1);  // straight on from the first stir's counter
+    EXPECT_EQ(s.mix2->ticks(), 1);
+}
+
+TEST_F(RecipeK_7Test, TheSecondStirEndsOnTheSaucesThirdLook) {
+    cookTo("jjajangMix2");
+    auto& s = k7();
+    EXPECT_TRUE(s.sauce->visible());
+    EXPECT_FLOAT_EQ(s.sauce->alpha(), 1.f);
+    EXPECT_NEAR(s.sauce->startAlpha(), 1, 1e-9);
+    EXPECT_NEAR(s.sauce->endAlpha(), 0, 1e-9);
+    play();
+    ASSERT_TRUE(until([&] { return cook().state() == cook::CookObj::State::Clearing; }, 60));
+    EXPECT_NEAR(s.sauce->endAlpha(), 1, 1e-9);
+}
+
+}  // namespace game::testing

@@ -71,13 +71,14 @@ for i, art in enumerate([pieces([20, 10, 220, 76], "appleFlesh", 12, 30, 10) + p
                          sum((shaded("circle", [30 + 30 * k, 30, 30, 30], "cherry", 2) for k in range(6)), []),
                          sum((fruit_half([30 + 44 * k, 24, 44, 44], "lemon", "#fff4a0") for k in range(4)), [])]):
     A.clip("potMat%d" % i, (150, 110), [plate([0, 40, 150, 70]) + fit(art, [0, 0, 260, 96], [15, 10, 120, 60])])
-# The starch, walnut and pot liquids poured from: back, contents, front.
-for name, contents, liquid_name in (("starchBowl", "#f8f4e8", "starchLiquid"), ("walnutBowl", "#b88050", "walnutLiquid"), ("potBowl", "#e8b850", "potLiquid")):
+# ---- L_5, L_6: the starch, walnut and pot liquids poured from: back, contents, front ---------
+# The pot's frame 0 is the cherry filling, frame 1 the lemon filling.
+for name, contents, liquid_name in (("starchBowl", "#f8f4e8", "starchLiquid"), ("walnutBowl", "#b88050", "walnutLiquid"), ("potBowl", "#a01028", "potLiquid")):
     A.add(name + "B0000", (160, 110), bowl_back([0, 0, 160, 60], "porcelain" if name != "potBowl" else "steel"))
     A.add(name + "F0000", (160, 80), bowl_front([0, 0, 160, 80], "porcelain" if name != "potBowl" else "steel", band="#c87030"))
     A.add(liquid_name + "0000", (140, 50), liquid([0, 0, 140, 50], contents))
 A.add("starch0000", (140, 50), liquid([0, 0, 140, 50], "#f8f4e8"))
-A.add("potLiquid0001", (140, 50), liquid([0, 0, 140, 50], "#a01028"))
+A.add("potLiquid0001", (140, 50), liquid([0, 0, 140, 50], "#f8e060"))
 
 # ---- L_11: walnut filling ------------------------------------------------------------------
 def walnuts(box, n=8, seed=12):

@@ -1,6 +1,13 @@
 #pragma once
 
 #include "game/cook/RecipeRegistry.h"
+#include "game/cook/Recipe_L/RecipeL_11.h"
+#include "game/cook/Recipe_L/RecipeL_12.h"
+#include "game/cook/Recipe_L/RecipeL_14.h"
+#include "game/cook/Recipe_L/RecipeL_15.h"
+#include "game/cook/Recipe_L/RecipeL_16.h"
+#include "game/cook/Recipe_L/RecipeL_5.h"
+#include "game/cook/Recipe_L/RecipeL_6.h"
 #include "game/cook/cut/CuttingBoardStep.h"
 
 namespace game::cook {
@@ -12,7 +19,14 @@ class RecipeL : public RecipeRegistry {
         : RecipeRegistry(cookObj, 'L', 17,
                          {
                              {4, cut::CuttingBoardStep::maker()},
+                             {5, make<RecipeL_5>()},
+                             {6, make<RecipeL_6>()},
+                             {11, make<RecipeL_11>()},
+                             {12, make<RecipeL_12>()},
                              {13, cut::CuttingBoardStep::maker()},
+                             {14, make<RecipeL_14>()},
+                             {15, make<RecipeL_15>()},
+                             {16, make<RecipeL_16>()},
                          }) {}
 };
 

@@ -53,7 +53,7 @@ void FireButtonAction::tapped() {
     KitStep::sfx(manager::SOUND_BURNER_ON);
     if (onLit) onLit();
     if (!boiling) {
-        _step->actionDone(1.0);
+        _step->actionDone(litNext);
         return;
     }
     _step->after(1.0, [this] {

@@ -125,7 +125,8 @@ KitTool::Maker KitParts::liquidBowl(Bowl b) {
         [b](LiquidBowlObj& t) {
             t.init(b.delay, b.sound.empty() ? manager::SOUND_DOUGH_MIX_HIGH : b.sound, b.lifespan,
                    b.matFrame);
-        });
+        },
+        b.scale);
 }
 
 KitTool::Maker KitParts::kettle(int liquidFrame, std::optional<Rgba> tint, bool splash,

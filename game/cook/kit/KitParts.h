@@ -31,6 +31,7 @@ struct BowlSetting {
     double lifespan = -1;
     int matFrame = 0;
     bool autoPour = false;
+    float scale = 1;  // a scaled bowl needs that much more travel
 };
 
 // The kitchen's tools and props as the kit's actions take them (KitTool makers), so a step

@@ -41,6 +41,8 @@ class StirAction : public KitAction, public Hinted {
     int movesPerTick = 3;
     engine::Point guide;
     std::string sound;  // empty: the member plays its own
+    // Anywhere: played at each touch-down (empty: none).
+    std::string anywhereTouchSound;
     engine::display::DisplayObject* contents = nullptr;
     double fadeTime = 0.3;
     // The arrow hides at the touch-down instead of the first tick.

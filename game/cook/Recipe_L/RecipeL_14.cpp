@@ -96,7 +96,7 @@ void RecipeL_14::drawScene() {
     b->maker = KitParts::butter();
     b->place = {320, 340};
     b->onFirst = [this] { show(*butter); };
-    auto e = egg("egg", KitParts::egg(), 1, {eggLayer.get()});
+    auto e = egg("egg", KitParts::egg(true), 1, {eggLayer.get()});
     e->place = {430, 300};
     sprinkle("cinnamon", KitParts::shaker(PowderSObj::CINNAMON), {360, 360}, cinnamon.get());
 

@@ -1,5 +1,6 @@
 #include "game/cook/Recipe_L/RecipeL_15.h"
 
+#include "engine/anim/Armature.h"
 #include "engine/core/Juggler.h"
 #include "engine/display/Tweens.h"
 #include "game/cook/CookObj.h"
@@ -86,6 +87,7 @@ void RecipeL_15::drawScene() {
             _pressed = true;
             strand->setVisible(true);
             strand->init();
+            dressStrand();
         } else {
             strand->play();
         }
@@ -133,6 +135,15 @@ void RecipeL_15::drawScene() {
         }
     };
     _actArr = {"mat", "push", "cut", "push", "cut", "push", "cut"};
+}
+
+void RecipeL_15::dressStrand() {
+    auto* arm = strand->armature();
+    if (!arm) return;
+    // The press is drawn by the step; the armature shows only the strand, in meat.
+    if (auto* machineSlot = arm->getSlot("machine")) machineSlot->setAlpha(0);
+    if (auto* cake = arm->getSlot("cake"))
+        cake->replacePicture(shopAtlas()->getFrame("pressStrand0000"));
 }
 
 void RecipeL_15::sinkHopper(double seconds) {

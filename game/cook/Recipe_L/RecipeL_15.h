@@ -42,6 +42,7 @@ class RecipeL_15 : public kit::KitStep {
 
   private:
     void sinkHopper(double seconds);
+    void dressStrand();
     int _idx = 0;
     bool _pressed = false;
 };

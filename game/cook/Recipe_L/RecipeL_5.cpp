@@ -149,7 +149,7 @@ void RecipeL_5::drawTools() {
         starch->setAlpha(static_cast<float>(v));
     };
 
-    auto e = egg("egg", KitParts::egg(), 1, {eggLayer.get()});
+    auto e = egg("egg", KitParts::egg(true), 1, {eggLayer.get()});
     e->place = {430, 320};
 
     auto l = add<kit::PropToolAction>("lemon");

@@ -68,6 +68,7 @@ void EggAni::init(int position) {
 }
 
 engine::Point EggAni::guideAt(float x, float y) const {
+    if (!_guidesFollow) return {x, y};
     const auto at = localToGlobal({0, 0});
     return {x + at.x - HOME_X, y + at.y - HOME_Y};
 }

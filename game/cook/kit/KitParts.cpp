@@ -91,9 +91,10 @@ KitTool::Maker KitParts::sauce(int type, const std::string& picture, Rgba color,
     };
 }
 
-KitTool::Maker KitParts::egg() {
-    return [](CookObj& c, Act a) {
+KitTool::Maker KitParts::egg(bool guidesFollow) {
+    return [guidesFollow](CookObj& c, Act a) {
         auto t = std::make_shared<EggAni>(&c, std::move(a));
+        t->setGuidesFollow(guidesFollow);
         return FnTool::wrap(
             t, [t](int position) { t->init(position); }, [t] { t->destroy(); });
     };

@@ -42,7 +42,8 @@ A.clip("blenderBlade", (170, 40), [[line((85 - 70 * c, 20 - 14 * s), (85 + 70 * 
                                   for c, s in ((1, 0), (0.7, 0.7), (0.1, 1), (-0.6, 0.8))])
 A.clip("blenderH", (60, 120), [[line((30, 110), (30 + 26 * c, 110 - 80 * s), "#303030", 10), lay("circle", [22 + 26 * c, 102 - 80 * s, 18, 18], "red", darker("red"), 2)]
                                for c, s in ((0, 1), (0.7, 0.7), (1, 0), (0.7, -0.7))])
-A.add("blenderMat00000", (150, 110), plate([0, 40, 150, 70]) + fit(PUMPKIN_DONE, [0, 0, 200, 100], [20, 10, 110, 60]))
+# ---- L_14: the pumpkin in the jar lies loose, without the plate it came on ------------------
+A.add("blenderMat00000", (150, 110), fit(PUMPKIN_DONE, [0, 0, 200, 100], [5, 15, 140, 80]))
 A.add("blenderButter0000", (90, 60), shaded("roundrect", [6, 10, 78, 44], "butter", radius=8))
 A.add("blenderEgg0000", (100, 80), [lay("ellipse", [0, 0, 100, 80], alpha("eggWhite", 0.9), "#d8d0b8", 2), lay("ellipse", [30, 22, 40, 36], "yolk", darker("yolk"), 2)])
 A.add("blenderSalt0000", (100, 50), sprinkle([6, 6, 88, 40], "#ffffff", 12, 6, 4))

@@ -43,7 +43,8 @@ A.clip("blenderBlade", (170, 40), [[line((85 - 70 * c, 20 - 14 * s), (85 + 70 * 
                                   for c, s in ((1, 0), (0.7, 0.7), (0.1, 1), (-0.6, 0.8))])
 A.clip("blenderH", (60, 120), [[line((30, 110), (30 + 26 * c, 110 - 80 * s), "#303030", 10), lay("circle", [22 + 26 * c, 102 - 80 * s, 18, 18], "red", darker("red"), 2)]
                                for c, s in ((0, 1), (0.7, 0.7), (1, 0), (0.7, -0.7))])
-A.add("blenderMat00000", (150, 110), plate([0, 40, 150, 70]) + fit(PUMPKIN_DONE, [0, 0, 200, 100], [20, 10, 110, 60]))
+# ---- L_14: the pumpkin in the jar lies loose, without the plate it came on ------------------
+A.add("blenderMat00000", (150, 110), fit(PUMPKIN_DONE, [0, 0, 200, 100], [5, 15, 140, 80]))
 A.add("blenderButter0000", (90, 60), shaded("roundrect", [6, 10, 78, 44], "butter", radius=8))
 A.add("blenderEgg0000", (100, 80), [lay("ellipse", [0, 0, 100, 80], alpha("eggWhite", 0.9), "#d8d0b8", 2), lay("ellipse", [30, 22, 40, 36], "yolk", darker("yolk"), 2)])
 A.add("blenderSalt0000", (100, 50), sprinkle([6, 6, 88, 40], "#ffffff", 12, 6, 4))
@@ -72,13 +73,14 @@ for i, art in enumerate([pieces([20, 10, 220, 76], "appleFlesh", 12, 30, 10) + p
                          sum((shaded("circle", [30 + 30 * k, 30, 30, 30], "cherry", 2) for k in range(6)), []),
                          sum((fruit_half([30 + 44 * k, 24, 44, 44], "lemon", "#fff4a0") for k in range(4)), [])]):
     A.clip("potMat%d" % i, (150, 110), [plate([0, 40, 150, 70]) + fit(art, [0, 0, 260, 96], [15, 10, 120, 60])])
-# The starch, walnut and pot liquids poured from: back, contents, front.
-for name, contents, liquid_name in (("starchBowl", "#f8f4e8", "starchLiquid"), ("walnutBowl", "#b88050", "walnutLiquid"), ("potBowl", "#e8b850", "potLiquid")):
+# ---- L_5, L_6: the starch, walnut and pot liquids poured from: back, contents, front ---------
+# The pot's frame 0 is the cherry filling, frame 1 the lemon filling.
+for name, contents, liquid_name in (("starchBowl", "#f8f4e8", "starchLiquid"), ("walnutBowl", "#b88050", "walnutLiquid"), ("potBowl", "#a01028", "potLiquid")):
     A.add(name + "B0000", (160, 110), bowl_back([0, 0, 160, 60], "porcelain" if name != "potBowl" else "steel"))
     A.add(name + "F0000", (160, 80), bowl_front([0, 0, 160, 80], "porcelain" if name != "potBowl" else "steel", band="#c87030"))
     A.add(liquid_name + "0000", (140, 50), liquid([0, 0, 140, 50], contents))
 A.add("starch0000", (140, 50), liquid([0, 0, 140, 50], "#f8f4e8"))
-A.add("potLiquid0001", (140, 50), liquid([0, 0, 140, 50], "#a01028"))
+A.add("potLiquid0001", (140, 50), liquid([0, 0, 140, 50], "#f8e060"))
 
 # ---- L_11: walnut filling ------------------------------------------------------------------
 def walnuts(box, n=8, seed=12):
@@ -101,6 +103,9 @@ A.add("pullMachine0000", (260, 300), machine([0, 0, 260, 300], "steel") + [lay("
 A.clip("pullMachineBtn", (80, 60), [button([10, 0, 60, 60], "#e04040"), button([10, 4, 60, 56], "#e04040", on=True)])
 A.add("machineMat0000", (120, 100), meat([0, 0, 120, 100], "pork", "fat"))
 A.add("machineDish0000", (200, 110), plate([0, 20, 200, 90]) + [line((40 + 12 * k, 50), (50 + 10 * k, 80), "#d87070", 6) for k in range(10)])
+# The pressed strand that the press's armature shows instead of its own rice-cake bar.
+A.add("pressStrand0000", (200, 34), shaded("roundrect", [0, 2, 200, 30], "#d87070", 2, radius=14)
+      + [line((20 + 22 * k, 8), (30 + 22 * k, 26), "#f0b0b0", 3) for k in range(8)])
 A.add("dishMat0000", (150, 110), plate([0, 40, 150, 70]) + [line((30 + 10 * k, 40), (40 + 9 * k, 70), "#d87070", 5) for k in range(10)])
 A.add("frypanOil0000", (260, 170), liquid([0, 0, 260, 170], "oil", 0.5))
 W = (240, 160)

@@ -61,8 +61,16 @@ void EggAni::init(int position) {
     engine::display::tween(j, *d, SLIDE_IN).fromTo(props::x(*d), 300, 0);
     engine::display::delayedCall(j, *this, TOUCH_AFTER, [this] {
         listen(true);
-        if (_cookObj) _cookObj->showDirGuide(GUIDE_X, GUIDE_Y, 45);
+        if (!_cookObj) return;
+        const auto g = guideAt(GUIDE_X, GUIDE_Y);
+        _cookObj->showDirGuide(static_cast<int>(g.x), static_cast<int>(g.y), 45);
     });
+}
+
+engine::Point EggAni::guideAt(float x, float y) const {
+    if (!_guidesFollow) return {x, y};
+    const auto at = localToGlobal({0, 0});
+    return {x + at.x - HOME_X, y + at.y - HOME_Y};
 }
 
 void EggAni::listen(bool on) {
@@ -118,7 +126,10 @@ void EggAni::knock() {
     if (!second) {
         engine::display::delayedCall(j, *this, 0.5, [this] {
             _stage = 1;
-            if (_cookObj) _cookObj->showDirGuide(GUIDE_X, GUIDE_Y, 45);
+            if (_cookObj) {
+                const auto g = guideAt(GUIDE_X, GUIDE_Y);
+                _cookObj->showDirGuide(static_cast<int>(g.x), static_cast<int>(g.y), 45);
+            }
             listen(true);
         });
         return;
@@ -132,9 +143,10 @@ void EggAni::knock() {
     });
     engine::display::delayedCall(j, *this, 0.7, [this] {
         _stage = 2;
-        if (_cookObj)
-            _cookObj->showDirGuide(static_cast<int>(DROP[_pos][0]) + 500,
-                                   static_cast<int>(DROP[_pos][1]) + 350, -90);
+        if (_cookObj) {
+            const auto g = guideAt(DROP[_pos][0] + 500, DROP[_pos][1] + 350);
+            _cookObj->showDirGuide(static_cast<int>(g.x), static_cast<int>(g.y), -90);
+        }
         listen(true);
     });
 }

@@ -19,6 +19,9 @@ class EggAni : public PropAni {
     static constexpr float KNOCK = 5;
     static constexpr double SLIDE_IN = 0.3, TOUCH_AFTER = 0.3;
     static constexpr int GUIDE_X = 370, GUIDE_Y = 410;
+    // The place the guides above are given for; an egg told to take its guides along shows
+    // them moved by as much as it stands away from it.
+    static constexpr float HOME_X = 430, HOME_Y = 350;
     // Where the egg is held upright for breaking, by drop position 0..2.
     static constexpr float DROP[3][2] = {{-190, 50}, {-260, 25}, {-185, -10}};
     static constexpr float REST_DEG = -90, SWING_DEG = -135;
@@ -27,6 +30,9 @@ class EggAni : public PropAni {
     EggAni(CookHost* cookObj, Act act);
 
     void init(int position = 0);
+    void setGuidesFollow(bool follow) { _guidesFollow = follow; }
+    // Where a guide given for the home place stands for this egg.
+    engine::Point guideAt(float x, float y) const;
 
     int stage() const { return _stage; }
     int position() const { return _pos; }
@@ -44,6 +50,7 @@ class EggAni : public PropAni {
     Act _act;
     int _pos = 0;
     int _stage = 0;
+    bool _guidesFollow = false;
     bool _listening = false;
 };
 

@@ -28,6 +28,7 @@ class FireButtonAction : public KitAction {
     LoopProp* boil = nullptr;
     LoopProp* steam = nullptr;
     std::optional<engine::Point> guide;
+    // Plain form: how long after the tap the next action follows.
     double plainNext = 1.0;
     std::function<void()> onLit, onBoil;
 

@@ -91,9 +91,10 @@ KitTool::Maker KitParts::sauce(int type, const std::string& picture, Rgba color,
     };
 }
 
-KitTool::Maker KitParts::egg() {
-    return [](CookObj& c, Act a) {
+KitTool::Maker KitParts::egg(bool guidesFollow) {
+    return [guidesFollow](CookObj& c, Act a) {
         auto t = std::make_shared<EggAni>(&c, std::move(a));
+        t->setGuidesFollow(guidesFollow);
         return FnTool::wrap(
             t, [t](int position) { t->init(position); }, [t] { t->destroy(); });
     };
@@ -125,7 +126,8 @@ KitTool::Maker KitParts::liquidBowl(Bowl b) {
         [b](LiquidBowlObj& t) {
             t.init(b.delay, b.sound.empty() ? manager::SOUND_DOUGH_MIX_HIGH : b.sound, b.lifespan,
                    b.matFrame);
-        });
+        },
+        b.scale);
 }
 
 KitTool::Maker KitParts::kettle(int liquidFrame, std::optional<Rgba> tint, bool splash,

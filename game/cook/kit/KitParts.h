@@ -31,6 +31,7 @@ struct BowlSetting {
     double lifespan = -1;
     int matFrame = 0;
     bool autoPour = false;
+    float scale = 1;  // a scaled bowl needs that much more travel
 };
 
 // The kitchen's tools and props as the kit's actions take them (KitTool makers), so a step
@@ -57,8 +58,9 @@ class KitParts {
     // started with its colour and body frame.
     static KitTool::Maker sauce(int type, const std::string& picture, Rgba color, int frame = 0);
     // The egg knocked and broken; its start variant is the drop position. It shows its own
-    // guides.
-    static KitTool::Maker egg();
+    // guides, where they stand for an egg at (430,350) or, with `guidesFollow`, moved along
+    // with an egg placed elsewhere (so they stay over it).
+    static KitTool::Maker egg(bool guidesFollow = false);
 
     using Liquid = LiquidSetting;
     // A bottle, jug or bowl of the kind (LiquidObj::WATER, MILK, ...), drawn from `picture`

@@ -28,6 +28,7 @@ void StirAction::start(KitStep& step) {
         _stage.listen(step, [this](const Touch& t) {
             if (_done) return;
             if (t.phase() == engine::display::TouchPhase::Began) {
+                if (!anywhereTouchSound.empty()) KitStep::sfx(anywhereTouchSound);
                 _step->cook().hideRotGuide();
             } else if (t.phase() == engine::display::TouchPhase::Moved &&
                        ++_moves % std::max(1, movesPerTick) == 0) {

@@ -48,6 +48,8 @@ class StirAction : public KitAction, public Hinted {
     int movesPerTick = 3;
     engine::Point guide;
     std::string sound;  // empty: the member plays its own
+    // Anywhere: played at each touch-down (empty: none).
+    std::string anywhereTouchSound;
     engine::display::DisplayObject* contents = nullptr;
     // Null: each start and touch-down resets the counter and the last angle to 0.
     std::shared_ptr<Turn> carry;

@@ -35,6 +35,7 @@ void SwipeAction::start(KitStep& step) {
     _armedTouch = !armOnTouch;
     _running = false;
     _started = false;
+    _awaiting = false;
     if (useBar)
         if (auto* bar = step.bar()) bar->initBar(strokes);
     if (onStart) onStart();
@@ -68,6 +69,8 @@ void SwipeAction::start(KitStep& step) {
     } else {
         _stage.listen(step, handle, earlier);
         _listening = _stage.listening();
+        // A finger already down counts as if it had just come down.
+        _armedTouch = earlier == StageInput::Earlier::Counted;
     }
 }
 
@@ -201,6 +204,12 @@ void SwipeAction::stroke(Point m) {
 }
 
 void SwipeAction::act(int code, double) {
+    if (_awaiting && _step && endReport && code == *endReport) {
+        _awaiting = false;
+        if (onReport) onReport();
+        _step->actionDone(nextDelay);
+        return;
+    }
     if (!drive || _done || !_step || code != endCode) return;
     _running = false;
     finish();
@@ -216,6 +225,10 @@ void SwipeAction::finish() {
         if (endEffect == EndEffect::Score) bar->incScore();
     }
     if (onDone) onDone();
+    if (endReport) {
+        _awaiting = true;
+        return;
+    }
     _step->actionDone(nextDelay);
 }
 
@@ -229,6 +242,7 @@ void SwipeAction::stop() {
     stopInput();
     _held.stop();
     _done = true;
+    _awaiting = false;
     _step = nullptr;
 }
 

@@ -79,6 +79,11 @@ class SwipeAction : public KitAction, public Hinted {
 
     bool drive = false;
     int endCode = 0;
+    // With `endReport`, the last stroke does not end the action: the prop's report of that
+    // code does (the scissors closing), calling onReport, and the next action follows
+    // `nextDelay` after it.
+    std::optional<int> endReport;
+    std::function<void()> onReport;
 
     std::function<void()> onStart, onTouch, onDone, onPause;
     std::function<void(int strokesBefore)> onStroke;
@@ -111,6 +116,7 @@ class SwipeAction : public KitAction, public Hinted {
     bool _running = false;
     bool _started = false;
     bool _guideShown = false;
+    bool _awaiting = false;
     int _count = 0;
     bool _done = true;
 };

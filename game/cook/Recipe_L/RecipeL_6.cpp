@@ -2,6 +2,7 @@
 
 #include "game/Assets.h"
 #include "game/cook/CookObj.h"
+#include "game/cook/Recipe_L/RecipeL_3.h"
 #include "game/cook/kit/KitParts.h"
 #include "game/cook/material/LiquidBowlObj.h"
 #include "game/custom/ColorConst.h"
@@ -22,15 +23,6 @@ RecipeL_6::Fill RecipeL_6::fillOf(int menu) {
     return FILLS[static_cast<size_t>(menu >= 0 && menu < MENUS ? menu : 0)];
 }
 
-const std::array<engine::Point, RecipeL_6::HOLES>& RecipeL_6::holes() {
-    static const std::array<engine::Point, HOLES> HOLE_AT = {{
-        {208, 439}, {292, 447}, {173, 466}, {244, 462}, {311, 476}, {135, 486}, {175, 515},
-        {209, 494}, {268, 507}, {342, 520}, {124, 534}, {212, 538}, {286, 544}, {344, 556},
-        {143, 564}, {219, 570}, {286, 584}, {170, 596}, {225, 614}, {290, 610},
-    }};
-    return HOLE_AT;
-}
-
 RecipeL_6::RecipeL_6(CookObj& cookObj) : KitStep(cookObj, "L_6") {}
 
 void RecipeL_6::drawScene() {
@@ -38,7 +30,7 @@ void RecipeL_6::drawScene() {
     frameB = picture(pie, "frameB0000", 240, 530);
     crust = picture(pie, "frameDough20000", 240, 524);
     for (int i = 0; i < HOLES; ++i) {
-        const auto p = holes()[static_cast<size_t>(i)];
+        const auto p = RecipeL_3::holeTable()[static_cast<size_t>(i)];
         vWhole[static_cast<size_t>(i)] = picture(pie, "frameWhole0000", p.x, p.y);
     }
     struct At {

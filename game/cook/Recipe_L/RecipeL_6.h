@@ -7,6 +7,7 @@
 #include "engine/core/Geom.h"
 #include "engine/display/Image.h"
 #include "engine/display/MovieClip.h"
+#include "game/cook/Recipe_L/RecipeL_3.h"
 #include "game/cook/kit/DragInAction.h"
 #include "game/cook/kit/KitStep.h"
 #include "game/cook/kit/PourAction.h"
@@ -18,7 +19,7 @@ namespace game::cook {
 class RecipeL_6 : public kit::KitStep {
   public:
     static constexpr int MENUS = 6;
-    static constexpr int HOLES = 20;
+    static constexpr int HOLES = RecipeL_3::HOLES;
     enum Filling { APPLE, WALNUT, CHERRY, LEMON, PUMPKIN, MEAT, FILLINGS };
     // What a menu does: its one action ("addMat", "walnut", "cherry", "lemon"), the item it
     // drags (0..2, -1 when it pours) and the filling it shows. An unknown menu reads as 0.
@@ -28,8 +29,6 @@ class RecipeL_6 : public kit::KitStep {
         Filling filling;
     };
     static Fill fillOf(int menu);
-    // The fork holes of the lined crust, in the order they were pricked.
-    static const std::array<engine::Point, HOLES>& holes();
     explicit RecipeL_6(CookObj& cookObj);
 
     std::shared_ptr<engine::display::Image> frameB, crust, frameF, rim;

@@ -15,9 +15,17 @@ InCook::InCook(Game& game) : GameScreen(game) {
     setName("InCook");
 }
 
+namespace {
+// The part of the screen the opaque table leaves to the room and the heroine behind it.
+const engine::Rect ABOVE_TABLE{0, 0, 480, cook::CookObj::TABLE_Y};
+}  // namespace
+
 void InCook::initialize(int) {
     _initialized = true;
-    if (auto* bg = _game.getBgObj()) bg->initBg();
+    if (auto* bg = _game.getBgObj()) {
+        bg->initBg();
+        bg->setClipRect(ABOVE_TABLE);
+    }
     auto& ani = AniMgr::getInstance();
     ani.initData(AniMgr::COOK);
     // The room dressed her for the shop and put her on the animation clock; she leaves it to
@@ -28,7 +36,9 @@ void InCook::initialize(int) {
     _char->removeFromParent();
     _char->setPosition(240, 390);
     _char->setScale(1.2f);
-    addChild(_char);
+    _charHolder = addChild(std::make_shared<engine::display::Sprite>());
+    _charHolder->setClipRect(ABOVE_TABLE);
+    _charHolder->addChild(_char);
     _cookObj = addChild(std::make_shared<cook::CookObj>(&_game));
     _cookObj->initialize();
     setVisible(true);
@@ -37,7 +47,10 @@ void InCook::initialize(int) {
 void InCook::disposeTemporarily() {
     setVisible(false);
     _initialized = false;
-    if (auto* bg = _game.getBgObj()) bg->destroy();
+    if (auto* bg = _game.getBgObj()) {
+        bg->destroy();
+        bg->setClipRect(std::nullopt);
+    }
     if (_cookObj) _cookObj->disposeTemporarily();
     _cookObj.reset();
     // The heroine is shared: detached, never freed (the room's destroy took her off the clock).
@@ -47,6 +60,7 @@ void InCook::disposeTemporarily() {
         _char->setScale(1);
     }
     _char.reset();
+    _charHolder.reset();
     removeChildren(0, -1, true);
     cancelOwned();
     AniMgr::getInstance().removeData(AniMgr::COOK);

@@ -9,6 +9,8 @@
 #include "engine/anim/WorldClock.h"
 #include "game/cook/CookObj.h"
 #include "game/cook/GuidePlayer.h"
+#include "game/cook/kit/KitStep.h"
+#include "game/screens/InCook.h"
 #include "tests/game/street/StreetFixture.h"
 
 namespace game::testing {
@@ -50,6 +52,25 @@ class SteadyFrameTest : public StreetFixture {
         game.screen("cook")->initialize();
         wait(4);
     }
+    // Lets the guide-following player cook the running step until it arms `act`.
+    bool cookTo(const std::string& act) {
+        Game* root = _game.get();
+        auto& app = harness().app();
+        cook::GuidePlayer player(
+            [root] { return root; },
+            [&app](engine::display::TouchPhase p, float x, float y) { app.touch(p, x, y); },
+            [](bool, const std::string&) {}, false);
+        auto hook = app.addFrameEndHook([&player](bool) { player.update(); });
+        auto* screen = dynamic_cast<screens::InCook*>(_game->screen("cook"));
+        auto nowAct = [screen] {
+            auto* obj = screen ? screen->cookObj() : nullptr;
+            auto* step = obj ? dynamic_cast<cook::kit::KitStep*>(obj->nowScene()) : nullptr;
+            return step ? step->nowAct() : std::string();
+        };
+        for (int f = 0; f < 60 * 60 && nowAct() != act; ++f) app.step();
+        app.removeFrameEndHook(hook);
+        return nowAct() == act;
+    }
     uint64_t _clock = 0;
 };
 
@@ -65,15 +86,15 @@ int framesThatAllocate(const std::vector<long>& v) {
     return n;
 }
 
-// The guests walk, turn and wave on the skeletal clock; only a guest coming out (its path is
-// searched) or a call the street schedules now and then may allocate.
+// The guests walk, turn, wave and come out again (their paths searched) on the skeletal clock,
+// and the street's calls come round: over forty seconds no frame allocates.
 TEST_F(SteadyFrameTest, TheStreetWithItsGuestsWalking) {
     openStreet();
     runClock();
     closePopups();
     wait(5);
-    auto v = countFrames(240);
-    EXPECT_LE(framesThatAllocate(v), 24) << show(v);
+    auto v = countFrames(60 * 40);
+    EXPECT_EQ(framesThatAllocate(v), 0) << show(v);
 }
 
 // Each kind of step waiting for the player: the guide hand moving, the physics pan stepping,
@@ -98,6 +119,23 @@ TEST_F(SteadyFrameTest, EveryKindOfCookingStepWhileItWaitsForThePlayer) {
         engine::anim::WorldClock::shared().clear();
         engine::core::Juggler::main().purge();
     }
+}
+
+// Three cutlets in the physics pan, pushed round by the turner while they roast: the bodies
+// touch each other and the pan's wall every frame.
+TEST_F(SteadyFrameTest, TheCutletPanWithItsBodiesRoasting) {
+    Game& game = makeGame();
+    game.topInter().drawGame();
+    runClock();
+    cook::CookObj::sources().steps = [](int, int) { return std::vector<std::string>{"H_6"}; };
+    auto& shops = manager::ShopMgr::getInstance();
+    shops.nowShopId = 7;
+    shops.nowMenuId = 0;
+    game.screen("cook")->initialize();
+    wait(4);
+    ASSERT_TRUE(cookTo("roastMat"));
+    auto v = countFrames(240);
+    EXPECT_EQ(framesThatAllocate(v), 0) << show(v);
 }
 
 }  // namespace game::testing

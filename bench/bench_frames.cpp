@@ -242,8 +242,7 @@ void drawAsBefore(GameWorld& w) {
     if (auto* bg = w.game->getBgObj()) bg->setClipRect(std::nullopt);
     auto* cook = dynamic_cast<game::screens::InCook*>(w.game->screen("cook"));
     if (!cook) return;
-    if (auto* her = cook->heroine())
-        if (auto* holder = her->parent()) holder->setClipRect(std::nullopt);
+    if (auto* her = cook->heroine()) her->setClipRect(std::nullopt);
     if (auto* obj = cook->cookObj(); obj && obj->table())
         obj->table()->setBlendMode(render::BlendMode::Auto);
 }

@@ -36,9 +36,10 @@ void InCook::initialize(int) {
     _char->removeFromParent();
     _char->setPosition(240, 390);
     _char->setScale(1.2f);
-    _charHolder = addChild(std::make_shared<engine::display::Sprite>());
-    _charHolder->setClipRect(ABOVE_TABLE);
-    _charHolder->addChild(_char);
+    // Cut to what the table leaves of her, in her own units.
+    _char->setClipRect(engine::Rect{-240 / 1.2f, -390 / 1.2f, ABOVE_TABLE.width / 1.2f,
+                                    ABOVE_TABLE.height / 1.2f});
+    addChild(_char);
     _cookObj = addChild(std::make_shared<cook::CookObj>(&_game));
     _cookObj->initialize();
     setVisible(true);
@@ -58,9 +59,9 @@ void InCook::disposeTemporarily() {
         _char->destroy();
         _char->removeFromParent();
         _char->setScale(1);
+        _char->setClipRect(std::nullopt);
     }
     _char.reset();
-    _charHolder.reset();
     removeChildren(0, -1, true);
     cancelOwned();
     AniMgr::getInstance().removeData(AniMgr::COOK);

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "engine/display/Sprite.h"
 #include "game/screens/GameScreen.h"
 
 namespace game::cook {
@@ -28,8 +27,6 @@ class InCook : public GameScreen {
   private:
     std::shared_ptr<cook::CookObj> _cookObj;
     std::shared_ptr<objects::ani::CharAni> _char;  // shared: detached, never freed
-    // Holds her above the table: what the table hides is not drawn.
-    std::shared_ptr<engine::display::Sprite> _charHolder;
 };
 
 }  // namespace game::screens

@@ -2,7 +2,9 @@
 
 // What the frame benchmarks share: a renderer that times the GL side of a frame, and the
 // texture/blend runs of a stage (what batching can reach at best).
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -112,6 +114,60 @@ inline int runsOf(display::Stage& stage) {
         last = q;
     }
     return changes;
+}
+
+// Screen area covered by one recorded quad, in pixels: the quad cut to its clip and to the
+// stage.
+inline double coveredArea(const render::NullRenderer::Op& q, const Rect& stage) {
+    struct P {
+        double x, y;
+    };
+    // Corners come top-left, top-right, bottom-left, bottom-right: walk them round.
+    std::vector<P> poly{{q.corners[0].x, q.corners[0].y},
+                        {q.corners[1].x, q.corners[1].y},
+                        {q.corners[3].x, q.corners[3].y},
+                        {q.corners[2].x, q.corners[2].y}};
+    Rect box = q.rect.empty() ? stage : stage.intersection(q.rect);
+    if (box.empty()) return 0;
+    // Cut by each edge of the box in turn (x >= l, x <= r, y >= t, y <= b).
+    auto cut = [&poly](auto inside, auto cross) {
+        std::vector<P> out;
+        for (size_t i = 0; i < poly.size(); ++i) {
+            const P a = poly[i], b = poly[(i + 1) % poly.size()];
+            if (inside(a)) out.push_back(a);
+            if (inside(a) != inside(b)) out.push_back(cross(a, b));
+        }
+        poly = std::move(out);
+    };
+    auto atX = [](double x) {
+        return [x](P a, P b) { return P{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)}; };
+    };
+    auto atY = [](double y) {
+        return [y](P a, P b) { return P{a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y}; };
+    };
+    const double l = box.x, r = box.right(), t = box.y, b = box.bottom();
+    cut([l](P p) { return p.x >= l; }, atX(l));
+    cut([r](P p) { return p.x <= r; }, atX(r));
+    cut([t](P p) { return p.y >= t; }, atY(t));
+    cut([b](P p) { return p.y <= b; }, atY(b));
+    double twice = 0;
+    for (size_t i = 0; i < poly.size(); ++i) {
+        const P a = poly[i], c = poly[(i + 1) % poly.size()];
+        twice += a.x * c.y - c.x * a.y;
+    }
+    return std::fabs(twice) / 2;
+}
+
+// Overdraw of one frame: the area of every quad drawn onto the stage, in screen areas.
+inline double overdrawOf(display::Stage& stage) {
+    render::NullRenderer recorder;
+    recorder.setRecording(true);
+    stage.render(recorder);
+    const Rect screen{0, 0, float(stage.stageWidth()), float(stage.stageHeight())};
+    double area = 0;
+    for (const auto* q : recorder.quads())
+        if (!q->target) area += coveredArea(*q, screen);
+    return area / (double(screen.width) * screen.height);
 }
 
 }  // namespace bench

@@ -2,10 +2,12 @@
 // - BM_Scene/street, /pan, /bowl, /board, /plating, /cutlet-pan, /chinese-wok: the street with
 //   its guests walking, and single cooking steps (a physics pan, a mixing bowl, a cutting
 //   board, a plating step) while they wait for the player, the cutlet pan with its three
-//   bodies and the chinese wok with its twenty roasting, drawn offscreen with GL. Counters: allocs_per_frame (goal 0),
+//   bodies and the chinese wok with its twenty roasting, drawn offscreen with GL. Counters:
+//   allocs_per_frame (goal 0),
 //   draw_calls next to runs (texture/blend changes in draw order; goal equal), frame_ms and
 //   bare_ms, a bare frame drawn after each of the scene's on the same context, and vs_bare
-//   (goal at most 3);
+//   (goal at most 3), and overdraw, the area of every quad the frame draws in screen areas;
+//   each cooking scene also drawn as before the table hid the room (".../1", "as before");
 // - BM_Dish/S/M: a dish of shop S, menu M, from the shop interior's cook button to its reward
 //   and back, cooked by the player that follows the guides, on the null renderer: its
 //   longest frame against its median (goal at most 4), read back from the frame log, with
@@ -56,8 +58,10 @@
 #include "game/manager/SoundMgr.h"
 #include "game/net/ConnectMgr.h"
 #include "game/net/Transport.h"
+#include "game/objects/ani/CharAni.h"
 #include "game/screens/InCook.h"
 #include "game/screens/InStreet.h"
+#include "game/ui/BgObj.h"
 #include "game/ui/PopBase.h"
 #include "game/ui/PopMsg.h"
 #include "game/ui/TopInter.h"
@@ -235,9 +239,21 @@ bool cookTo(GameWorld& w, const std::string& act) {
     return nowAct() == act;
 }
 
+// A cooking screen drawn as before the table hid what lies behind it: the room and the heroine
+// whole under the table, the table blended.
+void drawAsBefore(GameWorld& w) {
+    if (auto* bg = w.game->getBgObj()) bg->setClipRect(std::nullopt);
+    auto* cook = dynamic_cast<game::screens::InCook*>(w.game->screen("cook"));
+    if (!cook) return;
+    if (auto* her = cook->heroine()) her->setClipRect(std::nullopt);
+    if (auto* obj = cook->cookObj(); obj && obj->table())
+        obj->table()->setBlendMode(render::BlendMode::Auto);
+}
+
 void BM_Scene(benchmark::State& state) {
     const SceneKind& kind = SCENES[state.range(0)];
-    state.SetLabel(kind.label);
+    const bool asBefore = state.range(1) != 0;
+    state.SetLabel(std::string(kind.label) + (asBefore ? " (as before)" : ""));
     GameWorld w;
     if (!w.open(true)) return state.SkipWithError(w.error.c_str());
     if (!kind.step) {
@@ -259,6 +275,7 @@ void BM_Scene(benchmark::State& state) {
         if (kind.until && !cookTo(w, kind.until))
             return state.SkipWithError((std::string("never reached ") + kind.until).c_str());
     }
+    if (asBefore) drawAsBefore(w);
     auto& app = w.app();
     auto& r = app.renderer();
     display::Stage bare(app.stage().stageWidth(), app.stage().stageHeight());
@@ -295,12 +312,30 @@ void BM_Scene(benchmark::State& state) {
     state.counters["allocs_per_frame"] = allocs / n;
     state.counters["draw_calls"] = calls / n;
     state.counters["runs"] = runs;
+    state.counters["overdraw"] = bench::overdrawOf(app.stage());
     state.counters["frame_ms"] = 1000 * frameSec / n;
     state.counters["bare_ms"] = 1000 * bareSec / n;
     state.counters["vs_bare"] = bareSec > 0 ? frameSec / bareSec : 0;
     if (lastCalls > runs) state.SkipWithError("more draw calls than texture/blend runs");
 }
-BENCHMARK(BM_Scene)->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+// Each cooking scene beside itself drawn as before (second argument 1), in one run.
+BENCHMARK(BM_Scene)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Args({2, 0})
+    ->Args({2, 1})
+    ->Args({3, 0})
+    ->Args({3, 1})
+    ->Args({4, 0})
+    ->Args({4, 1})
+    ->Args({5, 0})
+    ->Args({5, 1})
+    ->Args({6, 0})
+    ->Args({6, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0)
+    ->UseRealTime();
 
 // One frame of the frame log.
 struct LoggedFrame {

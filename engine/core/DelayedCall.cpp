@@ -9,6 +9,14 @@ namespace engine::core {
 DelayedCall::DelayedCall(double delay, std::function<void()> fn, int repeatCount)
     : _delay(std::max(0.0, delay)), _fn(std::move(fn)), _repeatCount(std::max(0, repeatCount)) {}
 
+void DelayedCall::reset(double delay, std::function<void()> fn, int repeatCount) {
+    _delay = std::max(0.0, delay);
+    _time = 0;
+    _fn = std::move(fn);
+    _repeatCount = std::max(0, repeatCount);
+    _complete = false;
+}
+
 void DelayedCall::advanceTime(double seconds) {
     if (_complete) return;
     _time += seconds;

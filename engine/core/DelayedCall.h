@@ -15,6 +15,11 @@ class DelayedCall : public Animatable {
   public:
     DelayedCall(double delay, std::function<void()> fn, int repeatCount = 1);
 
+    // As if made anew (a juggler reuses its finished calls).
+    void reset(double delay, std::function<void()> fn, int repeatCount = 1);
+    // Lets the function (and what it holds) go.
+    void release() { _fn = nullptr; }
+
     void advanceTime(double seconds) override;
     bool isComplete() const override { return _complete; }
 

@@ -1,16 +1,47 @@
 #include "engine/core/EventDispatcher.h"
 
+#include <thread>
 #include <vector>
 
 namespace engine::core {
 
 namespace {
 uint64_t nextListenerId = 1;
+
+// Listeners let go, kept for reuse so a frame that adds one allocates nothing; and the
+// compaction's graveyard, lent out while one runs.
+struct Spares {
+    static constexpr size_t MAX = 64;
+    std::vector<std::shared_ptr<EventDispatcher::Listener>> listeners;
+    std::vector<std::shared_ptr<EventDispatcher::Listener>> graveyard;
+    Spares() {
+        listeners.reserve(MAX);
+        graveyard.reserve(MAX);
+    }
+};
+// The game thread's (the first to ask); never freed, so dispatchers that outlive the statics
+// still find it. Other threads get none.
+Spares* spares() {
+    static Spares* s = new Spares;
+    static const std::thread::id owner = std::this_thread::get_id();
+    return std::this_thread::get_id() == owner ? s : nullptr;
 }
+
+std::shared_ptr<EventDispatcher::Listener> makeListener(EventDispatcher::Listener&& fn) {
+    Spares* sp = spares();
+    if (!sp || sp->listeners.empty())
+        return std::make_shared<EventDispatcher::Listener>(std::move(fn));
+    auto& pool = sp->listeners;
+    auto l = std::move(pool.back());
+    pool.pop_back();
+    *l = std::move(fn);
+    return l;
+}
+}  // namespace
 
 uint64_t EventDispatcher::addEventListener(std::string_view type, Listener fn, const Owner* owner) {
     if (!fn) return 0;
-    Entry e{nextListenerId++, std::string(type), std::make_shared<Listener>(std::move(fn)), owner,
+    Entry e{nextListenerId++, std::string(type), makeListener(std::move(fn)), owner,
             owner ? owner->token() : LifeToken{}};
     if (type == Event::ENTER_FRAME) ++_enterFrameListeners;
     _listeners.push_back(std::move(e));
@@ -39,7 +70,10 @@ int EventDispatcher::killIf(Pred pred) {
 
 void EventDispatcher::compact() {
     if (!_hasDead) return;
+    // Borrowed (a compaction run from a destructor below makes its own).
     std::vector<std::shared_ptr<Listener>> graveyard;
+    Spares* sp = spares();
+    if (sp) graveyard.swap(sp->graveyard);
     size_t w = 0;
     for (size_t r = 0; r < _listeners.size(); ++r) {
         if (_listeners[r].dead) {
@@ -53,7 +87,14 @@ void EventDispatcher::compact() {
     _hasDead = false;
     // Freed last: a listener's captures may own objects whose destructors come back here.
     ++_dispatching;
+    for (auto& fn : graveyard) {
+        // Only what no running dispatch still holds; its captures go now, as before.
+        if (!sp || fn.use_count() != 1) continue;
+        *fn = nullptr;
+        if (sp->listeners.size() < Spares::MAX) sp->listeners.push_back(std::move(fn));
+    }
     graveyard.clear();
+    if (sp && sp->graveyard.capacity() < graveyard.capacity()) sp->graveyard.swap(graveyard);
     --_dispatching;
 }
 

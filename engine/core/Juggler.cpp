@@ -1,10 +1,13 @@
 #include "engine/core/Juggler.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace engine::core {
 
-Juggler::Juggler() = default;
+Juggler::Juggler() {
+    _spareCalls.reserve(SPARE_CALLS);
+}
 Juggler::~Juggler() = default;
 
 uint64_t Juggler::insert(Entry e) {
@@ -51,13 +54,20 @@ Tween& Juggler::tween(double duration, Ease ease, Tag tag) {
     return ref;
 }
 
+std::unique_ptr<DelayedCall> Juggler::makeCall(double delay, std::function<void()> fn, int count) {
+    if (_spareCalls.empty()) return std::make_unique<DelayedCall>(delay, std::move(fn), count);
+    auto call = std::move(_spareCalls.back());
+    _spareCalls.pop_back();
+    call->reset(delay, std::move(fn), count);
+    return call;
+}
+
 uint64_t Juggler::delayedCall(double delay, std::function<void()> fn, Tag tag) {
-    return add(std::make_unique<DelayedCall>(delay, std::move(fn), 1), std::move(tag));
+    return add(makeCall(delay, std::move(fn), 1), std::move(tag));
 }
 
 uint64_t Juggler::repeatCall(double interval, std::function<void()> fn, int count, Tag tag) {
-    return add(std::make_unique<DelayedCall>(interval, std::move(fn), std::max(0, count)),
-               std::move(tag));
+    return add(makeCall(interval, std::move(fn), std::max(0, count)), std::move(tag));
 }
 
 void Juggler::kill(Entry& e) {
@@ -159,6 +169,16 @@ void Juggler::compact() {
     _entries.resize(w);
     _hasDead = false;
     ++_advancing;
+    // Calls are kept for reuse (their functions let go now, as before); the rest are freed.
+    for (auto& item : graveyard) {
+        const Animatable& a = *item;
+        if (_spareCalls.size() < SPARE_CALLS && typeid(a) == typeid(DelayedCall)) {
+            auto* call = static_cast<DelayedCall*>(item.get());
+            call->release();
+            _spareCalls.emplace_back(call);
+            item.release();
+        }
+    }
     graveyard.clear();
     --_advancing;
 }

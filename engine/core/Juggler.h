@@ -105,6 +105,8 @@ class Juggler : public Animatable {
         bool dead = false;
     };
     uint64_t insert(Entry e);
+    // A finished call when one is spare, so a steady frame that schedules one allocates nothing.
+    std::unique_ptr<DelayedCall> makeCall(double delay, std::function<void()> fn, int count);
     void kill(Entry& e);
     template <class Pred>
     int killIf(Pred pred);
@@ -112,6 +114,8 @@ class Juggler : public Animatable {
 
     std::vector<Entry> _entries;
     std::vector<std::unique_ptr<Animatable>> _graveyard;  // compact()'s, emptied by it
+    static constexpr size_t SPARE_CALLS = 64;
+    std::vector<std::unique_ptr<DelayedCall>> _spareCalls;  // released, ready for reuse
     uint64_t _nextId = 1;
     int _advancing = 0;
     bool _hasDead = false;

@@ -521,11 +521,13 @@ void GLRenderer::applyStencil() {
 }
 
 void GLRenderer::applyBlend(BlendMode mode) {
+    // Overwriting needs no blending: the rasteriser then skips reading what lies below.
+    if (resolve(mode) == BlendMode::None) {
+        glDisable(GL_BLEND);
+        return;
+    }
     glEnable(GL_BLEND);
     switch (resolve(mode)) {
-        case BlendMode::None:
-            glBlendFunc(GL_ONE, GL_ZERO);
-            break;
         case BlendMode::Add:
             glBlendFunc(GL_ONE, GL_ONE);
             break;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <pugixml.hpp>
 
 #include "engine/media/PictureCodec.h"
@@ -30,12 +31,23 @@ void setError(std::string* error, const std::string& text) {
     if (error) *error = text;
 }
 
-bool readFile(const fs::path& path, std::vector<uint8_t>& out) {
-    std::ifstream in(path, std::ios::binary);
+// At most `limit` bytes from the start, read in one go (byte-wise reading costs a frame for a
+// large picture).
+bool readFile(const fs::path& path, std::vector<uint8_t>& out,
+              std::streamoff limit = std::numeric_limits<std::streamoff>::max()) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const std::streamoff size = in.tellg();
+    if (size < 0) return false;
+    in.seekg(0);
+    out.resize(size_t(std::min(size, limit)));
+    in.read(reinterpret_cast<char*>(out.data()), std::streamsize(out.size()));
+    out.resize(size_t(in.gcount()));
     return !in.bad();
 }
+
+// Enough of a picture's start for its header to tell its size.
+constexpr std::streamoff HEADER_BYTES = 64 * 1024;
 
 // A finite, non-negative attribute (default when absent); false when malformed.
 bool number(const pugi::xml_node& node, const char* attr, float& out, bool allowNegative = false) {
@@ -131,7 +143,9 @@ std::shared_ptr<TextureAtlas> TextureAtlas::load(Renderer& renderer, const std::
                 renderer.createTexture(picture->width(), picture->height(), picture->data()));
     }
     std::vector<uint8_t> png;
-    bool havePng = readFile(image, png);
+    // Only sizes are kept without pixels: the header is all that is needed.
+    bool havePng =
+        renderer.wantsPixels() ? readFile(image, png) : readFile(image, png, HEADER_BYTES);
     if (renderer.wantsPixels()) {
         if (!havePng) {
             setError(error, "cannot read atlas picture " + image.string());

@@ -71,8 +71,10 @@ void CookObj::initialize() {
 
     _table = addChild(
         std::make_shared<engine::display::MovieClip>(Assets::getAtlasTable()->getFrames("table")));
-    _table->setPosition(0, 260);
+    _table->setPosition(0, TABLE_Y);
     _table->setTouchable(false);
+    // Its pictures are opaque: drawn without blending.
+    _table->setBlendMode(engine::render::BlendMode::None);
     _table->gotoAndStop(0);
 
     _progressObj = addChild(ProgressObj::create(this));

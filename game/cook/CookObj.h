@@ -41,6 +41,8 @@ class CookObj : public engine::display::Sprite, public CookHost {
     static constexpr double CHANGE_TIME = 0.5;
     static constexpr double CLEAR_PAUSE = 2.0;
     static constexpr double REWARD_WAIT = 3.0;
+    // The table's top edge: the opaque table hides everything behind it below this line.
+    static constexpr float TABLE_Y = 260;
 
     // The phases of the run, for the guide-following player and tests.
     enum class State { Built, Changing, Running, Clearing, Rewarding, Leaving, TornDown };

@@ -15,9 +15,17 @@ InCook::InCook(Game& game) : GameScreen(game) {
     setName("InCook");
 }
 
+namespace {
+// The part of the screen the opaque table leaves to the room and the heroine behind it.
+const engine::Rect ABOVE_TABLE{0, 0, 480, cook::CookObj::TABLE_Y};
+}  // namespace
+
 void InCook::initialize(int) {
     _initialized = true;
-    if (auto* bg = _game.getBgObj()) bg->initBg();
+    if (auto* bg = _game.getBgObj()) {
+        bg->initBg();
+        bg->setClipRect(ABOVE_TABLE);
+    }
     auto& ani = AniMgr::getInstance();
     ani.initData(AniMgr::COOK);
     // The room dressed her for the shop and put her on the animation clock; she leaves it to
@@ -28,6 +36,9 @@ void InCook::initialize(int) {
     _char->removeFromParent();
     _char->setPosition(240, 390);
     _char->setScale(1.2f);
+    // Cut to what the table leaves of her, in her own units.
+    _char->setClipRect(engine::Rect{-240 / 1.2f, -390 / 1.2f, ABOVE_TABLE.width / 1.2f,
+                                    ABOVE_TABLE.height / 1.2f});
     addChild(_char);
     _cookObj = addChild(std::make_shared<cook::CookObj>(&_game));
     _cookObj->initialize();
@@ -37,7 +48,10 @@ void InCook::initialize(int) {
 void InCook::disposeTemporarily() {
     setVisible(false);
     _initialized = false;
-    if (auto* bg = _game.getBgObj()) bg->destroy();
+    if (auto* bg = _game.getBgObj()) {
+        bg->destroy();
+        bg->setClipRect(std::nullopt);
+    }
     if (_cookObj) _cookObj->disposeTemporarily();
     _cookObj.reset();
     // The heroine is shared: detached, never freed (the room's destroy took her off the clock).
@@ -45,6 +59,7 @@ void InCook::disposeTemporarily() {
         _char->destroy();
         _char->removeFromParent();
         _char->setScale(1);
+        _char->setClipRect(std::nullopt);
     }
     _char.reset();
     removeChildren(0, -1, true);

@@ -94,3 +94,39 @@ TEST_F(FrameAllocation, SteadyFrameOnGLDoesNotAllocate) {
     images.clear();
     stage.removeChildren(0, -1, true);
 }
+
+// What a street or a cooking step does every few frames: a call scheduled again when the last
+// one fires, and a tool's touch listener taken off and put back. Once warm, no allocation.
+TEST_F(FrameAllocation, ReschedulingCallsAndListenersDoesNotAllocate) {
+    // Small captures, as the game's own calls have ([this]).
+    struct Calls {
+        core::Juggler* juggler;
+        DisplayObject* tool;
+        int fired = 0;
+        void again() {
+            ++fired;
+            delayedCall(
+                *juggler, *tool, core::FRAME_TIME, [this] { again(); }, "again");
+        }
+    };
+    auto tool = stage.addChild(testutil::quad(20, 20, "tool"));
+    Calls calls{&juggler, tool.get()};
+    delayedCall(
+        juggler, *tool, core::FRAME_TIME, [c = &calls] { c->again(); }, "again");
+    int rearmed = 0;
+    juggler.repeatCall(
+        2 * core::FRAME_TIME,
+        [&] {
+            tool->removeEventListeners(TouchEvent::TOUCH);
+            tool->addEventListener(TouchEvent::TOUCH, [this](core::Event&) { ++touches; });
+            ++rearmed;
+        },
+        0);
+    render::NullRenderer r;
+    for (int i = 0; i < 10; ++i) steadyFrame(r);
+    long allocations = 0;
+    for (int i = 0; i < 60; ++i) allocations += steadyFrame(r);
+    EXPECT_EQ(allocations, 0);
+    EXPECT_GE(calls.fired, 60);
+    EXPECT_GE(rearmed, 30);
+}

@@ -2,6 +2,7 @@
 // null renderer must not allocate: the loop runs sixty times a second on a phone.
 #include <gtest/gtest.h>
 
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "engine/anim/WorldClock.h"
 #include "game/cook/CookObj.h"
 #include "game/cook/GuidePlayer.h"
+#include "game/cook/kit/KitStep.h"
+#include "game/screens/InCook.h"
 #include "tests/game/street/StreetFixture.h"
 
 namespace game::testing {
@@ -50,6 +53,25 @@ class SteadyFrameTest : public StreetFixture {
         game.screen("cook")->initialize();
         wait(4);
     }
+    // Lets the guide-following player cook the running step until it arms `act`.
+    bool cookTo(const std::string& act) {
+        Game* root = _game.get();
+        auto& app = harness().app();
+        cook::GuidePlayer player(
+            [root] { return root; },
+            [&app](engine::display::TouchPhase p, float x, float y) { app.touch(p, x, y); },
+            [](bool, const std::string&) {}, false);
+        auto hook = app.addFrameEndHook([&player](bool) { player.update(); });
+        auto* screen = dynamic_cast<screens::InCook*>(_game->screen("cook"));
+        auto nowAct = [screen] {
+            auto* obj = screen ? screen->cookObj() : nullptr;
+            auto* step = obj ? dynamic_cast<cook::kit::KitStep*>(obj->nowScene()) : nullptr;
+            return step ? step->nowAct() : std::string();
+        };
+        for (int f = 0; f < 60 * 60 && nowAct() != act; ++f) app.step();
+        app.removeFrameEndHook(hook);
+        return nowAct() == act;
+    }
     uint64_t _clock = 0;
 };
 
@@ -65,8 +87,8 @@ int framesThatAllocate(const std::vector<long>& v) {
     return n;
 }
 
-// The guests walk, turn and wave on the skeletal clock; only a guest coming out (its path is
-// searched) or a call the street schedules now and then may allocate.
+// The guests walk, turn and wave on the skeletal clock; only a guest setting out (its path is
+// searched) may allocate: the street's own calls come round without allocating.
 TEST_F(SteadyFrameTest, TheStreetWithItsGuestsWalking) {
     openStreet();
     runClock();
@@ -98,6 +120,26 @@ TEST_F(SteadyFrameTest, EveryKindOfCookingStepWhileItWaitsForThePlayer) {
         engine::anim::WorldClock::shared().clear();
         engine::core::Juggler::main().purge();
     }
+}
+
+// Three cutlets in the physics pan, pushed round by the turner while they roast: the bodies
+// touch each other and the pan's wall every frame. Only the turner's touch listener, put back
+// every few frames, still allocates (its captures are too large for std::function's own
+// buffer).
+TEST_F(SteadyFrameTest, TheCutletPanWithItsBodiesRoasting) {
+    Game& game = makeGame();
+    game.topInter().drawGame();
+    runClock();
+    cook::CookObj::sources().steps = [](int, int) { return std::vector<std::string>{"H_6"}; };
+    auto& shops = manager::ShopMgr::getInstance();
+    shops.nowShopId = 7;
+    shops.nowMenuId = 0;
+    game.screen("cook")->initialize();
+    wait(4);
+    ASSERT_TRUE(cookTo("roastMat"));
+    auto v = countFrames(240);
+    // About one allocation in ten frames (it was one in two to four).
+    EXPECT_LE(std::accumulate(v.begin(), v.end(), 0L), 240 / 6) << show(v);
 }
 
 }  // namespace game::testing

@@ -1,0 +1,80 @@
+// The cooking table is opaque and covers the screen below its top edge: what lies behind it
+// there (the room, the heroine's lower half) is not drawn, and the room is whole again once the
+// cooking screen goes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "bench/FrameBench.h"
+#include "engine/anim/WorldClock.h"
+#include "game/cook/CookObj.h"
+#include "game/objects/ani/CharAni.h"
+#include "game/screens/InCook.h"
+#include "game/ui/BgObj.h"
+#include "tests/game/street/StreetFixture.h"
+
+namespace game::testing {
+
+class TableCoverTest : public StreetFixture {
+  protected:
+    void TearDown() override {
+        engine::anim::WorldClock::shared().clear();
+        cook::CookObj::sources() = {};
+        StreetFixture::TearDown();
+    }
+    screens::InCook& cookStep(const std::string& name) {
+        Game& game = makeGame();
+        game.topInter().drawGame();
+        cook::CookObj::sources().steps = [name](int, int) {
+            return std::vector<std::string>{name};
+        };
+        auto& shops = manager::ShopMgr::getInstance();
+        shops.nowShopId = 0;
+        shops.nowMenuId = 0;
+        game.screen("cook")->initialize();
+        wait(4);
+        return *dynamic_cast<screens::InCook*>(game.screen("cook"));
+    }
+};
+
+// Every kind of step: the quads drawn before the table, split at its top edge.
+TEST_F(TableCoverTest, NothingIsDrawnUnderTheTable) {
+    for (const char* step : {"A_1", "A_2", "A_5", "A_11"}) {
+        SCOPED_TRACE(step);
+        auto& cook = cookStep(step);
+        ASSERT_NE(cook.cookObj(), nullptr);
+        auto* table = cook.cookObj()->table();
+        ASSERT_NE(table, nullptr);
+        const uint64_t tableTexture = table->frame().texture->uid();
+        engine::render::NullRenderer recorder;
+        recorder.setRecording(true);
+        harness().stage().render(recorder);
+        const engine::Rect above{0, 0, 480, cook::CookObj::TABLE_Y};
+        const engine::Rect below{0, cook::CookObj::TABLE_Y, 480, 800 - cook::CookObj::TABLE_Y};
+        double aboveArea = 0, belowArea = 0;
+        bool tableSeen = false;
+        for (const auto* q : recorder.quads()) {
+            if (q->texture == tableTexture) {
+                tableSeen = true;
+                break;
+            }
+            aboveArea += bench::coveredArea(*q, above);
+            belowArea += bench::coveredArea(*q, below);
+        }
+        EXPECT_TRUE(tableSeen);
+        EXPECT_EQ(belowArea, 0) << "drawn under the table";
+        // The room and the heroine still fill the part above it.
+        EXPECT_GE(aboveArea, above.width * above.height);
+        // The whole frame: at most about two screens (it was near three).
+        EXPECT_LT(bench::overdrawOf(harness().stage()), 2.4);
+        cook.disposeTemporarily();
+        EXPECT_FALSE(_game->getBgObj()->clipRect().has_value()) << "the room stays cut";
+        _game->removeFromParent(true);
+        _game.reset();
+        engine::anim::WorldClock::shared().clear();
+        engine::core::Juggler::main().purge();
+    }
+}
+
+}  // namespace game::testing

@@ -31,6 +31,7 @@ A.clip("fryMat0", (150, 100), [plate([0, 40, 150, 60]) + fish_slice([16, 10, 118
 A.clip("fryMat1", (150, 100), [plate([0, 40, 150, 60]) + meat([20, 4, 110, 56], "beef"), plate([0, 40, 150, 60]) + meat([20, 4, 110, 56], "beefDone", "#b07050")])
 A.clip("roastMat0", (110, 36), [fish_slice([0, 0, 110, 36], "#c8a080", "#e8d0b0"), fish_slice([0, 0, 110, 36], "eel", "#c07840")])
 A.clip("roastMat1", (100, 40), [fish_slice([0, 0, 100, 40], "beef", "fat"), fish_slice([0, 0, 100, 40], "beefDone", "#b07050")])
+A.add("frypanOil0000", (260, 170), liquid([0, 0, 260, 170], "oil", 0.5))
 A.add("frypanSauce0000", (260, 170), liquid([20, 20, 220, 130], "#5a2a10", 0.6))
 A.add("frypanSesame0000", (260, 170), sprinkle([40, 40, 180, 90], "sesame", 24, 6, 5))
 A.clip("frypanEggRoll", (240, 160), [liquid([0, 0, 240, 160], "egg")]

@@ -21,13 +21,6 @@ namespace props = engine::display::props;
 
 namespace {
 constexpr float GLAZE_FADE = 0.05f;
-
-kit::PanRoastStep::Look panLook() {
-    kit::PanRoastStep::Look l;
-    // The oil is the pan's own picture.
-    l.oil.atlas = kit::Pic::Atlas::ToolR;
-    return l;
-}
 }  // namespace
 
 const std::vector<RecipeG_5::Food>& RecipeG_5::foods() {
@@ -48,7 +41,8 @@ std::optional<RecipeG_5::Flow> RecipeG_5::flow(int menu) {
     }
 }
 
-RecipeG_5::RecipeG_5(CookObj& cookObj) : PanRoastStep(cookObj, "G_5", panLook()) {}
+// The oil is the shop's own thin one: the tool atlas's opaque oil turned the egg batter olive.
+RecipeG_5::RecipeG_5(CookObj& cookObj) : PanRoastStep(cookObj, "G_5") {}
 
 void RecipeG_5::drawContents() {
     vTRoast.clear();

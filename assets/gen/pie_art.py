@@ -106,6 +106,8 @@ A.add("machineDish0000", (200, 110), plate([0, 20, 200, 90]) + [line((40 + 12 * 
 # The pressed strand that the press's armature shows instead of its own rice-cake bar.
 A.add("pressStrand0000", (200, 34), shaded("roundrect", [0, 2, 200, 30], "#d87070", 2, radius=14)
       + [line((20 + 22 * k, 8), (30 + 22 * k, 26), "#f0b0b0", 3) for k in range(8)])
+# Where the scissors cut the strand (the board's cut line is the top crust's, upright).
+A.add("pressCutLine0000", (300, 10), guide_line([0, 0, 300, 10], "#a06030"))
 A.add("dishMat0000", (150, 110), plate([0, 40, 150, 70]) + [line((30 + 10 * k, 40), (40 + 9 * k, 70), "#d87070", 5) for k in range(10)])
 A.add("frypanOil0000", (260, 170), liquid([0, 0, 260, 170], "oil", 0.5))
 W = (240, 160)

@@ -18,58 +18,73 @@ static_assert(sizeof(GLRenderer::GpuVertex) == 44, "vertex layout is uploaded as
 
 namespace {
 
-// Kept to the common subset of GLSL 3.30 core and GLSL ES 3.00 (swap the first line).
-const char* VERTEX_SHADER = R"(#version 330 core
+// Kept to the common subset of GLSL 3.30 core and GLSL ES 3.00 (swap the version line). Each
+// program is this text after a few defines: a software rasteriser runs every test of a shader
+// for every fragment, so a batch gets a program with only the tests it needs.
+const char* VERSION_LINE = "#version 330 core\n";
+
+const char* VERTEX_SHADER = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aTexCoord;
 layout(location = 2) in vec4 aColor;
-layout(location = 3) in vec2 aMask;
-layout(location = 4) in vec4 aMaskRect;
 uniform vec4 uProjection;
 out vec2 vTexCoord;
 out vec4 vColor;
+#ifdef ONE_PICTURE_MASK
+layout(location = 3) in vec2 aMask;
+layout(location = 4) in vec4 aMaskRect;
 out vec2 vMask;
 flat out vec4 vMaskRect;
+#endif
 void main() {
     vTexCoord = aTexCoord;
+#ifdef ONE_PICTURE_MASK
     vMask = aMask;
     vMaskRect = aMaskRect;
+#endif
     vec4 c = aColor.wzyx;  // 0xRRGGBBAA read as little-endian bytes
     vColor = vec4(c.rgb * c.a, c.a);
     gl_Position = vec4(aPosition * uProjection.xy + uProjection.zw, 0.0, 1.0);
 }
 )";
 
-const char* FRAGMENT_SHADER = R"(#version 330 core
+const char* FRAGMENT_SHADER = R"(
 precision mediump float;
 in vec2 vTexCoord;
 in vec4 vColor;
+uniform sampler2D uTexture;
+#ifdef ONE_PICTURE_MASK
 in vec2 vMask;
 flat in vec4 vMaskRect;
-uniform sampler2D uTexture;
 uniform sampler2D uMaskTexture;
-uniform int uUseMatrix;
+#endif
+#ifdef COLOUR_MATRIX
 uniform mat4 uMatrix;
 uniform vec4 uOffset;
-uniform int uMaskWrite;
+#endif
 layout(location = 0) out vec4 fragColor;
 void main() {
     vec4 t = texture(uTexture, vTexCoord);
+#ifdef MASK_WRITE
     // A mask marks where its picture is opaque, whatever the alpha it is drawn with.
-    if (uMaskWrite != 0 && t.a < 0.5 / 255.0) discard;
+    if (t.a < 0.5 / 255.0) discard;
+#endif
+#ifdef ONE_PICTURE_MASK
     // A one-picture mask carried by the vertices (its place in its texture, and that
-    // picture's rectangle there): the quad shows only where the picture is opaque.
+    // picture's rectangle there): the quad shows only where the picture is opaque. Quads of
+    // the batch under no such mask carry an empty rectangle.
     if (vMaskRect.z >= vMaskRect.x) {
         if (vMask.x < vMaskRect.x || vMask.y < vMaskRect.y || vMask.x > vMaskRect.z ||
             vMask.y > vMaskRect.w || texture(uMaskTexture, vMask).a < 0.5 / 255.0)
             discard;
     }
+#endif
     vec4 c = t * vColor;
-    if (uUseMatrix != 0) {
-        vec4 s = vec4(c.a > 0.0 ? c.rgb / c.a : vec3(0.0), c.a);
-        s = clamp(uMatrix * s + uOffset, 0.0, 1.0);
-        c = vec4(s.rgb * s.a, s.a);
-    }
+#ifdef COLOUR_MATRIX
+    vec4 s = vec4(c.a > 0.0 ? c.rgb / c.a : vec3(0.0), c.a);
+    s = clamp(uMatrix * s + uOffset, 0.0, 1.0);
+    c = vec4(s.rgb * s.a, s.a);
+#endif
     fragColor = c;
 }
 )";
@@ -114,9 +129,10 @@ class GLRenderTarget : public RenderTarget, public GLHandle {
     std::shared_ptr<bool> _alive;
 };
 
-GLuint compile(GLenum type, const char* source, std::string* error) {
+GLuint compile(GLenum type, const std::string& defines, const char* body, std::string* error) {
     GLuint s = glCreateShader(type);
-    glShaderSource(s, 1, &source, nullptr);
+    const char* parts[] = {VERSION_LINE, defines.c_str(), body};
+    glShaderSource(s, 3, parts, nullptr);
     glCompileShader(s);
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -235,34 +251,9 @@ bool GLRenderer::init(std::string* error) {
 
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &_maxTextureSize);
     if (_maxTextureSize <= 0) _maxTextureSize = 2048;
-    GLuint vs = compile(GL_VERTEX_SHADER, VERTEX_SHADER, error);
-    if (!vs) return false;
-    GLuint fs = compile(GL_FRAGMENT_SHADER, FRAGMENT_SHADER, error);
-    if (!fs) {
-        glDeleteShader(vs);
-        return false;
-    }
-    _program = glCreateProgram();
-    glAttachShader(_program, vs);
-    glAttachShader(_program, fs);
-    glLinkProgram(_program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(_program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetProgramInfoLog(_program, sizeof log, nullptr, log);
-        if (error) *error = std::string("shader link: ") + log;
-        return false;
-    }
-    _uProjection = glGetUniformLocation(_program, "uProjection");
-    _uTexture = glGetUniformLocation(_program, "uTexture");
-    _uUseMatrix = glGetUniformLocation(_program, "uUseMatrix");
-    _uMatrix = glGetUniformLocation(_program, "uMatrix");
-    _uOffset = glGetUniformLocation(_program, "uOffset");
-    _uMaskWrite = glGetUniformLocation(_program, "uMaskWrite");
-    _uMaskTexture = glGetUniformLocation(_program, "uMaskTexture");
+    // The plain program now, so a context that cannot run the shaders fails here; the others
+    // when a batch first needs them.
+    if (!program(0, error)) return false;
 
     glGenVertexArrays(1, &_vao);
     glBindVertexArray(_vao);
@@ -303,11 +294,6 @@ bool GLRenderer::init(std::string* error) {
     glGenFramebuffers(1, &_readFbo);
     glGenRenderbuffers(1, &_readColor);
 
-    glUseProgram(_program);
-    glUniform1i(_uTexture, 0);
-    glUniform1i(_uMaskTexture, 1);
-    glUniform1i(_uMaskWrite, 0);
-    glUniform1i(_uUseMatrix, 0);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -322,13 +308,61 @@ GLRenderer::~GLRenderer() {
     if (!_alive) return;
     // Textures that outlive the renderer must not touch GL any more.
     *_alive = false;
-    glDeleteProgram(_program);
+    for (const Program& p : _programs)
+        if (p.id) glDeleteProgram(p.id);
     glDeleteBuffers(1, &_vbo);
     glDeleteBuffers(1, &_ibo);
     glDeleteVertexArrays(1, &_vao);
     glDeleteTextures(1, &_white);
     glDeleteFramebuffers(1, &_readFbo);
     glDeleteRenderbuffers(1, &_readColor);
+}
+
+GLRenderer::Program* GLRenderer::program(unsigned variant, std::string* error) {
+    Program& p = _programs[variant];
+    if (p.id) return &p;
+    if (p.failed) return nullptr;
+    std::string defines;
+    if (variant & VARIANT_ONE_PICTURE_MASK) defines += "#define ONE_PICTURE_MASK 1\n";
+    if (variant & VARIANT_COLOUR_MATRIX) defines += "#define COLOUR_MATRIX 1\n";
+    if (variant & VARIANT_MASK_WRITE) defines += "#define MASK_WRITE 1\n";
+    std::string why;
+    GLuint vs = compile(GL_VERTEX_SHADER, defines, VERTEX_SHADER, &why);
+    GLuint fs = vs ? compile(GL_FRAGMENT_SHADER, defines, FRAGMENT_SHADER, &why) : 0;
+    GLuint id = 0;
+    if (vs && fs) {
+        id = glCreateProgram();
+        glAttachShader(id, vs);
+        glAttachShader(id, fs);
+        glLinkProgram(id);
+        GLint ok = 0;
+        glGetProgramiv(id, GL_LINK_STATUS, &ok);
+        if (!ok) {
+            char log[1024] = {};
+            glGetProgramInfoLog(id, sizeof log, nullptr, log);
+            why = std::string("shader link: ") + log;
+            glDeleteProgram(id);
+            id = 0;
+        }
+    }
+    if (vs) glDeleteShader(vs);
+    if (fs) glDeleteShader(fs);
+    if (!id) {
+        // Reported once; the batches that need it are not drawn.
+        p.failed = true;
+        std::fprintf(stderr, "GL program %u: %s\n", variant, why.c_str());
+        if (error) *error = why;
+        return nullptr;
+    }
+    p.id = id;
+    p.uProjection = glGetUniformLocation(id, "uProjection");
+    p.uMatrix = glGetUniformLocation(id, "uMatrix");
+    p.uOffset = glGetUniformLocation(id, "uOffset");
+    glUseProgram(id);
+    glUniform1i(glGetUniformLocation(id, "uTexture"), 0);
+    glUniform1i(glGetUniformLocation(id, "uMaskTexture"), 1);
+    _usedProgram = id;
+    return &p;
 }
 
 void GLRenderer::setOutput(unsigned framebuffer, int width, int height) {
@@ -463,11 +497,16 @@ int GLRenderer::targetHeight() const {
 }
 
 void GLRenderer::setProjection(float sx, float sy, float tx, float ty) {
-    glUniform4f(_uProjection, sx, sy, tx, ty);
+    // Each program takes it when it next draws.
+    const float next[4] = {sx, sy, tx, ty};
+    if (std::equal(std::begin(next), std::end(next), std::begin(_projection))) return;
+    std::copy(std::begin(next), std::end(next), std::begin(_projection));
+    ++_projectionStamp;
 }
 
 void GLRenderer::applyTarget() {
-    glUseProgram(_program);
+    // Bound again at the next draw, whatever another user of the context left bound.
+    _usedProgram = 0;
     glBindVertexArray(_vao);
     if (auto* rt = dynamic_cast<GLRenderTarget*>(_state->target)) {
         glBindFramebuffer(GL_FRAMEBUFFER, rt->fbo());
@@ -550,6 +589,12 @@ void GLRenderer::applyBlend(BlendMode mode) {
 void GLRenderer::drawBatch(const GpuVertex* vertices, int quads, unsigned texture, BlendMode blend,
                            const ColorMatrix* filter, bool maskWrite, unsigned maskTexture) {
     if (quads <= 0) return;
+    const bool matrix = filter && !filter->isIdentity();
+    const unsigned variant = (maskTexture ? VARIANT_ONE_PICTURE_MASK : 0u) |
+                             (matrix ? VARIANT_COLOUR_MATRIX : 0u) |
+                             (maskWrite ? VARIANT_MASK_WRITE : 0u);
+    Program* p = program(variant);
+    if (!p) return;
     // The vertices go into the next free part of one ring buffer: a mapped range that no draw
     // still reads, so nothing waits and nothing is reallocated. Only when the ring is full is
     // its storage orphaned (the driver hands a fresh one while pending draws keep the old).
@@ -577,18 +622,22 @@ void GLRenderer::drawBatch(const GpuVertex* vertices, int quads, unsigned textur
     }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glUniform1i(_uMaskWrite, maskWrite ? 1 : 0);
-    if (filter && !filter->isIdentity()) {
+    if (_usedProgram != p->id) {
+        glUseProgram(p->id);
+        _usedProgram = p->id;
+    }
+    if (p->projectionStamp != _projectionStamp) {
+        glUniform4fv(p->uProjection, 1, _projection);
+        p->projectionStamp = _projectionStamp;
+    }
+    if (matrix) {
         float m[16], off[4];
         for (int row = 0; row < 4; ++row) {
             for (int col = 0; col < 4; ++col) m[row * 4 + col] = filter->m[row * 5 + col];
             off[row] = filter->m[row * 5 + 4];
         }
-        glUniform1i(_uUseMatrix, 1);
-        glUniformMatrix4fv(_uMatrix, 1, GL_TRUE, m);
-        glUniform4fv(_uOffset, 1, off);
-    } else {
-        glUniform1i(_uUseMatrix, 0);
+        glUniformMatrix4fv(p->uMatrix, 1, GL_TRUE, m);
+        glUniform4fv(p->uOffset, 1, off);
     }
     applyBlend(blend);
     glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, nullptr);

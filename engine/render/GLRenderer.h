@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -141,11 +142,25 @@ class GLRenderer : public Renderer {
     int targetWidth() const;
     int targetHeight() const;
 
+    // The shader programs, by what a batch needs of them (a sum of VARIANT_ bits).
+    static constexpr unsigned VARIANT_ONE_PICTURE_MASK = 1, VARIANT_COLOUR_MATRIX = 2,
+                              VARIANT_MASK_WRITE = 4;
+    struct Program {
+        unsigned id = 0;
+        bool failed = false;
+        int uProjection = -1, uMatrix = -1, uOffset = -1;
+        unsigned projectionStamp = 0;  // the projection it holds
+    };
+    // Built the first time a batch needs it; null (reported once) when it does not build.
+    Program* program(unsigned variant, std::string* error = nullptr);
+
     std::shared_ptr<bool> _alive;
     std::string _driverText;
-    unsigned _program = 0, _vao = 0, _vbo = 0, _ibo = 0, _white = 0, _readFbo = 0, _readColor = 0;
-    int _uProjection = -1, _uTexture = -1, _uUseMatrix = -1, _uMatrix = -1, _uOffset = -1,
-        _uMaskWrite = -1, _uMaskTexture = -1;
+    std::array<Program, 8> _programs;
+    unsigned _usedProgram = 0;
+    float _projection[4] = {1, 1, 0, 0};
+    unsigned _projectionStamp = 1;  // programs start with none
+    unsigned _vao = 0, _vbo = 0, _ibo = 0, _white = 0, _readFbo = 0, _readColor = 0;
 
     int _maxTextureSize = 2048;
     unsigned _outFbo = 0;

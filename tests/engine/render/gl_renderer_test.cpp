@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "GLTestSupport.h"
 #include "engine/media/Bitmap.h"
@@ -320,6 +322,170 @@ TEST_F(GLRendererTest, AOnePictureMaskBatchesWithItsNeighbours) {
     renderer->endFrame();
     EXPECT_RGBA_NEAR(pixel(10, 10), 255, 0, 0, 255, 0);
     EXPECT_RGBA_NEAR(pixel(80, 10), 0, 255, 0, 255, 0);
+}
+
+// Each batch draws with a program of its own kind (plain, under a one-picture mask, through a
+// colour matrix, marking a mask): whatever kinds follow one another in a frame, and across a
+// render target, every picture shows as it should and the draw calls stay one per run.
+TEST_F(GLRendererTest, EachKindOfBatchDrawsAsItShould) {
+    // 64 x 1: the left half opaque white, the right half transparent, so the middle is sharp.
+    Bitmap halfBitmap(64, 1);
+    for (int x = 0; x < 32; ++x) halfBitmap.setPixel(x, 0, 0xFFFFFFFF);
+    auto half = BitmapTexture::toTexture(*renderer, halfBitmap);
+    auto white = BitmapTexture::toTexture(*renderer, Bitmap(4, 4, 0xFFFFFFFF));
+    auto colours = BitmapTexture::toTexture(*renderer, fourColours());
+    auto rt = renderer->createRenderTarget(40, 20);
+    const ColorMatrix grey = ColorMatrix::greyscale();
+    const ColorMatrix bright = ColorMatrix::brightness(0.25f);
+    auto& r = *renderer;
+    // The left half of `half` as the mask of everything inside (0, 0, 100, 100).
+    auto leftMask = [&] {
+        r.beginMask();
+        r.drawQuad(quad(0, 0, 100, 100), half.get(), BlendMode::Normal, nullptr);
+        r.endMask();
+    };
+    // The part u0..u1 of a texture.
+    auto part = [](float x, float y, float w, float h, float u0, float u1,
+                   uint32_t rgba = 0xFFFFFFFF) {
+        auto q = quad(x, y, w, h, rgba);
+        q[0].u = q[2].u = u0;
+        q[1].u = q[3].u = u1;
+        return q;
+    };
+    struct Probe {
+        float x, y;
+        int r, g, b;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> draw;
+        int drawCalls;  // one per texture / blend / filter run
+        std::vector<Probe> probes;
+    };
+    // Greyscale of pure red: 0.299 of full; brightness 0.25 on 0x40: 0.5 of full.
+    const Case cases[] = {
+        {"a plain picture, tinted",
+         [&] {
+             r.drawQuad(quad(100, 200, 20, 20), colours.get(), BlendMode::Normal, nullptr);
+             r.drawQuad(quad(0, 0, 10, 10, 0xFF8000FF), white.get(), BlendMode::Normal, nullptr);
+         },
+         2,
+         {{102, 202, 255, 0, 0},
+          {118, 202, 0, 255, 0},
+          {102, 218, 0, 0, 255},
+          {118, 218, 255, 255, 255},
+          {5, 5, 255, 128, 0}}},
+        {"a one-picture mask",
+         [&] {
+             leftMask();
+             r.drawQuad(quad(0, 0, 100, 100, 0xFF0000FF), nullptr, BlendMode::Normal, nullptr);
+             r.popMask();
+         },
+         1,
+         {{10, 50, 255, 0, 0}, {45, 90, 255, 0, 0}, {55, 50, 0, 0, 0}, {90, 10, 0, 0, 0}}},
+        {"a colour matrix",
+         [&] {
+             r.drawQuad(quad(0, 0, 10, 10, 0xFF0000FF), white.get(), BlendMode::Normal, &grey);
+             r.drawQuad(quad(10, 0, 10, 10, 0x404040FF), white.get(), BlendMode::Normal, &bright);
+         },
+         2,
+         {{5, 5, 76, 76, 76}, {15, 5, 128, 128, 128}}},
+        {"a stencil mask of two pictures",
+         [&] {
+             r.beginMask();
+             r.drawQuad(quad(0, 0, 20, 20), half.get(), BlendMode::Normal, nullptr);
+             r.drawQuad(quad(40, 0, 20, 20), nullptr, BlendMode::Normal, nullptr);
+             r.endMask();
+             r.drawQuad(quad(0, 0, 100, 20, 0xFF0000FF), nullptr, BlendMode::Normal, nullptr);
+             r.popMask();
+         },
+         3,  // the marks of each texture, the masked quad
+         {{5, 10, 255, 0, 0},
+          {15, 10, 0, 0, 0},
+          {30, 10, 0, 0, 0},
+          {50, 10, 255, 0, 0},
+          {70, 10, 0, 0, 0}}},
+        {"a masked picture between unmasked ones of its texture",
+         [&] {
+             r.drawQuad(part(200, 0, 40, 40, 0, 0.5f), half.get(), BlendMode::Normal, nullptr);
+             leftMask();
+             r.drawQuad(part(0, 0, 100, 100, 0, 0.4f), half.get(), BlendMode::Normal, nullptr);
+             r.popMask();
+             r.drawQuad(part(0, 150, 100, 20, 0, 0.4f), half.get(), BlendMode::Normal, nullptr);
+         },
+         1,
+         {{220, 20, 255, 255, 255},
+          {20, 50, 255, 255, 255},
+          {80, 50, 0, 0, 0},
+          {80, 160, 255, 255, 255}}},
+        {"a colour matrix under a one-picture mask",
+         [&] {
+             leftMask();
+             r.drawQuad(quad(0, 0, 100, 100, 0xFF0000FF), nullptr, BlendMode::Normal, &grey);
+             r.popMask();
+         },
+         1,
+         {{20, 50, 76, 76, 76}, {80, 50, 0, 0, 0}}},
+        {"kinds one after another",
+         [&] {
+             leftMask();
+             r.drawQuad(quad(0, 0, 100, 100, 0xFF0000FF), nullptr, BlendMode::Normal, &grey);
+             r.drawQuad(quad(0, 0, 100, 100, 0x00FF00FF), white.get(), BlendMode::Normal, nullptr);
+             r.popMask();
+             // Unmasked and unfiltered again, right after both.
+             r.drawQuad(quad(100, 0, 10, 10, 0x0000FFFF), white.get(), BlendMode::Normal, nullptr);
+             r.drawQuad(quad(110, 0, 10, 10, 0xFF0000FF), nullptr, BlendMode::Normal, &grey);
+             r.drawQuad(quad(120, 0, 10, 10, 0xFF0000FF), nullptr, BlendMode::Normal, nullptr);
+             // A stencil mask, then a one-picture mask with a matrix, then nothing.
+             r.beginMask();
+             r.drawQuad(quad(0, 300, 10, 10), nullptr, BlendMode::Normal, nullptr);
+             r.drawQuad(quad(20, 300, 10, 10), nullptr, BlendMode::Normal, nullptr);
+             r.endMask();
+             r.drawQuad(quad(0, 300, 30, 10, 0xFFFFFFFF), nullptr, BlendMode::Normal, nullptr);
+             r.popMask();
+             r.drawQuad(quad(0, 320, 30, 10, 0x00FF00FF), nullptr, BlendMode::Normal, nullptr);
+         },
+         7,
+         {{20, 50, 0, 255, 0},
+          {80, 50, 0, 0, 0},
+          {105, 5, 0, 0, 255},
+          {115, 5, 76, 76, 76},
+          {125, 5, 255, 0, 0},
+          {5, 305, 255, 255, 255},
+          {15, 305, 0, 0, 0},
+          {25, 305, 255, 255, 255},
+          {15, 325, 0, 255, 0}}},
+        {"kinds on the stage and in a render target",
+         [&] {
+             r.drawQuad(quad(0, 0, 10, 10, 0xFF0000FF), nullptr, BlendMode::Normal, nullptr);
+             r.clearTarget(*rt, 0x000000FF);
+             r.setTarget(rt.get());
+             r.drawQuad(quad(0, 0, 20, 20, 0x00FF00FF), nullptr, BlendMode::Normal, nullptr);
+             r.drawQuad(quad(20, 0, 20, 20, 0xFF0000FF), nullptr, BlendMode::Normal, &grey);
+             r.setTarget(nullptr);
+             r.drawQuad(quad(0, 20, 10, 10, 0xFF0000FF), nullptr, BlendMode::Normal, &grey);
+             r.drawQuad(quad(200, 300, 40, 20), rt.get(), BlendMode::Normal, nullptr);
+         },
+         5,
+         {{5, 5, 255, 0, 0},
+          {5, 25, 76, 76, 76},
+          {15, 25, 0, 0, 0},
+          {210, 310, 0, 255, 0},
+          {230, 310, 76, 76, 76}}},
+    };
+    for (const auto& c : cases) {
+        r.beginFrame(480, 800, 0x000000);
+        r.resetStats();
+        c.draw();
+        r.endFrame();
+        EXPECT_EQ(r.stats().drawCalls, c.drawCalls) << c.name;
+        for (const auto& p : c.probes) {
+            auto px = pixel(p.x, p.y);
+            EXPECT_NEAR(px[0], p.r, 1) << c.name << " at " << p.x << "," << p.y;
+            EXPECT_NEAR(px[1], p.g, 1) << c.name << " at " << p.x << "," << p.y;
+            EXPECT_NEAR(px[2], p.b, 1) << c.name << " at " << p.x << "," << p.y;
+        }
+    }
 }
 
 TEST_F(GLRendererTest, RenderTargetsDrawEraseClearAndReadBack) {

@@ -29,7 +29,9 @@ layout(location = 1) in vec2 aTexCoord;
 layout(location = 2) in vec4 aColor;
 uniform vec4 uProjection;
 out vec2 vTexCoord;
+#ifdef TINT
 out vec4 vColor;
+#endif
 #ifdef ONE_PICTURE_MASK
 layout(location = 3) in vec2 aMask;
 layout(location = 4) in vec4 aMaskRect;
@@ -42,8 +44,10 @@ void main() {
     vMask = aMask;
     vMaskRect = aMaskRect;
 #endif
+#ifdef TINT
     vec4 c = aColor.wzyx;  // 0xRRGGBBAA read as little-endian bytes
     vColor = vec4(c.rgb * c.a, c.a);
+#endif
     gl_Position = vec4(aPosition * uProjection.xy + uProjection.zw, 0.0, 1.0);
 }
 )";
@@ -51,7 +55,9 @@ void main() {
 const char* FRAGMENT_SHADER = R"(
 precision mediump float;
 in vec2 vTexCoord;
+#ifdef TINT
 in vec4 vColor;
+#endif
 uniform sampler2D uTexture;
 #ifdef ONE_PICTURE_MASK
 in vec2 vMask;
@@ -79,7 +85,11 @@ void main() {
             discard;
     }
 #endif
+#ifdef TINT
     vec4 c = t * vColor;
+#else
+    vec4 c = t;  // every corner white and opaque
+#endif
 #ifdef COLOUR_MATRIX
     vec4 s = vec4(c.a > 0.0 ? c.rgb / c.a : vec3(0.0), c.a);
     s = clamp(uMatrix * s + uOffset, 0.0, 1.0);
@@ -93,6 +103,8 @@ class GLHandle {
   public:
     virtual ~GLHandle() = default;
     virtual GLuint glTexture() const = 0;
+    // Every pixel known to be opaque.
+    virtual bool opaque() const { return false; }
 };
 
 class GLTexture : public Texture, public GLHandle {
@@ -103,10 +115,13 @@ class GLTexture : public Texture, public GLHandle {
         if (_alive && *_alive) glDeleteTextures(1, &_id);
     }
     GLuint glTexture() const override { return _id; }
+    bool opaque() const override { return _opaque; }
+    void setOpaque(bool on) { _opaque = on; }
 
   private:
     GLuint _id;
     std::shared_ptr<bool> _alive;
+    bool _opaque = false;
 };
 
 class GLRenderTarget : public RenderTarget, public GLHandle {
@@ -146,7 +161,9 @@ GLuint compile(GLenum type, const std::string& defines, const char* body, std::s
     return s;
 }
 
-void premultiplyInto(const uint8_t* rgba, std::size_t pixels, uint8_t* out) {
+// True when every pixel is opaque.
+bool premultiplyInto(const uint8_t* rgba, std::size_t pixels, uint8_t* out) {
+    bool opaque = true;
     for (std::size_t i = 0; i < pixels * 4; i += 4) {
         unsigned a = rgba[i + 3];
         // Most pixels of a picture are opaque or clear; both come out as the sums below would.
@@ -154,6 +171,7 @@ void premultiplyInto(const uint8_t* rgba, std::size_t pixels, uint8_t* out) {
             std::memcpy(out + i, rgba + i, 4);
             continue;
         }
+        opaque = false;
         if (a == 0) {
             std::memset(out + i, 0, 4);
             continue;
@@ -163,6 +181,7 @@ void premultiplyInto(const uint8_t* rgba, std::size_t pixels, uint8_t* out) {
         out[i + 2] = static_cast<uint8_t>((rgba[i + 2] * a + 127) / 255);
         out[i + 3] = static_cast<uint8_t>(a);
     }
+    return opaque;
 }
 
 // Storage for one level, sampled linearly and clamped. The sampling is set before the storage,
@@ -326,6 +345,7 @@ GLRenderer::Program* GLRenderer::program(unsigned variant, std::string* error) {
     if (variant & VARIANT_ONE_PICTURE_MASK) defines += "#define ONE_PICTURE_MASK 1\n";
     if (variant & VARIANT_COLOUR_MATRIX) defines += "#define COLOUR_MATRIX 1\n";
     if (variant & VARIANT_MASK_WRITE) defines += "#define MASK_WRITE 1\n";
+    if (variant & VARIANT_TINT) defines += "#define TINT 1\n";
     std::string why;
     GLuint vs = compile(GL_VERTEX_SHADER, defines, VERTEX_SHADER, &why);
     GLuint fs = vs ? compile(GL_FRAGMENT_SHADER, defines, FRAGMENT_SHADER, &why) : 0;
@@ -396,6 +416,7 @@ TexturePtr GLRenderer::createTexture(int width, int height, const uint8_t* rgba)
     height = std::max(1, height);
     GLuint id = 0;
     glGenTextures(1, &id);
+    bool opaque = false;
     if (width > _maxTextureSize || height > _maxTextureSize) {
         // Too big for the GPU: keep the size for layout, draw nothing.
         std::fprintf(stderr, "texture %dx%d exceeds the GPU limit %d; drawn transparent\n", width,
@@ -404,9 +425,11 @@ TexturePtr GLRenderer::createTexture(int width, int height, const uint8_t* rgba)
         uploadStrips(0, 0, 1, 1, nullptr);
     } else {
         allocTexture(id, width, height);
-        uploadStrips(0, 0, width, height, rgba);
+        opaque = uploadStrips(0, 0, width, height, rgba);
     }
-    return std::make_shared<GLTexture>(width, height, id, _alive);
+    auto t = std::make_shared<GLTexture>(width, height, id, _alive);
+    t->setOpaque(opaque);
+    return t;
 }
 
 void GLRenderer::updateTexture(Texture& texture, const uint8_t* rgba) {
@@ -424,23 +447,30 @@ void GLRenderer::updateTextureRegion(Texture& texture, int x, int y, int width, 
         y + height > t->height())
         return;
     glBindTexture(GL_TEXTURE_2D, t->glTexture());
-    uploadStrips(x, y, width, height, rgba);
+    const bool opaque = uploadStrips(x, y, width, height, rgba);
+    const bool whole = width == t->width() && height == t->height();
+    t->setOpaque(opaque && (whole || t->opaque()));
 }
 
 // Premultiplies into a buffer of a few rows at a time, so a big picture never needs a second
 // full-size copy on its way to the bound texture; the buffer is kept, so text changes do not
 // allocate once warm. No pixels clears the region.
-void GLRenderer::uploadStrips(int x, int y, int width, int height, const uint8_t* rgba) {
+bool GLRenderer::uploadStrips(int x, int y, int width, int height, const uint8_t* rgba) {
     const std::size_t rowBytes = std::size_t(width) * 4;
     const int rows = int(std::clamp<std::size_t>(UPLOAD_BYTES / rowBytes, 1, std::size_t(height)));
     _upload.resize(rowBytes * rows);
     if (!rgba) std::memset(_upload.data(), 0, _upload.size());
+    bool opaque = rgba != nullptr;
     for (int top = 0; top < height; top += rows) {
         const int n = std::min(rows, height - top);
-        if (rgba) premultiplyInto(rgba + rowBytes * top, std::size_t(width) * n, _upload.data());
+        if (rgba)
+            opaque =
+                premultiplyInto(rgba + rowBytes * top, std::size_t(width) * n, _upload.data()) &&
+                opaque;
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y + top, width, n, GL_RGBA, GL_UNSIGNED_BYTE,
                         _upload.data());
     }
+    return opaque;
 }
 
 RenderTargetPtr GLRenderer::createRenderTarget(int width, int height) {
@@ -587,12 +617,13 @@ void GLRenderer::applyBlend(BlendMode mode) {
 }
 
 void GLRenderer::drawBatch(const GpuVertex* vertices, int quads, unsigned texture, BlendMode blend,
-                           const ColorMatrix* filter, bool maskWrite, unsigned maskTexture) {
+                           const ColorMatrix* filter, bool maskWrite, unsigned maskTexture,
+                           bool tinted) {
     if (quads <= 0) return;
     const bool matrix = filter && !filter->isIdentity();
     const unsigned variant = (maskTexture ? VARIANT_ONE_PICTURE_MASK : 0u) |
                              (matrix ? VARIANT_COLOUR_MATRIX : 0u) |
-                             (maskWrite ? VARIANT_MASK_WRITE : 0u);
+                             (maskWrite ? VARIANT_MASK_WRITE : 0u) | (tinted ? VARIANT_TINT : 0u);
     Program* p = program(variant);
     if (!p) return;
     // The vertices go into the next free part of one ring buffer: a mapped range that no draw
@@ -647,8 +678,12 @@ void GLRenderer::drawBatch(const GpuVertex* vertices, int quads, unsigned textur
 void GLRenderer::flush() {
     if (_vertices.empty()) return;
     int quads = static_cast<int>(_vertices.size() / 4);
-    drawBatch(_vertices.data(), quads, _batchTexture, _batchBlend,
-              _batchFilter ? &*_batchFilter : nullptr, false, _batchMaskTexture);
+    // Source-over of what is wholly opaque is an overwrite: without blending the rasteriser
+    // never reads what lies below.
+    const BlendMode blend =
+        _batchBlend == BlendMode::Normal && _batchCovers ? BlendMode::None : _batchBlend;
+    drawBatch(_vertices.data(), quads, _batchTexture, blend,
+              _batchFilter ? &*_batchFilter : nullptr, false, _batchMaskTexture, _batchTinted);
     _vertices.clear();
     _batchMaskTexture = 0;
 }
@@ -685,6 +720,19 @@ bool GLRenderer::shaderMaskOf(const MaskLevel::Quad& q, ShaderMask& out) {
     return true;
 }
 
+// Every pixel of the quad covers what lies below: its picture opaque, drawn at full alpha, and
+// a matrix (if any) keeping alpha.
+static bool coversBelow(const std::array<Vertex, 4>& corners, bool opaqueTexture,
+                        const std::optional<ColorMatrix>& filter) {
+    if (!opaqueTexture) return false;
+    for (const Vertex& c : corners)
+        if ((c.rgba & 0xFF) != 0xFF) return false;
+    if (!filter) return true;
+    const float* alphaRow = &filter->m[15];
+    return alphaRow[0] == 0 && alphaRow[1] == 0 && alphaRow[2] == 0 && alphaRow[3] == 1 &&
+           alphaRow[4] == 0;
+}
+
 void GLRenderer::drawQuad(const std::array<Vertex, 4>& corners, const Texture* texture,
                           BlendMode blend, const ColorMatrix* filter) {
     unsigned tex = glTextureOf(texture);
@@ -705,6 +753,11 @@ void GLRenderer::drawQuad(const std::array<Vertex, 4>& corners, const Texture* t
                                _vertices.size() >= MAX_BATCH_QUADS * 4)) {
         flush();
     }
+    if (_vertices.empty()) _batchCovers = true, _batchTinted = false;
+    for (const Vertex& c : corners) _batchTinted = _batchTinted || c.rgba != 0xFFFFFFFF;
+    const auto* handle = texture ? dynamic_cast<const GLHandle*>(texture) : nullptr;
+    _batchCovers =
+        _batchCovers && coversBelow(corners, texture ? handle && handle->opaque() : true, f);
     _batchTexture = tex;
     _batchBlend = blend;
     _batchFilter = f;
@@ -851,8 +904,9 @@ void GLRenderer::drawMaskQuads(const MaskLevel& level, bool raise) {
             for (const Vertex& c : quads[i].corners) run.push_back(gpuVertex(c));
             ++i;
         }
+        // Only the pictures' own alpha marks: no tint needed.
         drawBatch(run.data(), static_cast<int>(run.size() / 4), tex, BlendMode::Normal, nullptr,
-                  true, 0);
+                  true, 0, false);
     }
 }
 

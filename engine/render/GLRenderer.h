@@ -95,7 +95,8 @@ class GLRenderer : public Renderer {
 
   private:
     // Uploads into the bound texture in strips of premultiplied rows.
-    void uploadStrips(int x, int y, int width, int height, const uint8_t* rgba);
+    // True when every pixel sent is opaque.
+    bool uploadStrips(int x, int y, int width, int height, const uint8_t* rgba);
     GLRenderer() = default;
     bool init(std::string* error);
 
@@ -133,7 +134,7 @@ class GLRenderer : public Renderer {
     void applyBlend(BlendMode mode);
     void setProjection(float sx, float sy, float tx, float ty);
     void drawBatch(const GpuVertex* vertices, int quads, unsigned texture, BlendMode blend,
-                   const ColorMatrix* filter, bool maskWrite, unsigned maskTexture);
+                   const ColorMatrix* filter, bool maskWrite, unsigned maskTexture, bool tinted);
     static bool shaderMaskOf(const MaskLevel::Quad& q, ShaderMask& out);
     // Draws the recorded pictures of `level` into the stencil, raising or lowering it.
     void drawMaskQuads(const MaskLevel& level, bool raise);
@@ -144,7 +145,7 @@ class GLRenderer : public Renderer {
 
     // The shader programs, by what a batch needs of them (a sum of VARIANT_ bits).
     static constexpr unsigned VARIANT_ONE_PICTURE_MASK = 1, VARIANT_COLOUR_MATRIX = 2,
-                              VARIANT_MASK_WRITE = 4;
+                              VARIANT_MASK_WRITE = 4, VARIANT_TINT = 8;
     struct Program {
         unsigned id = 0;
         bool failed = false;
@@ -156,7 +157,7 @@ class GLRenderer : public Renderer {
 
     std::shared_ptr<bool> _alive;
     std::string _driverText;
-    std::array<Program, 8> _programs;
+    std::array<Program, 16> _programs;
     unsigned _usedProgram = 0;
     float _projection[4] = {1, 1, 0, 0};
     unsigned _projectionStamp = 1;  // programs start with none
@@ -185,6 +186,8 @@ class GLRenderer : public Renderer {
     unsigned _batchTexture = 0;
     unsigned _batchMaskTexture = 0;  // 0: no quad of the batch is under a one-picture mask
     BlendMode _batchBlend = BlendMode::Normal;
+    bool _batchCovers = false;  // every quad of the batch hides what lies below it
+    bool _batchTinted = false;  // a corner of the batch is not opaque white
     std::optional<ColorMatrix> _batchFilter;
 };
 

@@ -335,6 +335,9 @@ TEST_F(GLRendererTest, EachKindOfBatchDrawsAsItShould) {
     auto white = BitmapTexture::toTexture(*renderer, Bitmap(4, 4, 0xFFFFFFFF));
     auto colours = BitmapTexture::toTexture(*renderer, fourColours());
     auto rt = renderer->createRenderTarget(40, 20);
+    auto clearRt = renderer->createRenderTarget(40, 20);
+    auto patch = BitmapTexture::toTexture(*renderer, Bitmap(2, 1, 0xFFFFFFFF));
+    auto cell = renderer->createTexture(2, 1, nullptr);
     const ColorMatrix grey = ColorMatrix::greyscale();
     const ColorMatrix bright = ColorMatrix::brightness(0.25f);
     auto& r = *renderer;
@@ -473,7 +476,65 @@ TEST_F(GLRendererTest, EachKindOfBatchDrawsAsItShould) {
           {210, 310, 0, 255, 0},
           {230, 310, 76, 76, 76}}},
     };
-    for (const auto& c : cases) {
+    // What may look like an overwrite but is not: each must still show what lies below.
+    const Case seeThrough[] = {
+        {"an opaque picture faded",
+         [&] {
+             r.drawQuad(quad(0, 0, 20, 20, 0xFF0000FF), nullptr, BlendMode::Normal, nullptr);
+             r.drawQuad(quad(0, 0, 10, 20, 0xFFFFFF80), white.get(), BlendMode::Normal, nullptr);
+             r.drawQuad(quad(10, 0, 10, 20, 0x0000FFFF), white.get(), BlendMode::Normal, nullptr);
+         },
+         2,
+         {{5, 10, 255, 128, 128}, {15, 10, 0, 0, 255}}},
+        {"an opaque flat quad and a faded one in one batch",
+         [&] {
+             r.drawQuad(quad(0, 0, 20, 20, 0x0000FFFF), nullptr, BlendMode::Normal, nullptr);
+             r.drawQuad(quad(0, 0, 10, 20, 0xFF000080), nullptr, BlendMode::Normal, nullptr);
+         },
+         1,
+         {{5, 10, 128, 0, 127}, {15, 10, 0, 0, 255}}},
+        {"an opaque picture made partly clear",
+         [&] {
+             const uint8_t clear[4] = {0, 0, 0, 0};
+             r.updateTextureRegion(*patch, 1, 0, 1, 1, clear);
+             r.drawQuad(quad(0, 0, 100, 20, 0xFF0000FF), nullptr, BlendMode::Normal, nullptr);
+             r.drawQuad(quad(0, 0, 100, 20), patch.get(), BlendMode::Normal, nullptr);
+         },
+         2,
+         {{10, 10, 255, 255, 255}, {90, 10, 255, 0, 0}}},
+        {"a clear picture given one opaque pixel",
+         [&] {
+             const uint8_t opaque[4] = {255, 255, 255, 255};
+             r.updateTextureRegion(*cell, 0, 0, 1, 1, opaque);
+             r.drawQuad(quad(0, 0, 100, 20, 0xFF0000FF), nullptr, BlendMode::Normal, nullptr);
+             r.drawQuad(quad(0, 0, 100, 20), cell.get(), BlendMode::Normal, nullptr);
+         },
+         2,
+         {{10, 10, 255, 255, 255}, {90, 10, 255, 0, 0}}},
+        {"a render target drawn as a picture",
+         [&] {
+             r.clearTarget(*clearRt, 0);
+             r.setTarget(clearRt.get());
+             r.drawQuad(quad(0, 0, 20, 20, 0x00FF00FF), nullptr, BlendMode::Normal, nullptr);
+             r.setTarget(nullptr);
+             r.drawQuad(quad(0, 0, 40, 20, 0xFF0000FF), nullptr, BlendMode::Normal, nullptr);
+             r.drawQuad(quad(0, 0, 40, 20), clearRt.get(), BlendMode::Normal, nullptr);
+         },
+         3,
+         {{5, 10, 0, 255, 0}, {35, 10, 255, 0, 0}}},
+        {"an untinted picture and a tinted one in one batch",
+         [&] {
+             r.drawQuad(quad(0, 0, 10, 10), white.get(), BlendMode::Normal, nullptr);
+             r.drawQuad(quad(10, 0, 10, 10, 0x00FF00FF), white.get(), BlendMode::Normal, nullptr);
+         },
+         1,
+         {{5, 5, 255, 255, 255}, {15, 5, 0, 255, 0}}},
+    };
+    std::vector<const Case*> all;
+    for (const auto& c : cases) all.push_back(&c);
+    for (const auto& c : seeThrough) all.push_back(&c);
+    for (const Case* cp : all) {
+        const Case& c = *cp;
         r.beginFrame(480, 800, 0x000000);
         r.resetStats();
         c.draw();

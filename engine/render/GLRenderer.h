@@ -22,6 +22,11 @@ class GLContext;
 // fragment shader drops what falls where the picture is transparent. Other masks (several
 // pictures, or nested in a one-picture mask) mark the stencil buffer.
 //
+// Each batch is drawn by a shader program holding only what the batch needs (a tint, a
+// one-picture mask, a colour matrix, mask marking), chosen from what its quads carry, so the
+// choice never splits a batch. A source-over batch of only opaque pictures (or flat quads) at
+// full alpha overwrites instead of blending: the same pixels, without reading what lies below.
+//
 // Textures hold premultiplied pixels; createTexture takes straight RGBA and readTarget /
 // readPixels give straight RGBA back. Read the stage back before GLContext::swap: a window's
 // pixels are undefined after a swap.

@@ -8,7 +8,7 @@ import math
 
 from artkit import (Atlas, alpha, bowl_back, bowl_front, brush, chunk, darker, dots, dough_disc, fit, fork,
                     fruit_half, guide_line, highlight, knife, lay, lighter, leaf, line, liquid, machine, meat, mound, move,
-                    path, pieces, plate, poly, shaded, sprinkle, button)
+                    path, pieces, plate, poly, shade, shaded, sprinkle, button)
 
 A = Atlas("cook11")
 B = Atlas("cook12")
@@ -30,11 +30,29 @@ for n in range(2):
 A.clip("woodDough", (300, 244), [dough_disc([70, 52, 160, 140]), dough_disc([4, 4, 292, 236], "doughRolled", rolled=True)])
 
 # ---- L_12: the steamed pumpkin ------------------------------------------------------------
-PUMPKIN_RAW = sum((shaded("roundrect", [10 + 46 * (k % 4), 10 + 40 * (k // 4), 42, 34], "pumpkin", 2, radius=6) + [lay("rect", [10 + 46 * (k % 4), 10 + 40 * (k // 4), 42, 8], "#4a8030", None)] for k in range(8)), [])
-PUMPKIN_DONE = sum((shaded("roundrect", [10 + 46 * (k % 4), 10 + 40 * (k // 4), 42, 34], "#f8b040", 2, radius=10) for k in range(8)), [])
-A.add("steamPumpkin0000", (200, 100), PUMPKIN_DONE)
-A.clip("steamMat0", (150, 110), [plate([0, 40, 150, 70]) + fit(PUMPKIN_RAW, [0, 0, 200, 100], [20, 10, 110, 60]),
-                                 plate([0, 40, 150, 70]) + fit(PUMPKIN_DONE, [0, 0, 200, 100], [20, 10, 110, 60])])
+def pumpkin_wedge(cx, cy, w, h, flesh, rind):
+    """A chunk of pumpkin lying on its rind: a flat-topped slice with the green rind below."""
+    bottom = [(cx + w / 2 * math.cos(math.pi * k / 10), cy + h / 2 * math.sin(math.pi * k / 10)) for k in range(11)]
+    top = [(cx - w / 2 * math.cos(math.pi * k / 10), cy - h * 0.22 * math.sin(math.pi * k / 10)) for k in range(1, 10)]
+    return [poly(bottom + top, flesh, darker(flesh), 2, fill2=shade(flesh)), *path(bottom, rind, 4),
+            highlight([cx - w * 0.3, cy - h * 0.18, w * 0.3, h * 0.18], flesh)]
+
+
+def pumpkin_chunks(flesh, rind):
+    """Nine chunks in two rows, the far row first, in a 240 x 100 frame's upper middle."""
+    out = []
+    for row, (y, xs) in enumerate(((30, (40, 82, 124, 166, 208)), (50, (60, 104, 148, 192)))):
+        for k, x in enumerate(xs):
+            out += pumpkin_wedge(x + 4 * ((row + k) % 2), y, 48, 30, flesh, rind)
+    return out
+
+
+PUMPKIN_RAW = pumpkin_chunks("pumpkin", "#3c7028")
+PUMPKIN_DONE = pumpkin_chunks("#f8b848", "#607838")
+A.add("steamPumpkin0000", (240, 100), PUMPKIN_DONE)
+A.clip("steamMat0", (150, 110), [plate([0, 40, 150, 70]) + fit(PUMPKIN_RAW, [12, 10, 220, 60], [10, 40, 130, 36]),
+                                 plate([0, 40, 150, 70]) + fit(PUMPKIN_DONE, [12, 10, 220, 60], [10, 40, 130, 36])])
+
 # ---- L_14: the hand-cranked blender -------------------------------------------------------
 # One tall glass jar on the motor base; its hinged lid, with the crank on top, sits on the rim.
 # Every picture is drawn in stage units and moved into its own frame.
@@ -186,15 +204,26 @@ A.add("pressStrand0000", (128, 26), mince_rope(0, 128, 13))
 A.add("pressCutLine0000", (14, 120), [line((7, 4 + 22 * k), (7, 18 + 22 * k), "#ffffff", 6) for k in range(6)])
 
 # ---- L_16: the meat filling in the pan -----------------------------------------------------
-A.add("frypanOil0000", (260, 170), liquid([0, 0, 260, 170], "oil", 0.5))
+# The oil is a thin golden sheen on the pan's floor, not a layer that fills it.
+A.add("frypanOil0000", (260, 170), [lay("ellipse", [30, 28, 200, 116], alpha("oil", 0.35), alpha(darker("oil", 0.8), 0.5), 2)]
+      + [lay("ellipse", [x, y, w, 8], alpha("#fff8c8", 0.7)) for x, y, w in ((70, 56, 60), (140, 96, 44), (96, 116, 30))])
 W = (240, 160)
+
+
+def mince(box, c, n, seed, specks):
+    """Minced meat in a loose heap of crumbs, with lighter specks through it."""
+    return dots(box, c, n, 16, seed, darker(c, 0.82)) + dots(box, specks, n // 3, 6, seed + 1)
+
+
 A.add("frypanGarlic0000", W, pieces([30, 30, 180, 100], "garlic", 12, 18, 14, "ellipse"))
-A.add("frypanMeat0000", W, pieces([30, 30, 180, 100], "#d87070", 20, 18, 15))
-A.add("frypanMeatMix0000", W, pieces([30, 30, 180, 100], "porkDone", 22, 18, 16) + pieces([40, 40, 160, 80], "onion", 6, 14, 17))
+A.add("frypanMeat0000", W, mince([40, 36, 160, 88], "#e07a80", 46, 15, "#fbd8d8"))
+A.add("frypanMeatMix0000", W, [lay("ellipse", [26, 26, 188, 108], "#8a5432", darker("#8a5432", 0.8), 2)]
+      + mince([34, 32, 172, 96], "porkDone", 60, 16, "#f0d8a0")
+      + [lay("roundrect", [60 + 23 * k, 50 + 31 * (k % 3), 16, 7], alpha("onion", 0.9), "#d8c8a0", 1, radius=3) for k in range(6)])
 A.add("frypanOnion0000", W, pieces([30, 30, 180, 100], "onion", 14, 20, 18))
 A.add("frypanOyster0000", W, liquid([50, 50, 140, 60], "#5a3018", 0.6))
 A.add("frypanSalt0000", W, sprinkle([40, 40, 160, 80], "#ffffff", 18, 6, 19))
-for i, art in enumerate([pieces([30, 30, 180, 100], "garlic", 10, 24, 20, "ellipse"), pieces([30, 30, 180, 100], "#d87070", 14, 24, 21),
+for i, art in enumerate([pieces([30, 30, 180, 100], "garlic", 10, 24, 20, "ellipse"), mince([30, 30, 180, 100], "#e07a80", 40, 21, "#fbd8d8"),
                          pieces([30, 30, 180, 100], "onion", 10, 26, 22)]):
     A.clip("frypanMat%d" % i, (150, 110), [plate([0, 40, 150, 70]) + fit(art, [0, 0, 240, 160], [15, 0, 120, 80])])
 

@@ -43,7 +43,8 @@ void RecipeL_15::drawScene() {
     strand->setVisible(false);
     // The strand comes out of the press's nozzle on its left, across the cut line; it is drawn
     // from its nozzle end and grows as the armature's strand would.
-    strandPic = picture(atlas, "pressStrand0000", NOZZLE.x - 145, NOZZLE.y - 570, strand.get());
+    strandPic = picture(atlas, "pressStrand0000", NOZZLE.x - strand->x(), NOZZLE.y - strand->y(),
+                        strand.get());
     strandPic->setPivot(strandPic->width(), strandPic->height() / 2);
     strandPic->setScaleX(0);
     everyFrame([this] { followStrand(); });

@@ -8,7 +8,7 @@ import math
 
 from artkit import (Atlas, alpha, bowl_back, bowl_front, brush, chunk, darker, dots, dough_disc, fit, fork,
                     fruit_half, guide_line, highlight, knife, lay, lighter, leaf, line, liquid, machine, meat, mound, move,
-                    pieces, plate, poly, shaded, sprinkle, button)
+                    path, pieces, plate, poly, shade, shaded, sprinkle, button)
 
 A = Atlas("cook11")
 B = Atlas("cook12")
@@ -29,29 +29,98 @@ for n in range(2):
 # The lump and the rolled sheet; the sheet is also the top crust cut on the board (L_7).
 A.clip("woodDough", (300, 244), [dough_disc([70, 52, 160, 140]), dough_disc([4, 4, 292, 236], "doughRolled", rolled=True)])
 
-# ---- L_12: steamed pumpkin; L_14: the blender ----------------------------------------------
-PUMPKIN_RAW = sum((shaded("roundrect", [10 + 46 * (k % 4), 10 + 40 * (k // 4), 42, 34], "pumpkin", 2, radius=6) + [lay("rect", [10 + 46 * (k % 4), 10 + 40 * (k // 4), 42, 8], "#4a8030", None)] for k in range(8)), [])
-PUMPKIN_DONE = sum((shaded("roundrect", [10 + 46 * (k % 4), 10 + 40 * (k // 4), 42, 34], "#f8b040", 2, radius=10) for k in range(8)), [])
-A.add("steamPumpkin0000", (200, 100), PUMPKIN_DONE)
-A.clip("steamMat0", (150, 110), [plate([0, 40, 150, 70]) + fit(PUMPKIN_RAW, [0, 0, 200, 100], [20, 10, 110, 60]),
-                                 plate([0, 40, 150, 70]) + fit(PUMPKIN_DONE, [0, 0, 200, 100], [20, 10, 110, 60])])
-A.add("blender0000", (260, 160), machine([0, 0, 260, 160], "#4a78c8"))
-A.add("blenderCB0000", (200, 240), [lay("roundrect", [0, 0, 200, 240], alpha("glass", 0.6), "#80a8c0", 4, radius=20)])
-A.add("blenderCF0000", (200, 240), [lay("roundrect", [0, 0, 200, 240], alpha("glass", 0.25), "#80a8c0", 3, radius=20), line((20, 20), (30, 210), "#ffffffa0", 8)])
-A.add("blenderPart0000", (210, 50), shaded("roundrect", [0, 0, 210, 50], "#404850", radius=14))
-A.clip("blenderBlade", (170, 40), [[line((85 - 70 * c, 20 - 14 * s), (85 + 70 * c, 20 + 14 * s), "steel", 8), lay("circle", [77, 12, 16, 16], "#303030", None)]
-                                  for c, s in ((1, 0), (0.7, 0.7), (0.1, 1), (-0.6, 0.8))])
-A.clip("blenderH", (60, 120), [[line((30, 110), (30 + 26 * c, 110 - 80 * s), "#303030", 10), lay("circle", [22 + 26 * c, 102 - 80 * s, 18, 18], "red", darker("red"), 2)]
-                               for c, s in ((0, 1), (0.7, 0.7), (1, 0), (0.7, -0.7))])
-# ---- L_14: the pumpkin in the jar lies loose, without the plate it came on ------------------
-A.add("blenderMat00000", (150, 110), fit(PUMPKIN_DONE, [0, 0, 200, 100], [5, 15, 140, 80]))
-A.add("blenderButter0000", (90, 60), shaded("roundrect", [6, 10, 78, 44], "butter", radius=8))
-A.add("blenderEgg0000", (100, 80), [lay("ellipse", [0, 0, 100, 80], alpha("eggWhite", 0.9), "#d8d0b8", 2), lay("ellipse", [30, 22, 40, 36], "yolk", darker("yolk"), 2)])
-A.add("blenderSalt0000", (100, 50), sprinkle([6, 6, 88, 40], "#ffffff", 12, 6, 4))
-A.add("blenderCinnamon0000", (100, 50), sprinkle([6, 6, 88, 40], "#8a4a20", 14, 6, 5))
-A.add("blenderGloss0000", (180, 220), [line((30, 20), (40, 200), "#ffffff80", 10), line((150, 30), (146, 120), "#ffffff60", 6)])
-A.clip("blenderMix", (180, 120), [[lay("rect", [0, 30 + 4 * k, 180, 90 - 4 * k], "#f8a030", None), lay("ellipse", [0, 18 + 4 * k, 180, 30], "#fcc050", darker("#f8a030"), 2)]
-                                  + dots([10, 50, 160, 60], alpha("#fff0c0", 0.6), 5, 12, k) for k in range(4)])
+# ---- L_12: the steamed pumpkin ------------------------------------------------------------
+def pumpkin_wedge(cx, cy, w, h, flesh, rind):
+    """A chunk of pumpkin lying on its rind: a flat-topped slice with the green rind below."""
+    bottom = [(cx + w / 2 * math.cos(math.pi * k / 10), cy + h / 2 * math.sin(math.pi * k / 10)) for k in range(11)]
+    top = [(cx - w / 2 * math.cos(math.pi * k / 10), cy - h * 0.22 * math.sin(math.pi * k / 10)) for k in range(1, 10)]
+    return [poly(bottom + top, flesh, darker(flesh), 2, fill2=shade(flesh)), *path(bottom, rind, 4),
+            highlight([cx - w * 0.3, cy - h * 0.18, w * 0.3, h * 0.18], flesh)]
+
+
+def pumpkin_chunks(flesh, rind):
+    """Nine chunks in two rows, the far row first, in a 240 x 100 frame's upper middle."""
+    out = []
+    for row, (y, xs) in enumerate(((30, (40, 82, 124, 166, 208)), (50, (60, 104, 148, 192)))):
+        for k, x in enumerate(xs):
+            out += pumpkin_wedge(x + 4 * ((row + k) % 2), y, 48, 30, flesh, rind)
+    return out
+
+
+PUMPKIN_RAW = pumpkin_chunks("pumpkin", "#3c7028")
+PUMPKIN_DONE = pumpkin_chunks("#f8b848", "#607838")
+A.add("steamPumpkin0000", (240, 100), PUMPKIN_DONE)
+A.clip("steamMat0", (150, 110), [plate([0, 40, 150, 70]) + fit(PUMPKIN_RAW, [12, 10, 220, 60], [10, 40, 130, 36]),
+                                 plate([0, 40, 150, 70]) + fit(PUMPKIN_DONE, [12, 10, 220, 60], [10, 40, 130, 36])])
+
+# ---- L_14: the hand-cranked blender -------------------------------------------------------
+# One tall glass jar on the motor base; its hinged lid, with the crank on top, sits on the rim.
+# Every picture is drawn in stage units and moved into its own frame.
+JAR = (178, 395, 302, 592)  # left, rim, right, bottom
+
+
+def at(layers, frame_left, frame_top):
+    """Layers drawn in stage units, moved into a frame whose top left lies at that place."""
+    return move(layers, -frame_left, -frame_top)
+
+
+def jar_body(c, a, w):
+    l, t, r, b = JAR
+    return lay("roundrect", [l, t, r - l, b - t], alpha(c, a), darker("glass", 0.6), w, radius=16)
+
+
+BASE = "#4a78c8"
+A.add("blender0000", (260, 160), at([lay("roundrect", [170, 584, 140, 20], "#404850", "#202830", 2, radius=6)]
+                                    + shaded("roundrect", [130, 598, 220, 46], BASE, 3, radius=16)
+                                    + [lay("roundrect", [160, 608, 120, 24], darker(BASE, 0.7), darker(BASE, 0.45), 2, radius=8),
+                                       lay("circle", [296, 609, 22, 22], "#f0f0f0", "#808890", 2),
+                                       lay("roundrect", [150, 642, 34, 10], "#404040", None, radius=4),
+                                       lay("roundrect", [296, 642, 34, 10], "#404040", None, radius=4)], 110, 495))
+A.clip("blenderBlade", (170, 70), [at([line((240, 548), (240, 584), "#505860", 6),
+                                       line((240 - 48 * c, 545 - 6 * s), (240 + 48 * c, 545 + 6 * s), "steel", 8),
+                                       line((240 - 48 * c, 545 - 6 * s), (240 + 48 * c, 545 + 6 * s), darker("steel"), 2),
+                                       lay("circle", [232, 537, 16, 16], "#303030", None)], 155, 525)
+                                   for c, s in ((1, 0), (0.7, 0.7), (0.1, 1), (-0.6, 0.8))])
+A.add("blenderCB0000", (200, 410), at([jar_body("glass", 0.55, 3),
+                                       lay("ellipse", [JAR[0], JAR[1] - 6, JAR[2] - JAR[0], 12], alpha(darker("glass", 0.8), 0.9), darker("glass", 0.6), 2)], 140, 182))
+A.add("blenderCF0000", (220, 330), at([jar_body("glass", 0.2, 3)]
+                                      + [line((JAR[0] + 4, 430 + 30 * k), (JAR[0] + 18, 430 + 30 * k), alpha(darker("glass", 0.6), 0.8), 3) for k in range(4)]
+                                      + path([(JAR[2] - 2, 425), (326, 425), (326, 545), (JAR[2] - 2, 545)], darker("glass", 0.6), 12)
+                                      + path([(JAR[2] - 2, 425), (326, 425), (326, 545), (JAR[2] - 2, 545)], alpha("glass", 0.9), 6), 130, 265))
+A.add("blenderGloss0000", (160, 140), at([line((194, 456), (196, 584), "#ffffff90", 8), line((286, 470), (285, 520), "#ffffff60", 5)], 150, 450))
+# The lid, its top left at the hinge container's origin (stage (180,345)); the hinge is its
+# lower left corner, on the jar's left rim.
+LID = "#404850"
+A.add("blenderPart0000", (124, 50), at(shaded("roundrect", [180, 374, 124, 21], LID, 2, radius=7)
+                                       + [lay("roundrect", [222, 362, 40, 14], LID, darker(LID), 2, radius=4),
+                                          lay("circle", [180, 383, 12, 12], "#303840", "#202830", 2)], 180, 345))
+
+
+def crank(angle):
+    """The crank seen from the front as it turns: its arm swings round the shaft on the lid."""
+    ex, ey = 242 + 62 * math.cos(angle), 333 + 7 * math.sin(angle)
+    shaft = [line((242, 364), (242, 333), "#303030", 9)]
+    arm = [line((242, 333), (ex, ey), "#303030", 8),
+           line((ex, ey), (ex, ey - 22), darker("red"), 13), line((ex, ey), (ex, ey - 22), "red", 9),
+           lay("circle", [ex - 7, ey - 29, 14, 14], "red", darker("red"), 2)]
+    return shaft + arm if math.sin(angle) >= 0 else arm + shaft
+
+
+# The crank's top left lies at (-30,-90) in the hinge container: stage (150,255).
+A.clip("blenderH", (190, 120), [at(crank(k * math.pi / 4), 150, 255) for k in range(8)])
+# The pumpkin, salt, butter, egg and cinnamon pile up from the jar's floor, each drawn where it
+# lies in the jar (the layers stand at fixed places round (240,520)).
+A.add("blenderMat00000", (100, 140), at(sum((shaded("roundrect", [184 + 23 * i + 11.5 * (4 - n), 566 - 22 * (4 - n), 22, 21], "#f8b040", 2, radius=6)
+                                             for n in (4, 3, 2) for i in range(n)), []), 180, 450))
+A.add("blenderSalt0000", (100, 110), at(sprinkle([205, 513, 70, 20], "#ffffff", 12, 6, 4), 190, 425))
+A.add("blenderButter0000", (90, 120), at(shaded("roundrect", [213, 500, 54, 24], "butter", 2, radius=6), 195, 410))
+A.add("blenderEgg0000", (100, 200), at([lay("ellipse", [198, 490, 84, 32], alpha("eggWhite", 0.9), "#d8d0b8", 2),
+                                        lay("ellipse", [226, 494, 28, 22], "yolk", darker("yolk"), 2), highlight([231, 497, 9, 6], "yolk")], 190, 445))
+A.add("blenderCinnamon0000", (100, 190), at(sprinkle([204, 488, 72, 26], "#8a4a20", 14, 6, 5), 190, 445))
+# The puree fills the jar from its floor; its surface rocks as the blade runs.
+A.clip("blenderMix", (120, 140), [at([lay("roundrect", [182, 478 + 2 * k, 116, 111 - 2 * k], "#f8a030", None, radius=14),
+                                      lay("ellipse", [182, 470 + 2 * k, 116, 18], "#fcc050", darker("#f8a030"), 2)]
+                                     + dots([192, 500, 96, 80], alpha("#fff0c0", 0.6), 5, 10, k), 180, 450) for k in range(4)])
 
 # ---- L_5: fruit fillings in the pot --------------------------------------------------------
 P = (260, 96)
@@ -98,26 +167,63 @@ A.add("bowlSyrup0000", C, liquid([20, 20, 200, 76], "#c87a28", 0.9))
 A.add("bowlDough0000", C, liquid([10, 16, 220, 88], "dough"))
 A.clip("bowlMat0", (150, 110), [plate([0, 40, 150, 70]) + walnuts([30, 10, 90, 50])])
 
-# ---- L_15: the meat press; L_16: the meat filling in the pan --------------------------------
-A.add("pullMachine0000", (260, 300), machine([0, 0, 260, 300], "steel") + [lay("circle", [90, 150, 80, 80], "#303030", "#101010", 3)])
+# ---- L_15: the meat press -----------------------------------------------------------------
+# The press stands with its top left at (140,365); the meat sinks into the funnel on its top,
+# the strand comes out of the nozzle on its left side at y 505, across the upright cut line at
+# x 130 where the scissors close, and the cut pieces land on the dish at (80,690). Drawn in
+# stage units and moved into each frame.
+PRESS = "steel"
+MINCE = "#d87070"
+STRAND_Y = 505
+
+
+def mince_rope(x0, x1, y, h=26):
+    """A rope of minced meat lying along y from x0 to x1, its twist in lighter streaks."""
+    out = shaded("roundrect", [x0, y - h / 2, x1 - x0, h], MINCE, 2, light=False, radius=int(h / 2))
+    out += [line((x, y - h / 2 + 5), (x + 8, y + h / 2 - 5), "#f0b0b0", 3) for x in range(int(x0) + 8, int(x1) - 10, 14)]
+    return out
+
+
+A.add("pullMachine0000", (260, 300), at([poly([(176, 365), (324, 365), (296, 404), (204, 404)], darker(PRESS, 0.85), darker(PRESS), 3),
+                                         lay("ellipse", [176, 359, 148, 12], "none", darker(PRESS), 3)]
+                                        + shaded("roundrect", [150, 398, 240, 240], PRESS, 4, radius=28)
+                                        + [lay("roundrect", [140, STRAND_Y - 19, 26, 38], darker(PRESS, 0.8), darker(PRESS, 0.5), 3, radius=6),
+                                           lay("ellipse", [140, STRAND_Y - 14, 10, 28], "#503030", None),
+                                           lay("roundrect", [278, 470, 104, 92], darker(PRESS, 0.75), darker(PRESS, 0.5), 2, radius=14),
+                                           lay("roundrect", [180, 600, 180, 14], darker(PRESS, 0.8), None, radius=6),
+                                           lay("roundrect", [168, 636, 40, 24], "#404040", None, radius=6),
+                                           lay("roundrect", [332, 636, 40, 24], "#404040", None, radius=6)], 140, 365))
 A.clip("pullMachineBtn", (80, 60), [button([10, 0, 60, 60], "#e04040"), button([10, 4, 60, 56], "#e04040", on=True)])
 A.add("machineMat0000", (120, 100), meat([0, 0, 120, 100], "pork", "fat"))
-A.add("machineDish0000", (200, 110), plate([0, 20, 200, 90]) + [line((40 + 12 * k, 50), (50 + 10 * k, 80), "#d87070", 6) for k in range(10)])
-# The pressed strand that the press's armature shows instead of its own rice-cake bar.
-A.add("pressStrand0000", (200, 34), shaded("roundrect", [0, 2, 200, 30], "#d87070", 2, radius=14)
-      + [line((20 + 22 * k, 8), (30 + 22 * k, 26), "#f0b0b0", 3) for k in range(8)])
-# Where the scissors cut the strand (the board's cut line is the top crust's, upright).
-A.add("pressCutLine0000", (300, 10), guide_line([0, 0, 300, 10], "#a06030"))
-A.add("dishMat0000", (150, 110), plate([0, 40, 150, 70]) + [line((30 + 10 * k, 40), (40 + 9 * k, 70), "#d87070", 5) for k in range(10)])
-A.add("frypanOil0000", (260, 170), liquid([0, 0, 260, 170], "oil", 0.5))
+# The dish, empty until the first piece lands on it; each piece is a cut length of the strand.
+A.add("machineDish0000", (160, 100), plate([0, 6, 160, 92]))
+A.add("dishMat0000", (112, 26), mince_rope(0, 112, 13))
+# The strand as long as it grows out of the nozzle; it is drawn from its nozzle end.
+A.add("pressStrand0000", (128, 26), mince_rope(0, 128, 13))
+# The cut line stands upright across the strand, where the scissors close.
+A.add("pressCutLine0000", (14, 120), [line((7, 4 + 22 * k), (7, 18 + 22 * k), "#ffffff", 6) for k in range(6)])
+
+# ---- L_16: the meat filling in the pan -----------------------------------------------------
+# The oil is a thin golden sheen on the pan's floor, not a layer that fills it.
+A.add("frypanOil0000", (260, 170), [lay("ellipse", [30, 28, 200, 116], alpha("oil", 0.35), alpha(darker("oil", 0.8), 0.5), 2)]
+      + [lay("ellipse", [x, y, w, 8], alpha("#fff8c8", 0.7)) for x, y, w in ((70, 56, 60), (140, 96, 44), (96, 116, 30))])
 W = (240, 160)
+
+
+def mince(box, c, n, seed, specks):
+    """Minced meat in a loose heap of crumbs, with lighter specks through it."""
+    return dots(box, c, n, 16, seed, darker(c, 0.82)) + dots(box, specks, n // 3, 6, seed + 1)
+
+
 A.add("frypanGarlic0000", W, pieces([30, 30, 180, 100], "garlic", 12, 18, 14, "ellipse"))
-A.add("frypanMeat0000", W, pieces([30, 30, 180, 100], "#d87070", 20, 18, 15))
-A.add("frypanMeatMix0000", W, pieces([30, 30, 180, 100], "porkDone", 22, 18, 16) + pieces([40, 40, 160, 80], "onion", 6, 14, 17))
+A.add("frypanMeat0000", W, mince([40, 36, 160, 88], "#e07a80", 46, 15, "#fbd8d8"))
+A.add("frypanMeatMix0000", W, [lay("ellipse", [26, 26, 188, 108], "#8a5432", darker("#8a5432", 0.8), 2)]
+      + mince([34, 32, 172, 96], "porkDone", 60, 16, "#f0d8a0")
+      + [lay("roundrect", [60 + 23 * k, 50 + 31 * (k % 3), 16, 7], alpha("onion", 0.9), "#d8c8a0", 1, radius=3) for k in range(6)])
 A.add("frypanOnion0000", W, pieces([30, 30, 180, 100], "onion", 14, 20, 18))
 A.add("frypanOyster0000", W, liquid([50, 50, 140, 60], "#5a3018", 0.6))
 A.add("frypanSalt0000", W, sprinkle([40, 40, 160, 80], "#ffffff", 18, 6, 19))
-for i, art in enumerate([pieces([30, 30, 180, 100], "garlic", 10, 24, 20, "ellipse"), pieces([30, 30, 180, 100], "#d87070", 14, 24, 21),
+for i, art in enumerate([pieces([30, 30, 180, 100], "garlic", 10, 24, 20, "ellipse"), mince([30, 30, 180, 100], "#e07a80", 40, 21, "#fbd8d8"),
                          pieces([30, 30, 180, 100], "onion", 10, 26, 22)]):
     A.clip("frypanMat%d" % i, (150, 110), [plate([0, 40, 150, 70]) + fit(art, [0, 0, 240, 160], [15, 0, 120, 80])])
 

@@ -1,6 +1,8 @@
 #include "game/cook/Recipe_L/RecipeL_15.h"
 
 #include "engine/anim/Armature.h"
+#include "engine/anim/Bone.h"
+#include "engine/anim/Slot.h"
 #include "engine/core/Juggler.h"
 #include "engine/display/Tweens.h"
 #include "game/cook/CookObj.h"
@@ -39,6 +41,13 @@ void RecipeL_15::drawScene() {
     strand->setPosition(145, 570);
     strand->setTouchable(false);
     strand->setVisible(false);
+    // The strand comes out of the press's nozzle on its left, across the cut line; it is drawn
+    // from its nozzle end and grows as the armature's strand would.
+    strandPic = picture(atlas, "pressStrand0000", NOZZLE.x - strand->x(), NOZZLE.y - strand->y(),
+                        strand.get());
+    strandPic->setPivot(strandPic->width(), strandPic->height() / 2);
+    strandPic->setScaleX(0);
+    everyFrame([this] { followStrand(); });
     hopper = addChild(std::make_shared<engine::display::Sprite>());
     hopper->setPosition(190, 280);
     hopper->setTouchable(false);
@@ -140,10 +149,16 @@ void RecipeL_15::drawScene() {
 void RecipeL_15::dressStrand() {
     auto* arm = strand->armature();
     if (!arm) return;
-    // The press is drawn by the step; the armature shows only the strand, in meat.
-    if (auto* machineSlot = arm->getSlot("machine")) machineSlot->setAlpha(0);
-    if (auto* cake = arm->getSlot("cake"))
-        cake->replacePicture(shopAtlas()->getFrame("pressStrand0000"));
+    // The armature only times the strand: its machine and its bar (which grow to the right)
+    // stay unseen, and the step's own strand follows its length.
+    for (const char* name : {"machine", "cake"})
+        if (auto* slot = arm->getSlot(name)) slot->setAlpha(0);
+}
+
+void RecipeL_15::followStrand() {
+    auto* arm = strand->armature();
+    auto* bar = arm ? arm->getBone("cake") : nullptr;
+    strandPic->setScaleX(bar ? bar->local().scaleX : 0.f);
 }
 
 void RecipeL_15::sinkHopper(double seconds) {

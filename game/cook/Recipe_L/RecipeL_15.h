@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "engine/core/Geom.h"
 #include "engine/display/Image.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/Sprite.h"
@@ -23,9 +24,11 @@ class RecipeL_15 : public kit::KitStep {
     static constexpr int PORTIONS = 3;
     // How far the hopper's meat sinks for each portion.
     static constexpr float SINK = 30;
+    // Where the strand leaves the press: the nozzle on its left side.
+    static constexpr engine::Point NOZZLE{142, 505};
     explicit RecipeL_15(CookObj& cookObj);
 
-    std::shared_ptr<engine::display::Image> dish, machine, meat, cutLine, hopperMeat;
+    std::shared_ptr<engine::display::Image> dish, machine, meat, cutLine, hopperMeat, strandPic;
     std::array<std::shared_ptr<engine::display::Image>, PORTIONS> portions{};
     std::shared_ptr<engine::display::Sprite> hopper;
     std::shared_ptr<engine::display::MovieClip> button;
@@ -43,6 +46,7 @@ class RecipeL_15 : public kit::KitStep {
   private:
     void sinkHopper(double seconds);
     void dressStrand();
+    void followStrand();
     int _idx = 0;
     bool _pressed = false;
 };

@@ -43,13 +43,13 @@ TEST_F(PieMeatFillingTest, FingerStillDownFromThePressCutsTheStrand) {
     ASSERT_TRUE(until([&] { return nowAct() == "cut"; }, 2));
     wait(0.1);
     EXPECT_TRUE(s.cutLine->visible());
-    // Across to the line without going down, then down onto it: the cut.
-    harness().move(200, 515);
+    // Across onto the upright line without going down, then down along it: the cut.
+    harness().move(130, 515);
     EXPECT_FALSE(s.cut->done());
-    harness().move(150, 533);
+    harness().move(130, 533);
     EXPECT_TRUE(s.cut->done());
     EXPECT_FALSE(s.cutLine->visible());
-    harness().up(150, 533);
+    harness().up(130, 533);
     EXPECT_EQ(sounds("SOUND_NOODLE_MACHINE_END"), 0);
     ASSERT_TRUE(until([&] { return s.idx() == 1; }, 2));
     EXPECT_TRUE(s.portions[0]->visible());
@@ -77,13 +77,13 @@ TEST_F(PieMeatFillingTest, ThreePressesAndCutsFillTheDish) {
         harness().up(BX, BY);
         ASSERT_TRUE(reach("cut", 3));
         harness().down(400, 200);
-        harness().move(150, 519);  // far down, but off the line
+        harness().move(160, 519);  // far down, but beside the line
         EXPECT_FALSE(s.cut->done());
-        harness().move(150, 524);  // down by 5 only
+        harness().move(130, 524);  // onto the line, down by 5 only
         EXPECT_FALSE(s.cut->done());
-        harness().move(150, 530);
+        harness().move(130, 530);
         EXPECT_TRUE(s.cut->done());
-        harness().up(150, 530);
+        harness().up(130, 530);
         ASSERT_TRUE(until([&] { return s.idx() == round + 1; }, 2));
     }
     ASSERT_TRUE(until([&] { return running("L_4"); }, 5));

@@ -48,13 +48,9 @@ void InCook::initialize(int) {
 void InCook::disposeTemporarily() {
     setVisible(false);
     _initialized = false;
-    if (auto* bg = _game.getBgObj()) {
-        bg->destroy();
-        bg->setClipRect(std::nullopt);
-    }
     if (_cookObj) _cookObj->disposeTemporarily();
     _cookObj.reset();
-    // The heroine is shared: detached, never freed (the room's destroy took her off the clock).
+    // The heroine is shared: detached and taken off the clock, never freed.
     if (_char) {
         _char->destroy();
         _char->removeFromParent();
@@ -62,6 +58,11 @@ void InCook::disposeTemporarily() {
         _char->setClipRect(std::nullopt);
     }
     _char.reset();
+    // The room stays for the shop interior, which puts her back in it.
+    if (auto* bg = _game.getBgObj()) {
+        bg->leave();
+        bg->setClipRect(std::nullopt);
+    }
     removeChildren(0, -1, true);
     cancelOwned();
     AniMgr::getInstance().removeData(AniMgr::COOK);

@@ -1,9 +1,14 @@
 #include "game/screens/InCook.h"
 
+#include <string>
+#include <vector>
+
+#include "engine/render/PicturePreload.h"
 #include "game/Assets.h"
 #include "game/Game.h"
 #include "game/cook/CookObj.h"
 #include "game/manager/AniMgr.h"
+#include "game/manager/ShopMgr.h"
 #include "game/objects/ani/CharAni.h"
 #include "game/ui/BgObj.h"
 
@@ -18,10 +23,26 @@ InCook::InCook(Game& game) : GameScreen(game) {
 namespace {
 // The part of the screen the opaque table leaves to the room and the heroine behind it.
 const engine::Rect ABOVE_TABLE{0, 0, 480, cook::CookObj::TABLE_Y};
+
+// The pictures the dish's steps and its reward load later, decoded on a worker from now on, so
+// those frames only upload them. The table and the cooking buttons are loaded at once.
+void preloadDish(int shop) {
+    std::vector<std::string> embeds;
+    const std::pair<std::string, std::string> atlases[] = {
+        {"Cook" + std::to_string(shop), "AtlasTextureCookXml" + std::to_string(shop)},
+        {"ToolR", "AtlasTextureToolRXml"},
+        {"ToolS", "AtlasTextureToolSXml"},
+        {"Cut", "AtlasTextureCutXml"},
+        {"Popup", "AtlasTexturePopupXml"}};
+    for (const auto& [name, embed] : atlases)
+        if (!Assets::isResident(name)) embeds.push_back(embed);
+    if (!embeds.empty()) Assets::preloadAtlases(embeds);
+}
 }  // namespace
 
 void InCook::initialize(int) {
     _initialized = true;
+    preloadDish(manager::ShopMgr::getInstance().nowShopId);
     if (auto* bg = _game.getBgObj()) {
         bg->initBg();
         bg->setClipRect(ABOVE_TABLE);
@@ -65,6 +86,8 @@ void InCook::disposeTemporarily() {
     }
     removeChildren(0, -1, true);
     cancelOwned();
+    // Pictures decoded ahead and not asked for (a dish left early) are not kept.
+    if (engine::render::PicturePreload::pending()) engine::render::PicturePreload::cancel();
     AniMgr::getInstance().removeData(AniMgr::COOK);
     Assets::removeTextureAtlas("cook");
     Assets::removeTextureAtlas("cut");

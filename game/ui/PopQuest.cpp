@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/display/RenderTexture.h"
 #include "game/Assets.h"
 #include "game/manager/QuestMgr.h"
 #include "game/manager/SoundMgr.h"
@@ -52,9 +53,13 @@ void PopQuest::prepare(int tab) {
     build(false);
     _prepared = true;
     _preparedLang = langIndex();
-    // Laid out once now: the fonts and the row pictures are ready for the opening.
+    // Laid out and drawn once off screen now: the fonts, the texts' textures and the pictures
+    // are ready for the opening, which draws the same rows unless their quests changed.
     _tab = -1;
     setTab(std::clamp(tab, 0, 3));
+    setVisible(true);
+    engine::display::RenderTexture(1, 1).draw(*this);
+    setVisible(false);
 }
 
 void PopQuest::build(bool open) {

@@ -20,8 +20,9 @@ class PopQuest : public PopBase {
     // a: the tab (0 daily, 1 cook, 2 town, 3 other). Does nothing while open.
     void init(std::any a = {}, std::any b = {}) override;
     // Builds the parts ahead, hidden (atlas, rows, fonts), so that the opening only fills in
-    // the quests as they are then. Nothing while open or already built.
-    void prepare(int tab = 1);
+    // the quests as they are then. Nothing while open or already built. By default the tab of
+    // the hearts quest, which a dish's reward advances.
+    void prepare(int tab = 3);
     bool prepared() const { return _prepared; }
     void setTab(int tab);
     void close() override;

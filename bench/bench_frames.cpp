@@ -8,10 +8,11 @@
 //   bare_ms, a bare frame drawn after each of the scene's on the same context, and vs_bare
 //   (goal at most 3), and overdraw, the area of every quad the frame draws in screen areas;
 //   each cooking scene also drawn as before the table hid the room (".../1", "as before");
-// - BM_Dish/S/M: a dish of shop S, menu M, from the shop interior's cook button to its reward
-//   and back, cooked by the player that follows the guides, on the null renderer: its
-//   longest frame against its median (goal at most 4), read back from the frame log, with
-//   the frame that pays the reward and the one that enters cooking named.
+// - BM_Dish/S/M/G: a dish of shop S, menu M, from the shop interior's cook button to its reward
+//   and back, cooked by the player that follows the guides, on the null renderer (G 0, the
+//   logic alone, read back from the frame log) and drawn offscreen with GL (G 1, each frame
+//   read back): its longest frame against its median (goal at most 4, judged on GL), with the
+//   frame that pays the reward, the one that enters cooking and the first step's named.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -358,17 +359,44 @@ std::vector<LoggedFrame> readFrameLog(const fs::path& path) {
 }
 #endif
 
+// The frame of the first trace line that starts with `prefix` (-1: none).
+int64_t traceFrame(const GameWorld& w, const std::string& prefix) {
+    for (const auto& [frame, line] : w.trace)
+        if (line.rfind(prefix, 0) == 0) return frame;
+    return -1;
+}
+
+// A dish from the shop interior's cook button to its reward and back to the shop. On GL each
+// frame is read back, so the driver's work (texture uploads included) falls inside the frame
+// that asked for it; on the null renderer the frames are the game's own account, its frame log.
 void BM_Dish(benchmark::State& state) {
     const int shop = int(state.range(0)), menu = int(state.range(1));
+    const bool gl = state.range(2) != 0;
     for (auto _ : state) {
         GameWorld w;
-        if (!w.open(false)) return state.SkipWithError(w.error.c_str());
+        if (!w.open(gl)) return state.SkipWithError(w.error.c_str());
         auto& app = w.app();
         game::Game* root = w.game.get();
+        auto& shops = game::manager::ShopMgr::getInstance();
+        shops.nowShopId = shop;
+        shops.nowMenuId = menu;
+        // The shop interior is up, as when its cook button is pressed; on GL its frames are
+        // drawn and read back until the driver has settled, as the scenes are.
+        w.game->screen("game")->initialize();
+        w.harness->wait(2);
+        w.closePopups();
+        for (int i = 0; i < 5; ++i) {
+            app.step();
+            if (gl) benchmark::DoNotOptimize(app.renderer().readPixels({0, 0, 1, 1}));
+        }
+        w.trace.clear();
 #ifdef PELIO_APP_HAS_FRAME_LOG
         const fs::path log = w.dir / "frames.log";
-        if (!app.openFrameLog(log.string(), &w.error)) return state.SkipWithError(w.error.c_str());
-        app.setScreenName([root] { return std::string_view(root->nowScreen()); });
+        if (!gl) {
+            if (!app.openFrameLog(log.string(), &w.error))
+                return state.SkipWithError(w.error.c_str());
+            app.setScreenName([root] { return std::string_view(root->nowScreen()); });
+        }
 #endif
         std::string result;
         game::cook::GuidePlayer player(
@@ -376,9 +404,6 @@ void BM_Dish(benchmark::State& state) {
             [&app](display::TouchPhase p, float x, float y) { app.touch(p, x, y); },
             [&result](bool ok, const std::string& why) { result = ok ? "ok" : why; }, true);
         auto hook = app.addFrameEndHook([&player](bool) { player.update(); });
-        auto& shops = game::manager::ShopMgr::getInstance();
-        shops.nowShopId = shop;
-        shops.nowMenuId = menu;
         // As the shop interior's cook button does: under the loading cover.
         game::events::NavigationEvent go({.id = "gameToCook", .ani = true});
         w.game->dispatchEvent(go);
@@ -387,22 +412,23 @@ void BM_Dish(benchmark::State& state) {
             const int64_t n = app.frame();
             auto t0 = Clock::now();
             app.step();
+            if (gl) benchmark::DoNotOptimize(app.renderer().readPixels({0, 0, 1, 1}));
             frames.push_back({n, 1000 * seconds(t0, Clock::now()), root->nowScreen()});
         }
         app.removeFrameEndHook(hook);
         if (result != "ok") return state.SkipWithError(("the dish failed: " + result).c_str());
 #ifdef PELIO_APP_HAS_FRAME_LOG
-        // The game's own account of its frames, as a player would read it.
-        app.setScreenName(nullptr);
-        app.openFrameLog((w.dir / "after.log").string());  // closes the dish's log
-        frames = readFrameLog(log);
-        if (frames.empty()) return state.SkipWithError("no frame log");
-#endif
-        int64_t reward = -1, entered = -1;
-        for (const auto& [frame, line] : w.trace) {
-            if (line.rfind("dish ", 0) == 0 && reward < 0) reward = frame;
-            if (line.rfind("step ", 0) == 0 && entered < 0) entered = frame;
+        if (!gl) {
+            // The game's own account of its frames, as a player would read it.
+            app.setScreenName(nullptr);
+            app.openFrameLog((w.dir / "after.log").string());  // closes the dish's log
+            frames = readFrameLog(log);
+            if (frames.empty()) return state.SkipWithError("no frame log");
         }
+#endif
+        const int64_t reward = traceFrame(w, "dish "), entered = traceFrame(w, "step "),
+                      enter = traceFrame(w, "nav gameToCook"),
+                      back = traceFrame(w, "nav cookToGame");
         std::vector<double> ms;
         for (const auto& f : frames) ms.push_back(f.ms);
         std::sort(ms.begin(), ms.end());
@@ -419,19 +445,29 @@ void BM_Dish(benchmark::State& state) {
         state.counters["longest_ms"] = longest->ms;
         state.counters["longest_vs_median"] = median > 0 ? longest->ms / median : 0;
         state.counters["reward_ms"] = at(reward);
+        state.counters["enter_ms"] = at(enter);
         state.counters["first_step_ms"] = at(entered);
-        state.SetLabel("longest: frame " + std::to_string(longest->frame) + " (" + longest->screen +
-                       (longest->frame == reward    ? ", the reward frame"
-                        : longest->frame == entered ? ", the first step's set-up"
-                                                    : "") +
-                       "); reward at frame " + std::to_string(reward));
+        state.counters["back_ms"] = at(back);
+        const char* which = longest->frame == reward    ? ", the reward frame"
+                            : longest->frame == enter   ? ", entering cooking"
+                            : longest->frame == entered ? ", the first step's set-up"
+                            : longest->frame == back    ? ", back to the shop"
+                                                        : "";
+        state.SetLabel(std::string(gl ? "gl" : "null") + "; longest: frame " +
+                       std::to_string(longest->frame) + " (" + longest->screen + which +
+                       "); reward at frame " + std::to_string(reward) + ", cooking entered at " +
+                       std::to_string(enter));
     }
 }
+// Each dish on the null renderer (the logic alone) and drawn with GL (what a player sees).
 BENCHMARK(BM_Dish)
-    ->Args({0, 0})
-    ->Args({3, 1})
-    ->Args({7, 0})
-    ->Args({11, 2})
+    ->ArgsProduct({{0}, {0}, {0, 1}})
+    ->Args({3, 1, 0})
+    ->Args({3, 1, 1})
+    ->Args({7, 0, 0})
+    ->Args({7, 0, 1})
+    ->Args({11, 2, 0})
+    ->Args({11, 2, 1})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseRealTime();

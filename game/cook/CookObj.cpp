@@ -23,6 +23,7 @@
 #include "game/manager/SoundMgr.h"
 #include "game/objects/ani/CharAni.h"
 #include "game/ui/PopMsg.h"
+#include "game/ui/PopQuest.h"
 #include "game/util/Tracer.h"
 
 namespace game::cook {
@@ -164,6 +165,17 @@ void CookObj::moveScene2(const std::string& name) {
     _cleared = false;
     util::Tracer::line("step " + name + (step->isStandIn() ? " stand-in" : ""));
     step->init();
+    // The dish's last step: what its reward opens is built now, in a frame of its own, rather
+    // than in the frame that pays.
+    if (_stepArr.empty())
+        engine::display::delayedCall(Juggler::main(), *this, REWARD_AHEAD,
+                                     [this] { prepareReward(); });
+}
+
+void CookObj::prepareReward() {
+    if (_state == State::TornDown || !_game) return;
+    if (auto* quest = dynamic_cast<ui::PopQuest*>(_game->getChildByName("popQuest")))
+        quest->prepare();
 }
 
 void CookObj::clearScene() {

@@ -1,9 +1,14 @@
 #include "game/screens/InCook.h"
 
+#include <string>
+#include <vector>
+
+#include "engine/render/PicturePreload.h"
 #include "game/Assets.h"
 #include "game/Game.h"
 #include "game/cook/CookObj.h"
 #include "game/manager/AniMgr.h"
+#include "game/manager/ShopMgr.h"
 #include "game/objects/ani/CharAni.h"
 #include "game/ui/BgObj.h"
 
@@ -18,10 +23,26 @@ InCook::InCook(Game& game) : GameScreen(game) {
 namespace {
 // The part of the screen the opaque table leaves to the room and the heroine behind it.
 const engine::Rect ABOVE_TABLE{0, 0, 480, cook::CookObj::TABLE_Y};
+
+// The pictures the dish's steps and its reward load later, decoded on a worker from now on, so
+// those frames only upload them. The table and the cooking buttons are loaded at once.
+void preloadDish(int shop) {
+    std::vector<std::string> embeds;
+    const std::pair<std::string, std::string> atlases[] = {
+        {"Cook" + std::to_string(shop), "AtlasTextureCookXml" + std::to_string(shop)},
+        {"ToolR", "AtlasTextureToolRXml"},
+        {"ToolS", "AtlasTextureToolSXml"},
+        {"Cut", "AtlasTextureCutXml"},
+        {"Popup", "AtlasTexturePopupXml"}};
+    for (const auto& [name, embed] : atlases)
+        if (!Assets::isResident(name)) embeds.push_back(embed);
+    if (!embeds.empty()) Assets::preloadAtlases(embeds);
+}
 }  // namespace
 
 void InCook::initialize(int) {
     _initialized = true;
+    preloadDish(manager::ShopMgr::getInstance().nowShopId);
     if (auto* bg = _game.getBgObj()) {
         bg->initBg();
         bg->setClipRect(ABOVE_TABLE);
@@ -48,13 +69,9 @@ void InCook::initialize(int) {
 void InCook::disposeTemporarily() {
     setVisible(false);
     _initialized = false;
-    if (auto* bg = _game.getBgObj()) {
-        bg->destroy();
-        bg->setClipRect(std::nullopt);
-    }
     if (_cookObj) _cookObj->disposeTemporarily();
     _cookObj.reset();
-    // The heroine is shared: detached, never freed (the room's destroy took her off the clock).
+    // The heroine is shared: detached and taken off the clock, never freed.
     if (_char) {
         _char->destroy();
         _char->removeFromParent();
@@ -62,8 +79,15 @@ void InCook::disposeTemporarily() {
         _char->setClipRect(std::nullopt);
     }
     _char.reset();
+    // The room stays for the shop interior, which puts her back in it.
+    if (auto* bg = _game.getBgObj()) {
+        bg->leave();
+        bg->setClipRect(std::nullopt);
+    }
     removeChildren(0, -1, true);
     cancelOwned();
+    // Pictures decoded ahead and not asked for (a dish left early) are not kept.
+    if (engine::render::PicturePreload::pending()) engine::render::PicturePreload::cancel();
     AniMgr::getInstance().removeData(AniMgr::COOK);
     Assets::removeTextureAtlas("cook");
     Assets::removeTextureAtlas("cut");

@@ -118,8 +118,10 @@ void InGame::disposeTemporarily() {
     for (auto* b : {cookBtn.get(), decoBtn.get(), boardBtn.get(), lumiBtn.get(), backBtn.get(),
                     questBtn.get(), exitBtn.get()})
         if (b) b->removeEventListenersOf(this);
-    // Emptying the room hides the heroine and takes her from whichever parent holds her.
-    if (auto* room = _game.getBgObj()) room->destroy();
+    // The room is left for the next screen: the cooking screen shows it as it stands. Emptied
+    // (by leave itself when she was taken out for the photograph), it hides the heroine and
+    // takes her from whichever parent holds her.
+    if (auto* room = _game.getBgObj()) room->leave();
     // The shared heroine moves on to the next screen: detach her, never free her.
     if (_heroine) {
         if (_heroine->parent() == this) removeChild(_heroine.get());
@@ -129,7 +131,6 @@ void InGame::disposeTemporarily() {
     cookBtn = decoBtn = boardBtn = lumiBtn = backBtn = questBtn = exitBtn = nullptr;
     _plate.reset();
     _name.reset();
-    Assets::removeTextureAtlas("lumi2");
 }
 
 }  // namespace game::screens

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/Juggler.h"
 #include "engine/core/Random.h"
 #include "engine/display/RenderContext.h"
 #include "engine/display/TouchEvent.h"
+#include "engine/display/Tweens.h"
 #include "engine/render/BitmapTexture.h"
 #include "game/Assets.h"
 #include "game/manager/AniMgr.h"
@@ -55,7 +57,44 @@ void BgObj::setPicture(bool wall, int frm) {
     (wall ? _wallFrm : _floorFrm) = frm;
 }
 
+BgObj::Shown BgObj::shownNow() {
+    Shown s;
+    s.shop = manager::ShopMgr::getInstance().nowShopId;
+    auto& deco = DecoMgr::getInstance();
+    s.records = deco.getMyHouseUseItem(s.shop);
+    for (int c = 0; c < static_cast<int>(s.worn.size()); ++c)
+        s.worn[static_cast<size_t>(c)] = deco.getMyCharItemUse(s.shop, c);
+    return s;
+}
+
+bool BgObj::takeOver() {
+    _parked = false;
+    if (_release) engine::core::Juggler::main().remove(_release);
+    _release = 0;
+    setVisible(true);
+    if (!built() || !_builtFor || *_builtFor != shownNow()) return false;
+    // The heroine goes back to her place: a screen may have taken her out to show her itself.
+    if (_char && _charHome) {
+        auto ch = manager::AniMgr::getInstance().getCharAni();
+        if (ch.get() == _char && ch->parent() != _layer.get()) {
+            ch->removeFromParent();
+            _layer->addChildAt(ch, std::clamp(_charHome->dep, 0, _layer->numChildren()));
+        }
+        _char->setScale(CHAR_SCALE);
+        _char->setPosition(_charHome->x, _charHome->y);
+        if (!_char->visible()) _char->init(CharAni::SCENE_SHOP);
+    }
+    _charMode = false;
+    setTouchable(true);
+    return true;
+}
+
 void BgObj::initBg(const Friend* friendRoom) {
+    _reused = false;
+    if (_parked && !friendRoom && takeOver()) {
+        _reused = true;
+        return;
+    }
     if (built()) destroy();
     setPicture(false, 0);
     setPicture(true, 0);
@@ -90,17 +129,21 @@ void BgObj::initBg(const Friend* friendRoom) {
             changeBg(r[DecoMgr::IDX], c, r[DecoMgr::FRM], r[DecoMgr::PX], r[DecoMgr::PY],
                      r[DecoMgr::DEP], r[DecoMgr::XSCALE], false);
     }
+    if (!friendRoom) _builtFor = shownNow();
 }
 
 void BgObj::changeBg(int idx, int cate, int frm, double px, double py, int /*dep*/, int xscale,
                      bool withTouch) {
     if (!built()) return;
+    // Anything changed after the build is an edit: the room is built again next time.
+    _builtFor.reset();
     if (cate == DecoMgr::CATE_WALL || cate == DecoMgr::CATE_FLOOR) {
         setPicture(cate == DecoMgr::CATE_WALL, frm);
         return;
     }
     if (cate == DecoMgr::CATE_LUMI) {
         auto ch = manager::AniMgr::getInstance().getCharAni();
+        _charHome = Place{static_cast<float>(px), static_cast<float>(py), _layer->numChildren()};
         _layer->addChild(ch);
         ch->setScale(CHAR_SCALE);
         ch->setPosition(static_cast<float>(px), static_cast<float>(py));
@@ -123,11 +166,40 @@ void BgObj::changeBg(int idx, int cate, int frm, double px, double py, int /*dep
 
 // ---- tearing down ----
 
+void BgObj::leave() {
+    // Only the player's own room as built is kept; she stands in it (or was taken out by the
+    // screen, which puts her back itself).
+    const bool keep = built() && !_friend && _builtFor && !_charMode && !_preview &&
+                      (!_char || !_char->parent() || _char->parent() == _layer.get());
+    if (!keep) return destroy();
+    if (_parked) return;
+    destroyEvent();
+    if (_control) _control->hide();
+    _parked = true;
+    setVisible(false);
+    _release = engine::display::delayedCall(engine::core::Juggler::main(), *this, 0, [this] {
+        _release = 0;
+        if (_parked) destroy();
+    });
+}
+
 void BgObj::destroy() {
+    if (_release) engine::core::Juggler::main().remove(_release);
+    _release = 0;
+    const bool wasParked = _parked;
+    if (_parked) setVisible(true);
+    _parked = false;
+    _builtFor.reset();
+    _charHome.reset();
     if (_control) _control->destroy();
     _charPlace.reset();
     _charMode = false;
     _preview = nullptr;
+    if (wasParked && _char && _char->parent() && _char->parent() != _layer.get()) {
+        // Another screen shows her now (the room was left and not taken over): hers to end.
+        removeItemHandler(_char);
+        _char = nullptr;
+    }
     if (_char) {
         _char->destroy();
         removeItemHandler(_char);
@@ -225,6 +297,7 @@ void BgObj::touchBegan(display::DisplayObject* obj) {
 }
 
 void BgObj::touchMoved(display::DisplayObject* obj, float dx, float dy) {
+    _builtFor.reset();
     obj->setPosition(std::clamp(obj->x() + dx, 0.f, MAX_X), std::clamp(obj->y() + dy, 0.f, MAX_Y));
     placeControl(obj);
 }
@@ -265,6 +338,7 @@ void BgObj::removePreview() {
 }
 
 void BgObj::previewDecoObj(int cate, int frm) {
+    _builtFor.reset();
     if (!built() || !DecoMgr::validFrame(cate, frm) || cate < DecoMgr::CATE_DOOR) return;
     auto obj = _layer->addChild(std::make_shared<DecoObj>(DecoObj::PREVIEW_IDX, cate, frm));
     obj->alignPivotCenter();
@@ -278,6 +352,7 @@ void BgObj::previewDecoObj(int cate, int frm) {
 }
 
 void BgObj::addDecoObj(int idx, int cate, int frm) {
+    _builtFor.reset();
     if (!built()) return;
     if (_preview) {
         _preview->idx = idx;
@@ -296,6 +371,7 @@ void BgObj::addDecoObj(int idx, int cate, int frm) {
 }
 
 void BgObj::restoreBg(int cate) {
+    _builtFor.reset();
     if (!built()) return;
     if (cate == DecoMgr::CATE_WALL || cate == DecoMgr::CATE_FLOOR) {
         const int shop = manager::ShopMgr::getInstance().nowShopId;
@@ -310,6 +386,7 @@ void BgObj::restoreBg(int cate) {
 // ---- the control bar's actions ----
 
 void BgObj::upDepObj(display::DisplayObject* target) {
+    _builtFor.reset();
     click();
     if (!built() || !target || target->parent() != _layer.get()) return;
     const int i = _layer->getChildIndex(target);
@@ -318,6 +395,7 @@ void BgObj::upDepObj(display::DisplayObject* target) {
 }
 
 void BgObj::downDepObj(display::DisplayObject* target) {
+    _builtFor.reset();
     click();
     if (!built() || !target || target->parent() != _layer.get()) return;
     const int i = _layer->getChildIndex(target);
@@ -326,6 +404,7 @@ void BgObj::downDepObj(display::DisplayObject* target) {
 }
 
 void BgObj::reverseObj(display::DisplayObject* target) {
+    _builtFor.reset();
     click();
     if (!built() || !target || target == _char || target->parent() != _layer.get()) return;
     target->setScaleX(-target->scaleX());
@@ -333,6 +412,7 @@ void BgObj::reverseObj(display::DisplayObject* target) {
 }
 
 void BgObj::inputInven(display::DisplayObject* target) {
+    _builtFor.reset();
     manager::SoundMgr::getInstance().playSound(manager::SOUND_UNSET);
     auto* d = dynamic_cast<DecoObj*>(target);
     if (!built() || !d || d->isPreview() || d->parent() != _layer.get()) return;
@@ -350,6 +430,7 @@ void BgObj::hideControlObj() {
 // ---- outfit tab ----
 
 void BgObj::setCharMode() {
+    _builtFor.reset();
     if (!built()) return;
     setTouchable(false);
     if (_charMode || !_char) {

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 #include "engine/render/Texture.h"
+#include "game/manager/HouseItem.h"
 
 namespace game::objects::ani {
 class CharAni;
@@ -24,7 +28,8 @@ namespace game::ui {
 // The shared kitchen room behind the shop interior, cooking, dress-up and friend screens: a
 // floor, a wall, a layer of room items with the heroine (a child's index is its depth) and the
 // control bar of the item being edited. One for the whole run; each screen builds its content
-// with initBg and tears it down with destroy.
+// with initBg and tears it down with destroy, or with leave when the next screen may show the
+// same room (the shop interior and the cooking screen hand it to each other).
 class BgObj : public engine::display::Sprite {
   public:
     // Another player's kitchen: the snapshots of a friend or ranking row. They are untrusted:
@@ -36,8 +41,15 @@ class BgObj : public engine::display::Sprite {
     static constexpr float CHAR_SCALE = 0.6f;
 
     BgObj();
+    // Builds the room; the player's own room left by leave() is taken over as it stands when
+    // nothing it shows has changed since it was built (shop, room records, outfit, no edit).
     void initBg(const Friend* friendRoom = nullptr);
     void destroy();
+    // The screen showing the room goes: the room stays built, hidden and without its touch
+    // handlers, for the next screen's initBg; unclaimed by the next frame, it is destroyed.
+    void leave();
+    // Whether the last initBg took over the room left before instead of building it.
+    bool reused() const { return _reused; }
     void initEvent();
     void destroyEvent();
     void changeBg(int idx, int cate, int frm, double px = 0, double py = 0, int dep = 0,
@@ -68,6 +80,15 @@ class BgObj : public engine::display::Sprite {
     void touchEnded(engine::display::DisplayObject* obj);
 
   private:
+    // What the player's own room shows: a room built for the same is the same room.
+    struct Shown {
+        int shop = -1;
+        std::vector<manager::HouseItem> records;
+        std::array<int, 7> worn{};
+        bool operator==(const Shown&) const = default;
+    };
+    static Shown shownNow();
+    bool takeOver();
     void setPicture(bool wall, int frm);
     void addItemHandler(engine::display::DisplayObject* obj);
     void removeItemHandler(engine::display::DisplayObject* obj);
@@ -93,6 +114,11 @@ class BgObj : public engine::display::Sprite {
     bool _charMode = false;
     bool _events = false;
     objects::lumi::DecoBoard* _board = nullptr;
+    std::optional<Shown> _builtFor;  // the player's own room as built, until it is edited
+    std::optional<Place> _charHome;  // the heroine's place in the room as built
+    bool _parked = false;            // left for the next screen
+    bool _reused = false;
+    uint64_t _release = 0;  // frees a room left and not taken over
 };
 
 }  // namespace game::ui

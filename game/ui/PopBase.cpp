@@ -69,9 +69,10 @@ void PopBase::clearParts() {
     _closing = false;
 }
 
-void PopBase::beginParts() {
+void PopBase::beginParts(bool open) {
     clearParts();
-    _open = true;
+    _open = open;
+    if (!open) setVisible(false);
 }
 
 engine::display::Quad& PopBase::addBackdrop() {

@@ -42,7 +42,10 @@ class PopBase : public engine::display::Sprite {
   protected:
     // Frees every part at once (an opening over a shown popup starts from scratch).
     void clearParts();
-    void beginParts();
+    // Starts the parts of an opening; built ahead (`open` false) they stay hidden and the
+    // popup closed until markOpen().
+    void beginParts(bool open = true);
+    void markOpen() { _open = true; }
     engine::display::Quad& addBackdrop();
     std::shared_ptr<engine::display::Image> addImage(
         const std::string& frame, float x, float y, bool centred = true,

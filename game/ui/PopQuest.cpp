@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/display/RenderTexture.h"
 #include "game/Assets.h"
 #include "game/manager/QuestMgr.h"
 #include "game/manager/SoundMgr.h"
@@ -38,7 +39,32 @@ std::vector<PopQuestObj*> PopQuest::shownRows() const {
 void PopQuest::init(std::any a, std::any) {
     if (isOpen()) return;
     int tab = std::clamp(anyInt(a), 0, 3);
-    beginParts();
+    if (!_prepared || _preparedLang != langIndex()) build(true);
+    _prepared = false;
+    markOpen();
+    // The quests as they are now, whatever the parts were built with.
+    _tab = -1;
+    setTab(tab);
+    popIn();
+}
+
+void PopQuest::prepare(int tab) {
+    if (isOpen() || (_prepared && _preparedLang == langIndex())) return;
+    build(false);
+    _prepared = true;
+    _preparedLang = langIndex();
+    // Laid out and drawn once off screen now: the fonts, the texts' textures and the pictures
+    // are ready for the opening, which draws the same rows unless their quests changed.
+    _tab = -1;
+    setTab(std::clamp(tab, 0, 3));
+    setVisible(true);
+    engine::display::RenderTexture(1, 1).draw(*this);
+    setVisible(false);
+}
+
+void PopQuest::build(bool open) {
+    beginParts(open);
+    _prepared = false;
     _rows.clear();
     _tabs.clear();
     addBackdrop();
@@ -63,9 +89,6 @@ void PopQuest::init(std::any a, std::any) {
     _list->setPosition(-185, -130);
     _list->initData(items, engine::Rect{0, 0, 375, 320}, util::ScrollSprite::COL, ROW_STEP);
     _list->init(true);
-    _tab = -1;
-    setTab(tab);
-    popIn();
 }
 
 void PopQuest::setTab(int tab) {
@@ -104,6 +127,7 @@ void PopQuest::close() {
     shrinkWithList(_list, 0.5f, [this] {
         _rows.clear();
         _tabs.clear();
+        _prepared = false;
     });
     manager::SoundMgr::getInstance().playSound(manager::SOUND_BTN_CLICK);
 }

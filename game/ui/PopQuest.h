@@ -19,6 +19,11 @@ class PopQuest : public PopBase {
     PopQuest();
     // a: the tab (0 daily, 1 cook, 2 town, 3 other). Does nothing while open.
     void init(std::any a = {}, std::any b = {}) override;
+    // Builds the parts ahead, hidden (atlas, rows, fonts), so that the opening only fills in
+    // the quests as they are then. Nothing while open or already built. By default the tab of
+    // the hearts quest, which a dish's reward advances.
+    void prepare(int tab = 3);
+    bool prepared() const { return _prepared; }
     void setTab(int tab);
     void close() override;
 
@@ -29,12 +34,15 @@ class PopQuest : public PopBase {
     engine::display::Button* tabButton(int tab) const;
 
   private:
+    void build(bool open);
     void fill();
 
     int _tab = 0;
     std::shared_ptr<util::ScrollSprite> _list;
     std::vector<std::shared_ptr<PopQuestObj>> _rows;
     std::vector<std::shared_ptr<engine::display::Button>> _tabs;
+    bool _prepared = false;
+    int _preparedLang = -1;  // the title picture is the language's
 };
 
 }  // namespace game::ui

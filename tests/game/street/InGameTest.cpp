@@ -149,6 +149,8 @@ TEST_F(InGameTest, TheInteriorShowsTheShopsRoomAndLeavingEmptiesIt) {
         EXPECT_GT(_game->getChildIndex(&s), _game->getChildIndex(room));
 
         s.disposeTemporarily();
+        // Left for a next screen that may take it over; none does, so the next frame frees it.
+        frames(1);
         EXPECT_FALSE(room->built());
         EXPECT_EQ(room->numChildren(), 0);
         EXPECT_EQ(room->heroine(), nullptr);

@@ -1,0 +1,298 @@
+// Work moved out of the frames a player sees: the room handed between the shop interior and the
+// cooking screen instead of being built again, and the quest popup built ahead of the reward
+// that opens it.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/anim/WorldClock.h"
+#include "game/cook/CookObj.h"
+#include "game/manager/DecoMgr.h"
+#include "game/manager/QuestMgr.h"
+#include "game/objects/ani/CharAni.h"
+#include "game/objects/deco/DecoObj.h"
+#include "game/screens/InCook.h"
+#include "game/screens/InGame.h"
+#include "game/ui/BgObj.h"
+#include "game/ui/PopQuest.h"
+#include "tests/game/street/StreetFixture.h"
+
+namespace game::testing {
+namespace {
+
+using manager::DecoMgr;
+using manager::QuestMgr;
+using objects::ani::CharAni;
+
+class HandOverTest : public StreetFixture {
+  protected:
+    void SetUp() override {
+        StreetFixture::SetUp();
+        // One short step, so a dish is quick to reach its end.
+        cook::CookObj::sources().steps = [](int, int) { return std::vector<std::string>{"A_1"}; };
+    }
+    void TearDown() override {
+        engine::anim::WorldClock::shared().clear();
+        cook::CookObj::sources() = {};
+        StreetFixture::TearDown();
+    }
+    screens::InGame& interior() { return *dynamic_cast<screens::InGame*>(_game->screen("game")); }
+    screens::InCook& cooking() { return *dynamic_cast<screens::InCook*>(_game->screen("cook")); }
+    ui::BgObj& room() { return *_game->getBgObj(); }
+    void openInterior(int shop) {
+        if (!_game) makeGame();
+        manager::ShopMgr::getInstance().nowShopId = shop;
+        manager::ShopMgr::getInstance().nowMenuId = 0;
+        interior().initialize();
+        frames(2);
+    }
+    // As the cook button and the end of a dish do, without the cover's wait.
+    void go(const std::string& id) {
+        events::NavigationEvent ev({.id = id, .ani = false});
+        _game->dispatchEvent(ev);
+    }
+    // The room shows what the records and the outfit of the shop say.
+    void expectShows(int shop) {
+        auto& deco = DecoMgr::getInstance();
+        ASSERT_TRUE(room().built());
+        EXPECT_TRUE(room().visible());
+        std::vector<manager::HouseItem> placed;
+        for (const auto& r : deco.getMyHouseUseItem(shop)) {
+            if (r[DecoMgr::CATE] == DecoMgr::CATE_WALL)
+                EXPECT_EQ(room().wallFrm(), r[DecoMgr::FRM]);
+            else if (r[DecoMgr::CATE] == DecoMgr::CATE_FLOOR)
+                EXPECT_EQ(room().floorFrm(), r[DecoMgr::FRM]);
+            else
+                placed.push_back(r);
+        }
+        auto* layer = room().decoLayer();
+        auto heroine = manager::AniMgr::getInstance().getCharAni();
+        // In the cooking screen she stands in front, out of the room.
+        const bool cookingShown = cooking().initialized();
+        ASSERT_EQ(layer->numChildren() + (cookingShown ? 1 : 0), static_cast<int>(placed.size()));
+        int at = 0;
+        for (const auto& r : placed) {
+            if (r[DecoMgr::CATE] == DecoMgr::CATE_LUMI) {
+                if (!cookingShown) {
+                    EXPECT_EQ(layer->getChildAt(at), heroine.get()) << at;
+                    EXPECT_FLOAT_EQ(heroine->x(), static_cast<float>(r[DecoMgr::PX]));
+                    EXPECT_FLOAT_EQ(heroine->y(), static_cast<float>(r[DecoMgr::PY]));
+                    EXPECT_FLOAT_EQ(heroine->scaleX(), ui::BgObj::CHAR_SCALE);
+                    EXPECT_EQ(heroine->scene(), CharAni::SCENE_SHOP);
+                    ++at;
+                }
+                continue;
+            }
+            auto* item = dynamic_cast<objects::deco::DecoObj*>(layer->getChildAt(at++));
+            ASSERT_NE(item, nullptr) << at;
+            EXPECT_EQ(item->frm(), r[DecoMgr::FRM]) << at;
+            EXPECT_FLOAT_EQ(item->x(), static_cast<float>(r[DecoMgr::PX])) << at;
+            EXPECT_FLOAT_EQ(item->scaleX(), r[DecoMgr::XSCALE] < 0 ? -1.f : 1.f) << at;
+        }
+        EXPECT_TRUE(heroine->visible());
+        for (int c = 0; c < 7; ++c)
+            EXPECT_EQ(heroine->worn()[static_cast<size_t>(c)],
+                      std::max(c < 2 ? 0 : -1, deco.getMyCharItemUse(shop, c)))
+                << "category " << c;
+    }
+};
+
+// What happens between the shop interior and the cooking screen, and whether the room is
+// taken over as it stands or built again.
+struct Change {
+    const char* what;
+    std::function<void(ui::BgObj&)> apply;
+    int shop;  // the shop cooked in
+    bool reused;
+};
+
+TEST_F(HandOverTest, TheRoomIsTakenOverUnlessWhatItShowsChanged) {
+    const Change cases[] = {
+        {"nothing", [](ui::BgObj&) {}, 4, true},
+        {"a room item bought",
+         [](ui::BgObj&) {
+             DecoMgr::getInstance().buyHouseItem(4, DecoMgr::CATE_SINK, 2, 200, 300, 5);
+         },
+         4, false},
+        {"the wall bought",
+         [](ui::BgObj&) { DecoMgr::getInstance().buyHouseItem(4, DecoMgr::CATE_WALL, 3); }, 4,
+         false},
+        {"a cap worn",
+         [](ui::BgObj&) { DecoMgr::getInstance().buyCharItem(4, DecoMgr::CATE_CAP, 3); }, 4, false},
+        {"another shop", [](ui::BgObj&) {}, 7, false},
+        {"an item mirrored in the room",
+         [](ui::BgObj& r) {
+             for (const auto& c : r.decoLayer()->children())
+                 if (dynamic_cast<objects::deco::DecoObj*>(c.get())) {
+                     r.reverseObj(c.get());
+                     return;
+                 }
+         },
+         4, false},
+        // Dragged and not let go: nothing saved, yet the room shown is not the records'.
+        {"an item dragged",
+         [](ui::BgObj& r) {
+             for (const auto& c : r.decoLayer()->children())
+                 if (dynamic_cast<objects::deco::DecoObj*>(c.get())) {
+                     r.touchMoved(c.get(), 30, 0);
+                     return;
+                 }
+         },
+         4, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        openInterior(4);
+        c.apply(room());
+        manager::ShopMgr::getInstance().nowShopId = c.shop;
+        go("gameToCook");
+        EXPECT_EQ(room().reused(), c.reused);
+        expectShows(c.shop);
+        EXPECT_EQ(cooking().heroine(), manager::AniMgr::getInstance().getCharAni().get());
+        EXPECT_EQ(cooking().heroine()->parent(), &cooking());
+        frames(3);
+        // Back in the shop: the same room again, the heroine in her place in it.
+        go("cookToGame");
+        EXPECT_TRUE(room().reused());
+        expectShows(c.shop);
+        EXPECT_FALSE(room().editable());
+        frames(2);
+        EXPECT_TRUE(room().built()) << "a room taken over is not freed a frame later";
+        go("gameToStreet");
+        frames(1);
+    }
+}
+
+TEST_F(HandOverTest, ARoomLeftForAScreenWithoutOneIsFreedTheNextFrame) {
+    openInterior(2);
+    auto heroine = manager::AniMgr::getInstance().getCharAni();
+    go("gameToStreet");
+    EXPECT_FALSE(room().visible()) << "left: hidden under the street";
+    frames(1);
+    EXPECT_FALSE(room().built());
+    EXPECT_TRUE(room().visible());
+    EXPECT_EQ(room().numChildren(), 0);
+    EXPECT_EQ(heroine->parent(), nullptr);
+    EXPECT_FALSE(heroine->visible());
+    EXPECT_FALSE(heroine->disposed());
+    // The next visit builds it afresh.
+    openInterior(2);
+    EXPECT_FALSE(room().reused());
+    expectShows(2);
+}
+
+TEST_F(HandOverTest, AFriendsRoomIsNeverTakenOver) {
+    openInterior(3);
+    go("gameToStreet");
+    ui::BgObj::Friend f{.shopId = 3, .cdata = "", .hdata = ""};
+    room().initBg(&f);
+    EXPECT_FALSE(room().reused());
+    room().leave();
+    EXPECT_FALSE(room().built()) << "a friend's room is emptied at once";
+}
+
+// Leaving at any frame of a dish, its last step and its reward included, and the root going
+// while the room waits to be taken over: nothing scheduled calls into what is gone (the
+// sanitizers watch).
+TEST_F(HandOverTest, LeavingAtAnyMomentCallsIntoNothingGone) {
+    for (int at : {0, 1, 29, 31, 60, 200}) {
+        SCOPED_TRACE("frame " + std::to_string(at));
+        openInterior(0);
+        go("gameToCook");
+        frames(at);
+        go("cookToGame");
+        frames(1);
+        EXPECT_TRUE(room().built());
+        go("gameToStreet");
+        frames(2);
+        EXPECT_FALSE(room().built());
+    }
+    openInterior(0);
+    go("gameToCook");
+    go("cookToStreet");
+    _game->removeFromParent(true);
+    _game.reset();
+    frames(3);
+}
+
+class QuestAheadTest : public HandOverTest {
+  protected:
+    ui::PopQuest& quest() {
+        return *dynamic_cast<ui::PopQuest*>(_game->getChildByName("popQuest"));
+    }
+    const engine::display::Image* titlePicture() {
+        for (const auto& c : quest().children())
+            if (auto* img = dynamic_cast<engine::display::Image*>(c.get()))
+                if (img->frame().name.rfind("questTitle", 0) == 0) return img;
+        return nullptr;
+    }
+};
+
+TEST_F(QuestAheadTest, TheLastStepBuildsTheQuestPopupAheadHiddenAndClosed) {
+    openInterior(0);
+    go("gameToCook");
+    wait(0.4);
+    EXPECT_FALSE(quest().prepared());
+    wait(cook::CookObj::CHANGE_TIME + cook::CookObj::REWARD_AHEAD);
+    EXPECT_TRUE(quest().prepared());
+    EXPECT_FALSE(quest().isOpen());
+    EXPECT_FALSE(quest().visible());
+    EXPECT_GT(quest().numChildren(), 0);
+    go("cookToGame");
+    EXPECT_TRUE(quest().prepared()) << "kept for the next opening";
+}
+
+// The titles of quest 31 by level and language (the spec's table: "Attendance " N "!", targets
+// 3, 5, 10, ...).
+struct Title {
+    manager::Lang lang;
+    int level;
+    const char* text;
+    const char* picture;
+};
+
+TEST_F(QuestAheadTest, APopupBuiltAheadOpensWithTheQuestsAndTextsOfItsOpening) {
+    const Title cases[] = {
+        {manager::Lang::EN, 0, "Attendance 3!", "questTitle0001"},
+        {manager::Lang::EN, 1, "Attendance 5!", "questTitle0001"},
+        {manager::Lang::KO, 2, "매일매일 출석하기 10 회 달성!", "questTitle0000"},
+        {manager::Lang::JA, 0, "出席する3回達成!", "questTitle0002"},
+    };
+    makeGame();
+    auto& q = QuestMgr::getInstance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        manager::LangSetting::set(manager::Lang::EN);
+        q.init(nullptr);
+        quest().prepare(3);
+        ASSERT_TRUE(quest().prepared());
+        // What changes between the building and the opening.
+        manager::LangSetting::set(c.lang);
+        manager::QuestSaveObj saved;
+        saved.level.assign(QuestMgr::QUEST_MAX_NUM, 0);
+        saved.level[QuestMgr::QUEST_ATTEND] = c.level;
+        q.init(&saved);
+        const int target = q.getQuestMission(QuestMgr::QUEST_ATTEND);
+        q.chkQuest(QuestMgr::QUEST_ATTEND, target);  // ready: the popup opens on its tab
+        EXPECT_TRUE(quest().isOpen());
+        EXPECT_TRUE(quest().visible());
+        EXPECT_FALSE(quest().prepared());
+        EXPECT_EQ(quest().tab(), 3);
+        auto rows = quest().shownRows();
+        ASSERT_EQ(rows.size(), 8u);
+        EXPECT_EQ(rows[0]->id(), QuestMgr::QUEST_ATTEND) << "the ready row first";
+        EXPECT_TRUE(rows[0]->claimable());
+        EXPECT_EQ(rows[0]->title(), c.text);
+        EXPECT_EQ(rows[0]->level().num(), c.level + 1);
+        ASSERT_NE(titlePicture(), nullptr);
+        EXPECT_EQ(titlePicture()->frame().name, c.picture);
+        quest().close();
+        wait(0.6);
+        EXPECT_FALSE(quest().isOpen());
+    }
+}
+
+}  // namespace
+}  // namespace game::testing

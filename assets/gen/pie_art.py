@@ -5,6 +5,7 @@ press, the top crust cut on the board, the pies in the oven, the sieve's sugar) 
 cook12.json (the pie tin with its crust and fillings, lattice and tops, the finished pies
 with their sugar, star, cheese and parsley, the knife, and the slice on its dish)."""
 import math
+import random
 
 from artkit import (Atlas, alpha, bowl_back, bowl_front, brush, chunk, darker, dots, dough_disc, fit, fork,
                     fruit_half, guide_line, highlight, knife, lay, lighter, leaf, line, liquid, machine, meat, mound, move,
@@ -17,15 +18,64 @@ FILLING = ["#e8b850", "#6a3a20", "cherry", "#f8e060", "pumpkin", "#8a4a30"]     
 CRUST, BAKED = "crust", "baked"
 
 # ---- L_1: the dough bowl; L_2: rolling ---------------------------------------------------
-C = (240, 110)
-A.add("bowlWheat0000", C, mound([40, 20, 160, 80], "flour"))
-A.add("bowlWheatMix0000", C, liquid([10, 16, 220, 88], "dough") + dots([30, 30, 180, 60], "#fff8e8", 8, 14, 1))
-A.add("bowlButter0000", (90, 70), shaded("roundrect", [8, 14, 74, 48], "butter", radius=8))
-A.add("bowlSalt0000", (120, 60), mound([10, 10, 100, 46], "#ffffff") + sprinkle([20, 20, 80, 30], "#d8e0e8", 8, 5, 2))
-A.add("bowlSugar0000", (120, 60), mound([10, 10, 100, 46], "sugar") + sprinkle([20, 20, 80, 30], "#e8eef8", 8, 5, 3))
+# The bowl's contents turn while they are stirred, so each of their pictures is a square whose
+# drawing keeps inside the circle it frames: turned any way about the contents' middle it stays
+# in the bowl, under the front or within the opening. Only the disc's top shows above the front.
+def in_disc(r, layers):
+    """The layers, checked to lie inside the circle of radius r round the middle of a 2r frame."""
+    def inside(px, py, pad=0.0):
+        return math.hypot(px - r, py - r) + pad <= r + 0.5
+    for l in layers:
+        shape = l["shape"]
+        if shape == "line":
+            ok = inside(*l["from"], l["width"] / 2) and inside(*l["to"], l["width"] / 2)
+        elif shape == "polygon":
+            ok = all(inside(px, py) for px, py in l["points"])
+        else:
+            x, y, w, h = l["box"]
+            if shape == "circle":
+                x, y, w, h = x + (w - min(w, h)) / 2, y + (h - min(w, h)) / 2, min(w, h), min(w, h)
+            ok = all(inside(x + w / 2 + w / 2 * math.cos(a / 24 * 6.283), y + h / 2 + h / 2 * math.sin(a / 24 * 6.283))
+                     for a in range(24)) if shape in ("ellipse", "circle") else all(
+                inside(px, py) for px in (x, x + w) for py in (y, y + h))
+        assert ok, l
+    return layers
+
+
+def keep_in_disc(r, groups):
+    """Of the scattered bits (each a list of layers), those that lie whole inside the circle."""
+    out = []
+    for g in groups:
+        try:
+            out += in_disc(r, g)
+        except AssertionError:
+            pass
+    return out
+
+
+def stirred(r, c, bits=()):
+    """A full bowl of a batter: a disc with a lighter swirl and the bits stirred through it."""
+    out = shaded("circle", [2, 2, 2 * r - 4, 2 * r - 4], c)
+    for k in range(3):
+        a0 = k * 2.094
+        pts = [(r + (18 + 16 * t) * math.cos(a0 + 1.6 * t), r + (18 + 16 * t) * math.sin(a0 + 1.6 * t)) for t in range(4)]
+        out += [line(pts[i], pts[i + 1], alpha(lighter(c, 0.45), 0.8), 6) for i in range(3)]
+    return in_disc(r, out + keep_in_disc(r, bits))
+
+
+R = 86  # the contents that fill the bowl; the ones laid off the middle are smaller
+A.add("bowlWheat0000", (2 * R, 2 * R), in_disc(R, shaded("circle", [4, 4, 2 * R - 8, 2 * R - 8], "flour")
+                                               + [lay("ellipse", [34, 10, 104, 54], lighter("flour", 0.6), darker("flour", 0.9), 2)]
+                                               + keep_in_disc(R, [[d] for d in dots([20, 14, 132, 60], "#e0d8c8", 14, 5, 1)])))
+A.add("bowlWheatMix0000", (2 * R, 2 * R), stirred(R, "dough", [[d] for d in dots([16, 16, 140, 140], "#fff8e8", 16, 12, 1)]))
+# The heaps and the egg lie off the middle, so each one laid shows an edge of its own.
+A.add("bowlSugar0000", (2 * R, 2 * R), in_disc(R, mound([96, 22, 60, 34], "sugar") + sprinkle([106, 36, 38, 14], "#c8d4e4", 6, 5, 3)))
+A.add("bowlSalt0000", (84, 84), in_disc(42, mound([20, 26, 44, 26], "#f4f6f8") + sprinkle([26, 38, 32, 12], "#a8b4c0", 6, 4, 2)))
+A.add("bowlButter0000", (82, 82), in_disc(41, shaded("roundrect", [15, 14, 52, 32], "butter", radius=7)
+                                          + [lay("roundrect", [17, 15, 48, 10], lighter("butter", 0.5), None, radius=5)]))
 for n in range(2):
-    A.add("bowlEgg%d0000" % n, (80, 66), [lay("ellipse", [0, 0, 80, 66], alpha("eggWhite", 0.9), "#d8d0b8", 2),
-                                        lay("ellipse", [24, 17, 32, 30], "yolk", darker("yolk"), 2), highlight([28, 21, 10, 8], "yolk")])
+    A.add("bowlEgg%d0000" % n, (124, 124), in_disc(62, [lay("ellipse", [18, 8, 62, 32], alpha("eggWhite", 0.95), "#d8d0b8", 2),
+                                                        lay("ellipse", [34, 12, 26, 22], "yolk", darker("yolk"), 2), highlight([39, 15, 8, 6], "yolk")]))
 # The lump and the rolled sheet; the sheet is also the top crust cut on the board (L_7).
 A.clip("woodDough", (300, 244), [dough_disc([70, 52, 160, 140]), dough_disc([4, 4, 292, 236], "doughRolled", rolled=True)])
 
@@ -83,19 +133,30 @@ A.add("starch0000", (140, 50), liquid([0, 0, 140, 50], "#f8f4e8"))
 A.add("potLiquid0001", (140, 50), liquid([0, 0, 140, 50], "#f8e060"))
 
 # ---- L_11: walnut filling ------------------------------------------------------------------
+def walnut(cx, cy, w=26):
+    """A walnut half seen from above: a ridged brown oval with its middle seam."""
+    return shaded("ellipse", [cx - w / 2, cy - w * 0.42, w, w * 0.84], "walnut", 2) + [line((cx, cy - w * 0.32), (cx, cy + w * 0.32), darker("walnut"), 2)]
+
+
 def walnuts(box, n=8, seed=12):
     x, y, w, h = box
-    return sum((shaded("ellipse", [x + (k % 4) * w / 4, y + (k // 4) * h / 2, w / 4 - 4, h / 2 - 4], "walnut", 2)
-                + [line((x + (k % 4) * w / 4 + w / 8 - 2, y + (k // 4) * h / 2 + 4), (x + (k % 4) * w / 4 + w / 8 - 2, y + (k // 4 + 1) * h / 2 - 8), darker("walnut"), 2)]
-                for k in range(n)), [])
+    return sum((walnut(x + (k % 4 + 0.5) * w / 4, y + (k // 4 + 0.5) * h / 2, min(w / 4, h / 2) - 4) for k in range(n)), [])
 
 
-A.add("bowlWalnut0000", C, walnuts([30, 20, 180, 80]))
-A.add("bowlWalnutMix0000", C, liquid([10, 16, 220, 88], "#b88050") + walnuts([40, 30, 160, 60]))
-A.add("bowlBSugar0000", (120, 60), mound([10, 10, 100, 46], "brownSugar"))
-A.add("bowlCinnamon0000", (160, 60), sprinkle([6, 6, 148, 50], "#8a4a20", 18, 6, 13))
-A.add("bowlSyrup0000", C, liquid([20, 20, 200, 76], "#c87a28", 0.9))
-A.add("bowlDough0000", C, liquid([10, 16, 220, 88], "dough"))
+# The bowl's contents are discs that turn (see L_1): heaps laid off the middle, batters full.
+def scattered(r, box, n, seed, w):
+    rnd = random.Random(seed)
+    x, y, bw, bh = box
+    return [walnut(x + rnd.random() * bw, y + rnd.random() * bh, w) for _ in range(n)]
+
+
+A.add("bowlBSugar0000", (2 * R, 2 * R), in_disc(R, mound([16, 22, 60, 34], "brownSugar") + sprinkle([26, 36, 38, 14], "#8a5020", 6, 5, 12)))
+A.add("bowlSyrup0000", (2 * R, 2 * R), in_disc(R, [lay("ellipse", [42, 30, 88, 34], alpha("caramel", 0.9), darker("caramel", 0.8), 2),
+                                                   lay("ellipse", [60, 34, 30, 8], alpha(lighter("caramel", 0.6), 0.8))]))
+A.add("bowlDough0000", (2 * R, 2 * R), stirred(R, "#d8a060"))
+A.add("bowlCinnamon0000", (2 * R, 2 * R), keep_in_disc(R, [[d] for d in sprinkle([20, 8, 132, 64], "#8a4a20", 26, 6, 13)]))
+A.add("bowlWalnut0000", (2 * R, 2 * R), keep_in_disc(R, scattered(R, [30, 14, 112, 48], 14, 21, 28)))
+A.add("bowlWalnutMix0000", (2 * R, 2 * R), stirred(R, "#9a5a2a", scattered(R, [14, 14, 144, 144], 30, 22, 24)))
 A.clip("bowlMat0", (150, 110), [plate([0, 40, 150, 70]) + walnuts([30, 10, 90, 50])])
 
 # ---- L_15: the meat press; L_16: the meat filling in the pan --------------------------------
@@ -200,7 +261,9 @@ B.add("frameDough30000", T, [lay("ellipse", [10, 8, 300, 194], "none", "crust", 
 B.add("frameFork0000", (90, 220), [line((52, 8), (26, 128), darker("steel"), 14), line((52, 8), (26, 128), "steel", 9),
                                    lay("roundrect", [4, 124, 46, 26], "steel", darker("steel"), 2, radius=8)]
       + [line((8 + 10 * k, 146), (8 + 10 * k, 204 - 2 * abs(k - 1.5)), "steel", 5) for k in range(4)] + [highlight([30, 20, 10, 40], "steel")])
-B.add("frameWhole0000", (14, 12), [lay("ellipse", [1, 1, 12, 10], darker("crust", 0.6), darker("crust", 0.4), 1)])
+# A fork's prick: the four tines' holes side by side, each ringed by the crust they pushed down.
+B.add("frameWhole0000", (34, 12), [lay("ellipse", [1 + 8 * k, 2, 8, 8], "#b87838", None) for k in range(4)]
+      + [lay("ellipse", [2 + 8 * k, 3, 6, 6], darker("crust", 0.45), None) for k in range(4)])
 B.clip("frameMat0", (160, 130), [dough_disc([4, 4, 152, 122], "doughRolled", rolled=True)])
 APPLE = [lay("ellipse", [30, 20, 260, 170], "#e8b850", None)] + pieces([50, 40, 220, 130], "#f8d880", 14, 34, 31)
 PUMPKIN = [lay("ellipse", [30, 20, 260, 170], "pumpkin", darker("pumpkin"), 2, fill2="#e07818")]

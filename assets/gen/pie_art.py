@@ -9,7 +9,7 @@ import random
 
 from artkit import (Atlas, alpha, bowl_back, bowl_front, brush, chunk, darker, dots, dough_disc, fit, fork,
                     fruit_half, guide_line, highlight, knife, lay, lighter, leaf, line, liquid, machine, meat, mound, move,
-                    pieces, plate, poly, shaded, sprinkle, button)
+                    pieces, plate, poly, shade, shaded, sprinkle, button)
 
 A = Atlas("cook11")
 B = Atlas("cook12")
@@ -119,18 +119,38 @@ A.add("potButter20000", (90, 60), liquid([4, 10, 82, 44], "butter", 0.8))
 A.add("potCinnamon0000", (160, 60), sprinkle([6, 6, 148, 50], "#8a4a20", 18, 6, 9))
 A.add("potEgg0000", (100, 80), [lay("ellipse", [0, 0, 100, 80], alpha("eggWhite", 0.9), "#d8d0b8", 2), lay("ellipse", [30, 22, 40, 36], "yolk", darker("yolk"), 2)])
 A.add("potStarch0000", P, liquid([30, 20, 200, 60], "#f8f4e8", 0.7))
-for i, art in enumerate([pieces([20, 10, 220, 76], "appleFlesh", 12, 30, 10) + pieces([20, 10, 220, 76], "apple", 4, 20, 11),
-                         sum((shaded("circle", [30 + 30 * k, 30, 30, 30], "cherry", 2) for k in range(6)), []),
-                         sum((fruit_half([30 + 44 * k, 24, 44, 44], "lemon", "#fff4a0") for k in range(4)), [])]):
-    A.clip("potMat%d" % i, (150, 110), [plate([0, 40, 150, 70]) + fit(art, [0, 0, 260, 96], [15, 10, 120, 60])])
+# The fillings' fruit heaped on its plate, each large enough to tell at a glance.
+def cherry(cx, cy, r=13):
+    return [line((cx, cy - r * 0.6), (cx + r * 0.6, cy - r * 1.9), "#4a7a20", 3)] + shaded("circle", [cx - r, cy - r, 2 * r, 2 * r], "cherry", 2)
+
+
+POT_MATS = [pieces([22, 18, 106, 48], "appleFlesh", 9, 26, 10) + pieces([30, 26, 90, 34], "apple", 3, 16, 11),
+            sum((cherry(40 + 24 * k, 50 - 12 * (k % 2)) for k in range(4)), []) + cherry(62, 36) + cherry(98, 36),
+            sum((fruit_half([22 + 36 * k, 22 + 12 * (k % 2), 36, 36], "lemon", "#fff4a0") for k in range(3)), [])
+            + [poly([(100, 56), (128, 28), (132, 60)], "#fff4a0", darker("lemon", 0.7), 2)]]
+for i, art in enumerate(POT_MATS):
+    A.clip("potMat%d" % i, (150, 110), [plate([0, 40, 150, 70]) + art])
 # ---- L_5, L_6: the starch, walnut and pot liquids poured from: back, contents, front ---------
 # The pot's frame 0 is the cherry filling, frame 1 the lemon filling.
-for name, contents, liquid_name in (("starchBowl", "#f8f4e8", "starchLiquid"), ("walnutBowl", "#b88050", "walnutLiquid"), ("potBowl", "#a01028", "potLiquid")):
-    A.add(name + "B0000", (160, 110), bowl_back([0, 0, 160, 60], "porcelain" if name != "potBowl" else "steel"))
-    A.add(name + "F0000", (160, 80), bowl_front([0, 0, 160, 80], "porcelain" if name != "potBowl" else "steel", band="#c87030"))
+for name, contents, liquid_name in (("starchBowl", "#f8f4e8", "starchLiquid"), ("walnutBowl", "#b88050", "walnutLiquid")):
+    A.add(name + "B0000", (160, 110), bowl_back([0, 0, 160, 60], "porcelain"))
+    A.add(name + "F0000", (160, 80), bowl_front([0, 0, 160, 80], "porcelain", band="#c87030"))
     A.add(liquid_name + "0000", (140, 50), liquid([0, 0, 140, 50], contents))
 A.add("starch0000", (140, 50), liquid([0, 0, 140, 50], "#f8f4e8"))
-A.add("potLiquid0001", (140, 50), liquid([0, 0, 140, 50], "#f8e060"))
+# The small pot the cherry and lemon fillings are poured from. Its filling lies 25 px right of
+# and 40 px below the back's corner, its front 8 px left of and 50 px below it, so the back's
+# opening is drawn round the filling, and the front's top edge is the near half of the rim.
+POT_RIM = (95, 54, 95, 40)  # the rim's oval in the back's frame: middle, half width, half height
+A.add("potBowlB0000", (190, 110), [lay("ellipse", [0, 14, 190, 80], "steel", darker("steel"), 3),
+                                   lay("ellipse", [9, 21, 172, 66], darker("steel", 0.7), None, fill2=darker("steel", 0.5))])
+cx, cy, rx, ry = POT_RIM[0] + 8, POT_RIM[1] - 50, POT_RIM[2], POT_RIM[3]
+near_rim = [(cx + rx * math.cos(math.pi * i / 24), cy + ry * math.sin(math.pi * i / 24)) for i in range(25)]
+A.add("potBowlF0000", (210, 110), [poly([(cx + rx, cy), (cx + rx - 6, 82), (cx + rx * 0.6, 102), (cx - rx * 0.6, 102), (cx - rx + 6, 82), (cx - rx, cy)] + near_rim[::-1],
+                                        "steel", darker("steel"), 3, fill2=shade("steel")),
+                                   lay("roundrect", [0, 24, 16, 14], "#404850", None, radius=4), lay("roundrect", [194, 24, 16, 14], "#404850", None, radius=4),
+                                   highlight([cx - rx * 0.7, 56, 40, 10], "steel")])
+for i, c in enumerate(("#a01028", "#f8e060")):
+    A.add("potLiquid%04d" % i, (140, 50), liquid([4, 2, 132, 44], c))
 
 # ---- L_11: walnut filling ------------------------------------------------------------------
 def walnut(cx, cy, w=26):
@@ -138,26 +158,23 @@ def walnut(cx, cy, w=26):
     return shaded("ellipse", [cx - w / 2, cy - w * 0.42, w, w * 0.84], "walnut", 2) + [line((cx, cy - w * 0.32), (cx, cy + w * 0.32), darker("walnut"), 2)]
 
 
-def walnuts(box, n=8, seed=12):
-    x, y, w, h = box
-    return sum((walnut(x + (k % 4 + 0.5) * w / 4, y + (k // 4 + 0.5) * h / 2, min(w / 4, h / 2) - 4) for k in range(n)), [])
-
-
-# The bowl's contents are discs that turn (see L_1): heaps laid off the middle, batters full.
-def scattered(r, box, n, seed, w):
+def scattered(box, n, seed, w):
+    """Walnut halves strewn over a box, from a fixed seed."""
     rnd = random.Random(seed)
     x, y, bw, bh = box
     return [walnut(x + rnd.random() * bw, y + rnd.random() * bh, w) for _ in range(n)]
 
 
+# The bowl's contents are discs that turn (see L_1): heaps laid off the middle, batters full.
 A.add("bowlBSugar0000", (2 * R, 2 * R), in_disc(R, mound([16, 22, 60, 34], "brownSugar") + sprinkle([26, 36, 38, 14], "#8a5020", 6, 5, 12)))
 A.add("bowlSyrup0000", (2 * R, 2 * R), in_disc(R, [lay("ellipse", [42, 30, 88, 34], alpha("caramel", 0.9), darker("caramel", 0.8), 2),
                                                    lay("ellipse", [60, 34, 30, 8], alpha(lighter("caramel", 0.6), 0.8))]))
 A.add("bowlDough0000", (2 * R, 2 * R), stirred(R, "#d8a060"))
 A.add("bowlCinnamon0000", (2 * R, 2 * R), keep_in_disc(R, [[d] for d in sprinkle([20, 8, 132, 64], "#8a4a20", 26, 6, 13)]))
-A.add("bowlWalnut0000", (2 * R, 2 * R), keep_in_disc(R, scattered(R, [30, 14, 112, 48], 14, 21, 28)))
-A.add("bowlWalnutMix0000", (2 * R, 2 * R), stirred(R, "#9a5a2a", scattered(R, [14, 14, 144, 144], 30, 22, 24)))
-A.clip("bowlMat0", (150, 110), [plate([0, 40, 150, 70]) + walnuts([30, 10, 90, 50])])
+A.add("bowlWalnut0000", (2 * R, 2 * R), keep_in_disc(R, scattered([30, 14, 112, 48], 14, 21, 28)))
+A.add("bowlWalnutMix0000", (2 * R, 2 * R), stirred(R, "#9a5a2a", scattered([14, 14, 144, 144], 30, 22, 24)))
+# The walnuts heaped on their plate.
+A.clip("bowlMat0", (150, 110), [plate([0, 40, 150, 70]) + sum((walnut(x, y, 32) for x, y in ((42, 62), (75, 66), (108, 62), (58, 44), (92, 44), (75, 26))), [])])
 
 # ---- L_15: the meat press; L_16: the meat filling in the pan --------------------------------
 A.add("pullMachine0000", (260, 300), machine([0, 0, 260, 300], "steel") + [lay("circle", [90, 150, 80, 80], "#303030", "#101010", 3)])
@@ -211,6 +228,24 @@ for k, art in enumerate(FACE):
     A.add("boardFace%d0000" % k, (120 if k == 3 else 40, 46 if k == 3 else 40), art)
 
 
+def lemon_wheel(cx, cy, r):
+    """A thin round slice of lemon: its rind, pale flesh and the segments' lines."""
+    out = [lay("circle", [cx - r, cy - r, 2 * r, 2 * r], "lemon", darker("lemon", 0.7), 2),
+           lay("circle", [cx - r * 0.8, cy - r * 0.8, 1.6 * r, 1.6 * r], "#fff6b8", None)]
+    return out + [line((cx, cy), (cx + r * 0.72 * math.cos(k * 1.047), cy + r * 0.72 * math.sin(k * 1.047)), "#f0d850", 2) for k in range(6)]
+
+
+def lemon_wheels(box):
+    """Lemon slices laid in a ring over a filling, one in the middle."""
+    x, y, w, h = box
+    cx, cy, r = x + w / 2, y + h / 2, min(w, h) * 0.11
+    out = lemon_wheel(cx, cy, r)
+    for k in range(6):
+        a = k * 1.047 + 0.5
+        out += lemon_wheel(cx + w * 0.27 * math.cos(a), cy + h * 0.27 * math.sin(a), r)
+    return out
+
+
 def pie_top(box, c, filling=None, slits=0):
     x, y, w, h = box
     out = shaded("ellipse", box, c)
@@ -221,6 +256,8 @@ def pie_top(box, c, filling=None, slits=0):
         for k in range(1, 5):
             out.append(line((x + w * k / 5, y + h * 0.12), (x + w * k / 5, y + h * 0.88), lighter(c, 0.2), 12))
             out.append(line((x + w * 0.12, y + h * k / 5), (x + w * 0.88, y + h * k / 5), lighter(c, 0.2), 12))
+    if slits == -3:  # lemon slices laid over the open filling
+        out += lemon_wheels([x + w * 0.14, y + h * 0.14, w * 0.72, h * 0.72])
     if slits == -2:  # a face cut into the top
         out += [lay("circle", [x + w * 0.32, y + h * 0.3, w * 0.1, w * 0.1], darker(c, 0.7), None),
                 lay("circle", [x + w * 0.58, y + h * 0.3, w * 0.1, w * 0.1], darker(c, 0.7), None),
@@ -231,7 +268,7 @@ def pie_top(box, c, filling=None, slits=0):
 
 
 # The pies in the oven: unbaked for menus 0..5, then baked.
-TOPS = [(FILLING[0], -1), (FILLING[1], 0), (None, 6), (FILLING[3], 0), (None, -2), (None, 6)]
+TOPS = [(FILLING[0], -1), (FILLING[1], 0), (None, 6), (FILLING[3], -3), (None, -2), (None, 6)]
 for baked in (0, 1):
     for m, (fill, slits) in enumerate(TOPS):
         A.add("ovenMat%04d" % (6 * baked + m), (300, 200), pie_top([4, 4, 292, 192], BAKED if baked else "doughRolled", fill, slits))
@@ -275,7 +312,8 @@ for name, art in (("Apple", APPLE), ("Pumpkin", PUMPKIN), ("Meat", MEAT), ("Waln
     B.add("frame%s0000" % name, T, art)
 for i, art in enumerate([APPLE, PUMPKIN, MEAT]):
     B.clip("frameMat%d" % (i + 1), (150, 110), [plate([0, 40, 150, 70]) + fit(art, [30, 20, 260, 170], [20, 10, 110, 70])])
-B.add("frameLemon0000", T, LEMON + [lay("ellipse", [60, 40, 200, 130], alpha("#fffad0", 0.7), None)])
+# The lemon pie's top: lemon slices laid over its filling, so the pie changes as it goes on.
+B.add("frameLemon0000", T, LEMON + lemon_wheels([50, 34, 220, 142]))
 B.add("frameSauce0000", T, [lay("ellipse", [20, 12, 280, 186], alpha("#f0b040", 0.55), None), highlight([80, 40, 80, 30], "#f0b040")])
 for name, fill in (("Cherry", "#a01028"), ("Meat", "porkDone"), ("Pumpkin", "pumpkin")):
     B.add("frame%sDough0000" % name, T, pie_top([10, 8, 300, 194], "doughRolled", None, 6 if name != "Pumpkin" else 0)
@@ -321,8 +359,8 @@ B.add("knife0000", (260, 70), knife([0, 0, 260, 70]))
 B.add("dish0000", (360, 220), plate([0, 0, 360, 220]))
 for m, fill in enumerate(FILLING):
     B.add("piePiece%04d" % m, (200, 140), [poly([(10, 120), (100, 10), (190, 120)], fill, darker(fill), 3),
-                                          lay("roundrect", [4, 110, 192, 26], BAKED, darker(BAKED), 3, radius=12),
-                                          line((60, 60), (150, 60), alpha(BAKED, 0.8), 10)])
+                                          lay("roundrect", [4, 110, 192, 26], BAKED, darker(BAKED), 3, radius=12)]
+          + (lemon_wheel(100, 78, 20) if m == 3 else [line((60, 60), (150, 60), alpha(BAKED, 0.8), 10)]))
 for t, art in enumerate([[lay("ellipse", [10, 10, 60, 40], "cream", darker("cream", 0.8), 2)],
                          shaded("ellipse", [10, 10, 60, 44], "walnut"),
                          shaded("circle", [16, 10, 44, 44], "cherry"),

@@ -55,7 +55,7 @@ TEST_F(PieLooksShotTest, CrustSteps) {
                {0, "L_3", "addMat", 0.7, "l3_add.png"},
                {0, "L_3", "press", 0.3, "l3_press.png"},
                {0, "L_3", "fork", 1.0, "l3_fork0.png"},
-               {0, "L_3", "fork", 5.0, "l3_fork1.png"}});
+               {0, "L_3", "fork", 2.2, "l3_fork1.png"}});
 }
 
 TEST_F(PieLooksShotTest, FillingSteps) {

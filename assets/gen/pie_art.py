@@ -5,6 +5,7 @@ press, the top crust cut on the board, the pies in the oven, the sieve's sugar) 
 cook12.json (the pie tin with its crust and fillings, lattice and tops, the finished pies
 with their sugar, star, cheese and parsley, the knife, and the slice on its dish)."""
 import math
+import random
 
 from artkit import (Atlas, alpha, bowl_back, bowl_front, brush, chunk, darker, dots, dough_disc, fit, fork,
                     fruit_half, guide_line, highlight, knife, lay, lighter, leaf, line, liquid, machine, meat, mound, move,
@@ -17,15 +18,64 @@ FILLING = ["#e8b850", "#6a3a20", "cherry", "#f8e060", "pumpkin", "#8a4a30"]     
 CRUST, BAKED = "crust", "baked"
 
 # ---- L_1: the dough bowl; L_2: rolling ---------------------------------------------------
-C = (240, 110)
-A.add("bowlWheat0000", C, mound([40, 20, 160, 80], "flour"))
-A.add("bowlWheatMix0000", C, liquid([10, 16, 220, 88], "dough") + dots([30, 30, 180, 60], "#fff8e8", 8, 14, 1))
-A.add("bowlButter0000", (90, 70), shaded("roundrect", [8, 14, 74, 48], "butter", radius=8))
-A.add("bowlSalt0000", (120, 60), mound([10, 10, 100, 46], "#ffffff") + sprinkle([20, 20, 80, 30], "#d8e0e8", 8, 5, 2))
-A.add("bowlSugar0000", (120, 60), mound([10, 10, 100, 46], "sugar") + sprinkle([20, 20, 80, 30], "#e8eef8", 8, 5, 3))
+# The bowl's contents turn while they are stirred, so each of their pictures is a square whose
+# drawing keeps inside the circle it frames: turned any way about the contents' middle it stays
+# in the bowl, under the front or within the opening. Only the disc's top shows above the front.
+def in_disc(r, layers):
+    """The layers, checked to lie inside the circle of radius r round the middle of a 2r frame."""
+    def inside(px, py, pad=0.0):
+        return math.hypot(px - r, py - r) + pad <= r + 0.5
+    for l in layers:
+        shape = l["shape"]
+        if shape == "line":
+            ok = inside(*l["from"], l["width"] / 2) and inside(*l["to"], l["width"] / 2)
+        elif shape == "polygon":
+            ok = all(inside(px, py) for px, py in l["points"])
+        else:
+            x, y, w, h = l["box"]
+            if shape == "circle":
+                x, y, w, h = x + (w - min(w, h)) / 2, y + (h - min(w, h)) / 2, min(w, h), min(w, h)
+            ok = all(inside(x + w / 2 + w / 2 * math.cos(a / 24 * 6.283), y + h / 2 + h / 2 * math.sin(a / 24 * 6.283))
+                     for a in range(24)) if shape in ("ellipse", "circle") else all(
+                inside(px, py) for px in (x, x + w) for py in (y, y + h))
+        assert ok, l
+    return layers
+
+
+def keep_in_disc(r, groups):
+    """Of the scattered bits (each a list of layers), those that lie whole inside the circle."""
+    out = []
+    for g in groups:
+        try:
+            out += in_disc(r, g)
+        except AssertionError:
+            pass
+    return out
+
+
+def stirred(r, c, bits=()):
+    """A full bowl of a batter: a disc with a lighter swirl and the bits stirred through it."""
+    out = shaded("circle", [2, 2, 2 * r - 4, 2 * r - 4], c)
+    for k in range(3):
+        a0 = k * 2.094
+        pts = [(r + (18 + 16 * t) * math.cos(a0 + 1.6 * t), r + (18 + 16 * t) * math.sin(a0 + 1.6 * t)) for t in range(4)]
+        out += [line(pts[i], pts[i + 1], alpha(lighter(c, 0.45), 0.8), 6) for i in range(3)]
+    return in_disc(r, out + keep_in_disc(r, bits))
+
+
+R = 86  # the contents that fill the bowl; the ones laid off the middle are smaller
+A.add("bowlWheat0000", (2 * R, 2 * R), in_disc(R, shaded("circle", [4, 4, 2 * R - 8, 2 * R - 8], "flour")
+                                               + [lay("ellipse", [34, 10, 104, 54], lighter("flour", 0.6), darker("flour", 0.9), 2)]
+                                               + keep_in_disc(R, [[d] for d in dots([20, 14, 132, 60], "#e0d8c8", 14, 5, 1)])))
+A.add("bowlWheatMix0000", (2 * R, 2 * R), stirred(R, "dough", [[d] for d in dots([16, 16, 140, 140], "#fff8e8", 16, 12, 1)]))
+# The heaps and the egg lie off the middle, so each one laid shows an edge of its own.
+A.add("bowlSugar0000", (2 * R, 2 * R), in_disc(R, mound([96, 22, 60, 34], "sugar") + sprinkle([106, 36, 38, 14], "#c8d4e4", 6, 5, 3)))
+A.add("bowlSalt0000", (84, 84), in_disc(42, mound([20, 26, 44, 26], "#f4f6f8") + sprinkle([26, 38, 32, 12], "#a8b4c0", 6, 4, 2)))
+A.add("bowlButter0000", (82, 82), in_disc(41, shaded("roundrect", [15, 14, 52, 32], "butter", radius=7)
+                                          + [lay("roundrect", [17, 15, 48, 10], lighter("butter", 0.5), None, radius=5)]))
 for n in range(2):
-    A.add("bowlEgg%d0000" % n, (80, 66), [lay("ellipse", [0, 0, 80, 66], alpha("eggWhite", 0.9), "#d8d0b8", 2),
-                                        lay("ellipse", [24, 17, 32, 30], "yolk", darker("yolk"), 2), highlight([28, 21, 10, 8], "yolk")])
+    A.add("bowlEgg%d0000" % n, (124, 124), in_disc(62, [lay("ellipse", [18, 8, 62, 32], alpha("eggWhite", 0.95), "#d8d0b8", 2),
+                                                        lay("ellipse", [34, 12, 26, 22], "yolk", darker("yolk"), 2), highlight([39, 15, 8, 6], "yolk")]))
 # The lump and the rolled sheet; the sheet is also the top crust cut on the board (L_7).
 A.clip("woodDough", (300, 244), [dough_disc([70, 52, 160, 140]), dough_disc([4, 4, 292, 236], "doughRolled", rolled=True)])
 
@@ -138,34 +188,62 @@ A.add("potButter20000", (90, 60), liquid([4, 10, 82, 44], "butter", 0.8))
 A.add("potCinnamon0000", (160, 60), sprinkle([6, 6, 148, 50], "#8a4a20", 18, 6, 9))
 A.add("potEgg0000", (100, 80), [lay("ellipse", [0, 0, 100, 80], alpha("eggWhite", 0.9), "#d8d0b8", 2), lay("ellipse", [30, 22, 40, 36], "yolk", darker("yolk"), 2)])
 A.add("potStarch0000", P, liquid([30, 20, 200, 60], "#f8f4e8", 0.7))
-for i, art in enumerate([pieces([20, 10, 220, 76], "appleFlesh", 12, 30, 10) + pieces([20, 10, 220, 76], "apple", 4, 20, 11),
-                         sum((shaded("circle", [30 + 30 * k, 30, 30, 30], "cherry", 2) for k in range(6)), []),
-                         sum((fruit_half([30 + 44 * k, 24, 44, 44], "lemon", "#fff4a0") for k in range(4)), [])]):
-    A.clip("potMat%d" % i, (150, 110), [plate([0, 40, 150, 70]) + fit(art, [0, 0, 260, 96], [15, 10, 120, 60])])
+# The fillings' fruit heaped on its plate, each large enough to tell at a glance.
+def cherry(cx, cy, r=13):
+    return [line((cx, cy - r * 0.6), (cx + r * 0.6, cy - r * 1.9), "#4a7a20", 3)] + shaded("circle", [cx - r, cy - r, 2 * r, 2 * r], "cherry", 2)
+
+
+POT_MATS = [pieces([22, 18, 106, 48], "appleFlesh", 9, 26, 10) + pieces([30, 26, 90, 34], "apple", 3, 16, 11),
+            sum((cherry(40 + 24 * k, 50 - 12 * (k % 2)) for k in range(4)), []) + cherry(62, 36) + cherry(98, 36),
+            sum((fruit_half([22 + 36 * k, 22 + 12 * (k % 2), 36, 36], "lemon", "#fff4a0") for k in range(3)), [])
+            + [poly([(100, 56), (128, 28), (132, 60)], "#fff4a0", darker("lemon", 0.7), 2)]]
+for i, art in enumerate(POT_MATS):
+    A.clip("potMat%d" % i, (150, 110), [plate([0, 40, 150, 70]) + art])
 # ---- L_5, L_6: the starch, walnut and pot liquids poured from: back, contents, front ---------
 # The pot's frame 0 is the cherry filling, frame 1 the lemon filling.
-for name, contents, liquid_name in (("starchBowl", "#f8f4e8", "starchLiquid"), ("walnutBowl", "#b88050", "walnutLiquid"), ("potBowl", "#a01028", "potLiquid")):
-    A.add(name + "B0000", (160, 110), bowl_back([0, 0, 160, 60], "porcelain" if name != "potBowl" else "steel"))
-    A.add(name + "F0000", (160, 80), bowl_front([0, 0, 160, 80], "porcelain" if name != "potBowl" else "steel", band="#c87030"))
+for name, contents, liquid_name in (("starchBowl", "#f8f4e8", "starchLiquid"), ("walnutBowl", "#b88050", "walnutLiquid")):
+    A.add(name + "B0000", (160, 110), bowl_back([0, 0, 160, 60], "porcelain"))
+    A.add(name + "F0000", (160, 80), bowl_front([0, 0, 160, 80], "porcelain", band="#c87030"))
     A.add(liquid_name + "0000", (140, 50), liquid([0, 0, 140, 50], contents))
 A.add("starch0000", (140, 50), liquid([0, 0, 140, 50], "#f8f4e8"))
-A.add("potLiquid0001", (140, 50), liquid([0, 0, 140, 50], "#f8e060"))
+# The small pot the cherry and lemon fillings are poured from. Its filling lies 25 px right of
+# and 40 px below the back's corner, its front 8 px left of and 50 px below it, so the back's
+# opening is drawn round the filling, and the front's top edge is the near half of the rim.
+POT_RIM = (95, 54, 95, 40)  # the rim's oval in the back's frame: middle, half width, half height
+A.add("potBowlB0000", (190, 110), [lay("ellipse", [0, 14, 190, 80], "steel", darker("steel"), 3),
+                                   lay("ellipse", [9, 21, 172, 66], darker("steel", 0.7), None, fill2=darker("steel", 0.5))])
+cx, cy, rx, ry = POT_RIM[0] + 8, POT_RIM[1] - 50, POT_RIM[2], POT_RIM[3]
+near_rim = [(cx + rx * math.cos(math.pi * i / 24), cy + ry * math.sin(math.pi * i / 24)) for i in range(25)]
+A.add("potBowlF0000", (210, 110), [poly([(cx + rx, cy), (cx + rx - 6, 82), (cx + rx * 0.6, 102), (cx - rx * 0.6, 102), (cx - rx + 6, 82), (cx - rx, cy)] + near_rim[::-1],
+                                        "steel", darker("steel"), 3, fill2=shade("steel")),
+                                   lay("roundrect", [0, 24, 16, 14], "#404850", None, radius=4), lay("roundrect", [194, 24, 16, 14], "#404850", None, radius=4),
+                                   highlight([cx - rx * 0.7, 56, 40, 10], "steel")])
+for i, c in enumerate(("#a01028", "#f8e060")):
+    A.add("potLiquid%04d" % i, (140, 50), liquid([4, 2, 132, 44], c))
 
 # ---- L_11: walnut filling ------------------------------------------------------------------
-def walnuts(box, n=8, seed=12):
-    x, y, w, h = box
-    return sum((shaded("ellipse", [x + (k % 4) * w / 4, y + (k // 4) * h / 2, w / 4 - 4, h / 2 - 4], "walnut", 2)
-                + [line((x + (k % 4) * w / 4 + w / 8 - 2, y + (k // 4) * h / 2 + 4), (x + (k % 4) * w / 4 + w / 8 - 2, y + (k // 4 + 1) * h / 2 - 8), darker("walnut"), 2)]
-                for k in range(n)), [])
+def walnut(cx, cy, w=26):
+    """A walnut half seen from above: a ridged brown oval with its middle seam."""
+    return shaded("ellipse", [cx - w / 2, cy - w * 0.42, w, w * 0.84], "walnut", 2) + [line((cx, cy - w * 0.32), (cx, cy + w * 0.32), darker("walnut"), 2)]
 
 
-A.add("bowlWalnut0000", C, walnuts([30, 20, 180, 80]))
-A.add("bowlWalnutMix0000", C, liquid([10, 16, 220, 88], "#b88050") + walnuts([40, 30, 160, 60]))
-A.add("bowlBSugar0000", (120, 60), mound([10, 10, 100, 46], "brownSugar"))
-A.add("bowlCinnamon0000", (160, 60), sprinkle([6, 6, 148, 50], "#8a4a20", 18, 6, 13))
-A.add("bowlSyrup0000", C, liquid([20, 20, 200, 76], "#c87a28", 0.9))
-A.add("bowlDough0000", C, liquid([10, 16, 220, 88], "dough"))
-A.clip("bowlMat0", (150, 110), [plate([0, 40, 150, 70]) + walnuts([30, 10, 90, 50])])
+def scattered(box, n, seed, w):
+    """Walnut halves strewn over a box, from a fixed seed."""
+    rnd = random.Random(seed)
+    x, y, bw, bh = box
+    return [walnut(x + rnd.random() * bw, y + rnd.random() * bh, w) for _ in range(n)]
+
+
+# The bowl's contents are discs that turn (see L_1): heaps laid off the middle, batters full.
+A.add("bowlBSugar0000", (2 * R, 2 * R), in_disc(R, mound([16, 22, 60, 34], "brownSugar") + sprinkle([26, 36, 38, 14], "#8a5020", 6, 5, 12)))
+A.add("bowlSyrup0000", (2 * R, 2 * R), in_disc(R, [lay("ellipse", [42, 30, 88, 34], alpha("caramel", 0.9), darker("caramel", 0.8), 2),
+                                                   lay("ellipse", [60, 34, 30, 8], alpha(lighter("caramel", 0.6), 0.8))]))
+A.add("bowlDough0000", (2 * R, 2 * R), stirred(R, "#d8a060"))
+A.add("bowlCinnamon0000", (2 * R, 2 * R), keep_in_disc(R, [[d] for d in sprinkle([20, 8, 132, 64], "#8a4a20", 26, 6, 13)]))
+A.add("bowlWalnut0000", (2 * R, 2 * R), keep_in_disc(R, scattered([30, 14, 112, 48], 14, 21, 28)))
+A.add("bowlWalnutMix0000", (2 * R, 2 * R), stirred(R, "#9a5a2a", scattered([14, 14, 144, 144], 30, 22, 24)))
+# The walnuts heaped on their plate.
+A.clip("bowlMat0", (150, 110), [plate([0, 40, 150, 70]) + sum((walnut(x, y, 32) for x, y in ((42, 62), (75, 66), (108, 62), (58, 44), (92, 44), (75, 26))), [])])
 
 # ---- L_15: the meat press -----------------------------------------------------------------
 # The press stands with its top left at (140,365); the meat sinks into the funnel on its top,
@@ -256,6 +334,24 @@ for k, art in enumerate(FACE):
     A.add("boardFace%d0000" % k, (120 if k == 3 else 40, 46 if k == 3 else 40), art)
 
 
+def lemon_wheel(cx, cy, r):
+    """A thin round slice of lemon: its rind, pale flesh and the segments' lines."""
+    out = [lay("circle", [cx - r, cy - r, 2 * r, 2 * r], "lemon", darker("lemon", 0.7), 2),
+           lay("circle", [cx - r * 0.8, cy - r * 0.8, 1.6 * r, 1.6 * r], "#fff6b8", None)]
+    return out + [line((cx, cy), (cx + r * 0.72 * math.cos(k * 1.047), cy + r * 0.72 * math.sin(k * 1.047)), "#f0d850", 2) for k in range(6)]
+
+
+def lemon_wheels(box):
+    """Lemon slices laid in a ring over a filling, one in the middle."""
+    x, y, w, h = box
+    cx, cy, r = x + w / 2, y + h / 2, min(w, h) * 0.11
+    out = lemon_wheel(cx, cy, r)
+    for k in range(6):
+        a = k * 1.047 + 0.5
+        out += lemon_wheel(cx + w * 0.27 * math.cos(a), cy + h * 0.27 * math.sin(a), r)
+    return out
+
+
 def pie_top(box, c, filling=None, slits=0):
     x, y, w, h = box
     out = shaded("ellipse", box, c)
@@ -266,6 +362,8 @@ def pie_top(box, c, filling=None, slits=0):
         for k in range(1, 5):
             out.append(line((x + w * k / 5, y + h * 0.12), (x + w * k / 5, y + h * 0.88), lighter(c, 0.2), 12))
             out.append(line((x + w * 0.12, y + h * k / 5), (x + w * 0.88, y + h * k / 5), lighter(c, 0.2), 12))
+    if slits == -3:  # lemon slices laid over the open filling
+        out += lemon_wheels([x + w * 0.14, y + h * 0.14, w * 0.72, h * 0.72])
     if slits == -2:  # a face cut into the top
         out += [lay("circle", [x + w * 0.32, y + h * 0.3, w * 0.1, w * 0.1], darker(c, 0.7), None),
                 lay("circle", [x + w * 0.58, y + h * 0.3, w * 0.1, w * 0.1], darker(c, 0.7), None),
@@ -276,7 +374,7 @@ def pie_top(box, c, filling=None, slits=0):
 
 
 # The pies in the oven: unbaked for menus 0..5, then baked.
-TOPS = [(FILLING[0], -1), (FILLING[1], 0), (None, 6), (FILLING[3], 0), (None, -2), (None, 6)]
+TOPS = [(FILLING[0], -1), (FILLING[1], 0), (None, 6), (FILLING[3], -3), (None, -2), (None, 6)]
 for baked in (0, 1):
     for m, (fill, slits) in enumerate(TOPS):
         A.add("ovenMat%04d" % (6 * baked + m), (300, 200), pie_top([4, 4, 292, 192], BAKED if baked else "doughRolled", fill, slits))
@@ -306,7 +404,9 @@ B.add("frameDough30000", T, [lay("ellipse", [10, 8, 300, 194], "none", "crust", 
 B.add("frameFork0000", (90, 220), [line((52, 8), (26, 128), darker("steel"), 14), line((52, 8), (26, 128), "steel", 9),
                                    lay("roundrect", [4, 124, 46, 26], "steel", darker("steel"), 2, radius=8)]
       + [line((8 + 10 * k, 146), (8 + 10 * k, 204 - 2 * abs(k - 1.5)), "steel", 5) for k in range(4)] + [highlight([30, 20, 10, 40], "steel")])
-B.add("frameWhole0000", (14, 12), [lay("ellipse", [1, 1, 12, 10], darker("crust", 0.6), darker("crust", 0.4), 1)])
+# A fork's prick: the four tines' holes side by side, each ringed by the crust they pushed down.
+B.add("frameWhole0000", (34, 12), [lay("ellipse", [1 + 8 * k, 2, 8, 8], "#b87838", None) for k in range(4)]
+      + [lay("ellipse", [2 + 8 * k, 3, 6, 6], darker("crust", 0.45), None) for k in range(4)])
 B.clip("frameMat0", (160, 130), [dough_disc([4, 4, 152, 122], "doughRolled", rolled=True)])
 APPLE = [lay("ellipse", [30, 20, 260, 170], "#e8b850", None)] + pieces([50, 40, 220, 130], "#f8d880", 14, 34, 31)
 PUMPKIN = [lay("ellipse", [30, 20, 260, 170], "pumpkin", darker("pumpkin"), 2, fill2="#e07818")]
@@ -318,7 +418,8 @@ for name, art in (("Apple", APPLE), ("Pumpkin", PUMPKIN), ("Meat", MEAT), ("Waln
     B.add("frame%s0000" % name, T, art)
 for i, art in enumerate([APPLE, PUMPKIN, MEAT]):
     B.clip("frameMat%d" % (i + 1), (150, 110), [plate([0, 40, 150, 70]) + fit(art, [30, 20, 260, 170], [20, 10, 110, 70])])
-B.add("frameLemon0000", T, LEMON + [lay("ellipse", [60, 40, 200, 130], alpha("#fffad0", 0.7), None)])
+# The lemon pie's top: lemon slices laid over its filling, so the pie changes as it goes on.
+B.add("frameLemon0000", T, LEMON + lemon_wheels([50, 34, 220, 142]))
 B.add("frameSauce0000", T, [lay("ellipse", [20, 12, 280, 186], alpha("#f0b040", 0.55), None), highlight([80, 40, 80, 30], "#f0b040")])
 for name, fill in (("Cherry", "#a01028"), ("Meat", "porkDone"), ("Pumpkin", "pumpkin")):
     B.add("frame%sDough0000" % name, T, pie_top([10, 8, 300, 194], "doughRolled", None, 6 if name != "Pumpkin" else 0)
@@ -364,8 +465,8 @@ B.add("knife0000", (260, 70), knife([0, 0, 260, 70]))
 B.add("dish0000", (360, 220), plate([0, 0, 360, 220]))
 for m, fill in enumerate(FILLING):
     B.add("piePiece%04d" % m, (200, 140), [poly([(10, 120), (100, 10), (190, 120)], fill, darker(fill), 3),
-                                          lay("roundrect", [4, 110, 192, 26], BAKED, darker(BAKED), 3, radius=12),
-                                          line((60, 60), (150, 60), alpha(BAKED, 0.8), 10)])
+                                          lay("roundrect", [4, 110, 192, 26], BAKED, darker(BAKED), 3, radius=12)]
+          + (lemon_wheel(100, 78, 20) if m == 3 else [line((60, 60), (150, 60), alpha(BAKED, 0.8), 10)]))
 for t, art in enumerate([[lay("ellipse", [10, 10, 60, 40], "cream", darker("cream", 0.8), 2)],
                          shaded("ellipse", [10, 10, 60, 44], "walnut"),
                          shaded("circle", [16, 10, 44, 44], "cherry"),

@@ -118,7 +118,6 @@ SoundChannel SoundSystem::play(const Sound& sound, int loops, double startMs, fl
         auto node = std::move(_spareChannels.back());
         _spareChannels.pop_back();
         node.key() = id;
-        node.mapped() = Channel{};
         c = &_channels.insert(std::move(node)).position->second;
     } else {
         c = &_channels[id];

@@ -113,11 +113,38 @@ SoundChannel SoundSystem::play(const Sound& sound, int loops, double startMs, fl
     int voice = _backend->play(sound.buffer(), std::max(1, loops), std::max(0.0, startMs), volume);
     if (voice < 0) return {};
     uint64_t id = _nextId++;
-    Channel& c = _channels[id];
-    c.voice = voice;
-    c.volume = volume;
-    _byVoice[voice] = id;
+    Channel* c = nullptr;
+    if (!_spareChannels.empty()) {
+        auto node = std::move(_spareChannels.back());
+        _spareChannels.pop_back();
+        node.key() = id;
+        c = &_channels.insert(std::move(node)).position->second;
+    } else {
+        c = &_channels[id];
+    }
+    c->voice = voice;
+    c->volume = volume;
+    if (auto v = _byVoice.find(voice); v != _byVoice.end()) {
+        v->second = id;
+    } else if (!_spareVoices.empty()) {
+        auto node = std::move(_spareVoices.back());
+        _spareVoices.pop_back();
+        node.key() = voice;
+        node.mapped() = id;
+        _byVoice.insert(std::move(node));
+    } else {
+        _byVoice.emplace(voice, id);
+    }
     return SoundChannel(_self, id);
+}
+
+void SoundSystem::dropChannel(std::map<uint64_t, Channel>::iterator it) {
+    _spareChannels.push_back(_channels.extract(it));
+    _spareChannels.back().mapped().listeners.clear();
+}
+
+void SoundSystem::dropVoice(std::unordered_map<int, uint64_t>::iterator it) {
+    _spareVoices.push_back(_byVoice.extract(it));
 }
 
 bool SoundSystem::playing(uint64_t channel) const {
@@ -128,8 +155,8 @@ void SoundSystem::stop(uint64_t channel) {
     auto it = _channels.find(channel);
     if (it == _channels.end()) return;
     int voice = it->second.voice;
-    _byVoice.erase(voice);
-    _channels.erase(it);
+    if (auto v = _byVoice.find(voice); v != _byVoice.end()) dropVoice(v);
+    dropChannel(it);
     _backend->stop(voice);
 }
 
@@ -192,16 +219,20 @@ void SoundSystem::update(double dt) {
     _backend->update(dt, _ended);
     if (_ended.empty()) return;
     // Take every ended channel out first: the callbacks may play and stop sounds.
-    std::vector<std::pair<uint64_t, std::vector<Channel::Listener>>> done;
+    std::vector<std::pair<uint64_t, std::vector<Channel::Listener>>> local;
+    auto& done = _updating ? local : _done;
+    const bool wasUpdating = _updating;
+    _updating = true;
+    done.clear();
     for (int voice : _ended) {
         auto v = _byVoice.find(voice);
         if (v == _byVoice.end()) continue;
         uint64_t id = v->second;
-        _byVoice.erase(v);
+        dropVoice(v);
         auto c = _channels.find(id);
         if (c == _channels.end()) continue;
         done.emplace_back(id, std::move(c->second.listeners));
-        _channels.erase(c);
+        dropChannel(c);
     }
     std::sort(done.begin(), done.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -215,6 +246,7 @@ void SoundSystem::update(double dt) {
             }
         }
     }
+    _updating = wasUpdating;
 }
 
 }  // namespace engine::media

@@ -101,6 +101,15 @@ class SoundSystem {
     std::unordered_map<std::string, std::shared_ptr<Sound>> _cache;
     std::map<uint64_t, Channel> _channels;  // ordered: ids grow with every play
     std::unordered_map<int, uint64_t> _byVoice;
+    // Entries of both taken out when their sound ended, reused by the next plays, so a sound
+    // played and ended now and then allocates nothing.
+    std::vector<std::map<uint64_t, Channel>::node_type> _spareChannels;
+    std::vector<std::unordered_map<int, uint64_t>::node_type> _spareVoices;
+    void dropChannel(std::map<uint64_t, Channel>::iterator it);
+    void dropVoice(std::unordered_map<int, uint64_t>::iterator it);
+    // update()'s ended channels, kept from frame to frame (a nested update takes its own).
+    std::vector<std::pair<uint64_t, std::vector<Channel::Listener>>> _done;
+    bool _updating = false;
     uint64_t _nextId = 1;
     std::vector<int> _ended;
     std::vector<Pending> _pending;

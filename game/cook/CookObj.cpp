@@ -5,6 +5,7 @@
 #include "engine/core/Juggler.h"
 #include "engine/core/Random.h"
 #include "engine/display/Tweens.h"
+#include "engine/media/SoundSystem.h"
 #include "game/Assets.h"
 #include "game/Game.h"
 #include "game/cook/BubbleObj.h"
@@ -105,6 +106,10 @@ void CookObj::initialize() {
     _changeObj = addChild(std::make_shared<ChangeAni>());
 
     if (_registry) _registry->init();
+    // The stirring ticks sound over and over while a pan roasts: read now, under the cover,
+    // rather than in the frame of the first tick.
+    if (auto* system = SoundMgr::getInstance().system())
+        for (const char* s : {manager::SOUND_HOOK_IN, manager::SOUND_HOOK_OUT}) system->load(s);
     _vSoundChannel.clear();
     _soundCl.clear();
     _backBtn->addEventListener(

@@ -37,7 +37,7 @@ void SoundMgr::init() {
 
 engine::media::SoundChannel SoundMgr::playSound(const std::string& soundClass, int loops,
                                                 double startMs) {
-    _log.push_back("sound " + soundClass);
+    if (_keepLog) _log.push_back("sound " + soundClass);
     if (_sVolume != 1 || !_system) return {};
     auto sound = _system->load(soundClass);
     if (!sound) return {};
@@ -46,7 +46,7 @@ engine::media::SoundChannel SoundMgr::playSound(const std::string& soundClass, i
 
 void SoundMgr::playCSound(int index, int loops, double startMs) {
     if (index < 0 || index > 2) return;
-    _log.push_back("csound " + std::to_string(index));
+    if (_keepLog) _log.push_back("csound " + std::to_string(index));
     if (_sVolume != 1 || !_system) return;
     auto sound = _system->load("csound" + std::to_string(index));
     if (sound) _system->play(sound, loops, startMs, 1.0f);
@@ -70,7 +70,7 @@ void SoundMgr::preloadMusic(int index) {
 
 void SoundMgr::playMusic(int index, int loops) {
     if (index < 0 || index > 5) return;
-    _log.push_back("music " + std::to_string(index));
+    if (_keepLog) _log.push_back("music " + std::to_string(index));
     _playing.push_back({index, {}});
     if (!_paused) startMusic(index, loops);
 }
@@ -83,7 +83,7 @@ void SoundMgr::stopMusicChannels() {
 }
 
 void SoundMgr::stopAll() {
-    _log.push_back("stopAll");
+    if (_keepLog) _log.push_back("stopAll");
     if (_system) _system->stopAll();
     _playing.clear();
 }

@@ -148,9 +148,12 @@ class SoundMgr {
     std::vector<int> playingList() const;
     // The musics audible now (a channel running at a non-zero volume).
     std::vector<int> audibleMusics() const;
-    // What was asked, in order ("sound NAME", "csound N", "music N", "stopAll"), for tests.
+    // What was asked, in order ("sound NAME", "csound N", "music N", "stopAll"), for tests: kept
+    // only while asked for (process-wide), since it would grow with every sound of a session.
     const std::vector<std::string>& log() const { return _log; }
     void clearLog() { _log.clear(); }
+    static void keepLog(bool on) { _keepLog = on; }
+    static bool logKept() { return _keepLog; }
 
   private:
     SoundMgr() = default;
@@ -168,6 +171,7 @@ class SoundMgr {
     };
     std::vector<Music> _playing;
     std::vector<std::string> _log;
+    static inline bool _keepLog = false;
 };
 
 }  // namespace game::manager

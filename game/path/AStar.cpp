@@ -15,22 +15,40 @@ constexpr double stepCost(int dir) {
 }
 }  // namespace
 
+void AStar::setMap(Grid grid) {
+    MAP = std::move(grid);
+    // A search makes one node a cell at most, so that pool never grows once the map is in; the
+    // stack rarely holds more.
+    size_t cells = 1;
+    for (const auto& row : MAP) cells += row.size();
+    if (_nodes.size() < cells) _nodes.resize(cells);
+    if (_stackPool.size() < cells) _stackPool.resize(cells);
+}
+
 void AStar::initAStar() {
     OPEN = CLOSE = nullptr;
     STACK = nullptr;
-    _nodes.clear();
-    _stackPool.clear();
+    _nodesUsed = _stackUsed = 0;
     _taken = 0;
 }
 
 ANode* AStar::newNode() {
-    _nodes.push_back(std::make_unique<ANode>());
-    return _nodes.back().get();
+    if (_nodesUsed == _nodes.size()) _nodes.emplace_back();
+    ANode* n = &_nodes[_nodesUsed++];
+    *n = ANode{};
+    return n;
 }
 
 std::optional<AStar::Path> AStar::findPath(int startX, int startY, int goalX, int goalY) {
+    Path out;
+    if (!findPath(startX, startY, goalX, goalY, out)) return std::nullopt;
+    return out;
+}
+
+bool AStar::findPath(int startX, int startY, int goalX, int goalY, Path& out) {
+    out.clear();
     initAStar();
-    if (MAP.empty()) return std::nullopt;
+    if (MAP.empty()) return false;
     _startX = startX;
     _startY = startY;
     ANode* goal = newNode();
@@ -41,18 +59,22 @@ std::optional<AStar::Path> AStar::findPath(int startX, int startY, int goalX, in
     insertNode(goal);
     ANode* last = nullptr;
     for (int i = 0; i < FINDPATH_LIMIT; ++i) {
-        if (!OPEN) return Path{};
+        if (!OPEN) return true;
         ANode* node = OPEN;
         OPEN = node->next_node;
         node->next_node = CLOSE;
         CLOSE = node;
         last = node;
         ++_taken;
-        if (node->gx == startX && node->gy == startY) return getBestPath(node);
+        if (node->gx == startX && node->gy == startY) {
+            getBestPath(node, out);
+            return true;
+        }
         bool any = makeChild(node);
-        if (i == 0 && !any) return std::nullopt;
+        if (i == 0 && !any) return false;
     }
-    return getBestPath(last);
+    getBestPath(last, out);
+    return true;
 }
 
 bool AStar::isAvailableGrid(int x, int y) const {
@@ -175,8 +197,8 @@ void AStar::makeSort(ANode* node) {
 }
 
 void AStar::pushIntoStack(ANode* node) {
-    _stackPool.push_back(std::make_unique<ANodeS>());
-    ANodeS* s = _stackPool.back().get();
+    if (_stackUsed == _stackPool.size()) _stackPool.emplace_back();
+    ANodeS* s = &_stackPool[_stackUsed++];
     s->node = node;
     s->nextNode = STACK;
     STACK = s;
@@ -186,13 +208,12 @@ ANode* AStar::popFromStack() {
     if (!STACK) return nullptr;
     ANodeS* top = STACK;
     STACK = top->nextNode;
+    --_stackUsed;
     return top->node;
 }
 
-AStar::Path AStar::getBestPath(const ANode* node) const {
-    Path out;
+void AStar::getBestPath(const ANode* node, Path& out) const {
     for (const ANode* n = node; n; n = n->prev_node) out.push_back({n->gx, n->gy});
-    return out;
 }
 
 }  // namespace game::path

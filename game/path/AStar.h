@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <memory>
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -24,11 +24,15 @@ class AStar {
     using Path = std::vector<Cell>;
     using Grid = std::vector<std::vector<int>>;  // [row][column], 0 walkable
 
-    void setMap(Grid grid) { MAP = std::move(grid); }
+    void setMap(Grid grid);
     // The route from the start to the goal (both included); empty when the start cannot be
     // reached; none without a grid or when the goal has no walkable neighbour. After
     // FINDPATH_LIMIT nodes, the chain from the last node taken to the goal.
     std::optional<Path> findPath(int startX, int startY, int goalX, int goalY);
+    // The same search into `out`, whose storage is reused; false where the above gives none
+    // (`out` is then empty). The search's own nodes are kept from search to search too, so
+    // a warm finder searches without allocating.
+    bool findPath(int startX, int startY, int goalX, int goalY, Path& out);
     // Nodes taken from the open list by the last search.
     int lastTaken() const { return _taken; }
 
@@ -45,7 +49,7 @@ class AStar {
     void relaxSlots(ANode* node);
     void pushIntoStack(ANode* node);
     ANode* popFromStack();
-    Path getBestPath(const ANode* node) const;
+    void getBestPath(const ANode* node, Path& out) const;
     ANode* newNode();
 
     Grid MAP;
@@ -54,8 +58,11 @@ class AStar {
     ANodeS* STACK = nullptr;
     int _startX = 0, _startY = 0;
     int _taken = 0;
-    std::vector<std::unique_ptr<ANode>> _nodes;
-    std::vector<std::unique_ptr<ANodeS>> _stackPool;
+    // Pools (entries never move) whose first _nodesUsed / _stackUsed entries belong to the
+    // running search; the stack is the top of its pool.
+    std::deque<ANode> _nodes;
+    std::deque<ANodeS> _stackPool;
+    size_t _nodesUsed = 0, _stackUsed = 0;
 };
 
 }  // namespace game::path

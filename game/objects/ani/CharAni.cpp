@@ -55,18 +55,6 @@ const char* const LEG_INNER[][2] = {{"L_leg_1", "Pants_2"}, {"R_leg_1", "Pants_2
                                     {"L_leg_2", "Pants_3"}, {"R_leg_2", "Pants_3"},
                                     {"L_leg_3", "Shoes_1"}, {"R_leg_3", "Shoes_1"}};
 
-std::vector<std::string> split(const std::string& s, char sep) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    for (size_t i = 0; i <= s.size(); ++i) {
-        if (i == s.size() || s[i] == sep) {
-            out.push_back(s.substr(start, i - start));
-            start = i + 1;
-        }
-    }
-    return out;
-}
-
 bool isIdleFollower(const std::string& n) {
     for (const char* a : {"d2", "d3", "act_head1", "act_head2", "act_body1", "act_leg1",
                           "buy_cloth", "buy_cap", "buy_tool"})
@@ -205,7 +193,10 @@ void CharAni::applyFace(const std::string& name) {
         if (mouth == "i6_") mouth += std::to_string(_worn[CATE_CHAR] + 1);
         setMouth(mouth);
         if (f.stick) _rig->setPartAlpha("Stick", 1);
-        if (f.left) applyTokens({f.left, f.right});
+        if (f.left) {
+            applyToken(f.left);
+            if (f.right) applyToken(f.right);
+        }
         return;
     }
 }
@@ -214,28 +205,25 @@ bool CharAni::holdsTool() const {
     return _worn[CATE_HAND] > -1 && _rig->partAlpha("Stick") == 1.0f;
 }
 
-void CharAni::applyTokens(const std::vector<std::string>& tokens) {
+void CharAni::applyToken(std::string_view t) {
     const std::string face = std::to_string(_worn[CATE_CHAR] + 1);
-    for (const auto& t : tokens) {
-        if (t.size() == 6 && t.compare(0, 5, "handL") == 0) {
-            const char k = t[5];
-            if (k == 'C')
-                _left = 'c';
-            else if (k == 'A' || k == 'B' || k == 'D')
-                _left = holdsTool() ? 'c' : static_cast<char>(k - 'A' + 'a');
-            else
-                continue;
-            _rig->gotoLabel("L_hand_1", "", std::string("i") + _left + face);
-        } else if (t.size() == 6 && t.compare(0, 5, "handR") == 0) {
-            const char k = t[5];
-            if (k < 'A' || k > 'D') continue;
-            _right = static_cast<char>(k - 'A' + 'a');
-            _rig->gotoLabel("R_hand_1", "", std::string("i") + _right + face);
-        } else if (t == "legLA" || t == "legLB" || t == "legRA" || t == "legRB") {
-            const std::string side = t.substr(3, 1), pose = t.substr(4, 1);
-            for (const char* n : {"_leg_1", "_leg_2", "_leg_3"})
-                _rig->gotoLabel(side + n, "", pose);
-        }
+    if (t.size() == 6 && t.compare(0, 5, "handL") == 0) {
+        const char k = t[5];
+        if (k == 'C')
+            _left = 'c';
+        else if (k == 'A' || k == 'B' || k == 'D')
+            _left = holdsTool() ? 'c' : static_cast<char>(k - 'A' + 'a');
+        else
+            return;
+        _rig->gotoLabel("L_hand_1", "", std::string("i") + _left + face);
+    } else if (t.size() == 6 && t.compare(0, 5, "handR") == 0) {
+        const char k = t[5];
+        if (k < 'A' || k > 'D') return;
+        _right = static_cast<char>(k - 'A' + 'a');
+        _rig->gotoLabel("R_hand_1", "", std::string("i") + _right + face);
+    } else if (t == "legLA" || t == "legLB" || t == "legRA" || t == "legRB") {
+        const std::string side(t.substr(3, 1)), pose(t.substr(4, 1));
+        for (const char* n : {"_leg_1", "_leg_2", "_leg_3"}) _rig->gotoLabel(side + n, "", pose);
     }
 }
 
@@ -244,7 +232,14 @@ void CharAni::onAnimChange(const std::string& name) {
 }
 
 void CharAni::onFrameLabel(const std::string& label) {
-    applyTokens(split(label, '_'));
+    // Token by token, in place: labels pass every few frames.
+    const std::string_view all(label);
+    size_t start = 0;
+    for (size_t i = 0; i <= all.size(); ++i) {
+        if (i < all.size() && all[i] != '_') continue;
+        applyToken(all.substr(start, i - start));
+        start = i + 1;
+    }
 }
 
 // ---- playing ----

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/anim/Armature.h"
@@ -72,7 +73,8 @@ class CharAni : public engine::display::Sprite {
 
   private:
     void applyFace(const std::string& name);
-    void applyTokens(const std::vector<std::string>& tokens);
+    // One token of a frame label ("handLB", "legRA"...).
+    void applyToken(std::string_view t);
     void setEyes(const std::string& name);
     void setMouth(const std::string& name);
     bool holdsTool() const;

@@ -13,9 +13,22 @@ namespace game::objects::ani {
 
 using screens::InStreet;
 
+namespace {
+// The street's grid, searched for every guest: one finder whose buffers are warm after the first
+// few routes.
+path::AStar& streetFinder() {
+    static path::AStar finder = [] {
+        path::AStar f;
+        f.setMap(InStreet::MAP_ARR);
+        return f;
+    }();
+    return finder;
+}
+}  // namespace
+
 GuestAni::GuestAni(InStreet* street) : _inStreet(street) {
-    if (street)
-        _route = [street](int x, int y, int gx, int gy) { return street->findPath(x, y, gx, gy); };
+    // A route visits a cell once at most.
+    _path.reserve(static_cast<size_t>(InStreet::MAP_W * InStreet::MAP_H));
     if (auto* f = manager::AniMgr::getInstance().getFactory(manager::AniMgr::STREET))
         aData = f->buildArmature("guest");
     if (aData) {
@@ -31,6 +44,7 @@ void GuestAni::init(int skin, int column, int row) {
     _skin = skin;
     _pathQ.reset();
     _path.clear();
+    _next = 0;
     _sx = _sy = 0;
     _dx = _tx = column;
     _dy = _ty = row;
@@ -76,22 +90,27 @@ void GuestAni::setDestPath() {
 }
 
 void GuestAni::checkDest() {
-    Route route;
-    if (_route) route = _route(_dx, _dy, (*_pathQ)[0], (*_pathQ)[1]);
+    const int gx = (*_pathQ)[0], gy = (*_pathQ)[1];
+    _path.clear();
+    if (_route) {
+        if (Route route = _route(_dx, _dy, gx, gy)) _path.assign(route->begin(), route->end());
+    } else if (_inStreet) {
+        streetFinder().findPath(_dx, _dy, gx, gy, _path);
+    }
     // Only a whole route from here to the destination is walked: anything else (none, empty,
     // cut off by the search limit) would lead through walls or strand the guest, so it looks
     // around and picks another destination.
-    if (!route || route->size() < 2 || route->front() != std::array<int, 2>{_dx, _dy} ||
-        route->back() != *_pathQ) {
+    if (_path.size() < 2 || _path.front() != std::array<int, 2>{_dx, _dy} ||
+        _path.back() != *_pathQ) {
+        _path.clear();
+        _next = 0;
         _pathQ.reset();
         _state = WALK;
         act();
         return;
     }
-    _path.assign(route->begin() + 1, route->end());
-    auto next = _path.front();
-    _path.pop_front();
-    setSpeed(next[0], next[1]);
+    _next = 2;
+    setSpeed(_path[1][0], _path[1][1]);
 }
 
 void GuestAni::setSpeed(int column, int row) {
@@ -113,9 +132,8 @@ void GuestAni::update() {
         if (!_pathQ) return;
         place(_px + _sx, _py + _sy);
         if (std::hypot(_px - _realX, _py - _realY) > SPEED) return;
-        if (!_path.empty()) {
-            auto next = _path.front();
-            _path.pop_front();
+        if (_next < _path.size()) {
+            const auto next = _path[_next++];
             setSpeed(next[0], next[1]);
             return;
         }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -29,7 +28,7 @@ class GuestAni : public engine::display::Sprite {
     using RouteSource = std::function<Route(int x, int y, int goalX, int goalY)>;
 
     explicit GuestAni(screens::InStreet* street);
-    // Where routes come from (the street's path finder unless replaced).
+    // Where routes come from (a search of the street's grid unless replaced).
     void setRouteSource(RouteSource source) { _route = std::move(source); }
     void init(int skin, int column, int row);
     void update();
@@ -75,7 +74,9 @@ class GuestAni : public engine::display::Sprite {
     int _time = 0;
     int _dx = 0, _dy = 0;
     std::optional<std::array<int, 2>> _pathQ;
-    std::deque<std::array<int, 2>> _path;
+    // The route being walked, kept from route to route; _next is the cell walked to next.
+    std::vector<std::array<int, 2>> _path;
+    size_t _next = 0;
     int _tx = 0, _ty = 0;
     double _realX = 0, _realY = 0, _sx = 0, _sy = 0, _px = 0, _py = 0;
     int _skinChanges = 0;

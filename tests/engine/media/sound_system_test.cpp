@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/AllocationCounter.h"
 #include "engine/media/AudioNullBackend.h"
 #include "engine/media/SoundSystem.h"
 #include "sound_wav.h"
@@ -144,6 +145,43 @@ TEST_F(SoundTest, StopEndsSilentlyAndAStaleHandleNeverTouchesALaterPlay) {
     SoundChannel empty;
     empty.stop();
     EXPECT_FALSE(empty.playing());
+}
+
+// Sounds played and ended over and over (a pan's stirring ticks) take the entries of the
+// channels that ended: once warm, a play and its end allocate nothing, and an entry taken
+// over carries nothing of its last play: not its listeners, not its handle.
+TEST_F(SoundTest, EndedChannelsAreReusedWithoutAllocating) {
+    for (int i = 0; i < 3; ++i) {
+        sounds->play(tenth);
+        sounds->play(tenth);
+        frames(10);
+    }
+    long allocations = 0;
+    for (int i = 0; i < 20; ++i) {
+        bench::countAllocations(true);
+        SoundChannel a = sounds->play(tenth);
+        SoundChannel b = sounds->play(tenth);
+        frames(10);
+        bench::countAllocations(false);
+        allocations += bench::allocationsCounted();
+        EXPECT_FALSE(a.playing());
+        EXPECT_FALSE(b.playing());
+    }
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(sounds->playingCount(), 0);
+
+    SoundChannel old = sounds->play(tenth);
+    old.onComplete(owner, [&] { log.push_back("old"); });
+    frames(10);
+    SoundChannel next = sounds->play(second);
+    next.onComplete(owner, [&] { log.push_back("next"); });
+    EXPECT_NE(old.id(), next.id());
+    old.stop();
+    old.setVolume(0.2f);
+    EXPECT_TRUE(next.playing());
+    EXPECT_FLOAT_EQ(next.volume(), 1.0f);
+    frames(70);
+    EXPECT_EQ(log, (std::vector<std::string>{"old", "next"}));
 }
 
 TEST_F(SoundTest, StopAllStopsEveryChannelWithoutEvents) {

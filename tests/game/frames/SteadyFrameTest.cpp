@@ -2,12 +2,14 @@
 // null renderer must not allocate: the loop runs sixty times a second on a phone.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <numeric>
 #include <string>
 #include <vector>
 
 #include "bench/AllocationCounter.h"
 #include "engine/anim/WorldClock.h"
+#include "engine/media/SoundSystem.h"
 #include "game/cook/CookObj.h"
 #include "game/cook/GuidePlayer.h"
 #include "game/cook/kit/KitStep.h"
@@ -18,29 +20,40 @@ namespace game::testing {
 
 class SteadyFrameTest : public StreetFixture {
   protected:
+    // As the game runs: without the tests' record of the sounds asked for.
+    void SetUp() override {
+        StreetFixture::SetUp();
+        manager::SoundMgr::keepLog(false);
+    }
     void TearDown() override {
+        manager::SoundMgr::keepLog(true);
         engine::anim::WorldClock::shared().clear();
         cook::CookObj::sources() = {};
         StreetFixture::TearDown();
     }
-    // The allocations of each of `n` frames, as the app runs them.
-    std::vector<long> countFrames(int n) {
+    // The allocations of each of `n` frames, as the app runs them; `each` after every frame.
+    std::vector<long> countFrames(int n, const std::function<void()>& each = {}) {
         std::vector<long> perFrame;
+        perFrame.reserve(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i) {
             bench::countAllocations(true);
             harness().app().step();
             bench::countAllocations(false);
             perFrame.push_back(bench::allocationsCounted());
+            if (each) each();
         }
         return perFrame;
     }
-    // The skeletal clock, as the game's root runs it every frame.
+    // The skeletal clock, as the game's root runs it every frame, and the sounds' clock, as the
+    // game's loop runs it (sounds end and their channels are reused).
     void runClock() {
-        _clock = harness().app().addFrameEndHook(
-            [](bool) { engine::anim::WorldClock::shared().advanceElapsed(); });
+        _clock = harness().app().addFrameEndHook([this](bool) {
+            engine::anim::WorldClock::shared().advanceElapsed();
+            _sound->update();
+        });
     }
-    // One cooking step of shop 0 alone, shown until its first action waits for the player.
-    void cookStep(const std::string& name) {
+    // One cooking step of a shop alone, shown until its first action waits for the player.
+    void cookStep(const std::string& name, int shop) {
         Game& game = makeGame();
         game.topInter().drawGame();
         runClock();
@@ -48,10 +61,16 @@ class SteadyFrameTest : public StreetFixture {
             return std::vector<std::string>{name};
         };
         auto& shops = manager::ShopMgr::getInstance();
-        shops.nowShopId = 0;
+        shops.nowShopId = shop;
         shops.nowMenuId = 0;
         game.screen("cook")->initialize();
         wait(4);
+    }
+    std::string nowAct() {
+        auto* screen = dynamic_cast<screens::InCook*>(_game->screen("cook"));
+        auto* obj = screen ? screen->cookObj() : nullptr;
+        auto* step = obj ? dynamic_cast<cook::kit::KitStep*>(obj->nowScene()) : nullptr;
+        return step ? step->nowAct() : std::string();
     }
     // Lets the guide-following player cook the running step until it arms `act`.
     bool cookTo(const std::string& act) {
@@ -62,12 +81,6 @@ class SteadyFrameTest : public StreetFixture {
             [&app](engine::display::TouchPhase p, float x, float y) { app.touch(p, x, y); },
             [](bool, const std::string&) {}, false);
         auto hook = app.addFrameEndHook([&player](bool) { player.update(); });
-        auto* screen = dynamic_cast<screens::InCook*>(_game->screen("cook"));
-        auto nowAct = [screen] {
-            auto* obj = screen ? screen->cookObj() : nullptr;
-            auto* step = obj ? dynamic_cast<cook::kit::KitStep*>(obj->nowScene()) : nullptr;
-            return step ? step->nowAct() : std::string();
-        };
         for (int f = 0; f < 60 * 60 && nowAct() != act; ++f) app.step();
         app.removeFrameEndHook(hook);
         return nowAct() == act;
@@ -77,69 +90,79 @@ class SteadyFrameTest : public StreetFixture {
 
 std::string show(const std::vector<long>& v) {
     std::string s;
-    for (long n : v) s += std::to_string(n) + " ";
+    for (size_t i = 0; i < v.size(); ++i)
+        if (v[i] > 0) s += "frame " + std::to_string(i) + ": " + std::to_string(v[i]) + "; ";
     return s;
 }
 
-int framesThatAllocate(const std::vector<long>& v) {
-    int n = 0;
-    for (long a : v) n += a > 0;
-    return n;
+long total(const std::vector<long>& v) {
+    return std::accumulate(v.begin(), v.end(), 0L);
 }
 
-// The guests walk, turn and wave on the skeletal clock; only a guest setting out (its path is
-// searched) may allocate: the street's own calls come round without allocating.
+// The guests walk, turn and wave on the skeletal clock, set out on new routes (each searched)
+// and arrive; the street's own calls come round. After a warm-up that has every guest search
+// and walk, nothing allocates.
 TEST_F(SteadyFrameTest, TheStreetWithItsGuestsWalking) {
-    openStreet();
+    auto& s = openStreet();
     runClock();
     closePopups();
-    wait(5);
-    auto v = countFrames(240);
-    EXPECT_LE(framesThatAllocate(v), 24) << show(v);
+    frames(60 * 60);
+    int setOut = 0, arrived = 0;
+    std::vector<int> was(12);
+    for (int i = 0; i < 12; ++i) was[static_cast<size_t>(i)] = s.guest(i).state();
+    auto v = countFrames(60 * 30, [&] {
+        for (int i = 0; i < 12; ++i) {
+            const int now = s.guest(i).state();
+            int& before = was[static_cast<size_t>(i)];
+            setOut += before == objects::ani::GuestAni::LOOK && now == objects::ani::GuestAni::WALK;
+            arrived +=
+                before == objects::ani::GuestAni::WALK && now == objects::ani::GuestAni::LOOK;
+            before = now;
+        }
+    });
+    EXPECT_EQ(total(v), 0) << show(v);
+    // The window saw routes searched and walked to their end.
+    EXPECT_GE(setOut, 6);
+    EXPECT_GE(arrived, 6);
 }
 
-// Each kind of step waiting for the player: the guide hand moving, the physics pan stepping,
-// the bar and the props on their loops. (The heroine's animation still splits a frame label's
-// text when one passes: one frame in the window.)
-TEST_F(SteadyFrameTest, EveryKindOfCookingStepWhileItWaitsForThePlayer) {
+// Each kind of step waiting for the player (the guide hand moving, the physics pan stepping,
+// the bar and the props on their loops), and the physics pans with their bodies roasting as
+// the player pushes them (the cutlets touch each other and the pan's wall every frame, the
+// turner's touches are listened to again as they settle). Several of every periodic call
+// fall in the window.
+TEST_F(SteadyFrameTest, EveryKindOfCookingStep) {
     const struct {
         const char* step;
+        int shop;
+        const char* until;  // cooked by the player to this action first
         const char* kind;
-    } steps[] = {{"A_1", "cutting board"},
-                 {"A_2", "mixing bowl"},
-                 {"A_5", "physics pan"},
-                 {"A_11", "plating"}};
+    } steps[] = {{"A_1", 0, nullptr, "cutting board"},
+                 {"A_2", 0, nullptr, "mixing bowl"},
+                 {"A_5", 0, nullptr, "physics pan"},
+                 {"A_11", 0, nullptr, "plating"},
+                 {"H_6", 7, "roastMat", "cutlet pan, three bodies"},
+                 {"K_7", 10, "roastMat", "wok, twenty bodies"}};
     for (const auto& s : steps) {
         SCOPED_TRACE(s.kind);
-        cookStep(s.step);
-        auto v = countFrames(120);
-        EXPECT_LE(framesThatAllocate(v), 1) << show(v);
+        cookStep(s.step, s.shop);
+        if (s.until) {
+            ASSERT_TRUE(cookTo(s.until));
+            frames(60);
+        } else {
+            frames(300);
+        }
+        const std::string act = nowAct();
+        auto v = countFrames(s.until ? 240 : 600);
+        EXPECT_EQ(total(v), 0) << show(v);
+        // Still the same action: the window measured what it meant to.
+        EXPECT_EQ(nowAct(), act);
         harness().app().removeFrameEndHook(_clock);
         _game->removeFromParent(true);
         _game.reset();
         engine::anim::WorldClock::shared().clear();
         engine::core::Juggler::main().purge();
     }
-}
-
-// Three cutlets in the physics pan, pushed round by the turner while they roast: the bodies
-// touch each other and the pan's wall every frame. Only the turner's touch listener, put back
-// every few frames, still allocates (its captures are too large for std::function's own
-// buffer).
-TEST_F(SteadyFrameTest, TheCutletPanWithItsBodiesRoasting) {
-    Game& game = makeGame();
-    game.topInter().drawGame();
-    runClock();
-    cook::CookObj::sources().steps = [](int, int) { return std::vector<std::string>{"H_6"}; };
-    auto& shops = manager::ShopMgr::getInstance();
-    shops.nowShopId = 7;
-    shops.nowMenuId = 0;
-    game.screen("cook")->initialize();
-    wait(4);
-    ASSERT_TRUE(cookTo("roastMat"));
-    auto v = countFrames(240);
-    // About one allocation in ten frames (it was one in two to four).
-    EXPECT_LE(std::accumulate(v.begin(), v.end(), 0L), 240 / 6) << show(v);
 }
 
 }  // namespace game::testing

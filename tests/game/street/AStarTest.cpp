@@ -131,6 +131,62 @@ TEST(AStarTest, SmallGridsAndTheirEdges) {
     EXPECT_EQ(ragged->back(), (AStar::Cell{2, 0}));
 }
 
+// One finder searching case after case into one buffer, its nodes and stack reused, finds
+// what a fresh finder finds for each: nothing of an earlier search leaks into a later one.
+TEST(AStarTest, AReusedFinderAndBufferGiveTheRoutesOfAFreshSearch) {
+    // A walled-in cell at (4, 0), a wall with one gap, a pocket (0, 4) cut off from the rest.
+    const AStar::Grid grid = {{0, 0, 0, 1, 0, 1},
+                              {0, 1, 0, 1, 1, 1},
+                              {0, 1, 0, 0, 0, 0},
+                              {1, 1, 1, 1, 1, 0},
+                              {0, 1, 0, 0, 0, 0}};
+    enum class Want { Route, Empty, None };
+    const struct {
+        AStar::Cell from, to;
+        Want want;
+        const char* what;
+    } cases[] = {
+        {{0, 0}, {5, 4}, Want::Route, "round the wall through the gap"},
+        {{2, 4}, {0, 2}, Want::Route, "back the other way"},
+        {{2, 0}, {2, 0}, Want::Route, "start is the goal"},
+        {{0, 4}, {2, 2}, Want::Empty, "a start in the cut-off pocket"},
+        {{0, 0}, {4, 0}, Want::None, "a goal walled in"},
+        {{5, 2}, {0, 1}, Want::Route, "a long way after the failures"},
+        {{2, 2}, {3, 2}, Want::Route, "one step"},
+    };
+    AStar reused;
+    reused.setMap(grid);
+    AStar::Path out{{9, 9}, {9, 9}, {9, 9}};  // leftovers the search must not keep
+    // Forwards and backwards, so each case follows different searches.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (size_t k = 0; k < std::size(cases); ++k) {
+            const auto& c = cases[pass == 0 ? k : std::size(cases) - 1 - k];
+            SCOPED_TRACE(c.what);
+            AStar fresh;
+            fresh.setMap(grid);
+            auto want = fresh.findPath(c.from[0], c.from[1], c.to[0], c.to[1]);
+            const bool found = reused.findPath(c.from[0], c.from[1], c.to[0], c.to[1], out);
+            EXPECT_EQ(found, c.want != Want::None);
+            EXPECT_EQ(found, want.has_value());
+            EXPECT_EQ(out, want.value_or(AStar::Path{}));
+            EXPECT_EQ(reused.lastTaken(), fresh.lastTaken());
+            switch (c.want) {
+                case Want::Route:
+                    ASSERT_FALSE(out.empty());
+                    EXPECT_EQ(out.front(), c.from);
+                    EXPECT_EQ(out.back(), c.to);
+                    break;
+                case Want::Empty:
+                case Want::None:
+                    EXPECT_TRUE(out.empty());
+                    break;
+            }
+        }
+    }
+    // The last case was the first; the returning form, on the same finder, agrees.
+    EXPECT_EQ(reused.findPath(0, 0, 5, 4), out);
+}
+
 TEST(AStarTest, TheSearchLimitGivesTheChainOfTheLastNodeTaken) {
     // A 50 x 50 field around the goal; the start is walled off, so the field is searched
     // until the limit.

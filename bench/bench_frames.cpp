@@ -158,9 +158,12 @@ struct GameWorld {
         harness->stage().addChild(game);
         game->setMain(nullptr);
         game->topInter().drawGame();
-        // The skeletal clock, as the root runs it once the title is up.
-        clockHook = harness->app().addFrameEndHook(
-            [](bool) { anim::WorldClock::shared().advanceElapsed(); });
+        // The skeletal clock, as the root runs it once the title is up, and the sound system as
+        // the game's loop runs it, so ended sounds free their channels.
+        clockHook = harness->app().addFrameEndHook([s = sound.get()](bool) {
+            anim::WorldClock::shared().advanceElapsed();
+            s->update();
+        });
         return true;
     }
     app::App& app() { return harness->app(); }

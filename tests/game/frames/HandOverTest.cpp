@@ -244,8 +244,8 @@ TEST_F(QuestAheadTest, TheLastStepBuildsTheQuestPopupAheadHiddenAndClosed) {
     EXPECT_TRUE(quest().prepared()) << "kept for the next opening";
 }
 
-// The titles of quest 31 by level and language (the spec's table: "Attendance " N "!", targets
-// 3, 5, 10, ...).
+// The attendance quest's titles by level and language, typed here by hand: "Attendance " N "!"
+// with its targets 3, 5, 10, ... (quest 31).
 struct Title {
     manager::Lang lang;
     int level;

@@ -17,7 +17,7 @@ namespace game::testing {
 using cook::RecipeK_15;
 using State = cook::CookObj::State;
 
-// The shop's menus as the text gives them: English name and step list.
+// The shop's menus, typed here by hand: English name and step list.
 struct Menu {
     int id;
     const char* name;

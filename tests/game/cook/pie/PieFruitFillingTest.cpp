@@ -19,8 +19,7 @@ class PieFruitFillingTest : public PieFillingFixture {
     }
 };
 
-// The action lists of the fruit-filling menus as the text gives them; the other menus have
-// none.
+// The action lists of the fruit-filling menus, typed here by hand; the other menus have none.
 TEST_F(PieFruitFillingTest, EachFruitMenuRunsItsOwnActions) {
     const std::map<int, std::vector<std::string>> text = {
         {0, {"fire", "butter", "boiling", "bSugar", "addMat", "starch", "cinnamon", "appleMix"}},

@@ -13,7 +13,7 @@ namespace game::testing {
 class PieLooksHolesTest : public PieFixture {};
 
 TEST_F(PieLooksHolesTest, TheForkHolesAreSmallPricksApartInsideTheTin) {
-    // The hole table, from the text: where the crust is pricked, in order.
+    // The hole table, typed here by hand: where the crust is pricked, in order.
     const std::array<engine::Point, 20> table{{
         {208, 439}, {292, 447}, {173, 466}, {244, 462}, {311, 476}, {135, 486}, {175, 515},
         {209, 494}, {268, 507}, {342, 520}, {124, 534}, {212, 538}, {286, 544}, {344, 556},

@@ -1,4 +1,4 @@
-// The pie shop's tables checked against fixtures written from the text.
+// The pie shop's tables checked against fixtures kept apart from the code that uses them.
 #include <gtest/gtest.h>
 
 #include "game/cook/Recipe_L/RecipeL_17.h"

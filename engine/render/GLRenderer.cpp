@@ -753,7 +753,10 @@ void GLRenderer::drawQuad(const std::array<Vertex, 4>& corners, const Texture* t
                                _vertices.size() >= MAX_BATCH_QUADS * 4)) {
         flush();
     }
-    if (_vertices.empty()) _batchCovers = true, _batchTinted = false;
+    if (_vertices.empty()) {
+        _batchCovers = true;
+        _batchTinted = false;
+    }
     for (const Vertex& c : corners) _batchTinted = _batchTinted || c.rgba != 0xFFFFFFFF;
     const auto* handle = texture ? dynamic_cast<const GLHandle*>(texture) : nullptr;
     _batchCovers =

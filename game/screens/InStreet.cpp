@@ -121,6 +121,10 @@ std::optional<path::AStar::Path> InStreet::findPath(int x, int y, int goalX, int
     return pathFinder.findPath(x, y, goalX, goalY);
 }
 
+bool InStreet::findPath(int x, int y, int goalX, int goalY, path::AStar::Path& out) {
+    return pathFinder.findPath(x, y, goalX, goalY, out);
+}
+
 void InStreet::drawGame() {
     auto atlas = Assets::getStreet();
     stSp = addChildAt(std::make_shared<engine::display::Sprite>(), 0);

@@ -49,6 +49,8 @@ class InStreet : public GameScreen {
     void initialize(int shopId = -1) override;
     void disposeTemporarily() override;
     std::optional<path::AStar::Path> findPath(int x, int y, int goalX, int goalY);
+    // The same search into a route the caller keeps, so a guest setting out allocates nothing.
+    bool findPath(int x, int y, int goalX, int goalY, path::AStar::Path& out);
     void unlockShop(int shopId);
 
     // ---- what tests look at ----

@@ -13,19 +13,6 @@ namespace game::objects::ani {
 
 using screens::InStreet;
 
-namespace {
-// The street's grid, searched for every guest: one finder whose buffers are warm after the first
-// few routes.
-path::AStar& streetFinder() {
-    static path::AStar finder = [] {
-        path::AStar f;
-        f.setMap(InStreet::MAP_ARR);
-        return f;
-    }();
-    return finder;
-}
-}  // namespace
-
 GuestAni::GuestAni(InStreet* street) : _inStreet(street) {
     // A route visits a cell once at most.
     _path.reserve(static_cast<size_t>(InStreet::MAP_W * InStreet::MAP_H));
@@ -95,7 +82,7 @@ void GuestAni::checkDest() {
     if (_route) {
         if (Route route = _route(_dx, _dy, gx, gy)) _path.assign(route->begin(), route->end());
     } else if (_inStreet) {
-        streetFinder().findPath(_dx, _dy, gx, gy, _path);
+        _inStreet->findPath(_dx, _dy, gx, gy, _path);
     }
     // Only a whole route from here to the destination is walked: anything else (none, empty,
     // cut off by the search limit) would lead through walls or strand the guest, so it looks

@@ -232,9 +232,10 @@ int main(int argc, char** argv) {
         player = std::make_unique<game::cook::GuidePlayer>(
             [&shell]() -> game::Game* { return shell.game(); },
             [a](engine::display::TouchPhase phase, float x, float y) { a->touch(phase, x, y); },
-            [a](bool ok, const std::string& why) {
+            [a, untilFrame = options->frames >= 0](bool ok, const std::string& why) {
                 if (!ok) std::fprintf(stderr, "autoplay: %s\n", why.c_str());
-                a->quit(ok ? 0 : 1);
+                // With a frame count the run lasts that long: the player idles once done.
+                if (!ok || !untilFrame) a->quit(ok ? 0 : 1);
             },
             dev.cooking() && options->headless);
         player->setAdCover([&platform]() -> std::optional<engine::Point> {

@@ -1,12 +1,15 @@
 // A dish cooked by the guide-following player against the real local server, the game killed
-// (SIGKILL: no exit, no flush) about a second of play after its reward: the data file already
-// holds the reward's gold and experience, written by the background writer.
+// (SIGKILL: no exit, no flush) a second after its reward while it is still running: the data
+// file already holds the reward's gold and experience, written by the background writer. A
+// headless game is not paced, so the second is the wall clock's, not sixty frames: those can
+// pass in a few milliseconds, less than the writes take.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -102,10 +105,14 @@ class RewardKill : public ::testing::Test {
 TEST_F(RewardKill, AKillASecondAfterARewardFindsItSaved) {
     e2e::LocalServer server(dir / "server");
     ASSERT_FALSE(server.url.empty()) << "the server did not start";
-    constexpr int AFTER = 60;  // frames: a second of play
+    constexpr int AFTER = 60;  // frames: at least a second of play
+    constexpr auto WALL = std::chrono::seconds(1);
+    // With a frame count the autoplaying game idles in the shop after the dish instead of
+    // quitting (its exit would flush what is queued and prove nothing); the count is far past
+    // the kill.
     PipedGame game({"--headless", "--trace", "--frame-log", "/dev/stderr", "--data-dir",
                     (dir / "data").string(), "--server", server.url, "--seed", "5", "--lang", "en",
-                    "--cook", "0:0", "--autoplay"},
+                    "--cook", "0:0", "--autoplay", "--frames", "100000000"},
                    dir);
     ASSERT_TRUE(game.started());
 
@@ -120,9 +127,10 @@ TEST_F(RewardKill, AKillASecondAfterARewardFindsItSaved) {
         }
     }
     ASSERT_FALSE(dish.empty()) << "no reward: " << ::testing::PrintToString(trace);
+    const auto paid = std::chrono::steady_clock::now();
     int frames = 0;
     bool ended = false;
-    while (frames < AFTER) {
+    while (frames < AFTER || std::chrono::steady_clock::now() - paid < WALL) {
         auto l = game.readLine();
         if (!l) {
             ended = true;

@@ -27,7 +27,7 @@ std::vector<Row> fixture(const std::string& name) {
     return tableFixture(name);
 }
 
-TEST(TableFixturesTest, TheCatalogueHoldsEveryPriceAndLevelOfTheText) {
+TEST(TableFixturesTest, TheCatalogueHoldsEveryPriceAndLevelOfItsFixture) {
     const auto rows = fixture("deco_catalogue.txt");
     ASSERT_EQ(rows.size(), 467u);
     const auto catalogue = rules::decoCatalogue();
@@ -47,7 +47,7 @@ TEST(TableFixturesTest, TheCatalogueHoldsEveryPriceAndLevelOfTheText) {
             << "category " << c;
 }
 
-TEST(TableFixturesTest, TheDefaultRoomsHoldEveryRecordOfTheText) {
+TEST(TableFixturesTest, TheDefaultRoomsHoldEveryRecordOfTheirFixture) {
     using D = manager::DecoMgr;
     const auto rows = fixture("default_rooms.txt");
     ASSERT_EQ(rows.size(), 145u);
@@ -81,7 +81,7 @@ TEST(TableFixturesTest, TheDefaultRoomsHoldEveryRecordOfTheText) {
     D::resetInstance();
 }
 
-TEST(TableFixturesTest, TheToastPlatingHoldsEveryPieceOfTheText) {
+TEST(TableFixturesTest, TheToastPlatingHoldsEveryPieceOfItsFixture) {
     using cook::RecipeA_11;
     const auto rows = fixture("toast_plating.txt");
     ASSERT_EQ(rows.size(), 100u);
@@ -105,7 +105,7 @@ TEST(TableFixturesTest, TheToastPlatingHoldsEveryPieceOfTheText) {
     EXPECT_EQ(total, rows.size());
 }
 
-TEST(TableFixturesTest, TheBurgerCardsHoldEveryPieceOfTheText) {
+TEST(TableFixturesTest, TheBurgerCardsHoldEveryPieceOfTheirFixture) {
     using cook::BurgerLayers;
     const auto rows = fixture("burger_layers.txt");
     ASSERT_EQ(rows.size(), 77u);
@@ -129,7 +129,7 @@ TEST(TableFixturesTest, TheBurgerCardsHoldEveryPieceOfTheText) {
             EXPECT_FLOAT_EQ(p.deg, static_cast<float>(r[7])) << i;
             EXPECT_EQ(p.layer, r[8]) << i;
         }
-        // Picked k-th, a piece lies (layer - k) x 15 px below its place in the text.
+        // Picked k-th, a piece lies (layer - k) x 15 px below its place in the fixture.
         for (int k = 0; k < BurgerLayers::CARDS; ++k) {
             const auto placed = BurgerLayers::placed(menu, card, k);
             ASSERT_EQ(placed.size(), expected.size());
@@ -141,7 +141,7 @@ TEST(TableFixturesTest, TheBurgerCardsHoldEveryPieceOfTheText) {
     }
 }
 
-TEST(TableFixturesTest, TheCakePlatingPlacesEveryEntryOfTheTextInItsDrawOrder) {
+TEST(TableFixturesTest, TheCakePlatingPlacesEveryEntryOfItsFixtureInItsDrawOrder) {
     using cook::RecipeJ_13;
     const auto rows = fixture("cake_placements.txt");
     ASSERT_EQ(rows.size(), 67u);

@@ -13,7 +13,7 @@ namespace {
 
 using screens::InStreet;
 
-TEST(StreetTablesTest, TheWalkingGridOpensExactlyTheCellsOfTheText) {
+TEST(StreetTablesTest, TheWalkingGridOpensExactlyTheCellsOfItsFixture) {
     const auto rows = tableFixture("walking_grid.txt");
     ASSERT_EQ(rows.size(), static_cast<size_t>(InStreet::MAP_H));
     ASSERT_EQ(InStreet::MAP_ARR.size(), static_cast<size_t>(InStreet::MAP_H));
@@ -28,7 +28,7 @@ TEST(StreetTablesTest, TheWalkingGridOpensExactlyTheCellsOfTheText) {
     }
 }
 
-TEST(StreetTablesTest, TheHousesAndPropsStandWhereTheTextPutsThem) {
+TEST(StreetTablesTest, TheHousesAndPropsStandWhereTheirFixturePutsThem) {
     const auto houses = tableFixture("shop_positions.txt");
     ASSERT_EQ(houses.size(), InStreet::SHOP_ARR.size());
     for (const auto& r : houses) {

@@ -22,7 +22,7 @@ engine::Point card(int i) {
     return MatMenuObj::position(MatMenuObj::SAMETIME, 6, i);
 }
 
-// The rows of a table fixture written from the text (tools/tables/table_fixtures.py).
+// The rows of a table fixture (written by tools/tables/table_fixtures.py).
 std::vector<std::vector<int>> fixture(const std::string& name) {
     std::ifstream in(std::string(PELIO_SOURCE_DIR) + "/tests/fixtures/tables/" + name);
     EXPECT_TRUE(in.good()) << name << " is missing: run tools/tables/table_fixtures.py";
@@ -220,8 +220,8 @@ TEST_F(CupcakeStepsTest, PlatingDrawsAValidCreamWhateverIsStored) {
     }
 }
 
-// The arrangement table holds every piece of the text, in order.
-TEST_F(CupcakeStepsTest, ArrangementTableHoldsEveryPieceOfTheText) {
+// The arrangement table holds every piece of its fixture, in order.
+TEST_F(CupcakeStepsTest, ArrangementTableHoldsEveryPieceOfItsFixture) {
     const auto rows = fixture("cupcake_plating.txt");
     ASSERT_EQ(rows.size(), 65u);
     std::map<std::pair<int, int>, std::vector<std::vector<int>>> cards;

@@ -104,8 +104,8 @@ TEST(StraightSlicerTable, HasItsTwentyOneMembers) {
     EXPECT_EQ(slicerTypes().size(), 21u);
 }
 
-// Every number of the member table and every piece of every slice, against the text.
-TEST(StraightSlicerTable, HoldsEveryNumberOfTheText) {
+// Every number of the member table and every piece of every slice, against its fixture.
+TEST(StraightSlicerTable, HoldsEveryNumberOfItsFixture) {
     const auto members = tableFixture("straight_slicers.txt");
     ASSERT_EQ(members.size(), 22u);
     for (const auto& r : members) {

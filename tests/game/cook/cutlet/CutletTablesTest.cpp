@@ -7,7 +7,7 @@
 
 namespace game::testing {
 
-TEST(CutletTables, ThePlatingPiecesStandWhereTheTextPutsThemAndShowOnTheirDrop) {
+TEST(CutletTables, ThePlatingPiecesStandWhereTheirFixturePutsThemAndShowOnTheirDrop) {
     const auto rows = tableFixture("cutlet_plating.txt");
     const auto& t = cook::RecipeH_13::pieceTable();
     ASSERT_EQ(t.size(), rows.size());

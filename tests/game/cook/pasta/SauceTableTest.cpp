@@ -17,7 +17,7 @@ namespace {
 
 using cook::RecipeD_12;
 
-TEST(SauceTableTest, EveryCardAndPieceOfEveryMenuIsTheTextsInDropOrder) {
+TEST(SauceTableTest, EveryCardAndPieceOfEveryMenuIsItsFixturesInDropOrder) {
     const auto rows = tableFixture("sauce_pan.txt");
     ASSERT_EQ(rows.size(), 175u + 8u);  // the pieces and the eight seasoning cards
     std::map<std::pair<int, int>, size_t> next;

@@ -9,7 +9,7 @@
 
 namespace game::testing {
 
-TEST(PieTables, TheCrustHolesFollowTheText) {
+TEST(PieTables, TheCrustHolesFollowTheirFixture) {
     auto rows = tableFixture("pie_holes.txt");
     ASSERT_EQ(rows.size(), static_cast<size_t>(cook::RecipeL_3::HOLES));
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -21,7 +21,7 @@ TEST(PieTables, TheCrustHolesFollowTheText) {
 }
 
 // Strip pieces, face parts, both slit tables of the top crust and the lattice strips.
-TEST(PieTables, TheTopCrustPlacesFollowTheText) {
+TEST(PieTables, TheTopCrustPlacesFollowTheirFixture) {
     size_t count[5] = {};
     for (const auto& r : tableFixture("pie_top_crust.txt")) {
         ASSERT_EQ(r.size(), 5u);
@@ -48,7 +48,7 @@ TEST(PieTables, TheTopCrustPlacesFollowTheText) {
     EXPECT_EQ(count[4], cook::RecipeL_8::stripTable().size());
 }
 
-TEST(PieTables, ThePlatingToppingsFollowTheText) {
+TEST(PieTables, ThePlatingToppingsFollowTheirFixture) {
     auto rows = tableFixture("pie_plating.txt");
     ASSERT_EQ(rows.size(), static_cast<size_t>(cook::RecipeL_17::MENUS));
     for (const auto& r : rows) {

@@ -153,7 +153,7 @@ TEST_F(PizzaStepTest, SauceAndCheeseGoOnTheSheetOnlyWhereTheyAreMeant) {
 }
 
 // The placement table against the design text, row by row.
-TEST_F(PizzaStepTest, TheToppingTableHoldsEveryPieceOfTheText) {
+TEST_F(PizzaStepTest, TheToppingTableHoldsEveryPieceOfItsFixture) {
     std::map<std::pair<int, int>, std::vector<FixtureRow>> cards;
     const auto rows = tableFixture("pizza_toppings.txt");
     for (const auto& r : rows) {

@@ -1,4 +1,4 @@
-// The smoothie shop's tables checked against fixtures written from the text.
+// The smoothie shop's tables checked against their table fixtures.
 #include <gtest/gtest.h>
 
 #include "game/cook/Recipe_I/RecipeI_1.h"
@@ -10,8 +10,8 @@
 
 namespace game::testing {
 
-// The wash bowl's fruit pieces, group by group as the text gives them.
-TEST(SmoothieTables, WashPiecesFollowTheText) {
+// The wash bowl's fruit pieces, group by group as their fixture gives them.
+TEST(SmoothieTables, WashPiecesFollowTheirFixture) {
     auto rows = tableFixture("smoothie_wash.txt");
     ASSERT_EQ(rows.size(), 22u);
     size_t at[3] = {0, 0, 0};
@@ -69,7 +69,7 @@ TEST(SmoothieTables, YogurtBowlFillsInTwoPours) {
 }
 
 // The blender's and the cup's items by menu, and where their pictures lie.
-TEST(SmoothieTables, BlenderAndCupFollowTheText) {
+TEST(SmoothieTables, BlenderAndCupFollowTheirFixture) {
     struct Items {
         const char* fixture;
         std::vector<int> (*of)(int);

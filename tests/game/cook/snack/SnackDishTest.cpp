@@ -28,7 +28,7 @@ TEST_P(SnackDishTest, ThePlayerCooksEveryStepToTheReward) {
     EXPECT_EQ(playerResult, "");
 }
 
-// The lists of the text: menu 0 rice cakes, 1 fried food, 2 sundae, 3 fish cake.
+// The step lists, typed here by hand: menu 0 rice cakes, 1 fried food, 2 sundae, 3 fish cake.
 INSTANTIATE_TEST_SUITE_P(Menus, SnackDishTest,
                          ::testing::Values(SnackDish{0, {"F_1", "F_2", "F_3", "F_4", "F_5", "F_6"}},
                                            SnackDish{1, {"F_2", "F_7", "F_6"}},

@@ -1,5 +1,5 @@
-// The snack shop's steps: their tables against the text, and the edges of their gestures,
-// reached by the player that follows the guides and then touched by the test.
+// The snack shop's steps: their tables against lists typed here by hand, and the edges of their
+// gestures, reached by the player that follows the guides and then touched by the test.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,8 +20,8 @@ using Strings = std::vector<std::string>;
 
 class SnackStepTest : public SnackFixture {};
 
-// The action lists of the text, menu by menu.
-TEST(SnackTables, TheActionListsAreTheTexts) {
+// The action lists, typed here by hand, menu by menu.
+TEST(SnackTables, TheActionListsAreTheListsTypedHere) {
     EXPECT_EQ(cook::RecipeF_2::actionsOf(0),
               (Strings{"gochujang", "soy", "addMat", "sugar", "gochujangMix"}));
     EXPECT_EQ(cook::RecipeF_2::actionsOf(1),

@@ -12,7 +12,7 @@ namespace {
 
 constexpr float X = 300, Y = 400;
 
-// The liquid kinds as the text of the game's design gives them, typed here by hand: kind id,
+// The liquid kinds as the game's design gives them, typed here by hand: kind id,
 // start and pour angle, pivot (fractions), report delay, pour sound; the stream (setting,
 // picture, emission point), the splash (setting, place), the kind's own tint, particles behind
 // the body and the rice bowl's second stream.

@@ -12,7 +12,8 @@
 //   and back, cooked by the player that follows the guides, on the null renderer (G 0, the
 //   logic alone, read back from the frame log) and drawn offscreen with GL (G 1, each frame
 //   read back): its longest frame against its median (goal at most 4, judged on GL), with the
-//   frame that pays the reward, the one that enters cooking and the first step's named.
+//   frame that pays the reward, the one that enters cooking and the first step's named, and the
+//   longest of the frames that set up a step (step_setup_ms, goal at most 4 x the median).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -451,6 +452,19 @@ void BM_Dish(benchmark::State& state) {
         state.counters["enter_ms"] = at(enter);
         state.counters["first_step_ms"] = at(entered);
         state.counters["back_ms"] = at(back);
+        // Every step's set-up frame (the first one's included): the longest of them.
+        int64_t stepFrame = -1;
+        double stepMs = 0;
+        for (const auto& [frame, line] : w.trace)
+            if (line.rfind("step ", 0) == 0 && at(frame) > stepMs)
+                stepMs = at(frame), stepFrame = frame;
+        // And the longest of the rest but the frame entering cooking, whatever it does.
+        const LoggedFrame* rest = nullptr;
+        for (const auto& f : frames)
+            if (f.frame != enter && (!rest || f.ms > rest->ms)) rest = &f;
+        state.counters["longest_but_enter_ms"] = rest ? rest->ms : 0;
+        state.counters["step_setup_ms"] = stepMs;
+        state.counters["step_setup_vs_median"] = median > 0 ? stepMs / median : 0;
         const char* which = longest->frame == reward    ? ", the reward frame"
                             : longest->frame == enter   ? ", entering cooking"
                             : longest->frame == entered ? ", the first step's set-up"
@@ -459,7 +473,9 @@ void BM_Dish(benchmark::State& state) {
         state.SetLabel(std::string(gl ? "gl" : "null") + "; longest: frame " +
                        std::to_string(longest->frame) + " (" + longest->screen + which +
                        "); reward at frame " + std::to_string(reward) + ", cooking entered at " +
-                       std::to_string(enter));
+                       std::to_string(enter) + ", longest step set-up at " +
+                       std::to_string(stepFrame) + ", longest but entering at " +
+                       std::to_string(rest ? rest->frame : -1));
     }
 }
 // Each dish on the null renderer (the logic alone) and drawn with GL (what a player sees).

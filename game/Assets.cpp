@@ -7,6 +7,7 @@
 
 #include "BuildPaths.h"
 #include "engine/media/PictureCodec.h"
+#include "engine/render/AtlasPrefetch.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/PicturePreload.h"
 #include "game/AssetEmbeds_1x.h"
@@ -96,11 +97,26 @@ void Assets::preloadAtlases(const std::vector<std::string>& embeds, bool pixelsW
     engine::render::PicturePreload::start(std::move(paths));
 }
 
+std::shared_ptr<engine::render::AtlasPrefetch> Assets::prefetchAtlases(
+    const std::vector<std::pair<std::string, std::string>>& atlases) {
+    std::vector<engine::render::AtlasPrefetch::Want> wants;
+    for (const auto& [name, embed] : atlases) {
+        const auto* e = AssetEmbeds_1x::find(embed);
+        if (!isResident(name) && e && e->kind == AssetEmbeds_1x::Kind::AtlasXml)
+            wants.push_back({name, path(e->file)});
+    }
+    auto prefetch = std::make_shared<engine::render::AtlasPrefetch>(renderer(), std::move(wants));
+    _prefetch = prefetch;
+    return prefetch;
+}
+
 std::shared_ptr<engine::render::TextureAtlas> Assets::get(const std::string& name,
                                                           const std::string& xmlEmbed) {
     auto it = _atlases.find(name);
     if (it != _atlases.end()) return it->second;
-    auto atlas = makeAtlas(xmlEmbed);
+    std::shared_ptr<engine::render::TextureAtlas> atlas;
+    if (auto prefetch = _prefetch.lock()) atlas = prefetch->get(name);
+    if (!atlas) atlas = makeAtlas(xmlEmbed);
     _atlases[name] = atlas;
     return atlas;
 }
@@ -302,6 +318,7 @@ void Assets::reset() {
     _atlases.clear();
     _textures.clear();
     _bitmaps.clear();
+    _prefetch.reset();
     _scale = 1;
 }
 

@@ -4,12 +4,17 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/display/Image.h"
 #include "engine/media/Bitmap.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureAtlas.h"
+
+namespace engine::render {
+class AtlasPrefetch;
+}
 
 namespace game {
 
@@ -64,6 +69,12 @@ class Assets {
     // for the logo and what the title shows. Before a renderer is set the caller says whether
     // pixels will be wanted; once one is, the renderer says.
     static void preloadAtlases(const std::vector<std::string>& embeds, bool pixelsWanted = true);
+    // The atlases of these (atlas name, embed name) pairs ({"Cut", "AtlasTextureCutXml"}) made
+    // ahead, a part each frame, by a prefetch the caller owns and advances (the cooking screen):
+    // while it lives, a getter whose atlas is not resident takes it from there (finished at once
+    // if need be) instead of loading it. Atlases already resident are left out.
+    static std::shared_ptr<engine::render::AtlasPrefetch> prefetchAtlases(
+        const std::vector<std::pair<std::string, std::string>>& atlases);
     // An atlas made from an embedded picture and description pair (e.g. "CharTextureT",
     // "CharTextureX"); not cached.
     static std::shared_ptr<engine::render::TextureAtlas> makeAtlas(const std::string& xmlName);
@@ -94,6 +105,7 @@ class Assets {
     static inline std::map<std::string, std::shared_ptr<engine::render::TextureAtlas>> _atlases;
     static inline std::map<std::string, engine::render::TexturePtr> _textures;
     static inline std::map<std::string, std::shared_ptr<engine::display::Image>> _bitmaps;
+    static inline std::weak_ptr<engine::render::AtlasPrefetch> _prefetch;
     static inline int _scale = 1;
 };
 

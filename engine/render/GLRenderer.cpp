@@ -118,10 +118,30 @@ class GLTexture : public Texture, public GLHandle {
     bool opaque() const override { return _opaque; }
     void setOpaque(bool on) { _opaque = on; }
 
+    // A texture filled in parts: a part of whole rows right below those sent so far. Once every
+    // row is in, the texture is as opaque as they were; any other part ends the count.
+    void startParts() { _rowsSent = 0, _partsOpaque = true; }
+    void partSent(int x, int y, int width, int height, bool opaque) {
+        if (_rowsSent < 0) return;
+        if (x != 0 || width != this->width() || y != _rowsSent) {
+            _rowsSent = -1;
+            return;
+        }
+        _rowsSent += height;
+        _partsOpaque = _partsOpaque && opaque;
+        if (_rowsSent == this->height()) {
+            _opaque = _partsOpaque;
+            _rowsSent = -1;
+        }
+    }
+    bool inParts() const { return _rowsSent >= 0; }
+
   private:
     GLuint _id;
     std::shared_ptr<bool> _alive;
     bool _opaque = false;
+    int _rowsSent = -1;  // -1: not being filled in parts
+    bool _partsOpaque = true;
 };
 
 class GLRenderTarget : public RenderTarget, public GLHandle {
@@ -432,6 +452,19 @@ TexturePtr GLRenderer::createTexture(int width, int height, const uint8_t* rgba)
     return t;
 }
 
+TexturePtr GLRenderer::allocateTexture(int width, int height) {
+    if (width > _maxTextureSize || height > _maxTextureSize)
+        return createTexture(width, height, nullptr);
+    width = std::max(1, width);
+    height = std::max(1, height);
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    allocTexture(id, width, height);
+    auto t = std::make_shared<GLTexture>(width, height, id, _alive);
+    t->startParts();
+    return t;
+}
+
 void GLRenderer::updateTexture(Texture& texture, const uint8_t* rgba) {
     if (!rgba) return;
     // Quads already batched from this texture must see its old pixels.
@@ -448,6 +481,10 @@ void GLRenderer::updateTextureRegion(Texture& texture, int x, int y, int width, 
         return;
     glBindTexture(GL_TEXTURE_2D, t->glTexture());
     const bool opaque = uploadStrips(x, y, width, height, rgba);
+    if (t->inParts()) {
+        t->partSent(x, y, width, height, opaque);
+        return;
+    }
     const bool whole = width == t->width() && height == t->height();
     t->setOpaque(opaque && (whole || t->opaque()));
 }

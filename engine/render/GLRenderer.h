@@ -60,6 +60,7 @@ class GLRenderer : public Renderer {
     bool supportsTextureRegions() const override { return true; }
     void updateTextureRegion(Texture& texture, int x, int y, int width, int height,
                              const uint8_t* rgba) override;
+    TexturePtr allocateTexture(int width, int height) override;
     RenderTargetPtr createRenderTarget(int width, int height) override;
 
     void beginFrame(int stageWidth, int stageHeight, uint32_t clearRgb) override;

@@ -73,6 +73,12 @@ class Renderer {
                                      const uint8_t* rgba) {
         (void)texture, (void)x, (void)y, (void)width, (void)height, (void)rgba;
     }
+    // A texture whose pixels come later in parts (updateTextureRegion), e.g. a big picture sent
+    // over several frames: its storage is made without being cleared, so its pixels mean nothing
+    // until written. Parts of whole rows sent top to bottom make it as opaque as the picture.
+    virtual TexturePtr allocateTexture(int width, int height) {
+        return createTexture(width, height, nullptr);
+    }
     virtual RenderTargetPtr createRenderTarget(int width, int height) = 0;
 
     // A frame onto the stage (target null) or into a render target. The stage is

@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Juggler.h"
 #include "engine/core/Random.h"
 #include "engine/display/Tweens.h"
 #include "engine/media/SoundSystem.h"
+#include "engine/render/AtlasPrefetch.h"
 #include "game/Assets.h"
 #include "game/Game.h"
 #include "game/cook/BubbleObj.h"
@@ -141,7 +143,30 @@ void CookObj::nextScene() {
     moveScene(name);
 }
 
+void CookObj::prefetchAtlases() {
+    std::vector<std::pair<std::string, std::string>> atlases;
+    for (int n : _registry ? _registry->cookAtlases() : std::vector<int>{_shopId})
+        atlases.emplace_back("Cook" + std::to_string(n), "AtlasTextureCookXml" + std::to_string(n));
+    // In the order the steps are likeliest to want them; the reward's popups last.
+    for (const char* name : {"ToolR", "ToolS", "Cut", "Popup"})
+        atlases.emplace_back(name, std::string("AtlasTexture") + name + "Xml");
+    _prefetch = Assets::prefetchAtlases(atlases);
+    auto id = std::make_shared<uint64_t>(0);
+    *id = engine::display::repeatCall(
+        Juggler::main(), *this, engine::core::FRAME_TIME,
+        [this, id] {
+            if (!_prefetch || _prefetch->idle()) {
+                Juggler::main().remove(*id);
+                return;
+            }
+            _prefetch->advance();
+        },
+        0);
+}
+
 void CookObj::moveScene(const std::string& name) {
+    // From the dish's first change on, its pictures go up while the player cooks.
+    if (!_prefetch) prefetchAtlases();
     _state = State::Changing;
     if (auto heroine = manager::AniMgr::getInstance().getCharAni())
         heroine->initSceneAni(objects::ani::CharAni::SCENE_COOK);
@@ -312,6 +337,8 @@ void CookObj::disposeTemporarily() {
     _changeObj.reset();
     _table.reset();
     _stepArr.clear();
+    // What was made ahead goes with the screen, sent or not.
+    _prefetch.reset();
 }
 
 void CookObj::showClear(int kind) {

@@ -14,6 +14,10 @@
 #include "game/cook/CookHost.h"
 #include "game/cook/TmpObj.h"
 
+namespace engine::render {
+class AtlasPrefetch;
+}
+
 namespace game {
 class Game;
 }
@@ -123,6 +127,7 @@ class CookObj : public engine::display::Sprite, public CookHost {
     void startCook();
     void moveScene(const std::string& name);
     void moveScene2(const std::string& name);
+    void prefetchAtlases();
     void endCook();
     void payReward();
     void prepareReward();
@@ -153,6 +158,9 @@ class CookObj : public engine::display::Sprite, public CookHost {
     std::shared_ptr<GuideAni> _dragGuide, _touchGuide, _pressGuide;
     std::shared_ptr<SuccessAni> _successObj;
     std::shared_ptr<ChangeAni> _changeObj;
+    // The dish's atlases, made ahead a part each frame from the first change on; kept across
+    // its steps (a cutting board frees its atlas, the next one finds it here).
+    std::shared_ptr<engine::render::AtlasPrefetch> _prefetch;
 };
 
 }  // namespace game::cook

@@ -50,6 +50,12 @@ void RecipeRegistry::destroy() {
     dispose();
 }
 
+std::vector<int> RecipeRegistry::cookAtlases() const {
+    std::vector<int> out{_letter - 'A'};
+    out.insert(out.end(), _moreCookAtlases.begin(), _moreCookAtlases.end());
+    return out;
+}
+
 std::shared_ptr<RecipeRegistry> RecipeRegistry::forShop(CookObj& c, int shopId) {
     switch (shopId) {
         case 0:

@@ -35,6 +35,10 @@ class RecipeRegistry : public engine::display::Sprite {
     RecipeStep* getRecipe(const std::string& name) const;
     void destroy();
 
+    // The numbers of the shop cooking atlases (Assets::getAtlasCook) its steps draw from: its
+    // own shop's and any it adds.
+    std::vector<int> cookAtlases() const;
+
     // The registry of a shop id (0..11); null for any other id.
     static std::shared_ptr<RecipeRegistry> forShop(CookObj& cookObj, int shopId);
     // The shop letter of an id ('A' + id).
@@ -42,12 +46,16 @@ class RecipeRegistry : public engine::display::Sprite {
     // The steps of every shop that end with nextScene instead of clearScene.
     static bool endsWithNextScene(const std::string& name);
 
+  protected:
+    void useCookAtlas(int n) { _moreCookAtlases.push_back(n); }
+
   private:
     CookObj& _cookObj;
     char _letter;
     int _count;
     std::map<int, Maker> _makers;
     std::map<std::string, std::shared_ptr<RecipeStep>> _steps;
+    std::vector<int> _moreCookAtlases;
 };
 
 }  // namespace game::cook

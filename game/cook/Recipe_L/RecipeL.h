@@ -43,7 +43,10 @@ class RecipeL : public RecipeRegistry {
                              {15, make<RecipeL_15>()},
                              {16, make<RecipeL_16>()},
                              {17, make<RecipeL_17>()},
-                         }) {}
+                         }) {
+        // The pie steps draw from the next atlas too.
+        useCookAtlas(12);
+    }
 };
 
 }  // namespace game::cook

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/media/Bitmap.h"
 #include "engine/media/PictureCodec.h"
@@ -69,6 +70,36 @@ TEST_F(PicturePreloadTest, TakingWaitsForTheWorkerAndGivesEachPictureOnce) {
     EXPECT_EQ(picture->getPixel(3, 3), 0x336699FFu);
     EXPECT_FALSE(PicturePreload::take((dir / "a.png").string()));
     EXPECT_FALSE(PicturePreload::pending());
+}
+
+// A screen queues its own pictures behind those still being decoded; asked for out of order,
+// a picture no worker has begun is decoded by the one asking rather than after the others.
+TEST_F(PicturePreloadTest, PicturesQueuedLaterJoinTheQueueAndComeOutInAnyOrder) {
+    std::vector<std::string> xmls;
+    for (int i = 0; i < 6; ++i) {
+        const std::string n = "p" + std::to_string(i);
+        ASSERT_TRUE(media::PictureCodec::writePng(media::Bitmap(8 + i, 4, 0x10203040u + i),
+                                                  (dir / (n + ".png")).string()));
+        std::ofstream(dir / (n + ".xml")) << "<TextureAtlas imagePath=\"" << n << ".png\"/>";
+        xmls.push_back((dir / (n + ".xml")).string());
+    }
+    PicturePreload::start({xmls[0], xmls[1], xmls[2]});
+    PicturePreload::start({xmls[2], xmls[3], xmls[4], xmls[5]});  // p2 once
+    EXPECT_FALSE(PicturePreload::has((dir / "none.png").string()));
+    EXPECT_FALSE(PicturePreload::ready((dir / "none.png").string()));
+    for (int i : {5, 0, 3, 2, 4, 1}) {
+        const std::string png = (dir / ("p" + std::to_string(i) + ".png")).string();
+        ASSERT_TRUE(PicturePreload::has(png)) << i;
+        auto picture = PicturePreload::take(png);
+        ASSERT_TRUE(picture) << i;
+        EXPECT_EQ(picture->width(), 8 + i);
+        EXPECT_EQ(picture->getPixel(1, 1), 0x10203040u + i);
+        EXPECT_FALSE(PicturePreload::has(png));
+    }
+    EXPECT_FALSE(PicturePreload::pending());
+    // Queued again once all were taken: the workers start anew.
+    PicturePreload::start({xmls[1]});
+    EXPECT_TRUE(PicturePreload::take((dir / "p1.png").string()));
 }
 
 TEST_F(PicturePreloadTest, AQuitStopsTheWorkerAndDropsItsPictures) {

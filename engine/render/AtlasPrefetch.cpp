@@ -1,0 +1,108 @@
+#include "engine/render/AtlasPrefetch.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <utility>
+
+#include "engine/render/PicturePreload.h"
+
+namespace engine::render {
+
+namespace {
+std::string readText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+}  // namespace
+
+AtlasPrefetch::AtlasPrefetch(Renderer& renderer, std::vector<Want> atlases)
+    : _renderer(renderer), _rendererLife(renderer.lifeToken()) {
+    std::vector<std::string> queue;
+    for (auto& want : atlases) {
+        Entry e;
+        e.picturePath = TextureAtlas::picturePathOf(want.xmlPath);
+        if (renderer.wantsPixels() && !e.picturePath.empty() && !PicturePreload::has(e.picturePath))
+            queue.push_back(want.xmlPath);
+        e.want = std::move(want);
+        _entries.push_back(std::move(e));
+    }
+    if (!queue.empty()) PicturePreload::start(std::move(queue));
+}
+
+bool AtlasPrefetch::begin(Entry& e, bool wait) {
+    if (!wait && PicturePreload::has(e.picturePath) && !PicturePreload::ready(e.picturePath))
+        return false;
+    std::optional<media::Bitmap> picture;
+    if (!e.picturePath.empty()) picture = PicturePreload::take(e.picturePath);
+    if (!picture) {
+        // Not decoded ahead (or not decodable): loaded the usual way, which says why it fails.
+        e.atlas = TextureAtlas::load(_renderer, e.want.xmlPath);
+        e.failed = !e.atlas;
+        return true;
+    }
+    e.upload = std::make_unique<TextureUpload>(_renderer, std::move(*picture));
+    return true;
+}
+
+void AtlasPrefetch::complete(Entry& e) {
+    TexturePtr texture = e.upload->texture();
+    e.upload.reset();
+    if (texture)
+        e.atlas = TextureAtlas::fromXml(readText(e.want.xmlPath), std::move(texture),
+                                        std::filesystem::path(e.want.xmlPath).stem().string());
+    e.failed = !e.atlas;
+    // The decoded pictures are all let go of: their heaps' pages go back.
+    if (idle() && _renderer.wantsPixels()) PicturePreload::trim();
+}
+
+void AtlasPrefetch::advance(std::size_t budget) {
+    if (!_rendererLife.alive()) return;
+    if (!_renderer.wantsPixels()) {
+        for (auto& e : _entries) {
+            if (e.finished()) continue;
+            begin(e, true);
+            return;
+        }
+        return;
+    }
+    // An upload begun goes on before another begins.
+    for (auto& e : _entries) {
+        if (!e.upload) continue;
+        if (e.upload->advance(budget)) complete(e);
+        return;
+    }
+    for (auto& e : _entries) {
+        if (e.finished() || !begin(e, false)) continue;
+        if (e.upload && e.upload->advance(budget)) complete(e);
+        return;
+    }
+}
+
+std::shared_ptr<TextureAtlas> AtlasPrefetch::get(const std::string& name) {
+    if (!_rendererLife.alive()) return nullptr;
+    for (auto& e : _entries) {
+        if (e.want.name != name) continue;
+        if (!e.finished() && !e.upload) begin(e, true);
+        if (e.upload) {
+            e.upload->finish();
+            complete(e);
+        }
+        return e.atlas;
+    }
+    return nullptr;
+}
+
+bool AtlasPrefetch::ready(const std::string& name) const {
+    for (const auto& e : _entries)
+        if (e.want.name == name) return e.atlas != nullptr;
+    return false;
+}
+
+bool AtlasPrefetch::idle() const {
+    for (const auto& e : _entries)
+        if (!e.finished()) return false;
+    return true;
+}
+
+}  // namespace engine::render

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Owner.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureAtlas.h"
+#include "engine/render/TextureUpload.h"
+
+namespace engine::render {
+
+// Atlases made ahead of the frame that first asks for them: their pictures decoded on the
+// preload's workers, then sent to the GPU a budget of bytes a frame, so no frame waits for a
+// decoder or pays for a whole upload. Each atlas is handed out only once complete (finished at
+// once when asked for before) and kept while this lives, however often it is asked for. On a
+// renderer that keeps no pixels, an atlas is loaded whole, one an advance. Owned by the screen
+// that needs the atlases: dropping it drops what it made and what it had still to send.
+class AtlasPrefetch {
+  public:
+    // What a frame sends at most: a few milliseconds on a software rasteriser.
+    static constexpr std::size_t FRAME_BUDGET = 4u << 20;
+
+    struct Want {
+        std::string name;     // what get() is asked with ("Cut")
+        std::string xmlPath;  // the atlas description; its picture lies beside it
+    };
+    // Queues the pictures of these atlases on the preload (those not queued yet).
+    AtlasPrefetch(Renderer& renderer, std::vector<Want> atlases);
+    AtlasPrefetch(const AtlasPrefetch&) = delete;
+    AtlasPrefetch& operator=(const AtlasPrefetch&) = delete;
+
+    // One frame's share: makes the storage of one texture, or sends at most `budget` bytes, of
+    // the first atlas (in the order given) whose picture is decoded; never waits.
+    void advance(std::size_t budget = FRAME_BUDGET);
+    // The atlas of that name, finished now if need be (waiting for its picture); null for a name
+    // not asked for, an atlas that cannot be read, or once the renderer is gone.
+    std::shared_ptr<TextureAtlas> get(const std::string& name);
+    // Whether that atlas is complete.
+    bool ready(const std::string& name) const;
+    // Whether every atlas is complete (or failed).
+    bool idle() const;
+
+  private:
+    struct Entry {
+        Want want;
+        std::string picturePath;
+        std::unique_ptr<TextureUpload> upload;
+        std::shared_ptr<TextureAtlas> atlas;
+        bool failed = false;
+        bool finished() const { return atlas || failed; }
+    };
+    // Takes the entry's picture from the preload (waiting when `wait`); false when it is not
+    // decoded yet and may not wait.
+    bool begin(Entry& e, bool wait);
+    void complete(Entry& e);
+
+    Renderer& _renderer;
+    core::LifeToken _rendererLife;
+    std::vector<Entry> _entries;
+};
+
+}  // namespace engine::render

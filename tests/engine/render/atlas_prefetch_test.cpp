@@ -1,0 +1,172 @@
+// Atlases made ahead: each frame sends at most its budget, nothing is handed out before it is
+// complete, asking early finishes at once, a missing picture fails alone, and once the renderer
+// or the prefetch is gone nothing is sent.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/media/Bitmap.h"
+#include "engine/media/PictureCodec.h"
+#include "engine/render/AtlasPrefetch.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/PicturePreload.h"
+
+namespace {
+
+using namespace engine;
+using render::AtlasPrefetch;
+using render::PicturePreload;
+namespace fs = std::filesystem;
+
+// Wants pixels as a GL renderer does, and records what it is sent.
+class PixelRenderer : public render::NullRenderer {
+  public:
+    bool wantsPixels() const override { return true; }
+    render::TexturePtr allocateTexture(int w, int h) override {
+        ++allocated;
+        return NullRenderer::createTexture(w, h, nullptr);
+    }
+    render::TexturePtr createTexture(int w, int h, const uint8_t* rgba) override {
+        ++whole;
+        return NullRenderer::createTexture(w, h, rgba);
+    }
+    void updateTextureRegion(render::Texture&, int, int, int w, int h, const uint8_t*) override {
+        parts.push_back(std::size_t(w) * h * 4);
+    }
+    int allocated = 0, whole = 0;
+    std::vector<std::size_t> parts;  // bytes of each part sent
+};
+
+class AtlasPrefetchTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        PicturePreload::cancel();
+        dir = fs::temp_directory_path() / ("atlas_prefetch_" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+        atlas("a", 40, 30);
+        atlas("b", 16, 64);
+    }
+    void TearDown() override {
+        PicturePreload::cancel();
+        fs::remove_all(dir);
+    }
+    void atlas(const std::string& n, int w, int h) {
+        ASSERT_TRUE(media::PictureCodec::writePng(media::Bitmap(w, h, 0x336699FF),
+                                                  (dir / (n + ".png")).string()));
+        std::ofstream(dir / (n + ".xml"))
+            << "<TextureAtlas imagePath=\"" << n << ".png\"><SubTexture name=\"" << n
+            << "0000\" x=\"2\" y=\"3\" width=\"8\" height=\"9\"/></TextureAtlas>";
+    }
+    std::string xml(const std::string& n) const { return (dir / (n + ".xml")).string(); }
+    // Advances until everything is complete; false when it never is.
+    static bool advanceAll(AtlasPrefetch& p, std::size_t budget, int* calls = nullptr) {
+        for (int i = 0; i < 100000; ++i) {
+            if (p.idle()) return true;
+            p.advance(budget);
+            if (calls) ++*calls;
+        }
+        return false;
+    }
+    fs::path dir;
+};
+
+TEST_F(AtlasPrefetchTest, EachAdvanceSendsItsBudgetAndAtlasesShowOnlyWhole) {
+    PixelRenderer r;
+    AtlasPrefetch p(r, {{"A", xml("a")}, {"B", xml("b")}});
+    EXPECT_TRUE(PicturePreload::has((dir / "a.png").string())) << "queued for the decoders";
+    const std::size_t budget = 40 * 4 * 7;  // 7 rows of a, 17 of b
+    while (!p.ready("A")) {
+        ASSERT_TRUE(r.parts.size() < 100);
+        p.advance(budget);
+    }
+    ASSERT_TRUE(advanceAll(p, budget));
+    EXPECT_EQ(r.allocated, 2);
+    EXPECT_EQ(r.whole, 0) << "no picture sent whole";
+    std::size_t sent = 0;
+    for (std::size_t part : r.parts) {
+        EXPECT_LE(part, budget);
+        sent += part;
+    }
+    EXPECT_EQ(sent, std::size_t(40 * 30 + 16 * 64) * 4) << "every row, once";
+    auto a = p.get("A");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->name(), "a");
+    EXPECT_EQ(a->texture()->width(), 40);
+    EXPECT_EQ(a->getFrame("a0000").region.y, 3);
+    EXPECT_EQ(a->getFrame("a0000").texture, a->texture());
+    EXPECT_EQ(p.get("A"), a) << "kept: the same atlas each time";
+    EXPECT_EQ(p.get("C"), nullptr) << "not asked for";
+    EXPECT_FALSE(PicturePreload::pending()) << "every picture taken";
+}
+
+TEST_F(AtlasPrefetchTest, AnAtlasAskedForEarlyIsFinishedAtOnce) {
+    PixelRenderer r;
+    AtlasPrefetch p(r, {{"A", xml("a")}, {"B", xml("b")}});
+    // Asked before any frame: its picture is waited for and sent whole, in parts of any size.
+    auto b = p.get("B");
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->texture()->height(), 64);
+    EXPECT_TRUE(p.ready("B"));
+    EXPECT_FALSE(p.ready("A"));
+    // Begun, then asked for: the rest goes in one go.
+    const std::size_t oneRow = 40 * 4;
+    for (int i = 0; i < 100000 && r.allocated < 2; ++i) p.advance(oneRow);
+    p.advance(oneRow);
+    ASSERT_FALSE(p.ready("A"));
+    const std::size_t before = r.parts.size();
+    ASSERT_TRUE(p.get("A"));
+    EXPECT_EQ(r.parts.size(), before + 1);
+    EXPECT_EQ(r.parts.back(), std::size_t(29 * 40 * 4));
+    EXPECT_TRUE(p.idle());
+}
+
+TEST_F(AtlasPrefetchTest, AMissingPictureFailsAloneAndTheOthersGoOn) {
+    std::ofstream(dir / "broken.xml") << "<TextureAtlas imagePath=\"gone.png\"/>";
+    PixelRenderer r;
+    AtlasPrefetch p(r, {{"X", xml("broken")}, {"Z", xml("nothing")}, {"A", xml("a")}});
+    ASSERT_TRUE(advanceAll(p, 1 << 20));
+    EXPECT_EQ(p.get("X"), nullptr);
+    EXPECT_EQ(p.get("Z"), nullptr);
+    EXPECT_TRUE(p.get("A"));
+}
+
+TEST_F(AtlasPrefetchTest, ASizesOnlyRendererLoadsOneAtlasAnAdvance) {
+    render::NullRenderer r;
+    AtlasPrefetch p(r, {{"A", xml("a")}, {"B", xml("b")}});
+    EXPECT_FALSE(PicturePreload::pending()) << "nothing to decode";
+    p.advance();
+    EXPECT_TRUE(p.ready("A"));
+    EXPECT_FALSE(p.ready("B"));
+    p.advance();
+    EXPECT_TRUE(p.idle());
+    EXPECT_EQ(p.get("B")->texture()->width(), 16);
+}
+
+// Nothing is sent to a renderer that is gone, and a prefetch dropped half way leaves nothing
+// behind that runs.
+TEST_F(AtlasPrefetchTest, NothingGoesToARendererOrFromAPrefetchThatIsGone) {
+    auto r = std::make_unique<PixelRenderer>();
+    auto p = std::make_unique<AtlasPrefetch>(
+        *r, std::vector<AtlasPrefetch::Want>{{"A", xml("a")}, {"B", xml("b")}});
+    for (int i = 0; i < 100000 && r->allocated < 1; ++i) p->advance(40 * 4);
+    r.reset();
+    p->advance();
+    EXPECT_EQ(p->get("A"), nullptr);
+    EXPECT_EQ(p->get("B"), nullptr);
+
+    // Dropped half way: a later load of the same atlas takes what the decoders made.
+    PixelRenderer r2;
+    p = std::make_unique<AtlasPrefetch>(
+        r2, std::vector<AtlasPrefetch::Want>{{"A", xml("a")}, {"B", xml("b")}});
+    for (int i = 0; i < 100000 && r2.allocated < 1; ++i) p->advance(40 * 4);
+    p.reset();
+    auto b = render::TextureAtlas::load(r2, xml("b"));
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->texture()->height(), 64);
+}
+
+}  // namespace

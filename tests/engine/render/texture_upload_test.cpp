@@ -1,0 +1,123 @@
+// Pictures sent to the GPU a few rows at a time: what the parts make draws exactly as the same
+// picture sent at once, the texture shows only once complete, and a renderer gone ends it.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "GLTestSupport.h"
+#include "engine/media/Bitmap.h"
+#include "engine/render/BitmapTexture.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/TextureUpload.h"
+
+namespace {
+
+using engine::media::Bitmap;
+using engine::render::BitmapTexture;
+using engine::render::BlendMode;
+using engine::render::TexturePtr;
+using engine::render::TextureUpload;
+using gltest::quad;
+
+// Every alpha from clear to opaque, in colours that differ from pixel to pixel.
+Bitmap picture(int w, int h) {
+    Bitmap b(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            b.setPixel(x, y,
+                       (uint32_t(x * 7 + y) & 0xFF) << 24 | (uint32_t(y * 5) & 0xFF) << 16 |
+                           (uint32_t(x * y) & 0xFF) << 8 | (uint32_t(x * 13 + y * 3) & 0xFF));
+    return b;
+}
+
+class TextureUploadTest : public gltest::GLFixture {
+  protected:
+    // The texture drawn over a coloured ground (blended) and alone (overwriting), read back.
+    std::pair<Bitmap, Bitmap> drawn(const TexturePtr& tex) {
+        const float w = float(tex->width()), h = float(tex->height());
+        auto rt = renderer->createRenderTarget(tex->width(), tex->height());
+        renderer->setTarget(rt.get());
+        renderer->drawQuad(quad(0, 0, w, h, 0x3366CCFF), nullptr, BlendMode::None, nullptr);
+        renderer->drawQuad(quad(0, 0, w, h), tex.get(), BlendMode::Normal, nullptr);
+        renderer->setTarget(nullptr);
+        Bitmap blended = BitmapTexture::fromTarget(*renderer, *rt);
+        renderer->setTarget(rt.get());
+        renderer->drawQuad(quad(0, 0, w, h), tex.get(), BlendMode::None, nullptr);
+        renderer->setTarget(nullptr);
+        return {blended, BitmapTexture::fromTarget(*renderer, *rt)};
+    }
+};
+
+TEST_F(TextureUploadTest, APictureSentInPartsDrawsAsOneSentAtOnce) {
+    struct Case {
+        const char* name;
+        int w, h;
+        std::size_t budgetRows;  // the budget, in rows of the picture
+    };
+    const Case cases[] = {
+        {"parts that do not divide the height", 61, 50, 7},
+        {"a budget under one row still sends a row", 33, 9, 0},
+        {"a budget over the picture sends it whole", 20, 12, 100},
+    };
+    for (const auto& c : cases) {
+        const Bitmap src = picture(c.w, c.h);
+        auto whole = renderer->createTexture(c.w, c.h, src.data());
+        TextureUpload up(*renderer, src);
+        const std::size_t budget = c.budgetRows * std::size_t(c.w) * 4;
+        int calls = 0;
+        while (!up.advance(budget)) {
+            EXPECT_EQ(up.texture(), nullptr) << c.name << ": handed out before complete";
+            ASSERT_LT(++calls, 1000) << c.name;
+        }
+        const std::size_t rows = std::max<std::size_t>(1, c.budgetRows);
+        // The storage first, then the parts.
+        EXPECT_EQ(calls + 1, 1 + int((std::size_t(c.h) + rows - 1) / rows)) << c.name;
+        ASSERT_TRUE(up.texture()) << c.name;
+        EXPECT_EQ(up.bytesLeft(), 0u) << c.name;
+        EXPECT_EQ(up.texture()->width(), c.w);
+        auto a = drawn(whole), b = drawn(up.texture());
+        EXPECT_TRUE(a.first == b.first) << c.name << ": blended over a ground";
+        EXPECT_TRUE(a.second == b.second) << c.name << ": alone";
+    }
+}
+
+TEST_F(TextureUploadTest, FinishSendsTheRestAtOnce) {
+    const Bitmap src = picture(40, 30);
+    auto whole = renderer->createTexture(40, 30, src.data());
+    TextureUpload up(*renderer, src);
+    up.advance(40 * 4 * 3);
+    up.advance(40 * 4 * 3);  // 3 rows in
+    EXPECT_EQ(up.bytesLeft(), std::size_t(27 * 40 * 4));
+    up.finish();
+    ASSERT_TRUE(up.done());
+    EXPECT_TRUE(drawn(whole) == drawn(up.texture()));
+}
+
+// A renderer that keeps no pixels.
+class CountingRenderer : public engine::render::NullRenderer {
+  public:
+    engine::render::TexturePtr createTexture(int w, int h, const uint8_t* rgba) override {
+        ++made;
+        return NullRenderer::createTexture(w, h, rgba);
+    }
+    int made = 0;
+};
+
+TEST(TextureUploadEdges, ASizesOnlyRendererGetsItAtOnceAndAGoneOneNothing) {
+    CountingRenderer sizes;
+    TextureUpload once(sizes, picture(8, 8));
+    EXPECT_TRUE(once.advance(1));
+    ASSERT_TRUE(once.texture());
+    EXPECT_EQ(sizes.made, 1);
+
+    auto gone = std::make_unique<CountingRenderer>();
+    TextureUpload late(*gone, picture(8, 8));
+    gone.reset();
+    EXPECT_FALSE(late.advance(1 << 20));
+    late.finish();
+    EXPECT_FALSE(late.done());
+    EXPECT_EQ(late.texture(), nullptr);
+}
+
+}  // namespace

@@ -2,7 +2,10 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+#include <chrono>
 #include <future>
+#include <memory>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -21,9 +24,24 @@ struct Picture {
 
 // One future a picture, so a load waits only for its own picture; the worker decodes them in
 // the order asked.
-struct Work {
-    std::vector<std::pair<std::string, std::future<Picture>>> pictures;
+struct Entry {
+    std::string xml;
+    std::string picture;  // known once the batch's descriptions are read
+    std::future<Picture> decoded;
+};
+
+struct Batch {
+    uint64_t id = 0;
+    std::vector<Entry> entries;
+    // The picture of each entry, read by the worker before it decodes any.
+    std::future<std::vector<std::string>> pictures;
+    bool resolved = false;
     std::jthread worker;  // ends first (members end in reverse order), before its futures
+};
+
+struct Work {
+    std::vector<std::unique_ptr<Batch>> batches;
+    uint64_t next = 1;
 };
 
 Work& work() {
@@ -31,65 +49,147 @@ Work& work() {
     return w;
 }
 
+// Learns the batch's picture paths (the worker reads them first, so the wait is short) and
+// forgets descriptions without a picture.
+void resolve(Batch& b) {
+    if (b.resolved) return;
+    b.resolved = true;
+    std::vector<std::string> pictures = b.pictures.get();
+    std::vector<Entry> kept;
+    for (size_t i = 0; i < b.entries.size(); ++i) {
+        if (i >= pictures.size() || pictures[i].empty()) continue;
+        b.entries[i].picture = std::move(pictures[i]);
+        kept.push_back(std::move(b.entries[i]));
+    }
+    b.entries = std::move(kept);
+}
+
+// Batches with nothing left to take: their workers are done or about to be.
+void dropFinished() {
+    auto& batches = work().batches;
+    bool trimmed = false;
+    for (auto it = batches.begin(); it != batches.end();) {
+        Batch& b = **it;
+        if (!b.resolved || !b.entries.empty()) {
+            ++it;
+            continue;
+        }
+        if (b.worker.joinable()) b.worker.join();
+        trimmed = true;
+        it = batches.erase(it);
+    }
+    // The workers' decoding buffers came from heaps of their own, which keep their pages until
+    // trimmed.
+    if (trimmed) malloc_trim(0);
+}
+
+void stop(Batch& b) {
+    if (b.worker.joinable()) {
+        b.worker.request_stop();
+        b.worker.join();
+    }
+}
+
 }  // namespace
 
 void PicturePreload::start(std::vector<std::string> atlasXmlPaths) {
+    if (pending()) return;
+    begin(std::move(atlasXmlPaths));
+}
+
+uint64_t PicturePreload::begin(std::vector<std::string> atlasXmlPaths) {
+    if (atlasXmlPaths.empty()) return 0;
     Work& w = work();
-    if (!w.pictures.empty()) return;
-    if (w.worker.joinable()) w.worker.join();
-    std::vector<std::pair<std::string, std::promise<Picture>>> jobs;
-    for (const auto& xml : atlasXmlPaths) {
-        std::string picture = TextureAtlas::picturePathOf(xml);
-        if (picture.empty()) continue;
-        std::promise<Picture> promise;
-        w.pictures.emplace_back(picture, promise.get_future());
-        jobs.emplace_back(picture, std::move(promise));
-    }
-    if (jobs.empty()) return;
-    w.worker = std::jthread([jobs = std::move(jobs)](std::stop_token stop) mutable {
-        for (auto& [path, promise] : jobs) {
+    auto b = std::make_unique<Batch>();
+    b->id = w.next++;
+    std::promise<std::vector<std::string>> pictures;
+    b->pictures = pictures.get_future();
+    std::vector<std::promise<Picture>> jobs(atlasXmlPaths.size());
+    for (size_t i = 0; i < atlasXmlPaths.size(); ++i)
+        b->entries.push_back({atlasXmlPaths[i], {}, jobs[i].get_future()});
+    b->worker = std::jthread([xmls = std::move(atlasXmlPaths), pictures = std::move(pictures),
+                              jobs = std::move(jobs)](std::stop_token stop) mutable {
+        std::vector<std::string> paths;
+        for (const auto& xml : xmls)
+            paths.push_back(stop.stop_requested() ? std::string()
+                                                  : TextureAtlas::picturePathOf(xml));
+        pictures.set_value(paths);
+        for (size_t i = 0; i < jobs.size(); ++i) {
             Picture p;
-            if (!stop.stop_requested()) {
-                if (auto b = media::PictureCodec::decodeFile(path)) {
+            if (!stop.stop_requested() && !paths[i].empty()) {
+                if (auto bitmap = media::PictureCodec::decodeFile(paths[i])) {
                     p.ok = true;
-                    p.bitmap = std::move(*b);
+                    p.bitmap = std::move(*bitmap);
                 }
             }
-            promise.set_value(std::move(p));
+            jobs[i].set_value(std::move(p));
         }
     });
+    const uint64_t id = b->id;
+    w.batches.push_back(std::move(b));
+    return id;
 }
 
 std::optional<media::Bitmap> PicturePreload::take(const std::string& picturePath) {
-    Work& w = work();
-    for (size_t i = 0; i < w.pictures.size(); ++i) {
-        if (w.pictures[i].first != picturePath) continue;
+    std::optional<media::Bitmap> out;
+    for (auto& batch : work().batches) {
+        Batch& b = *batch;
+        resolve(b);
+        auto it = std::find_if(b.entries.begin(), b.entries.end(),
+                               [&](const Entry& e) { return e.picture == picturePath; });
+        if (it == b.entries.end()) continue;
         // Asked for before the worker is done with it: wait for this one.
-        Picture p = w.pictures[i].second.get();
-        w.pictures.erase(w.pictures.begin() + long(i));
-        if (w.pictures.empty() && w.worker.joinable()) {
-            w.worker.join();
-            // The worker's decoding buffers came from a heap of its own, which keeps its pages
-            // until trimmed.
-            malloc_trim(0);
-        }
-        if (p.ok) return std::optional<media::Bitmap>(std::move(p.bitmap));
+        Picture p = it->decoded.get();
+        b.entries.erase(it);
+        if (p.ok) out = std::move(p.bitmap);
         break;
     }
-    return std::nullopt;
+    dropFinished();
+    return out;
+}
+
+bool PicturePreload::ready(const std::string& atlasXmlPath) {
+    for (auto& b : work().batches)
+        for (auto& e : b->entries)
+            if (e.xml == atlasXmlPath)
+                return e.decoded.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    return true;
 }
 
 bool PicturePreload::pending() {
-    return !work().pictures.empty();
+    for (auto& b : work().batches) resolve(*b);
+    dropFinished();
+    return !work().batches.empty();
+}
+
+bool PicturePreload::pending(uint64_t batch) {
+    return !queued(batch).empty();
+}
+
+std::vector<std::string> PicturePreload::queued(uint64_t batch) {
+    std::vector<std::string> out;
+    for (auto& b : work().batches) {
+        if (b->id != batch) continue;
+        resolve(*b);
+        for (const auto& e : b->entries) out.push_back(e.xml);
+    }
+    dropFinished();
+    return out;
 }
 
 void PicturePreload::cancel() {
-    Work& w = work();
-    if (w.worker.joinable()) {
-        w.worker.request_stop();
-        w.worker.join();
+    for (auto& b : work().batches) stop(*b);
+    work().batches.clear();
+}
+
+void PicturePreload::cancel(uint64_t batch) {
+    auto& batches = work().batches;
+    for (auto it = batches.begin(); it != batches.end(); ++it) {
+        if ((*it)->id != batch) continue;
+        stop(**it);
+        batches.erase(it);
+        return;
     }
-    w.pictures.clear();
 }
 
 }  // namespace engine::render

@@ -84,9 +84,7 @@ std::shared_ptr<engine::render::TextureAtlas> Assets::makeAtlas(const std::strin
     return atlas;
 }
 
-void Assets::preloadAtlases(const std::vector<std::string>& embeds, bool pixelsWanted) {
-    // Size-only renderers never decode pictures at all.
-    if (g_renderer ? !g_renderer->wantsPixels() : !pixelsWanted) return;
+std::vector<std::string> Assets::xmlPathsOf(const std::vector<std::string>& embeds) {
     using K = AssetEmbeds_1x::Kind;
     std::vector<std::string> paths;
     for (const auto& name : embeds) {
@@ -94,7 +92,28 @@ void Assets::preloadAtlases(const std::vector<std::string>& embeds, bool pixelsW
         if (e && e->kind == K::AtlasXml) paths.push_back(path(e->file));
         if (e && e->kind == K::Logo) paths.push_back(path(e->file + ".xml"));
     }
-    engine::render::PicturePreload::start(std::move(paths));
+    return paths;
+}
+
+void Assets::preloadAtlases(const std::vector<std::string>& embeds, bool pixelsWanted) {
+    // Size-only renderers never decode pictures at all.
+    if (g_renderer ? !g_renderer->wantsPixels() : !pixelsWanted) return;
+    engine::render::PicturePreload::start(xmlPathsOf(embeds));
+}
+
+uint64_t Assets::preloadAhead(const std::vector<std::string>& embeds) {
+    if (!renderer().wantsPixels()) return 0;
+    return engine::render::PicturePreload::begin(xmlPathsOf(embeds));
+}
+
+std::string Assets::atlasXmlPath(const std::string& xmlEmbed) {
+    auto paths = xmlPathsOf({xmlEmbed});
+    return paths.empty() ? std::string() : paths.front();
+}
+
+bool Assets::atlasReady(const std::string& xmlEmbed) {
+    const std::string xml = atlasXmlPath(xmlEmbed);
+    return xml.empty() || engine::render::PicturePreload::atlasReady(xml);
 }
 
 std::shared_ptr<engine::render::AtlasPrefetch> Assets::prefetchAtlases(
@@ -293,6 +312,11 @@ std::vector<std::string> Assets::resident() {
 
 bool Assets::isResident(const std::string& atlas) {
     return _atlases.count(atlas) > 0;
+}
+
+void Assets::removeAtlas(const std::string& atlas) {
+    _atlases.erase(atlas);
+    releaseUnusedPictures();
 }
 
 void Assets::setContentScaleFactor(double factor) {

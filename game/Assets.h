@@ -75,6 +75,14 @@ class Assets {
     // if need be) instead of loading it. Atlases already resident are left out.
     static std::shared_ptr<engine::render::AtlasPrefetch> prefetchAtlases(
         const std::vector<std::pair<std::string, std::string>>& atlases);
+    // The same as a batch of its own beside any running (a screen's pictures decoded while the
+    // cover before it shows): its id for PicturePreload, 0 when nothing is decoded (no pixels
+    // wanted).
+    static uint64_t preloadAhead(const std::vector<std::string>& embeds);
+    // Whether loading the atlas of this description now would not wait for a picture worker.
+    static bool atlasReady(const std::string& xmlEmbed);
+    // The description file of an atlas embed, as the picture worker names it (empty: none).
+    static std::string atlasXmlPath(const std::string& xmlEmbed);
     // An atlas made from an embedded picture and description pair (e.g. "CharTextureT",
     // "CharTextureX"); not cached.
     static std::shared_ptr<engine::render::TextureAtlas> makeAtlas(const std::string& xmlName);
@@ -86,6 +94,8 @@ class Assets {
     // Names of the atlases made and not freed ("Intro", "Cook3", ...), in name order.
     static std::vector<std::string> resident();
     static bool isResident(const std::string& atlas);
+    // Frees one atlas by its name ("Table"), as its group's removal would.
+    static void removeAtlas(const std::string& atlas);
     // A single picture or bitmap of that name is cached.
     static bool isPictureResident(const std::string& name);
 
@@ -100,6 +110,7 @@ class Assets {
 
   private:
     static void releaseUnusedPictures();
+    static std::vector<std::string> xmlPathsOf(const std::vector<std::string>& embeds);
     static std::shared_ptr<engine::render::TextureAtlas> get(const std::string& atlas,
                                                              const std::string& xmlEmbed);
     static inline std::map<std::string, std::shared_ptr<engine::render::TextureAtlas>> _atlases;

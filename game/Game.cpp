@@ -142,6 +142,9 @@ void Game::onChangeScreen(events::NavigationEvent& e) {
     events::NavigationEvent::Params p = e.params;
     if (p.ani) {
         showInterload();
+        // The cover's frames are the next screen's to use.
+        if (auto to = p.id.find("To"); to != std::string::npos)
+            if (auto* next = screen(p.id.substr(to + 2))) next->prepare();
         p.ani = false;
         engine::display::delayedCall(Juggler::main(), *this, CHANGE_DELAY,
                                      [this, p] { changeScreen(p); });
@@ -176,6 +179,9 @@ void Game::changeScreen(const events::NavigationEvent::Params& p) {
     engine::display::delayedCall(Juggler::main(), *this, AD_OFFER_DELAY,
                                  [this, prob] { offerAd(prob); });
     std::string key = keyOf(right);
+    // A screen made ready behind a cover and not entered after all lets it go.
+    for (const auto& [k, s] : _screens)
+        if (s && k != key) s->dropPrepared();
     auto it = _screens.find(key);
     if (it == _screens.end() || !it->second) return;
     if (key == "street" && p.shopId) {

@@ -35,15 +35,20 @@ Picture decode(const std::string& path) {
 }
 
 struct Job {
-    std::string path;
+    std::string xml;
+    uint64_t batch = 0;
+    // Read from the description by a worker, or by a caller that needs it first; guarded by
+    // the work's mutex.
+    bool resolved = false;
+    bool reading = false;  // a worker is reading it
+    std::string picture;
     std::promise<Picture> promise;
 };
 
-// One future a picture, so a load waits only for its own picture; the workers take the jobs in
-// the order queued.
+// One future a picture, so a load waits only for its own picture; the workers read every
+// description queued, then decode the pictures in the order queued.
 struct Work {
     struct Entry {
-        std::string path;
         std::shared_ptr<Job> job;
         std::future<Picture> picture;
     };
@@ -51,6 +56,7 @@ struct Work {
     std::deque<std::shared_ptr<Job>> queue;  // not begun by any worker
     std::vector<Entry> pictures;             // queued and not taken
     int running = 0;                         // workers that have not seen the queue empty
+    uint64_t nextBatch = 1;
     std::atomic<bool> trimming = false;
     // The threads end first (members end in reverse order), before what they use.
     std::jthread trimmer;
@@ -62,55 +68,124 @@ Work& work() {
     return w;
 }
 
+// Under the lock: forgets a job that is not begun and not to be taken.
+void forget(Work& w, const std::shared_ptr<Job>& job) {
+    if (auto q = std::find(w.queue.begin(), w.queue.end(), job); q != w.queue.end())
+        w.queue.erase(q);
+    std::erase_if(w.pictures, [&](const Work::Entry& e) { return e.job == job; });
+}
+
+// Under the lock: records what a description names; one without a picture is forgotten.
+void settle(Work& w, const std::shared_ptr<Job>& job, std::string picture) {
+    if (job->resolved) return;
+    job->resolved = true;
+    job->picture = std::move(picture);
+    if (job->picture.empty()) forget(w, job);
+}
+
 void runWorker(std::stop_token stop) {
     Work& w = work();
     for (;;) {
         std::shared_ptr<Job> job;
+        bool read = false;
         {
             std::lock_guard lock(w.mutex);
-            if (w.queue.empty() || stop.stop_requested()) {
+            if (stop.stop_requested()) {
                 --w.running;
                 return;
             }
-            job = std::move(w.queue.front());
-            w.queue.pop_front();
+            // The descriptions first: a take then finds every queued picture by its path.
+            for (const auto& e : w.pictures)
+                if (!e.job->resolved && !e.job->reading) {
+                    job = e.job;
+                    job->reading = read = true;
+                    break;
+                }
+            if (!job) {
+                if (w.queue.empty()) {
+                    --w.running;
+                    return;
+                }
+                job = std::move(w.queue.front());
+                w.queue.pop_front();
+            }
         }
-        job->promise.set_value(decode(job->path));
+        if (read) {
+            std::string picture = TextureAtlas::picturePathOf(job->xml);
+            std::lock_guard lock(w.mutex);
+            settle(w, job, std::move(picture));
+            continue;
+        }
+        // Begun, so no caller reads it: one not read yet (its entry taken) is read here.
+        if (!job->resolved) {
+            std::string picture = TextureAtlas::picturePathOf(job->xml);
+            std::lock_guard lock(w.mutex);
+            settle(w, job, std::move(picture));
+        }
+        job->promise.set_value(job->picture.empty() ? Picture{} : decode(job->picture));
     }
 }
 
-std::vector<Work::Entry>::iterator find(Work& w, const std::string& path) {
-    return std::find_if(w.pictures.begin(), w.pictures.end(),
-                        [&](const Work::Entry& e) { return e.path == path; });
+// Reads, in the caller, the descriptions no worker has read yet (a call right after queuing).
+void resolveAll(Work& w) {
+    std::vector<std::shared_ptr<Job>> unread;
+    {
+        std::lock_guard lock(w.mutex);
+        for (const auto& e : w.pictures)
+            if (!e.job->resolved) unread.push_back(e.job);
+    }
+    for (auto& job : unread) {
+        std::string picture = TextureAtlas::picturePathOf(job->xml);
+        std::lock_guard lock(w.mutex);
+        settle(w, job, std::move(picture));
+    }
+}
+
+std::vector<Work::Entry>::iterator find(Work& w, const std::string& picture) {
+    return std::find_if(w.pictures.begin(), w.pictures.end(), [&](const Work::Entry& e) {
+        return e.job->resolved && e.job->picture == picture;
+    });
+}
+
+uint64_t queue(std::vector<std::string> atlasXmlPaths, bool ownBatch) {
+    Work& w = work();
+    std::lock_guard lock(w.mutex);
+    const uint64_t batch = ownBatch ? w.nextBatch : 0;
+    bool queued = false;
+    for (auto& xml : atlasXmlPaths) {
+        if (xml.empty() || std::any_of(w.pictures.begin(), w.pictures.end(),
+                                       [&](const Work::Entry& e) { return e.job->xml == xml; }))
+            continue;
+        auto job = std::make_shared<Job>();
+        job->xml = std::move(xml);
+        job->batch = batch;
+        w.pictures.push_back({job, job->promise.get_future()});
+        w.queue.push_back(std::move(job));
+        queued = true;
+    }
+    // Threads that saw the queue empty have ended or are about to: joined before new ones.
+    if (w.running == 0) w.workers.clear();
+    while (w.running < PicturePreload::WORKERS && size_t(w.running) < w.queue.size()) {
+        ++w.running;
+        w.workers.emplace_back(runWorker);
+    }
+    if (!ownBatch || !queued) return 0;
+    return w.nextBatch++;
 }
 
 }  // namespace
 
 void PicturePreload::start(std::vector<std::string> atlasXmlPaths) {
-    std::vector<std::string> paths;
-    for (const auto& xml : atlasXmlPaths) {
-        std::string picture = TextureAtlas::picturePathOf(xml);
-        if (!picture.empty()) paths.push_back(std::move(picture));
-    }
-    Work& w = work();
-    std::lock_guard lock(w.mutex);
-    for (auto& path : paths) {
-        if (find(w, path) != w.pictures.end()) continue;
-        auto job = std::make_shared<Job>();
-        job->path = path;
-        w.pictures.push_back({path, job, job->promise.get_future()});
-        w.queue.push_back(std::move(job));
-    }
-    // Threads that saw the queue empty have ended or are about to: joined before new ones.
-    if (w.running == 0) w.workers.clear();
-    while (w.running < WORKERS && size_t(w.running) < w.queue.size()) {
-        ++w.running;
-        w.workers.emplace_back(runWorker);
-    }
+    queue(std::move(atlasXmlPaths), false);
+}
+
+uint64_t PicturePreload::begin(std::vector<std::string> atlasXmlPaths) {
+    return queue(std::move(atlasXmlPaths), true);
 }
 
 std::optional<media::Bitmap> PicturePreload::take(const std::string& picturePath) {
     Work& w = work();
+    resolveAll(w);
     std::shared_ptr<Job> job;
     std::future<Picture> future;
     bool begun = true, last = false;
@@ -128,7 +203,7 @@ std::optional<media::Bitmap> PicturePreload::take(const std::string& picturePath
         }
         last = w.pictures.empty();
     }
-    Picture p = begun ? future.get() : decode(job->path);
+    Picture p = begun ? future.get() : decode(job->picture);
     if (last) trim();
     if (p.ok) return std::optional<media::Bitmap>(std::move(p.bitmap));
     return std::nullopt;
@@ -136,22 +211,48 @@ std::optional<media::Bitmap> PicturePreload::take(const std::string& picturePath
 
 bool PicturePreload::has(const std::string& picturePath) {
     Work& w = work();
+    resolveAll(w);
     std::lock_guard lock(w.mutex);
     return find(w, picturePath) != w.pictures.end();
 }
 
 bool PicturePreload::ready(const std::string& picturePath) {
     Work& w = work();
+    resolveAll(w);
     std::lock_guard lock(w.mutex);
     auto it = find(w, picturePath);
     return it != w.pictures.end() &&
            it->picture.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
-bool PicturePreload::pending() {
+bool PicturePreload::atlasReady(const std::string& atlasXmlPath) {
     Work& w = work();
     std::lock_guard lock(w.mutex);
+    for (const auto& e : w.pictures)
+        if (e.job->xml == atlasXmlPath)
+            return e.picture.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    return true;
+}
+
+bool PicturePreload::pending() {
+    Work& w = work();
+    resolveAll(w);
+    std::lock_guard lock(w.mutex);
     return !w.pictures.empty();
+}
+
+bool PicturePreload::pending(uint64_t batch) {
+    return !queued(batch).empty();
+}
+
+std::vector<std::string> PicturePreload::queued(uint64_t batch) {
+    Work& w = work();
+    resolveAll(w);
+    std::vector<std::string> out;
+    std::lock_guard lock(w.mutex);
+    for (const auto& e : w.pictures)
+        if (batch != 0 && e.job->batch == batch) out.push_back(e.job->xml);
+    return out;
 }
 
 void PicturePreload::cancel() {
@@ -167,6 +268,20 @@ void PicturePreload::cancel() {
     std::lock_guard lock(w.mutex);
     w.queue.clear();
     w.pictures.clear();
+}
+
+void PicturePreload::cancel(uint64_t batch) {
+    if (batch == 0) return;
+    Work& w = work();
+    bool last = false;
+    {
+        std::lock_guard lock(w.mutex);
+        std::erase_if(w.queue, [&](const std::shared_ptr<Job>& j) { return j->batch == batch; });
+        const size_t before = w.pictures.size();
+        std::erase_if(w.pictures, [&](const Work::Entry& e) { return e.job->batch == batch; });
+        last = before > 0 && w.pictures.empty();
+    }
+    if (last) trim();
 }
 
 void PicturePreload::trim() {

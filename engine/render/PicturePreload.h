@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,16 +12,22 @@ namespace engine::render {
 // Atlas pictures read and decoded on worker threads before their atlases are loaded: the
 // start-up names the atlases the title needs, the workers decode their pictures while the logo
 // shows, and TextureAtlas::load takes a decoded picture instead of decoding it again (waiting
-// for a worker still at it). The workers' pictures come back through futures; nothing else is
-// shared while they run.
+// for a worker still at it). The workers read the descriptions first (so the frame that queues
+// them parses nothing), then decode the pictures in the order queued. The pictures come back
+// through futures; nothing else is shared while they run.
+//
+// Pictures may be queued as a batch of their own (a screen's pictures decoded while the cover
+// before it shows), told apart and cancelled without touching the others.
 class PicturePreload {
   public:
     // Decoding threads at most.
     static constexpr int WORKERS = 2;
 
-    // Queues the pictures of these atlas descriptions, after those already queued (a picture
-    // already queued is not queued twice).
+    // Queues the pictures of these atlas descriptions, after those already queued (a
+    // description already queued is not queued twice).
     static void start(std::vector<std::string> atlasXmlPaths);
+    // The same as a batch of its own: its id, 0 when none of them was queued.
+    static uint64_t begin(std::vector<std::string> atlasXmlPaths);
     // The decoded picture of that file, once: waits for a worker still at it, or decodes it here
     // when no worker has begun it; nullopt when no preload has it or it cannot be decoded.
     static std::optional<media::Bitmap> take(const std::string& picturePath);
@@ -28,10 +35,18 @@ class PicturePreload {
     static bool has(const std::string& picturePath);
     // Whether that picture is decoded (or failed) and not taken yet: take() would not wait.
     static bool ready(const std::string& picturePath);
-    // Whether a preload was started and not all its pictures were taken.
+    // Whether loading the atlas of this description now takes its picture without waiting: its
+    // picture is decoded, or nothing decodes it.
+    static bool atlasReady(const std::string& atlasXmlPath);
+    // Whether pictures were queued and not all were taken.
     static bool pending();
+    static bool pending(uint64_t batch);
+    // The descriptions of a batch whose pictures were not taken yet, in the order given.
+    static std::vector<std::string> queued(uint64_t batch);
     // Stops the workers, joins them and drops what they decoded.
     static void cancel();
+    // Drops one batch: what no worker has begun is never decoded; the other pictures go on.
+    static void cancel(uint64_t batch);
     // Gives the heaps' free pages back to the system on a thread of its own (decoded pictures
     // come from the workers' heaps, which keep their pages until trimmed).
     static void trim();

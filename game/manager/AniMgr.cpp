@@ -24,20 +24,36 @@ void AniMgr::resetInstance() {
 }
 
 void AniMgr::initData(int set) {
+    while (!initDataPart(set)) {
+    }
+}
+
+bool AniMgr::initDataPart(int set) {
     int i = slotOf(set);
-    if (_factories[i]) return;
-    auto f = std::make_unique<engine::anim::Factory>();
+    if (_factories[i]) return true;
     std::string base = SET_NAMES[i];
-    if (auto xml = Assets::getXmlText(base + "TextureS")) f->parseSkeletonData(*xml);
-    f->addTextureAtlas(Assets::makeAtlas(base + "TextureX"));
-    _factories[i] = std::move(f);
+    if (!_halfBuilt[i]) {
+        auto f = std::make_unique<engine::anim::Factory>();
+        if (auto xml = Assets::getXmlText(base + "TextureS")) f->parseSkeletonData(*xml);
+        _halfBuilt[i] = std::move(f);
+        return false;
+    }
+    _halfBuilt[i]->addTextureAtlas(Assets::makeAtlas(atlasOf(set)));
+    _factories[i] = std::move(_halfBuilt[i]);
+    return true;
+}
+
+std::string AniMgr::atlasOf(int set) {
+    return std::string(SET_NAMES[slotOf(set)]) + "TextureX";
 }
 
 void AniMgr::removeData(int set) {
     int i = slotOf(set);
-    if (!_factories[i]) return;
-    _factories[i]->dispose();
-    _factories[i].reset();
+    for (auto* f : {&_factories[i], &_halfBuilt[i]}) {
+        if (!*f) continue;
+        (*f)->dispose();
+        f->reset();
+    }
 }
 
 bool AniMgr::isLoaded(int set) const {

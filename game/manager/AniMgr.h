@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "engine/anim/Armature.h"
 #include "engine/anim/Factory.h"
@@ -23,6 +24,11 @@ class AniMgr {
 
     // Loads a set when its slot is empty: skeleton data and its atlas.
     void initData(int set);
+    // The same a part per call, so the loading can be spread over frames: the skeleton data,
+    // then the atlas. True once the set is loaded.
+    bool initDataPart(int set);
+    // The embed name of a set's atlas (for its picture's decoding ahead).
+    static std::string atlasOf(int set);
     // Disposes the set's factory; freeing a set that is not loaded does nothing.
     void removeData(int set);
     bool isLoaded(int set) const;
@@ -37,6 +43,7 @@ class AniMgr {
     AniMgr() = default;
     static int slotOf(int set) { return set == CHAR || set == COOK ? set : STREET; }
     std::array<std::unique_ptr<engine::anim::Factory>, 3> _factories;
+    std::array<std::unique_ptr<engine::anim::Factory>, 3> _halfBuilt;  // skeleton data only
     engine::anim::ArmaturePtr _char;
     std::shared_ptr<objects::ani::CharAni> _charAni;
 };

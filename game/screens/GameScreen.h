@@ -16,6 +16,10 @@ class GameScreen : public engine::display::Sprite {
     // shopId: only the street uses it (-1: no panel).
     virtual void initialize(int shopId = -1) = 0;
     virtual void disposeTemporarily() = 0;
+    // A navigation here has begun behind the loading cover: work the screen can do ahead.
+    virtual void prepare() {}
+    // It will not be entered after all: whatever prepare made goes.
+    virtual void dropPrepared() {}
     bool initialized() const { return _initialized; }
 
   protected:

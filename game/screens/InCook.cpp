@@ -1,8 +1,12 @@
 #include "game/screens/InCook.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/core/Clock.h"
+#include "engine/core/Juggler.h"
+#include "engine/display/Tweens.h"
 #include "engine/render/PicturePreload.h"
 #include "game/Assets.h"
 #include "game/Game.h"
@@ -14,6 +18,7 @@
 
 namespace game::screens {
 
+using engine::core::Juggler;
 using manager::AniMgr;
 
 InCook::InCook(Game& game) : GameScreen(game) {
@@ -23,26 +28,54 @@ InCook::InCook(Game& game) : GameScreen(game) {
 namespace {
 // The part of the screen the opaque table leaves to the room and the heroine behind it.
 const engine::Rect ABOVE_TABLE{0, 0, 480, cook::CookObj::TABLE_Y};
-
-// The pictures the dish's steps and its reward load later, decoded on a worker from now on, so
-// those frames only upload them. The table and the cooking buttons are loaded at once.
-void preloadDish(int shop) {
-    std::vector<std::string> embeds;
-    const std::pair<std::string, std::string> atlases[] = {
-        {"Cook" + std::to_string(shop), "AtlasTextureCookXml" + std::to_string(shop)},
-        {"ToolR", "AtlasTextureToolRXml"},
-        {"ToolS", "AtlasTextureToolSXml"},
-        {"Cut", "AtlasTextureCutXml"},
-        {"Popup", "AtlasTexturePopupXml"}};
-    for (const auto& [name, embed] : atlases)
-        if (!Assets::isResident(name)) embeds.push_back(embed);
-    if (!embeds.empty()) Assets::preloadAtlases(embeds);
-}
 }  // namespace
+
+InCook::~InCook() {
+    if (_batch) engine::render::PicturePreload::cancel(_batch);
+}
+
+void InCook::dispose() {
+    dropPrepared();
+    if (_batch) engine::render::PicturePreload::cancel(std::exchange(_batch, 0));
+    GameScreen::dispose();
+}
+
+void InCook::prepare() {
+    if (_initialized || _ahead) return;
+    _ahead = std::make_unique<CookAhead>(manager::ShopMgr::getInstance().nowShopId);
+    // One part a frame from the next one on.
+    _aheadCall = engine::display::repeatCall(
+        Juggler::main(), *this, engine::core::FRAME_TIME,
+        [this] {
+            if (_ahead && _ahead->step()) stopAhead();
+        },
+        0);
+}
+
+void InCook::stopAhead() {
+    if (_aheadCall) Juggler::main().remove(_aheadCall);
+    _aheadCall = 0;
+}
+
+void InCook::dropPrepared() {
+    stopAhead();
+    _ahead.reset();
+}
 
 void InCook::initialize(int) {
     _initialized = true;
-    preloadDish(manager::ShopMgr::getInstance().nowShopId);
+    const int shop = manager::ShopMgr::getInstance().nowShopId;
+    // What the cover's frames made is taken, the rest made now. The pictures the dish's steps
+    // and its reward load later go on decoding on a worker, so those frames only upload them.
+    stopAhead();
+    uint64_t kept = _ahead ? _ahead->keep() : 0;
+    if (kept && _ahead->shopId() != shop) {
+        // Another dish's pictures.
+        engine::render::PicturePreload::cancel(kept);
+        kept = 0;
+    }
+    _ahead.reset();
+    _batch = kept ? kept : Assets::preloadAhead(CookAhead::dishAtlases(shop));
     if (auto* bg = _game.getBgObj()) {
         bg->initBg();
         bg->setClipRect(ABOVE_TABLE);
@@ -87,7 +120,9 @@ void InCook::disposeTemporarily() {
     removeChildren(0, -1, true);
     cancelOwned();
     // Pictures decoded ahead and not asked for (a dish left early) are not kept.
-    if (engine::render::PicturePreload::pending()) engine::render::PicturePreload::cancel();
+    if (_batch) engine::render::PicturePreload::cancel(_batch);
+    _batch = 0;
+    dropPrepared();
     AniMgr::getInstance().removeData(AniMgr::COOK);
     Assets::removeTextureAtlas("cook");
     Assets::removeTextureAtlas("cut");

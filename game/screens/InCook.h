@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
+#include "game/screens/CookAhead.h"
 #include "game/screens/GameScreen.h"
 
 namespace game::cook {
@@ -18,13 +20,28 @@ namespace game::screens {
 class InCook : public GameScreen {
   public:
     explicit InCook(Game& game);
+    ~InCook() override;
     void initialize(int shopId = -1) override;
     void disposeTemporarily() override;
+    // The cover's frames make ready what the first cooking frame needs.
+    void prepare() override;
+    void dropPrepared() override;
+    // Gone with the root: what was made ready and the dish's pictures still decoding go too.
+    void dispose() override;
+    // What is being made ready (null: nothing), for tests.
+    const CookAhead* ahead() const { return _ahead.get(); }
+    // The picture worker's batch of the dish's pictures while cooking (0: none).
+    uint64_t pictureBatch() const { return _batch; }
 
     cook::CookObj* cookObj() const { return _cookObj.get(); }
     objects::ani::CharAni* heroine() const { return _char.get(); }
 
   private:
+    void stopAhead();
+
+    std::unique_ptr<CookAhead> _ahead;
+    uint64_t _aheadCall = 0;
+    uint64_t _batch = 0;
     std::shared_ptr<cook::CookObj> _cookObj;
     std::shared_ptr<objects::ani::CharAni> _char;  // shared: detached, never freed
 };

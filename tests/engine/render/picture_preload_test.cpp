@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/media/Bitmap.h"
@@ -36,13 +37,23 @@ class PicturePreloadTest : public ::testing::Test {
         std::ofstream(dir / "a.xml") << "<TextureAtlas imagePath=\"a.png\"><SubTexture name=\"x\" "
                                         "x=\"0\" y=\"0\" width=\"8\" height=\"8\"/></TextureAtlas>";
         xml = (dir / "a.xml").string();
+        media::Bitmap c(16, 8, 0xCC2200FFu);
+        ASSERT_TRUE(media::PictureCodec::writePng(c, (dir / "b.png").string()));
+        std::ofstream(dir / "b.xml") << "<TextureAtlas imagePath=\"b.png\"/>";
+        xmlB = (dir / "b.xml").string();
+    }
+    // Whether the worker is done with a picture, without taking it (the worker's own pace).
+    static void awaitDecoded(const std::string& xmlPath) {
+        for (int i = 0; i < 200000 && !PicturePreload::atlasReady(xmlPath); ++i)
+            std::this_thread::yield();
+        ASSERT_TRUE(PicturePreload::atlasReady(xmlPath));
     }
     void TearDown() override {
         PicturePreload::cancel();
         fs::remove_all(dir);
     }
     fs::path dir;
-    std::string xml;
+    std::string xml, xmlB;
 };
 
 TEST_F(PicturePreloadTest, TheAtlasLoadTakesThePictureDecodedAhead) {
@@ -109,6 +120,52 @@ TEST_F(PicturePreloadTest, AQuitStopsTheWorkerAndDropsItsPictures) {
     EXPECT_FALSE(PicturePreload::take((dir / "a.png").string()));
     PixelRenderer r;
     EXPECT_TRUE(render::TextureAtlas::load(r, xml)) << "the load decodes the picture itself";
+}
+
+// A screen's pictures decoded beside another batch still running: each batch is taken from,
+// told apart and cancelled on its own, and the descriptions are read on the worker.
+TEST_F(PicturePreloadTest, BatchesRunSideBySideAndAreCancelledOneByOne) {
+    const auto first = PicturePreload::begin({xml, (dir / "none.xml").string()});
+    const auto second = PicturePreload::begin({xmlB});
+    ASSERT_NE(first, 0u);
+    ASSERT_NE(second, 0u);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(PicturePreload::begin({}), 0u) << "nothing to decode";
+    EXPECT_EQ(PicturePreload::queued(first), std::vector<std::string>{xml})
+        << "a description without a picture is forgotten";
+    EXPECT_EQ(PicturePreload::queued(second), std::vector<std::string>{xmlB});
+    awaitDecoded(xmlB);
+    EXPECT_TRUE(PicturePreload::atlasReady((dir / "c.xml").string())) << "nobody decodes it";
+
+    PixelRenderer r;
+    auto b = render::TextureAtlas::load(r, xmlB);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->texture()->width(), 16);
+    EXPECT_FALSE(PicturePreload::pending(second)) << "taken from the batch that had it";
+    EXPECT_TRUE(PicturePreload::pending(first));
+
+    const auto third = PicturePreload::begin({xmlB});
+    PicturePreload::cancel(first);
+    EXPECT_FALSE(PicturePreload::pending(first));
+    EXPECT_FALSE(PicturePreload::take((dir / "a.png").string())) << "dropped with its batch";
+    EXPECT_TRUE(PicturePreload::pending(third)) << "the other batch goes on";
+    auto picture = PicturePreload::take((dir / "b.png").string());
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->getPixel(2, 2), 0xCC2200FFu);
+    EXPECT_FALSE(PicturePreload::pending());
+}
+
+// Pictures queued without a batch while one runs go after it, and are not the batch's to drop.
+TEST_F(PicturePreloadTest, PicturesStartedBesideABatchStayWhenTheBatchIsCancelled) {
+    const auto batch = PicturePreload::begin({xmlB});
+    PicturePreload::start({xml, xmlB});  // b.png once, in the batch
+    EXPECT_EQ(PicturePreload::queued(batch), std::vector<std::string>{xmlB});
+    PicturePreload::cancel(batch);
+    EXPECT_FALSE(PicturePreload::has((dir / "b.png").string())) << "dropped with its batch";
+    auto picture = PicturePreload::take((dir / "a.png").string());
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width(), 40);
+    EXPECT_FALSE(PicturePreload::pending());
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 #include "game/screens/InGame.h"
 #include "game/ui/BgObj.h"
 #include "game/ui/PopQuest.h"
-#include "tests/game/street/StreetFixture.h"
+#include "tests/game/frames/OneStepCookFixture.h"
 
 namespace game::testing {
 namespace {
@@ -26,21 +26,9 @@ using manager::DecoMgr;
 using manager::QuestMgr;
 using objects::ani::CharAni;
 
-class HandOverTest : public StreetFixture {
+class HandOverTest : public OneStepCookFixture {
   protected:
-    void SetUp() override {
-        StreetFixture::SetUp();
-        // One short step, so a dish is quick to reach its end.
-        cook::CookObj::sources().steps = [](int, int) { return std::vector<std::string>{"A_1"}; };
-    }
-    void TearDown() override {
-        engine::anim::WorldClock::shared().clear();
-        cook::CookObj::sources() = {};
-        StreetFixture::TearDown();
-    }
     screens::InGame& interior() { return *dynamic_cast<screens::InGame*>(_game->screen("game")); }
-    screens::InCook& cooking() { return *dynamic_cast<screens::InCook*>(_game->screen("cook")); }
-    ui::BgObj& room() { return *_game->getBgObj(); }
     void openInterior(int shop) {
         if (!_game) makeGame();
         manager::ShopMgr::getInstance().nowShopId = shop;

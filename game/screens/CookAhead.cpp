@@ -1,0 +1,95 @@
+#include "game/screens/CookAhead.h"
+
+#include <iterator>
+#include <memory>
+#include <utility>
+
+#include "engine/render/PicturePreload.h"
+#include "game/Assets.h"
+#include "game/manager/AniMgr.h"
+
+namespace game::screens {
+
+using manager::AniMgr;
+
+namespace {
+// The atlases the cooking screen shows in its first frame.
+struct FirstAtlas {
+    const char* name;   // in the registry
+    const char* embed;  // its description
+    std::shared_ptr<engine::render::TextureAtlas> (*load)();
+};
+const FirstAtlas FIRST_ATLASES[] = {{"Table", "AtlasTextureTableXml", &Assets::getAtlasTable},
+                                    {"CookUI", "AtlasTextureCookUIXml", &Assets::getAtlasCookUI}};
+}  // namespace
+
+std::vector<std::string> CookAhead::dishAtlases(int shop) {
+    std::vector<std::string> embeds;
+    const std::pair<std::string, std::string> atlases[] = {
+        {"Cook" + std::to_string(shop), "AtlasTextureCookXml" + std::to_string(shop)},
+        {"ToolR", "AtlasTextureToolRXml"},
+        {"ToolS", "AtlasTextureToolSXml"},
+        {"Cut", "AtlasTextureCutXml"},
+        {"Popup", "AtlasTexturePopupXml"}};
+    for (const auto& [name, embed] : atlases)
+        if (!Assets::isResident(name)) embeds.push_back(embed);
+    return embeds;
+}
+
+CookAhead::CookAhead(int shopId) : _shop(shopId) {
+    // What the first frame shows first, then what the steps load later.
+    std::vector<std::string> embeds;
+    for (const auto& a : FIRST_ATLASES)
+        if (!Assets::isResident(a.name)) embeds.push_back(a.embed);
+    if (!AniMgr::getInstance().isLoaded(AniMgr::COOK))
+        embeds.push_back(AniMgr::atlasOf(AniMgr::COOK));
+    for (auto& embed : dishAtlases(shopId)) embeds.push_back(std::move(embed));
+    _batch = Assets::preloadAhead(embeds);
+}
+
+CookAhead::~CookAhead() {
+    drop();
+}
+
+bool CookAhead::make(size_t n, bool wait) {
+    static_assert(PARTS == 2 + std::size(FIRST_ATLASES));
+    if (n < 2) {
+        // The cooking animations: their skeleton data, then their atlas.
+        auto& ani = AniMgr::getInstance();
+        if (ani.isLoaded(AniMgr::COOK)) return true;
+        if (n == 1 && !wait && !Assets::atlasReady(AniMgr::atlasOf(AniMgr::COOK))) return false;
+        ani.initDataPart(AniMgr::COOK);
+        _madeAni = true;
+        return true;
+    }
+    const FirstAtlas& a = FIRST_ATLASES[n - 2];
+    if (Assets::isResident(a.name)) return true;
+    if (!wait && !Assets::atlasReady(a.embed)) return false;
+    a.load();
+    _made.emplace_back(a.name);
+    return true;
+}
+
+bool CookAhead::step() {
+    if (++_steps > 1 && !done() && !_kept && make(_next, false)) ++_next;
+    return done();
+}
+
+uint64_t CookAhead::keep() {
+    if (_kept) return 0;
+    for (; _next < PARTS; ++_next) make(_next, true);
+    _kept = true;
+    return std::exchange(_batch, 0);
+}
+
+void CookAhead::drop() {
+    if (_kept) return;
+    _kept = true;
+    if (_batch) engine::render::PicturePreload::cancel(std::exchange(_batch, 0));
+    for (const auto& name : _made) Assets::removeAtlas(name);
+    _made.clear();
+    if (_madeAni) AniMgr::getInstance().removeData(AniMgr::COOK);
+    _madeAni = false;
+}
+
+}  // namespace game::screens

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace game::screens {
+
+// What the cooking screen needs for its first frame, made ready while the loading cover that
+// leads to it shows. From the first frame a worker decodes the pictures (the table, the
+// cooking buttons, the cooking animations' atlas, then the dish's own atlases); each later
+// frame makes one part whose picture is ready (the cooking animations' skeleton data, their
+// atlas, the table, the cooking buttons). The screen keeps what is made and makes the rest
+// itself; dropped unused, it frees what it made and stops the worker.
+class CookAhead {
+  public:
+    explicit CookAhead(int shopId);
+    // Drops everything unless kept.
+    ~CookAhead();
+    CookAhead(const CookAhead&) = delete;
+    CookAhead& operator=(const CookAhead&) = delete;
+
+    // Called once a frame: makes the next part if its picture is ready (never waits for the
+    // worker). The first call, in the frame that first draws the cover, makes nothing. True
+    // once every part is made.
+    bool step();
+    // Makes what is left now (waiting for the worker if it must) and hands everything over:
+    // the atlases stay for the screen, and the worker's batch, with the dish's pictures still
+    // decoding, is the screen's to cancel. Returns that batch (0: none).
+    uint64_t keep();
+    // Frees what was made and stops the worker (nothing once kept).
+    void drop();
+
+    int shopId() const { return _shop; }
+    uint64_t batch() const { return _batch; }
+    bool done() const { return _next >= PARTS; }
+    // The atlases of a shop's dish the steps and the reward load later, by embed name: those
+    // not resident.
+    static std::vector<std::string> dishAtlases(int shopId);
+
+  private:
+    static constexpr size_t PARTS = 4;
+    // Makes part n; false when its picture is not ready and `wait` is off.
+    bool make(size_t n, bool wait);
+
+    int _shop;
+    uint64_t _batch = 0;
+    size_t _next = 0;
+    int _steps = 0;
+    std::vector<std::string> _made;  // atlases made here, by name
+    bool _madeAni = false;           // the cooking animations' set loaded here
+    bool _kept = false;
+};
+
+}  // namespace game::screens

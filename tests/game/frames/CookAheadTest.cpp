@@ -1,0 +1,255 @@
+// The loading cover that leads from the shop interior to cooking is used to make ready what the
+// first cooking frame needs: its pictures decode on a worker from the first frame and each
+// later frame makes one part, so the frame that enters cooking only takes them. Entering with
+// nothing ready still works, and what is made ahead goes when cooking is not entered.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "engine/anim/WorldClock.h"
+#include "engine/display/Image.h"
+#include "engine/media/PictureCodec.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/PicturePreload.h"
+#include "game/AssetEmbeds_1x.h"
+#include "game/cook/CookObj.h"
+#include "game/objects/ani/CharAni.h"
+#include "game/screens/InCook.h"
+#include "game/screens/InGame.h"
+#include "game/ui/BgObj.h"
+#include "game/ui/LoadingObj.h"
+#include "tests/game/frames/OneStepCookFixture.h"
+
+namespace game::testing {
+namespace {
+
+using engine::render::PicturePreload;
+using manager::AniMgr;
+
+uint64_t sumOf(const uint8_t* p, size_t n) {
+    uint64_t h = 1469598103934665603ull;
+    for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    return h;
+}
+
+// Keeps pictures, as the GL renderer does, and remembers a sum of each texture's pixels.
+class PixelRenderer : public engine::render::NullRenderer {
+  public:
+    bool wantsPixels() const override { return true; }
+    engine::render::TexturePtr createTexture(int w, int h, const uint8_t* rgba) override {
+        auto t = NullRenderer::createTexture(w, h, rgba);
+        if (rgba) sums[t->uid()] = sumOf(rgba, size_t(w) * size_t(h) * 4);
+        return t;
+    }
+    std::map<uint64_t, uint64_t> sums;  // texture uid -> pixels
+};
+
+// The pixels of an embedded picture, read from its file here.
+uint64_t pictureSum(const std::string& embed) {
+    const auto* e = AssetEmbeds_1x::find(embed);
+    if (!e) return 0;
+    auto b = engine::media::PictureCodec::decodeFile(Assets::path(e->file));
+    return b ? sumOf(b->data(), b->byteSize()) : 0;
+}
+
+class CookAheadTest : public OneStepCookFixture {
+  protected:
+    // A fresh root, the shop interior of shop 0 up.
+    void openInterior(bool pixels) {
+        if (_game) {
+            _game->removeFromParent(true);
+            _game.reset();
+        }
+        engine::core::Juggler::main().purge();
+        engine::anim::WorldClock::shared().clear();
+        AniMgr::resetInstance();
+        Assets::reset();
+        Assets::setRenderer(pixels ? static_cast<engine::render::Renderer*>(&_pixels)
+                                   : &harness().app().renderer());
+        makeGame();
+        manager::ShopMgr::getInstance().nowShopId = 0;
+        manager::ShopMgr::getInstance().nowMenuId = 0;
+        _game->screen("game")->initialize();
+        frames(2);
+    }
+    void go(const std::string& id, bool cover) {
+        events::NavigationEvent ev({.id = id, .ani = cover});
+        _game->dispatchEvent(ev);
+    }
+    // The screen change the cover would make later is not made: the test enters by hand.
+    void dropCoverChange() { engine::core::Juggler::main().removeDelayedCalls(_game.get()); }
+    static void awaitDecoded(const std::string& embed) {
+        for (int i = 0; i < 2'000'000 && !Assets::atlasReady(embed); ++i) std::this_thread::yield();
+        ASSERT_TRUE(Assets::atlasReady(embed)) << embed;
+    }
+    static void awaitFirstPictures() {
+        for (const char* e : {"AtlasTextureTableXml", "AtlasTextureCookUIXml", "CookTextureX"})
+            awaitDecoded(e);
+    }
+    // The descriptions of the dish's atlases its steps load later and not loaded yet, in the
+    // order the worker was given them.
+    static std::vector<std::string> dishXmls() {
+        const std::pair<const char*, const char*> atlases[] = {{"Cook0", "AtlasTextureCookXml0"},
+                                                               {"ToolR", "AtlasTextureToolRXml"},
+                                                               {"ToolS", "AtlasTextureToolSXml"},
+                                                               {"Cut", "AtlasTextureCutXml"},
+                                                               {"Popup", "AtlasTexturePopupXml"}};
+        std::vector<std::string> out;
+        for (const auto& [name, embed] : atlases)
+            if (!Assets::isResident(name)) out.push_back(Assets::atlasXmlPath(embed));
+        return out;
+    }
+    // What the stage draws now, under the cover: quads by what they show (the pixels of the
+    // texture, the room's own pictures, or anything else).
+    std::map<std::string, int> drawn() {
+        std::set<uint64_t> roomTextures;
+        for (const auto& c : room().children())
+            if (auto* img = dynamic_cast<engine::display::Image*>(c.get()))
+                if (img->frame().texture) roomTextures.insert(img->frame().texture->uid());
+        auto& cover = _game->loading();
+        const bool shown = cover.visible();
+        cover.setVisible(false);
+        engine::render::NullRenderer recorder;
+        recorder.setRecording(true);
+        harness().stage().render(recorder);
+        cover.setVisible(shown);
+        std::map<std::string, int> out;
+        for (const auto* q : recorder.quads()) {
+            auto it = _pixels.sums.find(q->texture);
+            if (it != _pixels.sums.end())
+                ++out[std::to_string(it->second)];
+            else
+                ++out[roomTextures.count(q->texture) ? "room" : "other"];
+        }
+        return out;
+    }
+    PixelRenderer _pixels;
+};
+
+// With every picture decoded, the cover's frames make one part each, the first frame (the
+// cover's own first drawing) none, and stop once all are made.
+TEST_F(CookAheadTest, TheCoversFramesMakeOnePartEachOnceItsPictureIsDecoded) {
+    for (bool pixels : {true, false}) {
+        SCOPED_TRACE(pixels ? "pixels" : "sizes only");
+        openInterior(pixels);
+        auto& ani = AniMgr::getInstance();
+        go("gameToCook", true);
+        ASSERT_NE(cooking().ahead(), nullptr);
+        EXPECT_EQ(cooking().ahead()->batch() != 0, pixels) << "no pixels: nothing to decode";
+        awaitFirstPictures();
+        struct After {
+            bool aniLoaded, table, cookUI, done;
+        };
+        const After expected[] = {{false, false, false, false},  // the cover's first frame
+                                  {false, false, false, false},  // the skeleton data
+                                  {true, false, false, false},   // their atlas
+                                  {true, true, false, false},
+                                  {true, true, true, true}};
+        for (size_t f = 0; f < std::size(expected); ++f) {
+            SCOPED_TRACE("frame " + std::to_string(f + 1));
+            frames(1);
+            ASSERT_NE(cooking().ahead(), nullptr);
+            EXPECT_EQ(ani.isLoaded(AniMgr::COOK), expected[f].aniLoaded);
+            EXPECT_EQ(Assets::isResident("Table"), expected[f].table);
+            EXPECT_EQ(Assets::isResident("CookUI"), expected[f].cookUI);
+            EXPECT_EQ(cooking().ahead()->done(), expected[f].done);
+        }
+        EXPECT_FALSE(engine::core::Juggler::main().containsDelayedCalls(&cooking()))
+            << "done: no call a frame any more";
+        wait(0.4);
+        ASSERT_TRUE(cooking().initialized());
+        EXPECT_EQ(cooking().ahead(), nullptr) << "taken";
+    }
+}
+
+// Entered at any moment of the cover, or without one: the first cooking frame draws the same
+// (the table, the heroine, the room) from the same pixels, and the dish's pictures are still
+// decoding for its steps.
+TEST_F(CookAheadTest, TheFirstCookingFrameIsTheSameWhateverWasReadyAhead) {
+    struct Case {
+        const char* what;
+        int coverFrames;  // -1: no cover
+        bool decoded;     // the worker done with the first pictures
+    };
+    const Case cases[] = {{"no cover", -1, false},
+                          {"the cover just begun", 0, false},
+                          {"two frames of cover", 2, false},
+                          {"the cover nearly over", 23, true}};
+    const uint64_t table = pictureSum("AtlasTextureTable"),
+                   cookUI = pictureSum("AtlasTextureCookUI"), heroine = pictureSum("CharTextureT");
+    ASSERT_NE(table, 0u);
+    std::map<std::string, int> first;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        openInterior(true);
+        if (c.coverFrames >= 0) {
+            go("gameToCook", true);
+            if (c.decoded) awaitFirstPictures();
+            frames(c.coverFrames);
+            dropCoverChange();
+        }
+        engine::core::Random::game().seed(11);
+        go("gameToCook", false);
+        ASSERT_TRUE(cooking().initialized());
+        EXPECT_EQ(cooking().ahead(), nullptr);
+        // The first pictures were taken from the worker; the dish's wait for the steps.
+        EXPECT_EQ(PicturePreload::queued(cooking().pictureBatch()), dishXmls());
+        frames(1);
+        auto shown = drawn();
+        EXPECT_GT(shown[std::to_string(table)], 0) << "the table";
+        EXPECT_GT(shown[std::to_string(cookUI)], 0) << "the cooking buttons";
+        EXPECT_GT(shown[std::to_string(heroine)], 0) << "the heroine";
+        EXPECT_GT(shown["room"], 0) << "the room";
+        EXPECT_TRUE(room().visible());
+        EXPECT_EQ(cooking().heroine()->parent(), &cooking());
+        if (first.empty())
+            first = shown;
+        else
+            EXPECT_EQ(shown, first);
+    }
+}
+
+// The cover ends elsewhere (another screen entered) or the root goes while the cooking screen
+// is being made ready: what was made and the worker go, and nothing calls into what is gone
+// (the sanitizers watch).
+TEST_F(CookAheadTest, WhatIsMadeAheadGoesWhenCookingIsNotEntered) {
+    for (bool removeRoot : {false, true}) {
+        for (int at : {0, 1, 3, 6}) {
+            SCOPED_TRACE(std::string(removeRoot ? "root removed" : "street entered") +
+                         " after frame " + std::to_string(at));
+            openInterior(true);
+            go("gameToCook", true);
+            ASSERT_NE(cooking().ahead(), nullptr);
+            const uint64_t batch = cooking().ahead()->batch();
+            ASSERT_NE(batch, 0u);
+            if (at == 6) awaitFirstPictures();
+            frames(at);
+            if (removeRoot) {
+                _game->removeFromParent(true);
+                _game.reset();
+            } else {
+                dropCoverChange();
+                go("gameToStreet", false);
+                EXPECT_EQ(cooking().ahead(), nullptr);
+            }
+            EXPECT_FALSE(PicturePreload::pending(batch));
+            EXPECT_FALSE(Assets::isResident("Table"));
+            EXPECT_FALSE(Assets::isResident("CookUI"));
+            EXPECT_FALSE(AniMgr::getInstance().isLoaded(AniMgr::COOK));
+            frames(30);
+            EXPECT_FALSE(Assets::isResident("Table"));
+            if (!removeRoot) {
+                EXPECT_FALSE(cooking().initialized());
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace game::testing

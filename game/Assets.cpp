@@ -116,6 +116,11 @@ bool Assets::atlasReady(const std::string& xmlEmbed) {
     return xml.empty() || engine::render::PicturePreload::atlasReady(xml);
 }
 
+namespace {
+// The renderer the prefetch makes its atlases for.
+const engine::render::Renderer* g_prefetchFor = nullptr;
+}  // namespace
+
 std::shared_ptr<engine::render::AtlasPrefetch> Assets::prefetchAtlases(
     const std::vector<std::pair<std::string, std::string>>& atlases) {
     std::vector<engine::render::AtlasPrefetch::Want> wants;
@@ -126,6 +131,7 @@ std::shared_ptr<engine::render::AtlasPrefetch> Assets::prefetchAtlases(
     }
     auto prefetch = std::make_shared<engine::render::AtlasPrefetch>(renderer(), std::move(wants));
     _prefetch = prefetch;
+    g_prefetchFor = &renderer();
     return prefetch;
 }
 
@@ -134,7 +140,9 @@ std::shared_ptr<engine::render::TextureAtlas> Assets::get(const std::string& nam
     auto it = _atlases.find(name);
     if (it != _atlases.end()) return it->second;
     std::shared_ptr<engine::render::TextureAtlas> atlas;
-    if (auto prefetch = _prefetch.lock()) atlas = prefetch->get(name);
+    // Made for the renderer in use only: one set since draws nothing of it.
+    if (auto prefetch = _prefetch.lock(); prefetch && g_prefetchFor == &renderer())
+        atlas = prefetch->get(name);
     if (!atlas) atlas = makeAtlas(xmlEmbed);
     _atlases[name] = atlas;
     return atlas;
@@ -343,6 +351,7 @@ void Assets::reset() {
     _textures.clear();
     _bitmaps.clear();
     _prefetch.reset();
+    g_prefetchFor = nullptr;
     _scale = 1;
 }
 

@@ -50,6 +50,18 @@ TEST_F(DishAtlasesTest, TheCuttingAtlasIsKeptForTheDishAndGoesWithIt) {
     EXPECT_EQ(Assets::getPopup(), popup) << "the popups' atlas stays, as it always has";
 }
 
+// Atlases made for one renderer are never handed to another set since.
+TEST_F(DishAtlasesTest, ARendererSetSinceGetsNothingMadeForTheFirst) {
+    start({"A_1", "A_2"});
+    frames(10);
+    auto cut = Assets::getAtlasCut();
+    PixelRenderer pixels;
+    Assets::setRenderer(&pixels);
+    EXPECT_NE(Assets::getAtlasCut(), cut);
+    Assets::setRenderer(&harness().app().renderer());
+    EXPECT_EQ(Assets::getAtlasCut(), cut) << "back on the first: made ahead for it";
+}
+
 TEST_F(DishAtlasesTest, LeavingWhileTheyAreOnTheirWaySendsNothingMore) {
     PixelRenderer pixels;
     Assets::setRenderer(&pixels);

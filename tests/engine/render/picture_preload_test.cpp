@@ -2,6 +2,7 @@
 // (once), and a quit before that stops the worker and drops what it made.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -44,7 +45,8 @@ class PicturePreloadTest : public ::testing::Test {
     }
     // Whether the worker is done with a picture, without taking it (the worker's own pace).
     static void awaitDecoded(const std::string& xmlPath) {
-        for (int i = 0; i < 200000 && !PicturePreload::atlasReady(xmlPath); ++i)
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!PicturePreload::atlasReady(xmlPath) && std::chrono::steady_clock::now() < until)
             std::this_thread::yield();
         ASSERT_TRUE(PicturePreload::atlasReady(xmlPath));
     }

@@ -4,6 +4,7 @@
 // nothing ready still works, and what is made ahead goes when cooking is not entered.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -85,7 +86,10 @@ class CookAheadTest : public OneStepCookFixture {
     // The screen change the cover would make later is not made: the test enters by hand.
     void dropCoverChange() { engine::core::Juggler::main().removeDelayedCalls(_game.get()); }
     static void awaitDecoded(const std::string& embed) {
-        for (int i = 0; i < 2'000'000 && !Assets::atlasReady(embed); ++i) std::this_thread::yield();
+        // The worker's own pace, whatever the machine's load.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!Assets::atlasReady(embed) && std::chrono::steady_clock::now() < until)
+            std::this_thread::yield();
         ASSERT_TRUE(Assets::atlasReady(embed)) << embed;
     }
     static void awaitFirstPictures() {

@@ -333,6 +333,12 @@ bool GLRenderer::init(std::string* error) {
     glGenFramebuffers(1, &_readFbo);
     glGenRenderbuffers(1, &_readColor);
 
+    glGenSamplers(1, &_nearest);
+    glSamplerParameteri(_nearest, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(_nearest, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glSamplerParameteri(_nearest, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(_nearest, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -355,6 +361,7 @@ GLRenderer::~GLRenderer() {
     glDeleteTextures(1, &_white);
     glDeleteFramebuffers(1, &_readFbo);
     glDeleteRenderbuffers(1, &_readColor);
+    glDeleteSamplers(1, &_nearest);
 }
 
 GLRenderer::Program* GLRenderer::program(unsigned variant, std::string* error) {
@@ -574,6 +581,8 @@ void GLRenderer::setProjection(float sx, float sy, float tx, float ty) {
 void GLRenderer::applyTarget() {
     // Bound again at the next draw, whatever another user of the context left bound.
     _usedProgram = 0;
+    glBindSampler(0, 0);
+    _nearestBound = false;
     glBindVertexArray(_vao);
     if (auto* rt = dynamic_cast<GLRenderTarget*>(_state->target)) {
         glBindFramebuffer(GL_FRAMEBUFFER, rt->fbo());
@@ -655,7 +664,7 @@ void GLRenderer::applyBlend(BlendMode mode) {
 
 void GLRenderer::drawBatch(const GpuVertex* vertices, int quads, unsigned texture, BlendMode blend,
                            const ColorMatrix* filter, bool maskWrite, unsigned maskTexture,
-                           bool tinted) {
+                           bool tinted, bool exact) {
     if (quads <= 0) return;
     const bool matrix = filter && !filter->isIdentity();
     const unsigned variant = (maskTexture ? VARIANT_ONE_PICTURE_MASK : 0u) |
@@ -690,6 +699,10 @@ void GLRenderer::drawBatch(const GpuVertex* vertices, int quads, unsigned textur
     }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
+    if (exact != _nearestBound) {
+        glBindSampler(0, exact ? _nearest : 0);
+        _nearestBound = exact;
+    }
     if (_usedProgram != p->id) {
         glUseProgram(p->id);
         _usedProgram = p->id;
@@ -720,7 +733,8 @@ void GLRenderer::flush() {
     const BlendMode blend =
         _batchBlend == BlendMode::Normal && _batchCovers ? BlendMode::None : _batchBlend;
     drawBatch(_vertices.data(), quads, _batchTexture, blend,
-              _batchFilter ? &*_batchFilter : nullptr, false, _batchMaskTexture, _batchTinted);
+              _batchFilter ? &*_batchFilter : nullptr, false, _batchMaskTexture, _batchTinted,
+              _batchExact);
     _vertices.clear();
     _batchMaskTexture = 0;
 }
@@ -770,6 +784,32 @@ static bool coversBelow(const std::array<Vertex, 4>& corners, bool opaqueTexture
            alphaRow[4] == 0;
 }
 
+bool GLRenderer::texelExact(const std::array<Vertex, 4>& c, const Texture* texture) const {
+    // A flat quad samples one white texel, however it is filtered.
+    if (!texture) return true;
+    constexpr float EPS = 1e-3f;
+    auto near = [](float a, float b) { return std::fabs(a - b) <= EPS; };
+    auto whole = [&near](float a) { return near(a, std::round(a)); };
+    // Corners come top-left, top-right, bottom-left, bottom-right.
+    if (!near(c[0].y, c[1].y) || !near(c[2].y, c[3].y) || !near(c[0].x, c[2].x) ||
+        !near(c[1].x, c[3].x))
+        return false;
+    const float tw = float(texture->width()), th = float(texture->height());
+    const float u0 = c[0].u * tw, u1 = c[1].u * tw, v0 = c[0].v * th, v2 = c[2].v * th;
+    if (!near(u0, c[2].u * tw) || !near(u1, c[3].u * tw) || !near(v0, c[1].v * th) ||
+        !near(v2, c[3].v * th))
+        return false;
+    // In target pixels: the stage goes through the viewport's scale and place.
+    const bool stage = !_state->target;
+    const float s = stage ? _scale : 1;
+    const float ox = stage ? float(_vpX) : 0, oy = stage ? float(_outHeight - _vpY - _vpH) : 0;
+    const float x0 = ox + c[0].x * s, x1 = ox + c[1].x * s, y0 = oy + c[0].y * s,
+                y2 = oy + c[2].y * s;
+    return near(std::fabs(x1 - x0), std::fabs(u1 - u0)) &&
+           near(std::fabs(y2 - y0), std::fabs(v2 - v0)) && whole(x0) && whole(y0) && whole(u0) &&
+           whole(v0);
+}
+
 void GLRenderer::drawQuad(const std::array<Vertex, 4>& corners, const Texture* texture,
                           BlendMode blend, const ColorMatrix* filter) {
     unsigned tex = glTextureOf(texture);
@@ -793,7 +833,9 @@ void GLRenderer::drawQuad(const std::array<Vertex, 4>& corners, const Texture* t
     if (_vertices.empty()) {
         _batchCovers = true;
         _batchTinted = false;
+        _batchExact = true;
     }
+    _batchExact = _batchExact && texelExact(corners, texture);
     for (const Vertex& c : corners) _batchTinted = _batchTinted || c.rgba != 0xFFFFFFFF;
     const auto* handle = texture ? dynamic_cast<const GLHandle*>(texture) : nullptr;
     _batchCovers =
@@ -946,7 +988,7 @@ void GLRenderer::drawMaskQuads(const MaskLevel& level, bool raise) {
         }
         // Only the pictures' own alpha marks: no tint needed.
         drawBatch(run.data(), static_cast<int>(run.size() / 4), tex, BlendMode::Normal, nullptr,
-                  true, 0, false);
+                  true, 0, false, false);
     }
 }
 

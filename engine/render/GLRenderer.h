@@ -22,6 +22,11 @@ class GLContext;
 // fragment shader drops what falls where the picture is transparent. Other masks (several
 // pictures, or nested in a one-picture mask) mark the stencil buffer.
 //
+// A batch whose every quad lays its texels one to a pixel, whole texels on whole pixels (axis
+// aligned, unscaled in the output, at whole-pixel places) is sampled nearest: each pixel's
+// centre falls on a texel's centre, where linear filtering reads that texel alone, so the
+// pixels are the same and a software rasteriser skips the filtering.
+//
 // Each batch is drawn by a shader program holding only what the batch needs (a tint, a
 // one-picture mask, a colour matrix, mask marking), chosen from what its quads carry, so the
 // choice never splits a batch. A source-over batch of only opaque pictures (or flat quads) at
@@ -140,7 +145,10 @@ class GLRenderer : public Renderer {
     void applyBlend(BlendMode mode);
     void setProjection(float sx, float sy, float tx, float ty);
     void drawBatch(const GpuVertex* vertices, int quads, unsigned texture, BlendMode blend,
-                   const ColorMatrix* filter, bool maskWrite, unsigned maskTexture, bool tinted);
+                   const ColorMatrix* filter, bool maskWrite, unsigned maskTexture, bool tinted,
+                   bool exact);
+    // The quad puts one texel of `texture` on each pixel of the target, whole on whole.
+    bool texelExact(const std::array<Vertex, 4>& corners, const Texture* texture) const;
     static bool shaderMaskOf(const MaskLevel::Quad& q, ShaderMask& out);
     // Draws the recorded pictures of `level` into the stencil, raising or lowering it.
     void drawMaskQuads(const MaskLevel& level, bool raise);
@@ -168,6 +176,8 @@ class GLRenderer : public Renderer {
     float _projection[4] = {1, 1, 0, 0};
     unsigned _projectionStamp = 1;  // programs start with none
     unsigned _vao = 0, _vbo = 0, _ibo = 0, _white = 0, _readFbo = 0, _readColor = 0;
+    unsigned _nearest = 0;  // sampler object for texel-exact batches
+    bool _nearestBound = false;
 
     int _maxTextureSize = 2048;
     unsigned _outFbo = 0;
@@ -194,6 +204,7 @@ class GLRenderer : public Renderer {
     BlendMode _batchBlend = BlendMode::Normal;
     bool _batchCovers = false;  // every quad of the batch hides what lies below it
     bool _batchTinted = false;  // a corner of the batch is not opaque white
+    bool _batchExact = false;   // every quad of the batch is texel-exact
     std::optional<ColorMatrix> _batchFilter;
 };
 

@@ -183,6 +183,44 @@ TEST_F(GLRendererTest, TexturesKeepTheirOrientation) {
     renderer->endFrame();
 }
 
+// Texels laid one to a pixel at whole-pixel places come out as they are; a picture moved by half
+// a pixel or scaled is still filtered between its texels, also when it shares a batch with one
+// laid exactly.
+TEST_F(GLRendererTest, PicturesLaidTexelForPixelKeepTheirTexelsAndOthersStayFiltered) {
+    Bitmap stripes(2, 1);
+    stripes.setPixel(0, 0, 0x000000FF);
+    stripes.setPixel(1, 0, 0xFFFFFFFF);
+    auto tex = BitmapTexture::toTexture(*renderer, stripes);
+    struct Probe {
+        float x;
+        int grey;
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::array<engine::render::Vertex, 4>> quads;
+        std::vector<Probe> probes;
+    };
+    const Case cases[] = {
+        {"texel for pixel", {quad(10, 10, 2, 1)}, {{10, 0}, {11, 255}}},
+        {"half a pixel off", {quad(20.5f, 10, 2, 1)}, {{21, 128}}},
+        {"scaled twice", {quad(30, 10, 4, 1)}, {{31, 64}, {32, 191}}},
+        {"exact and off in one batch",
+         {quad(40, 10, 2, 1), quad(50.5f, 10, 2, 1)},
+         {{40, 0}, {41, 255}, {51, 128}}},
+        {"mirrored texel for pixel", {quad(62, 10, -2, 1)}, {{60, 255}, {61, 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        renderer->resetStats();
+        renderer->beginFrame(480, 800, 0xFF0000);
+        for (const auto& q : c.quads) renderer->drawQuad(q, tex.get(), BlendMode::Normal, nullptr);
+        for (const auto& p : c.probes)
+            EXPECT_RGBA_NEAR(pixel(p.x, 10), p.grey, p.grey, p.grey, 255, 1);
+        renderer->endFrame();
+        EXPECT_EQ(renderer->stats().drawCalls, 1);
+    }
+}
+
 TEST_F(GLRendererTest, NestedClipsIntersect) {
     renderer->beginFrame(480, 800, 0x000000);
     renderer->pushClip({10, 10, 100, 100});

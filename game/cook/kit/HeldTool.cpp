@@ -25,6 +25,9 @@ void HeldTool::start(KitStep& step) {
     t->setAlpha(1);
     t->setTouchable(false);
     step.unlisten(*t);
+    // Listened to from the start, while nothing can touch it yet: arming then only makes it
+    // touchable, so the frame that arms it allocates nothing.
+    step.listen(*t, [this](const Touch& touch) { touched(touch); });
     if (slide) {
         KitStep::slideIn(*t, place.x, place.y, slideTime, ease, slideFrom);
     } else {
@@ -36,12 +39,11 @@ void HeldTool::start(KitStep& step) {
         if (_away) return;
         _armed = true;
         t->setTouchable(true);
-        _step->listen(*t, [this](const Touch& touch) { touched(touch); });
     });
 }
 
 void HeldTool::touched(const Touch& t) {
-    if (_away || !_step) return;
+    if (_away || !_armed || !_step) return;
     if (t.phase() == TouchPhase::Began) {
         if (guideHide == GuideHide::OnTouch) hideGuide();
         if (!touchSound.empty()) KitStep::sfx(touchSound);

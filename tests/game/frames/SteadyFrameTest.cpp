@@ -130,7 +130,9 @@ TEST_F(SteadyFrameTest, TheStreetWithItsGuestsWalking) {
 // the bar and the props on their loops), and the physics pans with their bodies roasting as
 // the player pushes them (the cutlets touch each other and the pan's wall every frame, the
 // turner's touches are listened to again as they settle). Several of every periodic call
-// fall in the window.
+// fall in the window. The physics pans are counted from the frame after their roast starts,
+// so the turner sliding in and becoming touchable 0.3 s later falls in the window too, up to
+// just before the automatic ticks reach the total at 10 s.
 TEST_F(SteadyFrameTest, EveryKindOfCookingStep) {
     const struct {
         const char* step;
@@ -146,14 +148,12 @@ TEST_F(SteadyFrameTest, EveryKindOfCookingStep) {
     for (const auto& s : steps) {
         SCOPED_TRACE(s.kind);
         cookStep(s.step, s.shop);
-        if (s.until) {
+        if (s.until)
             ASSERT_TRUE(cookTo(s.until));
-            frames(60);
-        } else {
+        else
             frames(300);
-        }
         const std::string act = nowAct();
-        auto v = countFrames(s.until ? 240 : 600);
+        auto v = countFrames(s.until ? 9 * 60 : 600);
         EXPECT_EQ(total(v), 0) << show(v);
         // Still the same action: the window measured what it meant to.
         EXPECT_EQ(nowAct(), act);

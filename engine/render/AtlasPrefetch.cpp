@@ -18,23 +18,20 @@ std::string readText(const std::string& path) {
 
 AtlasPrefetch::AtlasPrefetch(Renderer& renderer, std::vector<Want> atlases)
     : _renderer(renderer), _rendererLife(renderer.lifeToken()) {
+    // The preload reads the descriptions on its workers and queues each once.
     std::vector<std::string> queue;
     for (auto& want : atlases) {
-        Entry e;
-        e.picturePath = TextureAtlas::picturePathOf(want.xmlPath);
-        if (renderer.wantsPixels() && !e.picturePath.empty() && !PicturePreload::has(e.picturePath))
-            queue.push_back(want.xmlPath);
-        e.want = std::move(want);
-        _entries.push_back(std::move(e));
+        queue.push_back(want.xmlPath);
+        _entries.push_back({std::move(want)});
     }
-    if (!queue.empty()) PicturePreload::start(std::move(queue));
+    if (renderer.wantsPixels()) PicturePreload::start(std::move(queue));
 }
 
 bool AtlasPrefetch::begin(Entry& e, bool wait) {
-    if (!wait && PicturePreload::has(e.picturePath) && !PicturePreload::ready(e.picturePath))
-        return false;
+    if (!wait && !PicturePreload::atlasReady(e.want.xmlPath)) return false;
     std::optional<media::Bitmap> picture;
-    if (!e.picturePath.empty()) picture = PicturePreload::take(e.picturePath);
+    if (const std::string path = TextureAtlas::picturePathOf(e.want.xmlPath); !path.empty())
+        picture = PicturePreload::take(path);
     if (!picture) {
         // Not decoded ahead (or not decodable): loaded the usual way, which says why it fails.
         e.atlas = TextureAtlas::load(_renderer, e.want.xmlPath);

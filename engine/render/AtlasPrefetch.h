@@ -47,7 +47,6 @@ class AtlasPrefetch {
   private:
     struct Entry {
         Want want;
-        std::string picturePath;
         std::unique_ptr<TextureUpload> upload;
         std::shared_ptr<TextureAtlas> atlas;
         bool failed = false;

@@ -147,6 +147,15 @@ std::vector<Work::Entry>::iterator find(Work& w, const std::string& picture) {
     });
 }
 
+// A picture not among those read may be named by a description no worker has read yet.
+void resolveUnlessKnown(Work& w, const std::string& picture) {
+    {
+        std::lock_guard lock(w.mutex);
+        if (find(w, picture) != w.pictures.end()) return;
+    }
+    resolveAll(w);
+}
+
 uint64_t queue(std::vector<std::string> atlasXmlPaths, bool ownBatch) {
     Work& w = work();
     std::lock_guard lock(w.mutex);
@@ -185,7 +194,7 @@ uint64_t PicturePreload::begin(std::vector<std::string> atlasXmlPaths) {
 
 std::optional<media::Bitmap> PicturePreload::take(const std::string& picturePath) {
     Work& w = work();
-    resolveAll(w);
+    resolveUnlessKnown(w, picturePath);
     std::shared_ptr<Job> job;
     std::future<Picture> future;
     bool begun = true, last = false;
@@ -211,14 +220,14 @@ std::optional<media::Bitmap> PicturePreload::take(const std::string& picturePath
 
 bool PicturePreload::has(const std::string& picturePath) {
     Work& w = work();
-    resolveAll(w);
+    resolveUnlessKnown(w, picturePath);
     std::lock_guard lock(w.mutex);
     return find(w, picturePath) != w.pictures.end();
 }
 
 bool PicturePreload::ready(const std::string& picturePath) {
     Work& w = work();
-    resolveAll(w);
+    resolveUnlessKnown(w, picturePath);
     std::lock_guard lock(w.mutex);
     auto it = find(w, picturePath);
     return it != w.pictures.end() &&

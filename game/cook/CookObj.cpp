@@ -143,14 +143,19 @@ void CookObj::nextScene() {
     moveScene(name);
 }
 
-void CookObj::prefetchAtlases() {
+std::vector<std::pair<std::string, std::string>> CookObj::dishAtlases(
+    const std::vector<int>& cookAtlases) {
     std::vector<std::pair<std::string, std::string>> atlases;
-    for (int n : _registry ? _registry->cookAtlases() : std::vector<int>{_shopId})
+    for (int n : cookAtlases)
         atlases.emplace_back("Cook" + std::to_string(n), "AtlasTextureCookXml" + std::to_string(n));
-    // In the order the steps are likeliest to want them; the reward's popups last.
     for (const char* name : {"ToolR", "ToolS", "Cut", "Popup"})
         atlases.emplace_back(name, std::string("AtlasTexture") + name + "Xml");
-    _prefetch = Assets::prefetchAtlases(atlases);
+    return atlases;
+}
+
+void CookObj::prefetchAtlases() {
+    _prefetch = Assets::prefetchAtlases(
+        dishAtlases(_registry ? _registry->cookAtlases() : std::vector<int>{_shopId}));
     auto id = std::make_shared<uint64_t>(0);
     *id = engine::display::repeatCall(
         Juggler::main(), *this, engine::core::FRAME_TIME,

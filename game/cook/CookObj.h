@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/display/Button.h"
@@ -60,6 +61,11 @@ class CookObj : public engine::display::Sprite, public CookHost {
         std::function<std::vector<std::string>(int shopId, int menu)> steps;
     };
     static Sources& sources();
+    // The atlases a dish draws from as (atlas name, embed name) pairs, in the order its steps
+    // are likeliest to want them: these shop cooking atlases, the tools, the cuts, the reward's
+    // popups last.
+    static std::vector<std::pair<std::string, std::string>> dishAtlases(
+        const std::vector<int>& cookAtlases);
 
     explicit CookObj(Game* game);
     ~CookObj() override;

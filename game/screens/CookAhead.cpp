@@ -6,6 +6,7 @@
 
 #include "engine/render/PicturePreload.h"
 #include "game/Assets.h"
+#include "game/cook/CookObj.h"
 #include "game/manager/AniMgr.h"
 
 namespace game::screens {
@@ -25,13 +26,7 @@ const FirstAtlas FIRST_ATLASES[] = {{"Table", "AtlasTextureTableXml", &Assets::g
 
 std::vector<std::string> CookAhead::dishAtlases(int shop) {
     std::vector<std::string> embeds;
-    const std::pair<std::string, std::string> atlases[] = {
-        {"Cook" + std::to_string(shop), "AtlasTextureCookXml" + std::to_string(shop)},
-        {"ToolR", "AtlasTextureToolRXml"},
-        {"ToolS", "AtlasTextureToolSXml"},
-        {"Cut", "AtlasTextureCutXml"},
-        {"Popup", "AtlasTexturePopupXml"}};
-    for (const auto& [name, embed] : atlases)
+    for (const auto& [name, embed] : cook::CookObj::dishAtlases({shop}))
         if (!Assets::isResident(name)) embeds.push_back(embed);
     return embeds;
 }

@@ -349,6 +349,28 @@ bool GLRenderer::init(std::string* error) {
     return true;
 }
 
+// A software driver compiles a program's vertex stage at its first draw, and that is not in its
+// shader cache: 7 ms or more, in whatever frame first draws a tinted or masked picture. The
+// vertex stage depends only on the tint and the one-picture mask, so three programs besides the
+// plain one cover every kind; the others then cost well under a millisecond when first needed.
+// One is drawn every eighth frame after the first (the logo's, by then waiting on their pace
+// again after the long first frame), so the start does not wait for them. The triangle has no
+// area: nothing is drawn, nothing counted.
+void GLRenderer::warmVertexStage() {
+    static constexpr unsigned KINDS[] = {VARIANT_ONE_PICTURE_MASK, VARIANT_TINT,
+                                         VARIANT_TINT | VARIANT_ONE_PICTURE_MASK};
+    if (++_framesBegun % 8 != 1 || _framesBegun == 1 ||
+        _vertexStagesWarmed >= int(std::size(KINDS)))
+        return;
+    const unsigned variant = KINDS[_vertexStagesWarmed++];
+    const GpuVertex none[4] = {};
+    const Stats kept = _stats;
+    drawBatch(none, 1, _white, BlendMode::Normal, nullptr, false,
+              (variant & VARIANT_ONE_PICTURE_MASK) ? _white : 0, (variant & VARIANT_TINT) != 0,
+              false);
+    _stats = kept;
+}
+
 GLRenderer::~GLRenderer() {
     if (!_alive) return;
     // Textures that outlive the renderer must not touch GL any more.
@@ -882,6 +904,7 @@ void GLRenderer::beginFrame(int stageWidth, int stageHeight, uint32_t clearRgb) 
                  (clearRgb & 0xFF) / 255.0f, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     applyTarget();
+    warmVertexStage();
 }
 
 void GLRenderer::endFrame() {

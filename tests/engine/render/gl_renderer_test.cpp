@@ -738,6 +738,22 @@ TEST_F(GLRendererTest, TexturesOutlivingTheRendererAreHarmless) {
     SUCCEED();
 }
 
+// The first frames ready the renderer's programs by drawing: none of it may reach the picture,
+// nor the counts.
+TEST_F(GLRendererTest, FramesThatReadyTheProgramsDrawNothing) {
+    for (int frame = 1; frame <= 30; ++frame) {
+        renderer->beginFrame(480, 800, 0x336699);
+        EXPECT_EQ(renderer->stats().drawCalls, 0) << "frame " << frame;
+        EXPECT_EQ(renderer->stats().quads, 0) << "frame " << frame;
+        Bitmap shot = BitmapTexture::capture(*renderer, {0, 0, 480, 800});
+        renderer->endFrame();
+        int changed = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) changed += shot.getPixel(x, y) != 0x336699FFu;
+        EXPECT_EQ(changed, 0) << "frame " << frame;
+    }
+}
+
 // The stage is letterboxed into outputs of other shapes and still reads back at 1 unit per
 // pixel.
 TEST(GLRendererLetterbox, ScalesStageIntoOutput) {

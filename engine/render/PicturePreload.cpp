@@ -58,8 +58,12 @@ struct Work {
     int running = 0;                         // workers that have not seen the queue empty
     uint64_t nextBatch = 1;
     std::atomic<bool> trimming = false;
+    std::mutex releaseMutex;
+    std::vector<media::Bitmap> released;  // guarded by releaseMutex
+    bool releasing = false;               // a releaser takes what is added; guarded too
     // The threads end first (members end in reverse order), before what they use.
     std::jthread trimmer;
+    std::jthread releaser;
     std::vector<std::jthread> workers;
 };
 
@@ -302,6 +306,36 @@ void PicturePreload::trim() {
         malloc_trim(0);
         w.trimming = false;
     });
+}
+
+void PicturePreload::release(media::Bitmap picture) {
+    if (picture.empty()) return;
+    Work& w = work();
+    std::lock_guard lock(w.releaseMutex);
+    w.released.push_back(std::move(picture));
+    if (w.releasing) return;
+    w.releasing = true;
+    // One that said it had nothing left has only to return.
+    if (w.releaser.joinable()) w.releaser.join();
+    w.releaser = std::jthread([&w] {
+        for (;;) {
+            std::vector<media::Bitmap> going;
+            {
+                std::lock_guard lock(w.releaseMutex);
+                if (w.released.empty()) {
+                    w.releasing = false;
+                    return;
+                }
+                going.swap(w.released);
+            }
+        }
+    });
+}
+
+bool PicturePreload::releasing() {
+    Work& w = work();
+    std::lock_guard lock(w.releaseMutex);
+    return w.releasing || !w.released.empty();
 }
 
 }  // namespace engine::render

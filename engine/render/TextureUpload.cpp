@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/render/PicturePreload.h"
+
 namespace engine::render {
 
 TextureUpload::TextureUpload(Renderer& renderer, media::Bitmap picture)
@@ -34,7 +36,7 @@ bool TextureUpload::advance(std::size_t budget) {
         _done = _rowsSent >= h;
     }
     // The pixels are on their way to the GPU: the copy in memory goes.
-    if (_done) _picture = media::Bitmap();
+    if (_done) PicturePreload::release(std::exchange(_picture, media::Bitmap()));
     return _done;
 }
 

@@ -170,4 +170,27 @@ TEST_F(PicturePreloadTest, PicturesStartedBesideABatchStayWhenTheBatchIsCancelle
     EXPECT_FALSE(PicturePreload::pending());
 }
 
+// Pictures let go from several threads at once, some while the releasing thread is ending, are
+// all let go; one given after that starts it again.
+TEST_F(PicturePreloadTest, ReleasedPicturesAreAllLetGo) {
+    auto settled = [] {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (PicturePreload::releasing() && std::chrono::steady_clock::now() < until)
+            std::this_thread::yield();
+        return !PicturePreload::releasing();
+    };
+    {
+        std::vector<std::jthread> senders;
+        for (int t = 0; t < 4; ++t)
+            senders.emplace_back([] {
+                for (int i = 0; i < 25; ++i) PicturePreload::release(media::Bitmap(256, 256));
+            });
+    }
+    EXPECT_TRUE(settled());
+    PicturePreload::release(media::Bitmap());  // nothing to let go
+    EXPECT_FALSE(PicturePreload::releasing());
+    PicturePreload::release(media::Bitmap(64, 64));
+    EXPECT_TRUE(settled());
+}
+
 }  // namespace

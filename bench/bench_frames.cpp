@@ -14,6 +14,7 @@
 //   read back): its longest frame against its median (goal at most 4, judged on GL), with the
 //   frame that pays the reward, the one that enters cooking and the first step's named, and the
 //   longest of the frames that set up a step (step_setup_ms, goal at most 4 x the median).
+// The heap is set up as the game sets it, so the driver's allocations cost what they cost there.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -33,6 +34,7 @@
 #include "FrameBench.h"
 #include "engine/anim/WorldClock.h"
 #include "engine/app/Harness.h"
+#include "engine/app/MemoryPolicy.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Juggler.h"
 #include "engine/core/Random.h"
@@ -493,4 +495,11 @@ BENCHMARK(BM_Dish)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    engine::app::useGameMemoryPolicy();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,8 +1,6 @@
 // The game binary: options, the device services, the app, and the game's start-up.
 #include "game/Main.h"
 
-#include <malloc.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -11,6 +9,7 @@
 
 #include "engine/app/App.h"
 #include "engine/app/DataDirLock.h"
+#include "engine/app/MemoryPolicy.h"
 #include "engine/app/Options.h"
 #include "engine/core/Random.h"
 #include "engine/device/AppDescriptor.h"
@@ -81,11 +80,7 @@ void releaseStores() {
 int main(int argc, char** argv) {
     using engine::app::App;
     using engine::app::Options;
-#ifdef __GLIBC__
-    // Big buffers (decoded pictures, the driver's textures) get mappings of their own, so
-    // freeing one returns it at once rather than leaving a hole in the heap for the peak.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-#endif
+    engine::app::useGameMemoryPolicy();
     std::string error;
     auto options = Options::parse(argc, argv, &error);
     if (!options) {

@@ -116,11 +116,6 @@ bool Assets::atlasReady(const std::string& xmlEmbed) {
     return xml.empty() || engine::render::PicturePreload::atlasReady(xml);
 }
 
-namespace {
-// The renderer the prefetch makes its atlases for.
-const engine::render::Renderer* g_prefetchFor = nullptr;
-}  // namespace
-
 std::shared_ptr<engine::render::AtlasPrefetch> Assets::prefetchAtlases(
     const std::vector<std::pair<std::string, std::string>>& atlases) {
     std::vector<engine::render::AtlasPrefetch::Want> wants;
@@ -131,7 +126,6 @@ std::shared_ptr<engine::render::AtlasPrefetch> Assets::prefetchAtlases(
     }
     auto prefetch = std::make_shared<engine::render::AtlasPrefetch>(renderer(), std::move(wants));
     _prefetch = prefetch;
-    g_prefetchFor = &renderer();
     return prefetch;
 }
 
@@ -140,8 +134,7 @@ std::shared_ptr<engine::render::TextureAtlas> Assets::get(const std::string& nam
     auto it = _atlases.find(name);
     if (it != _atlases.end()) return it->second;
     std::shared_ptr<engine::render::TextureAtlas> atlas;
-    // Made for the renderer in use only: one set since draws nothing of it.
-    if (auto prefetch = _prefetch.lock(); prefetch && g_prefetchFor == &renderer())
+    if (auto prefetch = _prefetch.lock(); prefetch && prefetch->madeFor(renderer()))
         atlas = prefetch->get(name);
     if (!atlas) atlas = makeAtlas(xmlEmbed);
     _atlases[name] = atlas;
@@ -351,7 +344,6 @@ void Assets::reset() {
     _textures.clear();
     _bitmaps.clear();
     _prefetch.reset();
-    g_prefetchFor = nullptr;
     _scale = 1;
 }
 

@@ -43,6 +43,11 @@ class AtlasPrefetch {
     bool ready(const std::string& name) const;
     // Whether every atlas is complete (or failed).
     bool idle() const;
+    // Whether its atlases are for that renderer (alive): another one set since draws nothing
+    // of them.
+    bool madeFor(const Renderer& renderer) const {
+        return _rendererLife.alive() && &renderer == &_renderer;
+    }
 
   private:
     struct Entry {

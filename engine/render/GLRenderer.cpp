@@ -359,9 +359,8 @@ bool GLRenderer::init(std::string* error) {
 void GLRenderer::warmVertexStage() {
     static constexpr unsigned KINDS[] = {VARIANT_ONE_PICTURE_MASK, VARIANT_TINT,
                                          VARIANT_TINT | VARIANT_ONE_PICTURE_MASK};
-    if (++_framesBegun % 8 != 1 || _framesBegun == 1 ||
-        _vertexStagesWarmed >= int(std::size(KINDS)))
-        return;
+    if (_vertexStagesWarmed >= int(std::size(KINDS))) return;
+    if (++_framesBegun % 8 != 1 || _framesBegun == 1) return;
     const unsigned variant = KINDS[_vertexStagesWarmed++];
     const GpuVertex none[4] = {};
     const Stats kept = _stats;

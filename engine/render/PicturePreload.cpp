@@ -87,6 +87,13 @@ void settle(Work& w, const std::shared_ptr<Job>& job, std::string picture) {
     if (job->picture.empty()) forget(w, job);
 }
 
+// Reads what a description names (outside the lock) and records it.
+void resolve(Work& w, const std::shared_ptr<Job>& job) {
+    std::string picture = TextureAtlas::picturePathOf(job->xml);
+    std::lock_guard lock(w.mutex);
+    settle(w, job, std::move(picture));
+}
+
 void runWorker(std::stop_token stop) {
     Work& w = work();
     for (;;) {
@@ -115,17 +122,11 @@ void runWorker(std::stop_token stop) {
             }
         }
         if (read) {
-            std::string picture = TextureAtlas::picturePathOf(job->xml);
-            std::lock_guard lock(w.mutex);
-            settle(w, job, std::move(picture));
+            resolve(w, job);
             continue;
         }
         // Begun, so no caller reads it: one not read yet (its entry taken) is read here.
-        if (!job->resolved) {
-            std::string picture = TextureAtlas::picturePathOf(job->xml);
-            std::lock_guard lock(w.mutex);
-            settle(w, job, std::move(picture));
-        }
+        if (!job->resolved) resolve(w, job);
         job->promise.set_value(job->picture.empty() ? Picture{} : decode(job->picture));
     }
 }
@@ -138,11 +139,7 @@ void resolveAll(Work& w) {
         for (const auto& e : w.pictures)
             if (!e.job->resolved) unread.push_back(e.job);
     }
-    for (auto& job : unread) {
-        std::string picture = TextureAtlas::picturePathOf(job->xml);
-        std::lock_guard lock(w.mutex);
-        settle(w, job, std::move(picture));
-    }
+    for (auto& job : unread) resolve(w, job);
 }
 
 std::vector<Work::Entry>::iterator find(Work& w, const std::string& picture) {

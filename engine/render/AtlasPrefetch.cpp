@@ -38,16 +38,19 @@ bool AtlasPrefetch::begin(Entry& e, bool wait) {
         e.failed = !e.atlas;
         return true;
     }
-    e.upload = std::make_unique<TextureUpload>(_renderer, std::move(*picture));
+    e.xml = readText(e.want.xmlPath);
+    const int bandRows = TextureAtlas::bandRowsOf(e.xml, picture->height());
+    e.upload = std::make_unique<TextureUpload>(_renderer, std::move(*picture), bandRows);
     return true;
 }
 
 void AtlasPrefetch::complete(Entry& e) {
-    TexturePtr texture = e.upload->texture();
+    std::vector<TexturePtr> textures = e.upload->textures();
     e.upload.reset();
-    if (texture)
-        e.atlas = TextureAtlas::fromXml(readText(e.want.xmlPath), std::move(texture),
+    if (!textures.empty() && textures.front())
+        e.atlas = TextureAtlas::fromXml(e.xml, std::move(textures),
                                         std::filesystem::path(e.want.xmlPath).stem().string());
+    e.xml.clear();
     e.failed = !e.atlas;
     // The decoded pictures are all let go of: their heaps' pages go back.
     if (idle() && _renderer.wantsPixels()) PicturePreload::trim();

@@ -33,8 +33,9 @@ class AtlasPrefetch {
     AtlasPrefetch(const AtlasPrefetch&) = delete;
     AtlasPrefetch& operator=(const AtlasPrefetch&) = delete;
 
-    // One frame's share: makes the storage of one texture, or sends at most `budget` bytes, of
-    // the first atlas (in the order given) whose picture is decoded; never waits.
+    // One frame's share: makes the storage of one texture (of a band, for a tall atlas), or sends
+    // at most `budget` bytes, of the first atlas (in the order given) whose picture is decoded;
+    // never waits.
     void advance(std::size_t budget = FRAME_BUDGET);
     // The atlas of that name, finished now if need be (waiting for its picture); null for a name
     // not asked for, an atlas that cannot be read, or once the renderer is gone.
@@ -53,6 +54,7 @@ class AtlasPrefetch {
     struct Entry {
         Want want;
         std::unique_ptr<TextureUpload> upload;
+        std::string xml;  // the description, read when the upload begins
         std::shared_ptr<TextureAtlas> atlas;
         bool failed = false;
         bool finished() const { return atlas || failed; }

@@ -66,7 +66,35 @@ struct Parsed {
     std::string imagePath;
     std::map<std::string, Frame> frames;
     float extentW = 0, extentH = 0;
+    int bandHeight = 0;
 };
+
+// The band of `bandRows` rows a region lies in; -1 when it crosses a band's edge.
+int bandOf(const Rect& region, int bandRows) {
+    const int top = static_cast<int>(std::floor(region.y));
+    const int last = std::max(top, static_cast<int>(std::ceil(region.bottom())) - 1);
+    return top / bandRows == last / bandRows ? top / bandRows : -1;
+}
+
+int bandRowsFor(const Parsed& parsed, int pictureHeight) {
+    if (parsed.bandHeight <= 0 || pictureHeight <= parsed.bandHeight) return 0;
+    for (const auto& [name, frame] : parsed.frames)
+        if (bandOf(frame.region, parsed.bandHeight) < 0) return 0;
+    return parsed.bandHeight;
+}
+
+// One texture per band of the picture (the whole picture when `rows` is 0); no pixels leaves
+// them clear.
+std::vector<TexturePtr> bandTextures(Renderer& renderer, int width, int height, const uint8_t* rgba,
+                                     int rows) {
+    if (rows <= 0) return {renderer.createTexture(width, height, rgba)};
+    std::vector<TexturePtr> out;
+    for (int top = 0; top < height; top += rows)
+        out.push_back(renderer.createTexture(
+            width, std::min(rows, height - top),
+            rgba ? rgba + std::size_t(top) * std::size_t(width) * 4 : nullptr));
+    return out;
+}
 
 bool parse(const std::string& xml, Parsed& out, std::string* error) {
     pugi::xml_document doc;
@@ -81,6 +109,12 @@ bool parse(const std::string& xml, Parsed& out, std::string* error) {
         return false;
     }
     out.imagePath = root.attribute("imagePath").value();
+    float band = 0;
+    if (!number(root, "bandHeight", band) || band != std::floor(band) || band > 65536) {
+        setError(error, "bad bandHeight");
+        return false;
+    }
+    out.bandHeight = static_cast<int>(band);
     for (pugi::xml_node sub : root.children("SubTexture")) {
         Frame f;
         f.name = sub.attribute("name").value();
@@ -134,13 +168,16 @@ std::shared_ptr<TextureAtlas> TextureAtlas::load(Renderer& renderer, const std::
         return nullptr;
     }
     fs::path image = fs::path(xmlPath).parent_path() / parsed.imagePath;
-    TexturePtr texture;
+    const std::string name = fs::path(xmlPath).stem().string();
+    auto made = [&](int w, int h, const uint8_t* rgba) {
+        const int rows = bandRowsFor(parsed, h);
+        return make(name, parsed.imagePath, std::move(parsed.frames),
+                    bandTextures(renderer, w, h, rgba, rows), rows);
+    };
     // Decoded ahead of time by the start-up's worker, when it was asked to.
     if (renderer.wantsPixels()) {
         if (auto picture = PicturePreload::take(image.string()))
-            return make(
-                fs::path(xmlPath).stem().string(), parsed.imagePath, std::move(parsed.frames),
-                renderer.createTexture(picture->width(), picture->height(), picture->data()));
+            return made(picture->width(), picture->height(), picture->data());
     }
     std::vector<uint8_t> png;
     // Only sizes are kept without pixels: the header is all that is needed.
@@ -156,40 +193,69 @@ std::shared_ptr<TextureAtlas> TextureAtlas::load(Renderer& renderer, const std::
             setError(error, image.string() + ": " + why);
             return nullptr;
         }
-        texture = renderer.createTexture(bitmap->width(), bitmap->height(), bitmap->data());
-    } else {
-        // Sizes only: the header when the picture is there, else what the regions cover.
-        int w = static_cast<int>(std::ceil(parsed.extentW));
-        int h = static_cast<int>(std::ceil(parsed.extentH));
-        if (havePng) {
-            if (auto info = media::PictureCodec::probe(png.data(), png.size())) {
-                w = info->width;
-                h = info->height;
-            }
-        }
-        texture = renderer.createTexture(std::max(1, w), std::max(1, h), nullptr);
+        return made(bitmap->width(), bitmap->height(), bitmap->data());
     }
-    return make(fs::path(xmlPath).stem().string(), parsed.imagePath, std::move(parsed.frames),
-                texture);
+    // Sizes only: the header when the picture is there, else what the regions cover.
+    int w = static_cast<int>(std::ceil(parsed.extentW));
+    int h = static_cast<int>(std::ceil(parsed.extentH));
+    if (havePng) {
+        if (auto info = media::PictureCodec::probe(png.data(), png.size())) {
+            w = info->width;
+            h = info->height;
+        }
+    }
+    return made(std::max(1, w), std::max(1, h), nullptr);
 }
 
 std::shared_ptr<TextureAtlas> TextureAtlas::fromXml(const std::string& xml, TexturePtr texture,
                                                     const std::string& name, std::string* error) {
     Parsed parsed;
     if (!parse(xml, parsed, error)) return nullptr;
-    return make(name, parsed.imagePath, std::move(parsed.frames), std::move(texture));
+    return make(name, parsed.imagePath, std::move(parsed.frames), {std::move(texture)}, 0);
+}
+
+std::shared_ptr<TextureAtlas> TextureAtlas::fromXml(const std::string& xml,
+                                                    std::vector<TexturePtr> bands,
+                                                    const std::string& name, std::string* error) {
+    Parsed parsed;
+    if (!parse(xml, parsed, error)) return nullptr;
+    int rows = 0;
+    if (bands.size() > 1) {
+        rows = bands.front() ? bands.front()->height() : 0;
+        if (rows <= 0) {
+            setError(error, "bands without texture");
+            return nullptr;
+        }
+    }
+    auto atlas = make(name, parsed.imagePath, std::move(parsed.frames), std::move(bands), rows);
+    if (!atlas) setError(error, "a frame lies outside the bands");
+    return atlas;
+}
+
+int TextureAtlas::bandRowsOf(const std::string& xml, int pictureHeight) {
+    Parsed parsed;
+    return parse(xml, parsed, nullptr) ? bandRowsFor(parsed, pictureHeight) : 0;
 }
 
 std::shared_ptr<TextureAtlas> TextureAtlas::make(const std::string& name,
                                                  const std::string& imagePath,
                                                  std::map<std::string, Frame>&& frames,
-                                                 TexturePtr texture) {
+                                                 std::vector<TexturePtr> textures, int bandRows) {
     std::shared_ptr<TextureAtlas> atlas(new TextureAtlas());
     atlas->_name = name;
     atlas->_imagePath = imagePath;
-    atlas->_texture = std::move(texture);
+    atlas->_textures = std::move(textures);
     atlas->_frames = std::move(frames);
-    for (auto& [key, frame] : atlas->_frames) frame.texture = atlas->_texture;
+    for (auto& [key, frame] : atlas->_frames) {
+        if (bandRows <= 0) {
+            frame.texture = atlas->texture();
+            continue;
+        }
+        const int band = bandOf(frame.region, bandRows);
+        if (band < 0 || std::size_t(band) >= atlas->_textures.size()) return nullptr;
+        frame.region.y -= float(band * bandRows);
+        frame.texture = atlas->_textures[std::size_t(band)];
+    }
     return atlas;
 }
 

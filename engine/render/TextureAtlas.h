@@ -11,12 +11,15 @@
 
 namespace engine::render {
 
-// Named sub-pictures of one texture, read from an XML description:
-//   <TextureAtlas imagePath="name.png">
+// Named sub-pictures of one picture, read from an XML description:
+//   <TextureAtlas imagePath="name.png" bandHeight="1024">
 //     <SubTexture name="f" x="0" y="0" width="10" height="10"
 //                 frameX="-2" frameY="-3" frameWidth="14" frameHeight="16"/>
 //   </TextureAtlas>
-// frameX/frameY are the negative offset of the region inside the untrimmed picture.
+// frameX/frameY are the negative offset of the region inside the untrimmed picture. A picture
+// taller than its bandHeight, none of whose frames crosses a band's edge, is kept in one
+// texture per band (a 16 MB page as two of 8 MB, each made in a frame of its own); each frame
+// then refers to its band's texture.
 class TextureAtlas {
   public:
     // Size of the stand-in for a frame no atlas has.
@@ -34,10 +37,21 @@ class TextureAtlas {
     static std::shared_ptr<TextureAtlas> fromXml(const std::string& xml, TexturePtr texture,
                                                  const std::string& name = "",
                                                  std::string* error = nullptr);
+    // An XML text over the textures of its picture's bands made elsewhere, top first, each of
+    // bandRowsOf() rows (the last one the rest); null when a frame lies outside them.
+    static std::shared_ptr<TextureAtlas> fromXml(const std::string& xml,
+                                                 std::vector<TexturePtr> bands,
+                                                 const std::string& name = "",
+                                                 std::string* error = nullptr);
+    // Rows of each texture a picture of that height is kept in; 0 for one texture (no bands,
+    // a picture no taller than one, a frame crossing a band's edge, or a bad description).
+    static int bandRowsOf(const std::string& xml, int pictureHeight);
 
     const std::string& name() const { return _name; }
     const std::string& imagePath() const { return _imagePath; }
-    const TexturePtr& texture() const { return _texture; }
+    // The texture of the first (or only) band; null for an atlas without one.
+    TexturePtr texture() const { return _textures.empty() ? nullptr : _textures.front(); }
+    const std::vector<TexturePtr>& textures() const { return _textures; }
 
     bool has(const std::string& frame) const { return _frames.count(frame) > 0; }
     // A frame no atlas has comes back without texture (drawn as a magenta box) and is reported.
@@ -60,13 +74,14 @@ class TextureAtlas {
 
   private:
     TextureAtlas() = default;
+    // Null when a frame lies outside the bands of `bandRows` rows (0: one texture).
     static std::shared_ptr<TextureAtlas> make(const std::string& name, const std::string& imagePath,
                                               std::map<std::string, Frame>&& frames,
-                                              TexturePtr texture);
+                                              std::vector<TexturePtr> textures, int bandRows);
 
     std::string _name;
     std::string _imagePath;
-    TexturePtr _texture;
+    std::vector<TexturePtr> _textures;
     std::map<std::string, Frame> _frames;
 };
 

@@ -7,8 +7,12 @@
 
 namespace engine::render {
 
-TextureUpload::TextureUpload(Renderer& renderer, media::Bitmap picture)
-    : _renderer(renderer), _rendererLife(renderer.lifeToken()), _picture(std::move(picture)) {}
+TextureUpload::TextureUpload(Renderer& renderer, media::Bitmap picture, int bandRows)
+    : _renderer(renderer),
+      _rendererLife(renderer.lifeToken()),
+      _picture(std::move(picture)),
+      _bandRows(bandRows > 0 && bandRows < _picture.height() ? bandRows
+                                                             : std::max(1, _picture.height())) {}
 
 std::size_t TextureUpload::bytesLeft() const {
     if (_done) return 0;
@@ -18,19 +22,22 @@ std::size_t TextureUpload::bytesLeft() const {
 bool TextureUpload::advance(std::size_t budget) {
     if (_done || !_rendererLife.alive()) return _done;
     const int w = std::max(1, _picture.width()), h = std::max(1, _picture.height());
-    if (!_texture) {
-        if (_picture.empty() || !_renderer.wantsPixels() || !_renderer.supportsTextureRegions()) {
-            _texture = _renderer.createTexture(
-                w, h, _renderer.wantsPixels() && !_picture.empty() ? _picture.data() : nullptr);
-            _done = true;
-        } else {
-            _texture = _renderer.allocateTexture(w, h);
-        }
+    const std::size_t rowBytes = std::size_t(w) * 4;
+    if (_picture.empty() || !_renderer.wantsPixels() || !_renderer.supportsTextureRegions()) {
+        const bool pixels = _renderer.wantsPixels() && !_picture.empty();
+        for (int top = 0; top < h; top += _bandRows)
+            _textures.push_back(_renderer.createTexture(
+                w, std::min(_bandRows, h - top),
+                pixels ? _picture.data() + rowBytes * std::size_t(top) : nullptr));
+        _done = true;
+    } else if (const int band = _rowsSent / _bandRows; std::size_t(band) >= _textures.size()) {
+        // A band's storage is a frame's work of its own.
+        _textures.push_back(_renderer.allocateTexture(w, std::min(_bandRows, h - _rowsSent)));
     } else {
-        const std::size_t rowBytes = std::size_t(w) * 4;
+        const int bandEnd = std::min(h, (band + 1) * _bandRows);
         const int rows =
-            int(std::clamp<std::size_t>(budget / rowBytes, 1, std::size_t(h - _rowsSent)));
-        _renderer.updateTextureRegion(*_texture, 0, _rowsSent, w, rows,
+            int(std::clamp<std::size_t>(budget / rowBytes, 1, std::size_t(bandEnd - _rowsSent)));
+        _renderer.updateTextureRegion(*_textures.back(), 0, _rowsSent - band * _bandRows, w, rows,
                                       _picture.data() + rowBytes * std::size_t(_rowsSent));
         _rowsSent += rows;
         _done = _rowsSent >= h;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Owner.h"
 #include "engine/media/Bitmap.h"
@@ -9,24 +10,30 @@
 
 namespace engine::render {
 
-// A picture sent to a texture a few rows at a time, so that no frame pays for all of it (a
-// 2048 x 2048 atlas is 16 MB). The first call makes the texture's storage, the later ones send
-// rows within a budget of bytes; the texture is handed out only once complete, so nothing ever
-// draws a part of it. A renderer without texture regions, or one that keeps no pixels, gets the
-// whole picture at once. Nothing is sent once the renderer is gone.
+// A picture sent to the GPU a few rows at a time, so that no frame pays for all of it (a
+// 2048 x 2048 atlas is 16 MB). It goes into one texture, or one per band of `bandRows` rows
+// (the last band the rest), so that no storage made is bigger than a band. A call makes one
+// band's storage, or sends rows of one band within a budget of bytes; the textures are handed
+// out only once all are complete, so nothing ever draws a part of them. A renderer without
+// texture regions, or one that keeps no pixels, gets the whole picture at once. Nothing is sent
+// once the renderer is gone.
 class TextureUpload {
   public:
-    TextureUpload(Renderer& renderer, media::Bitmap picture);
+    TextureUpload(Renderer& renderer, media::Bitmap picture, int bandRows = 0);
     TextureUpload(const TextureUpload&) = delete;
     TextureUpload& operator=(const TextureUpload&) = delete;
 
-    // Sends at most `budget` bytes (at least one row), or makes the storage; true once complete.
+    // Sends at most `budget` bytes (at least one row), or makes a storage; true once complete.
     bool advance(std::size_t budget);
     // Sends the rest now.
     void finish();
     bool done() const { return _done; }
-    // Null until complete (and when the renderer is gone).
-    TexturePtr texture() const { return _done ? _texture : nullptr; }
+    // The bands' textures, top first; empty until complete (and when the renderer is gone).
+    std::vector<TexturePtr> textures() const {
+        return _done ? _textures : std::vector<TexturePtr>{};
+    }
+    // The first band's (the whole picture's, without bands).
+    TexturePtr texture() const { return _done && !_textures.empty() ? _textures.front() : nullptr; }
     // Bytes still to send.
     std::size_t bytesLeft() const;
 
@@ -34,7 +41,8 @@ class TextureUpload {
     Renderer& _renderer;
     core::LifeToken _rendererLife;
     media::Bitmap _picture;
-    TexturePtr _texture;
+    int _bandRows;
+    std::vector<TexturePtr> _textures;
     int _rowsSent = 0;
     bool _done = false;
 };

@@ -155,6 +155,56 @@ TEST_F(Artgen, SampleAtlasHasEveryFrameDrawnAsDescribed) {
     EXPECT_EQ(slurp(dir / "a" / "sample.xml"), slurp(dir / "b" / "sample.xml"));
 }
 
+// A page taller than a band keeps every frame, with its clear border, inside one band of 1024
+// rows, and says so; a page with a frame taller than a band has no bands.
+TEST_F(Artgen, TallPagesKeepEveryFrameInsideOneBand) {
+    struct Case {
+        const char* name;
+        const char* json;
+        bool banded;
+    };
+    const Case cases[] = {
+        {"boxes",
+         R"({"padding": 3, "frames": [
+              {"name": "box_", "count": 40, "size": [300, 250], "shape": "rect", "fill": "#e03030"},
+              {"name": "bar_", "count": 30, "size": [190, 70], "shape": "rect", "fill": "#3030e0"}]})",
+         true},
+        {"tower",
+         R"({"frames": [
+              {"name": "tower", "size": [100, 1100], "shape": "rect", "fill": "#30e030"},
+              {"name": "box_", "count": 30, "size": [300, 250], "shape": "rect", "fill": "#e03030"}]})",
+         false},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(runArtgen(write(c.name, c.json), dir / "out", dir / "log.txt"), 0)
+            << c.name << ": " << slurp(dir / "log.txt");
+        const fs::path xml = dir / "out" / (std::string(c.name) + ".xml");
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_file(xml.c_str()));
+        auto png =
+            PictureCodec::decodeFile((dir / "out" / (std::string(c.name) + ".png")).string());
+        ASSERT_TRUE(png);
+        EXPECT_GT(png->height(), 1024) << c.name;
+        const int band = doc.child("TextureAtlas").attribute("bandHeight").as_int();
+        if (!c.banded) {
+            EXPECT_EQ(band, 0) << c.name;
+            continue;
+        }
+        ASSERT_EQ(band, 1024) << c.name;
+        const int pad = 3;
+        int below = 0;
+        for (auto& [n, f] : frames(xml)) {
+            EXPECT_EQ((f.y - pad) / band, (f.y + f.h + pad - 1) / band) << n << " at " << f.y;
+            if (f.y >= band) ++below;
+            // Its border is clear.
+            for (int x = f.x - pad; x < f.x + f.w + pad; ++x)
+                for (int y : {f.y - pad, f.y + f.h + pad - 1})
+                    EXPECT_EQ(png->getPixel(x, y) & 0xFF, 0u) << n << " " << x << "," << y;
+        }
+        EXPECT_GT(below, 0) << c.name << ": the second band holds frames";
+    }
+}
+
 TEST_F(Artgen, BadManifestsFailWithAReasonAndWriteNothing) {
     struct Case {
         const char* json;

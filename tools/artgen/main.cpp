@@ -30,6 +30,9 @@ using nlohmann::json;
 namespace fs = std::filesystem;
 
 constexpr int MAX_PAGE = 2048;
+// Rows of a page band: no frame (nor its clear border) crosses a band's edge, so a loader can
+// keep a tall page in several textures, each made in a frame of its own.
+constexpr int BAND = 1024;
 constexpr int SUPERSAMPLE = 4;
 constexpr const char* FONT_REGULAR = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
 constexpr const char* FONT_BOLD = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
@@ -592,9 +595,10 @@ Sprite drawFrame(Painter& painter, const json& f) {
 }
 
 // Skyline packing (each picture goes where its top edge ends lowest, then leftmost), tallest
-// first, `pad` clear pixels around every picture. Returns the page height for the given
-// width, or -1 when a picture is wider than the page.
-int pack(std::vector<Sprite*>& order, int width, int pad) {
+// first, `pad` clear pixels around every picture, each picture with its border inside one band
+// of `band` rows (0: no bands). Returns the page height for the given width, or -1 when a
+// picture is wider than the page.
+int pack(std::vector<Sprite*>& order, int width, int pad, int band) {
     struct Segment {
         int x, y, w;
     };
@@ -613,6 +617,9 @@ int pack(std::vector<Sprite*>& order, int width, int pad) {
                 y = std::max(y, sky[j].y);
                 covered += sky[j].w;
             }
+            // One that would cross into the next band starts there instead.
+            if (band > 0 && (y - pad) / band != (y + s->h + pad - 1) / band)
+                y = ((y - pad) / band + 1) * band + pad;
             if (y + h < bestY || (y + h == bestY && x < bestX)) {
                 bestY = y + h;
                 bestX = x;
@@ -718,11 +725,15 @@ void run(const fs::path& manifestPath, const fs::path& outDir) {
         if (a->w != b->w) return a->w > b->w;
         return a->name < b->name;
     });
+    // Bands only when every picture fits one (a whole picture drawn alone may be taller).
+    int band = BAND;
+    for (const auto& s : sprites)
+        if (s.h + 2 * pad > BAND) band = 0;
     // The page of least area (then the narrower) among widths in steps of 32.
     int width = -1, height = -1;
     long long bestArea = -1;
     for (int w = std::max(64, (widest + 31) & ~31); w <= MAX_PAGE; w += 32) {
-        int h = pack(order, w, pad);
+        int h = pack(order, w, pad, band);
         if (h < 0 || h > MAX_PAGE) continue;
         long long a = (long long)w * h;
         if (bestArea < 0 || a < bestArea) {
@@ -734,7 +745,7 @@ void run(const fs::path& manifestPath, const fs::path& outDir) {
     if (width < 0)
         throw Error("frames do not fit one " + std::to_string(MAX_PAGE) + "x" +
                     std::to_string(MAX_PAGE) + " page: split the manifest into more atlases");
-    height = pack(order, width, pad);
+    height = pack(order, width, pad, band);
     height = (height + 3) & ~3;
 
     std::vector<uint8_t> page(size_t(width) * height * 4, 0);
@@ -745,7 +756,9 @@ void run(const fs::path& manifestPath, const fs::path& outDir) {
 
     std::ostringstream xml;
     xml << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<TextureAtlas imagePath=\""
-        << xmlEscape(name) << ".png\">\n";
+        << xmlEscape(name) << ".png\"";
+    if (band > 0 && height > band) xml << " bandHeight=\"" << band << "\"";
+    xml << ">\n";
     for (auto& s : sprites) {
         xml << "  <SubTexture name=\"" << xmlEscape(s.name) << "\" x=\"" << s.x << "\" y=\"" << s.y
             << "\" width=\"" << s.w << "\" height=\"" << s.h << "\"";

@@ -31,7 +31,9 @@ class RecordingRenderer : public engine::render::Renderer {
         lastPixels = rgba ? std::vector<uint8_t>(rgba, rgba + std::size_t(w) * h * 4)
                           : std::vector<uint8_t>();
         ++textures;
-        return std::make_shared<Tex>(w, h);
+        made.push_back(std::make_shared<Tex>(w, h));
+        pixels.push_back(lastPixels);
+        return made.back();
     }
     void updateTexture(engine::render::Texture&, const uint8_t*) override {}
     engine::render::RenderTargetPtr createRenderTarget(int, int) override { return nullptr; }
@@ -51,6 +53,8 @@ class RecordingRenderer : public engine::render::Renderer {
 
     std::vector<uint8_t> lastPixels;
     int textures = 0;
+    std::vector<engine::render::TexturePtr> made;  // every texture, in order
+    std::vector<std::vector<uint8_t>> pixels;      // and the pixels each was made with
 
   private:
     bool _pixels;
@@ -183,6 +187,12 @@ TEST_F(TextureAtlasTest, BadFilesAreErrors) {
          "<TextureAtlas imagePath=\"pics.png\"><SubTexture name=\"a\" x=\"0\" y=\"0\"/>"
          "</TextureAtlas>",
          false, false},
+        {"letters for a band height", "<TextureAtlas imagePath=\"pics.png\" bandHeight=\"x\"/>",
+         false, false},
+        {"a negative band height", "<TextureAtlas imagePath=\"pics.png\" bandHeight=\"-4\"/>",
+         false, false},
+        {"a band height in parts of a row",
+         "<TextureAtlas imagePath=\"pics.png\" bandHeight=\"2.5\"/>", false, false},
         {"corrupt picture", SAMPLE_XML, true, false},
         {"missing picture", SAMPLE_XML, false, true},
     };
@@ -210,6 +220,93 @@ TEST_F(TextureAtlasTest, FromXmlOverAnExistingTexture) {
     EXPECT_EQ(atlas->getFrame("stand").texture, tex);
     EXPECT_EQ(atlas->size(), 4u);
     EXPECT_FALSE(TextureAtlas::fromXml("<x/>", tex));
+}
+
+// A picture taller than its band height is kept in one texture per band when no frame crosses a
+// band's edge: each frame refers to its band's texture, placed inside it, and each texture holds
+// its band's rows of the picture.
+TEST_F(TextureAtlasTest, TallPicturesAreKeptInATextureABand) {
+    // 6 x 10, every row its own colour.
+    Bitmap page(6, 10, 0);
+    for (int y = 0; y < 10; ++y) page.fillRect(0, y, 6, 1, 0x10203000u | uint32_t(y * 20 + 15));
+    const auto png = PictureCodec::encodePng(page);
+    write("tall.png", std::string(png.begin(), png.end()));
+    const std::string inBands = R"(<SubTexture name="a" x="0" y="0" width="6" height="3"/>
+        <SubTexture name="b" x="1" y="4" width="4" height="4"/>
+        <SubTexture name="c" x="0" y="8" width="6" height="2"/>)";
+    struct Case {
+        const char* name;
+        const char* band;
+        std::string frames;
+        std::vector<int> heights;  // of the textures made
+    };
+    const Case cases[] = {
+        {"bands of 4 rows", "4", inBands, {4, 4, 2}},
+        {"a frame across a band's edge",
+         "4",
+         inBands + R"(<SubTexture name="d" x="0" y="3" width="2" height="2"/>)",
+         {10}},
+        {"a band as tall as the picture", "10", inBands, {10}},
+        {"no band height", "0", inBands, {10}},
+    };
+    for (const auto& c : cases) {
+        write("tall.xml", std::string("<TextureAtlas imagePath=\"tall.png\" bandHeight=\"") +
+                              c.band + "\">" + c.frames + "</TextureAtlas>");
+        for (bool pixels : {true, false}) {
+            RecordingRenderer renderer(pixels);
+            std::string error;
+            auto atlas = TextureAtlas::load(renderer, path("tall.xml"), &error);
+            ASSERT_TRUE(atlas) << c.name << ": " << error;
+            std::vector<int> heights;
+            for (const auto& t : renderer.made) {
+                EXPECT_EQ(t->width(), 6) << c.name;
+                heights.push_back(t->height());
+            }
+            EXPECT_EQ(heights, c.heights) << c.name;
+            ASSERT_EQ(atlas->textures(), renderer.made) << c.name;
+            const int rows = c.heights.size() > 1 ? c.heights[0] : 0;
+            for (const char* name : {"a", "b", "c"}) {
+                const Frame f = atlas->getFrame(name);
+                const int top = name[0] == 'a' ? 0 : name[0] == 'b' ? 4 : 8;
+                const std::size_t band = rows ? std::size_t(top / rows) : 0;
+                EXPECT_EQ(f.texture, renderer.made[band]) << c.name << " " << name;
+                EXPECT_FLOAT_EQ(f.region.y, float(top - int(band) * rows)) << c.name << " " << name;
+            }
+            if (!pixels) continue;
+            // Each texture holds its own rows of the picture.
+            for (std::size_t i = 0, y0 = 0; i < renderer.made.size(); y0 += c.heights[i++]) {
+                ASSERT_EQ(renderer.pixels[i].size(), std::size_t(6 * c.heights[i] * 4)) << c.name;
+                for (int y = 0; y < c.heights[i]; ++y)
+                    EXPECT_EQ(renderer.pixels[i][std::size_t(y) * 6 * 4 + 3],
+                              uint8_t((int(y0) + y) * 20 + 15))
+                        << c.name << " texture " << i << " row " << y;
+            }
+        }
+    }
+}
+
+// Over textures made elsewhere: the bands' frames land in them; a frame beyond the last band
+// makes no atlas.
+TEST_F(TextureAtlasTest, FromXmlOverTheTexturesOfBands) {
+    const std::string xml = R"(<TextureAtlas imagePath="tall.png" bandHeight="4">
+        <SubTexture name="a" x="0" y="1" width="6" height="3"/>
+        <SubTexture name="c" x="0" y="8" width="6" height="2"/></TextureAtlas>)";
+    EXPECT_EQ(TextureAtlas::bandRowsOf(xml, 10), 4);
+    EXPECT_EQ(TextureAtlas::bandRowsOf(xml, 4), 0) << "one band is one texture";
+    EXPECT_EQ(TextureAtlas::bandRowsOf("<x/>", 10), 0);
+    RecordingRenderer renderer(true);
+    std::vector<engine::render::TexturePtr> bands{renderer.createTexture(6, 4, nullptr),
+                                                  renderer.createTexture(6, 4, nullptr),
+                                                  renderer.createTexture(6, 2, nullptr)};
+    auto atlas = TextureAtlas::fromXml(xml, bands, "tall");
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(atlas->getFrame("a").texture, bands[0]);
+    EXPECT_EQ(atlas->getFrame("c").texture, bands[2]);
+    EXPECT_FLOAT_EQ(atlas->getFrame("c").region.y, 0);
+    EXPECT_FLOAT_EQ(atlas->getFrame("a").region.y, 1);
+    std::string error;
+    EXPECT_FALSE(TextureAtlas::fromXml(xml, {bands[0], bands[1]}, "tall", &error));
+    EXPECT_FALSE(error.empty());
 }
 
 // The atlas the build draws from its manifest loads as the game will load it.

@@ -54,31 +54,49 @@ TEST_F(TextureUploadTest, APictureSentInPartsDrawsAsOneSentAtOnce) {
         const char* name;
         int w, h;
         std::size_t budgetRows;  // the budget, in rows of the picture
+        int bandRows = 0;        // rows of each texture (0: one for the whole)
     };
     const Case cases[] = {
         {"parts that do not divide the height", 61, 50, 7},
         {"a budget under one row still sends a row", 33, 9, 0},
         {"a budget over the picture sends it whole", 20, 12, 100},
+        {"bands that do not divide the height", 61, 50, 7, 16},
+        {"a budget over a band sends one band a call", 20, 40, 100, 16},
+        {"a band as tall as the picture", 20, 12, 5, 12},
     };
     for (const auto& c : cases) {
         const Bitmap src = picture(c.w, c.h);
-        auto whole = renderer->createTexture(c.w, c.h, src.data());
-        TextureUpload up(*renderer, src);
+        TextureUpload up(*renderer, src, c.bandRows);
         const std::size_t budget = c.budgetRows * std::size_t(c.w) * 4;
         int calls = 0;
         while (!up.advance(budget)) {
             EXPECT_EQ(up.texture(), nullptr) << c.name << ": handed out before complete";
+            EXPECT_TRUE(up.textures().empty()) << c.name;
             ASSERT_LT(++calls, 1000) << c.name;
         }
+        // Each band: its storage, then its parts.
         const std::size_t rows = std::max<std::size_t>(1, c.budgetRows);
-        // The storage first, then the parts.
-        EXPECT_EQ(calls + 1, 1 + int((std::size_t(c.h) + rows - 1) / rows)) << c.name;
-        ASSERT_TRUE(up.texture()) << c.name;
+        const int band = c.bandRows > 0 && c.bandRows < c.h ? c.bandRows : c.h;
+        int expected = 0;
+        for (int top = 0; top < c.h; top += band)
+            expected += 1 + int((std::size_t(std::min(band, c.h - top)) + rows - 1) / rows);
+        EXPECT_EQ(calls + 1, expected) << c.name;
         EXPECT_EQ(up.bytesLeft(), 0u) << c.name;
-        EXPECT_EQ(up.texture()->width(), c.w);
-        auto a = drawn(whole), b = drawn(up.texture());
-        EXPECT_TRUE(a.first == b.first) << c.name << ": blended over a ground";
-        EXPECT_TRUE(a.second == b.second) << c.name << ": alone";
+        const auto textures = up.textures();
+        ASSERT_EQ(int(textures.size()), (c.h + band - 1) / band) << c.name;
+        EXPECT_EQ(up.texture(), textures.front()) << c.name;
+        for (std::size_t i = 0; i < textures.size(); ++i) {
+            const int top = int(i) * band, bandH = std::min(band, c.h - top);
+            ASSERT_TRUE(textures[i]) << c.name;
+            EXPECT_EQ(textures[i]->width(), c.w) << c.name;
+            EXPECT_EQ(textures[i]->height(), bandH) << c.name;
+            // The band's rows sent at once.
+            auto whole =
+                renderer->createTexture(c.w, bandH, src.data() + std::size_t(top) * c.w * 4);
+            auto a = drawn(whole), b = drawn(textures[i]);
+            EXPECT_TRUE(a.first == b.first) << c.name << " band " << i << ": blended over a ground";
+            EXPECT_TRUE(a.second == b.second) << c.name << " band " << i << ": alone";
+        }
     }
 }
 
@@ -110,6 +128,11 @@ TEST(TextureUploadEdges, ASizesOnlyRendererGetsItAtOnceAndAGoneOneNothing) {
     EXPECT_TRUE(once.advance(1));
     ASSERT_TRUE(once.texture());
     EXPECT_EQ(sizes.made, 1);
+    TextureUpload banded(sizes, picture(8, 10), 4);
+    EXPECT_TRUE(banded.advance(1));
+    ASSERT_EQ(banded.textures().size(), 3u);
+    EXPECT_EQ(banded.textures().back()->height(), 2);
+    EXPECT_EQ(sizes.made, 4);
 
     auto gone = std::make_unique<CountingRenderer>();
     TextureUpload late(*gone, picture(8, 8));

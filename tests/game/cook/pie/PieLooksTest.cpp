@@ -6,6 +6,7 @@
 
 #include "BuildPaths.h"
 #include "engine/media/PictureCodec.h"
+#include "game/Assets.h"
 #include "game/cook/ani/CustomAni.h"
 #include "tests/game/cook/pie/PieFillingFixture.h"
 
@@ -21,8 +22,15 @@ engine::Rect opaqueBox(const engine::render::Frame& f) {
         engine::media::PictureCodec::decodeFile(
             (std::filesystem::path(PELIO_ASSET_DIR) / "atlases" / "cook11.png").string());
     if (!page) return {};
+    // The region lies in its band's texture: the bands above it come first on the page.
+    float bandTop = 0;
+    for (const auto& band : Assets::getAtlasCook(11)->textures()) {
+        if (band == f.texture) break;
+        bandTop += static_cast<float>(band->height());
+    }
     int l = 1 << 20, t = 1 << 20, r = -1, b = -1;
-    const auto& g = f.region;
+    engine::Rect g = f.region;
+    g.y += bandTop;
     for (int y = 0; y < static_cast<int>(g.height); ++y)
         for (int x = 0; x < static_cast<int>(g.width); ++x)
             if ((page->getPixel(static_cast<int>(g.x) + x, static_cast<int>(g.y) + y) & 0xff) >

@@ -119,7 +119,6 @@ class BenchTransport : public game::net::Transport {
 // build it: on offscreen GL or the null renderer.
 struct GameWorld {
     fs::path dir;
-    std::unique_ptr<render::GLContext> context;
     std::unique_ptr<app::Harness> harness;
     std::shared_ptr<storage::Storage> storage;
     std::unique_ptr<media::SoundSystem> sound;
@@ -135,14 +134,17 @@ struct GameWorld {
         fs::create_directories(dir);
         core::Juggler::main().purge();
         core::Random::game().seed(7);
-        std::unique_ptr<render::Renderer> renderer;
         if (gl) {
-            context = render::GLContext::createOffscreen(480, 800, &error);
+            // The app sends every frame to its context, as the game's does.
+            auto context = render::GLContext::createOffscreen(480, 800, &error);
             if (!context) return false;
-            renderer = render::GLRenderer::create(*context, &error);
+            auto renderer = render::GLRenderer::create(*context, &error);
             if (!renderer) return false;
+            harness = std::make_unique<app::Harness>(
+                std::make_unique<app::App>(std::move(context), std::move(renderer)));
+        } else {
+            harness = std::make_unique<app::Harness>(std::make_unique<app::App>());
         }
-        harness = std::make_unique<app::Harness>(std::make_unique<app::App>(std::move(renderer)));
         game::Assets::setRenderer(&harness->app().renderer());
         storage = std::make_shared<storage::Storage>(dir / "data");
         game::manager::SaveMgr::getInstance().setStorage(storage);
@@ -201,7 +203,6 @@ struct GameWorld {
         harness.reset();
         game::Assets::setRenderer(nullptr);
         sound.reset();
-        context.reset();
         std::error_code ec;
         fs::remove_all(dir, ec);
     }

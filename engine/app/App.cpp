@@ -123,6 +123,13 @@ std::unique_ptr<App> App::create(const Options& options, std::string* error,
 App::App(std::unique_ptr<render::Renderer> renderer, Options options)
     : App(nullptr, std::move(renderer), nullptr, std::move(options)) {}
 
+App::App(std::unique_ptr<render::GLContext> context, std::unique_ptr<render::GLRenderer> renderer,
+         Options options)
+    : App(std::move(context), std::unique_ptr<render::Renderer>(std::move(renderer)), nullptr,
+          std::move(options)) {
+    _gl = dynamic_cast<render::GLRenderer*>(_renderer.get());
+}
+
 App::App(std::unique_ptr<render::GLContext> context, std::unique_ptr<render::Renderer> renderer,
          render::GLRenderer* gl, Options options)
     : _options(std::move(options)),
@@ -293,6 +300,11 @@ void App::step() {
         if (s.frame == _frame) writeScreenshot(s.path);
     for (const auto& p : _pendingShots) writeScreenshot(p);
     _pendingShots.clear();
+    if (_rendering) {
+        // The frame goes to the driver first, which draws it while the work for later goes on.
+        if (_context) _context->flush();
+        core::Juggler::afterDraw().advanceTime(core::FRAME_TIME);
+    }
     // Headless contexts only flush: their frames are sent too, not queued until a read.
     if (_context) _context->swap();
     if (_frame == _options.markFrame) {

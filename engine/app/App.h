@@ -59,6 +59,10 @@ class App {
     // Headless around a given renderer (null: a NullRenderer), for tests and benchmarks.
     explicit App(std::unique_ptr<render::Renderer> renderer = nullptr,
                  Options options = headlessOptions());
+    // An app drawing with GL on that context, which shows each frame (a window) or sends it
+    // (offscreen), as the game's own does; headless unless told otherwise.
+    App(std::unique_ptr<render::GLContext> context, std::unique_ptr<render::GLRenderer> renderer,
+        Options options = headlessOptions());
     ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;

@@ -10,11 +10,13 @@ using K = ScriptCommand::Kind;
 Harness::Harness(std::unique_ptr<App> app) : _app(app ? std::move(app) : std::make_unique<App>()) {
     core::Clock::main().reset();
     core::Juggler::main().purge();
+    core::Juggler::afterDraw().purge();
 }
 
 Harness::~Harness() {
     _app.reset();
     core::Juggler::main().purge();
+    core::Juggler::afterDraw().purge();
 }
 
 void Harness::drain() {

@@ -223,4 +223,9 @@ Juggler& Juggler::main() {
     return j;
 }
 
+Juggler& Juggler::afterDraw() {
+    static Juggler j;
+    return j;
+}
+
 }  // namespace engine::core

@@ -33,7 +33,8 @@ struct Tag {
 // during an advance only empties the slot; the entry is freed after the advance, so a
 // callback may remove itself or anything else safely.
 //
-// The game advances `Juggler::main()` once per frame with FRAME_TIME.
+// The game advances `Juggler::main()` once per frame with FRAME_TIME, before the frame is
+// drawn, and `Juggler::afterDraw()` once per frame too, once the frame's drawing has been sent.
 class Juggler : public Animatable {
   public:
     Juggler();
@@ -90,6 +91,10 @@ class Juggler : public Animatable {
     double elapsedTime() const { return _elapsed; }
 
     static Juggler& main();
+    // For work for the GPU's driver (texture storages and uploads) that needs no frame drawn
+    // after it: done while a software rasteriser draws the frame just sent, rather than
+    // before the frame is sent.
+    static Juggler& afterDraw();
 
   private:
     friend class Tween;

@@ -219,6 +219,10 @@ void GLContext::swap() {
     glFlush();
 }
 
+void GLContext::flush() {
+    glFlush();
+}
+
 int GLContext::drawableWidth() const {
     if (_kind == Kind::Window && _window) {
         int w = 0, h = 0;

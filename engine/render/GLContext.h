@@ -40,6 +40,8 @@ class GLContext {
     bool makeCurrent();
     // Shows the frame (windows); offscreen contexts only flush.
     void swap();
+    // Sends what is drawn so far, so the driver starts on it.
+    void flush();
     // Output size in pixels (a window's drawable size may exceed its size on high-DPI screens).
     int drawableWidth() const;
     int drawableHeight() const;

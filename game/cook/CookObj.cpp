@@ -1,6 +1,7 @@
 #include "game/cook/CookObj.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Juggler.h"
@@ -156,12 +157,15 @@ std::vector<std::pair<std::string, std::string>> CookObj::dishAtlases(
 void CookObj::prefetchAtlases() {
     _prefetch = Assets::prefetchAtlases(
         dishAtlases(_registry ? _registry->cookAtlases() : std::vector<int>{_shopId}));
+    // Sent while the frame before it is drawn, from the frame after this one (which has a
+    // change of its own to draw).
     auto id = std::make_shared<uint64_t>(0);
     *id = engine::display::repeatCall(
-        Juggler::main(), *this, engine::core::FRAME_TIME,
-        [this, id] {
+        Juggler::afterDraw(), *this, engine::core::FRAME_TIME,
+        [this, id, first = true]() mutable {
+            if (std::exchange(first, false)) return;
             if (!_prefetch || _prefetch->idle()) {
-                Juggler::main().remove(*id);
+                Juggler::afterDraw().remove(*id);
                 return;
             }
             _prefetch->advance();

@@ -20,6 +20,7 @@
 #include "engine/display/TouchEvent.h"
 #include "engine/media/PictureCodec.h"
 #include "engine/net/HttpClient.h"
+#include "engine/render/NullRenderer.h"
 
 using namespace engine;
 using namespace engine::app;
@@ -65,6 +66,35 @@ TEST(AppHarness, JugglerAndClockAdvanceOncePerFrame) {
     h.frames(10);
     // The frame counter counts completed frames; the call fires during the sixth.
     EXPECT_EQ(firedAt, 5);
+}
+
+// Work for later runs once a frame, after that frame is drawn (the main juggler's, before it);
+// like the main juggler's, it holds while nothing is drawn.
+TEST(AppHarness, WorkAfterDrawingRunsOnceAFrameOnceTheFrameIsDrawn) {
+    struct Counting : render::NullRenderer {
+        void endFrame() override {
+            ++ends;
+            NullRenderer::endFrame();
+        }
+        int ends = 0;
+    };
+    auto owned = std::make_unique<Counting>();
+    Counting& r = *owned;
+    Harness h(std::make_unique<App>(std::move(owned)));
+    std::vector<int> before, after;
+    core::Juggler::main().repeatCall(
+        core::FRAME_TIME, [&] { before.push_back(r.ends); }, 0);
+    core::Juggler::afterDraw().repeatCall(
+        core::FRAME_TIME, [&] { after.push_back(r.ends); }, 0);
+    h.frames(3);
+    EXPECT_EQ(before, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(after, (std::vector<int>{1, 2, 3}));
+    h.app().setRendering(false);
+    h.frames(2);
+    EXPECT_EQ(after.size(), 3u);
+    h.app().setRendering(true);
+    h.frames(1);
+    EXPECT_EQ(after.back(), 4);
 }
 
 TEST(AppHarness, StoppedRenderingHoldsTheDisplayListButNotTheClockOrHooks) {

@@ -91,9 +91,8 @@ class Juggler : public Animatable {
     double elapsedTime() const { return _elapsed; }
 
     static Juggler& main();
-    // For work for the GPU's driver (texture storages and uploads) that needs no frame drawn
-    // after it: done while a software rasteriser draws the frame just sent, rather than
-    // before the frame is sent.
+    // For work the frame just drawn does not need (texture storages and uploads for later
+    // frames): done while a software rasteriser draws that frame, rather than before it is sent.
     static Juggler& afterDraw();
 
   private:

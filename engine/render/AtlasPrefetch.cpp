@@ -38,8 +38,9 @@ bool AtlasPrefetch::begin(Entry& e, bool wait) {
         e.failed = !e.atlas;
         return true;
     }
-    e.xml = readText(e.want.xmlPath);
-    const int bandRows = TextureAtlas::bandRowsOf(e.xml, picture->height());
+    // Read once: the bands its textures are made in, then the frames that refer to them.
+    e.description = TextureAtlas::describe(readText(e.want.xmlPath));
+    const int bandRows = e.description ? e.description->bandRows(picture->height()) : 0;
     e.upload = std::make_unique<TextureUpload>(_renderer, std::move(*picture), bandRows);
     return true;
 }
@@ -47,10 +48,11 @@ bool AtlasPrefetch::begin(Entry& e, bool wait) {
 void AtlasPrefetch::complete(Entry& e) {
     std::vector<TexturePtr> textures = e.upload->textures();
     e.upload.reset();
-    if (!textures.empty() && textures.front())
-        e.atlas = TextureAtlas::fromXml(e.xml, std::move(textures),
-                                        std::filesystem::path(e.want.xmlPath).stem().string());
-    e.xml.clear();
+    if (!textures.empty() && textures.front() && e.description)
+        e.atlas =
+            TextureAtlas::fromDescription(std::move(*e.description), std::move(textures),
+                                          std::filesystem::path(e.want.xmlPath).stem().string());
+    e.description.reset();
     e.failed = !e.atlas;
     // The decoded pictures are all let go of: their heaps' pages go back.
     if (idle() && _renderer.wantsPixels()) PicturePreload::trim();

@@ -54,7 +54,7 @@ class AtlasPrefetch {
     struct Entry {
         Want want;
         std::unique_ptr<TextureUpload> upload;
-        std::string xml;  // the description, read when the upload begins
+        std::optional<TextureAtlas::Description> description;  // read when the upload begins
         std::shared_ptr<TextureAtlas> atlas;
         bool failed = false;
         bool finished() const { return atlas || failed; }

@@ -10,6 +10,7 @@
 
 #include "engine/media/PictureCodec.h"
 #include "engine/render/PicturePreload.h"
+#include "engine/render/TextureUpload.h"
 
 namespace engine::render {
 
@@ -62,38 +63,13 @@ bool number(const pugi::xml_node& node, const char* attr, float& out, bool allow
     return true;
 }
 
-struct Parsed {
-    std::string imagePath;
-    std::map<std::string, Frame> frames;
-    float extentW = 0, extentH = 0;
-    int bandHeight = 0;
-};
+using Parsed = TextureAtlas::Description;
 
 // The band of `bandRows` rows a region lies in; -1 when it crosses a band's edge.
 int bandOf(const Rect& region, int bandRows) {
     const int top = static_cast<int>(std::floor(region.y));
     const int last = std::max(top, static_cast<int>(std::ceil(region.bottom())) - 1);
     return top / bandRows == last / bandRows ? top / bandRows : -1;
-}
-
-int bandRowsFor(const Parsed& parsed, int pictureHeight) {
-    if (parsed.bandHeight <= 0 || pictureHeight <= parsed.bandHeight) return 0;
-    for (const auto& [name, frame] : parsed.frames)
-        if (bandOf(frame.region, parsed.bandHeight) < 0) return 0;
-    return parsed.bandHeight;
-}
-
-// One texture per band of the picture (the whole picture when `rows` is 0); no pixels leaves
-// them clear.
-std::vector<TexturePtr> bandTextures(Renderer& renderer, int width, int height, const uint8_t* rgba,
-                                     int rows) {
-    if (rows <= 0) return {renderer.createTexture(width, height, rgba)};
-    std::vector<TexturePtr> out;
-    for (int top = 0; top < height; top += rows)
-        out.push_back(renderer.createTexture(
-            width, std::min(rows, height - top),
-            rgba ? rgba + std::size_t(top) * std::size_t(width) * 4 : nullptr));
-    return out;
 }
 
 bool parse(const std::string& xml, Parsed& out, std::string* error) {
@@ -170,9 +146,9 @@ std::shared_ptr<TextureAtlas> TextureAtlas::load(Renderer& renderer, const std::
     fs::path image = fs::path(xmlPath).parent_path() / parsed.imagePath;
     const std::string name = fs::path(xmlPath).stem().string();
     auto made = [&](int w, int h, const uint8_t* rgba) {
-        const int rows = bandRowsFor(parsed, h);
+        const int rows = parsed.bandRows(h);
         return make(name, parsed.imagePath, std::move(parsed.frames),
-                    bandTextures(renderer, w, h, rgba, rows), rows);
+                    TextureUpload::atOnce(renderer, w, h, rgba, rows), rows);
     };
     // Decoded ahead of time by the start-up's worker, when it was asked to.
     if (renderer.wantsPixels()) {
@@ -214,11 +190,24 @@ std::shared_ptr<TextureAtlas> TextureAtlas::fromXml(const std::string& xml, Text
     return make(name, parsed.imagePath, std::move(parsed.frames), {std::move(texture)}, 0);
 }
 
-std::shared_ptr<TextureAtlas> TextureAtlas::fromXml(const std::string& xml,
-                                                    std::vector<TexturePtr> bands,
-                                                    const std::string& name, std::string* error) {
-    Parsed parsed;
-    if (!parse(xml, parsed, error)) return nullptr;
+int TextureAtlas::Description::bandRows(int pictureHeight) const {
+    if (bandHeight <= 0 || pictureHeight <= bandHeight) return 0;
+    for (const auto& [name, frame] : frames)
+        if (bandOf(frame.region, bandHeight) < 0) return 0;
+    return bandHeight;
+}
+
+std::optional<TextureAtlas::Description> TextureAtlas::describe(const std::string& xml,
+                                                                std::string* error) {
+    Description d;
+    if (!parse(xml, d, error)) return std::nullopt;
+    return d;
+}
+
+std::shared_ptr<TextureAtlas> TextureAtlas::fromDescription(Description description,
+                                                            std::vector<TexturePtr> bands,
+                                                            const std::string& name,
+                                                            std::string* error) {
     int rows = 0;
     if (bands.size() > 1) {
         rows = bands.front() ? bands.front()->height() : 0;
@@ -227,14 +216,23 @@ std::shared_ptr<TextureAtlas> TextureAtlas::fromXml(const std::string& xml,
             return nullptr;
         }
     }
-    auto atlas = make(name, parsed.imagePath, std::move(parsed.frames), std::move(bands), rows);
+    auto atlas =
+        make(name, description.imagePath, std::move(description.frames), std::move(bands), rows);
     if (!atlas) setError(error, "a frame lies outside the bands");
     return atlas;
 }
 
+std::shared_ptr<TextureAtlas> TextureAtlas::fromXml(const std::string& xml,
+                                                    std::vector<TexturePtr> bands,
+                                                    const std::string& name, std::string* error) {
+    auto description = describe(xml, error);
+    if (!description) return nullptr;
+    return fromDescription(std::move(*description), std::move(bands), name, error);
+}
+
 int TextureAtlas::bandRowsOf(const std::string& xml, int pictureHeight) {
-    Parsed parsed;
-    return parse(xml, parsed, nullptr) ? bandRowsFor(parsed, pictureHeight) : 0;
+    auto description = describe(xml);
+    return description ? description->bandRows(pictureHeight) : 0;
 }
 
 std::shared_ptr<TextureAtlas> TextureAtlas::make(const std::string& name,

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,14 +38,30 @@ class TextureAtlas {
     static std::shared_ptr<TextureAtlas> fromXml(const std::string& xml, TexturePtr texture,
                                                  const std::string& name = "",
                                                  std::string* error = nullptr);
-    // An XML text over the textures of its picture's bands made elsewhere, top first, each of
-    // bandRowsOf() rows (the last one the rest); null when a frame lies outside them.
+    // A description read once, before the textures its frames are drawn from are made.
+    struct Description {
+        std::string imagePath;
+        std::map<std::string, Frame> frames;  // regions in the whole picture's pixels
+        float extentW = 0, extentH = 0;       // what the regions cover
+        int bandHeight = 0;
+        // Rows of each texture a picture of that height is kept in; 0 for one texture (no
+        // bands, a picture no taller than one, or a frame crossing a band's edge).
+        int bandRows(int pictureHeight) const;
+    };
+    static std::optional<Description> describe(const std::string& xml,
+                                               std::string* error = nullptr);
+    // A description over the textures of its picture's bands made elsewhere, top first, each of
+    // bandRows() rows (the last one the rest); null when a frame lies outside them.
+    static std::shared_ptr<TextureAtlas> fromDescription(Description description,
+                                                         std::vector<TexturePtr> bands,
+                                                         const std::string& name = "",
+                                                         std::string* error = nullptr);
+    // The same from an XML text.
     static std::shared_ptr<TextureAtlas> fromXml(const std::string& xml,
                                                  std::vector<TexturePtr> bands,
                                                  const std::string& name = "",
                                                  std::string* error = nullptr);
-    // Rows of each texture a picture of that height is kept in; 0 for one texture (no bands,
-    // a picture no taller than one, a frame crossing a band's edge, or a bad description).
+    // bandRows() of an XML text's description; 0 for a bad description.
     static int bandRowsOf(const std::string& xml, int pictureHeight);
 
     const std::string& name() const { return _name; }

@@ -14,6 +14,17 @@ TextureUpload::TextureUpload(Renderer& renderer, media::Bitmap picture, int band
       _bandRows(bandRows > 0 && bandRows < _picture.height() ? bandRows
                                                              : std::max(1, _picture.height())) {}
 
+std::vector<TexturePtr> TextureUpload::atOnce(Renderer& renderer, int width, int height,
+                                              const uint8_t* rgba, int bandRows) {
+    if (bandRows <= 0 || bandRows >= height) return {renderer.createTexture(width, height, rgba)};
+    std::vector<TexturePtr> out;
+    for (int top = 0; top < height; top += bandRows)
+        out.push_back(renderer.createTexture(
+            width, std::min(bandRows, height - top),
+            rgba ? rgba + std::size_t(top) * std::size_t(width) * 4 : nullptr));
+    return out;
+}
+
 std::size_t TextureUpload::bytesLeft() const {
     if (_done) return 0;
     return std::size_t(_picture.height() - _rowsSent) * std::size_t(_picture.width()) * 4;
@@ -25,10 +36,7 @@ bool TextureUpload::advance(std::size_t budget) {
     const std::size_t rowBytes = std::size_t(w) * 4;
     if (_picture.empty() || !_renderer.wantsPixels() || !_renderer.supportsTextureRegions()) {
         const bool pixels = _renderer.wantsPixels() && !_picture.empty();
-        for (int top = 0; top < h; top += _bandRows)
-            _textures.push_back(_renderer.createTexture(
-                w, std::min(_bandRows, h - top),
-                pixels ? _picture.data() + rowBytes * std::size_t(top) : nullptr));
+        _textures = atOnce(_renderer, w, h, pixels ? _picture.data() : nullptr, _bandRows);
         _done = true;
     } else if (const int band = _rowsSent / _bandRows; std::size_t(band) >= _textures.size()) {
         // A band's storage is a frame's work of its own.

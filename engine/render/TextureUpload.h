@@ -20,6 +20,10 @@ namespace engine::render {
 class TextureUpload {
   public:
     TextureUpload(Renderer& renderer, media::Bitmap picture, int bandRows = 0);
+    // A picture's textures made at once: one per band of `bandRows` rows, or one for the whole
+    // picture (0, or no fewer rows than it has); no pixels leaves them clear.
+    static std::vector<TexturePtr> atOnce(Renderer& renderer, int width, int height,
+                                          const uint8_t* rgba, int bandRows);
     TextureUpload(const TextureUpload&) = delete;
     TextureUpload& operator=(const TextureUpload&) = delete;
 

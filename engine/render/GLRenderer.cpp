@@ -435,9 +435,14 @@ GLRenderer::Program* GLRenderer::program(unsigned variant, std::string* error) {
 
 void GLRenderer::setOutput(unsigned framebuffer, int width, int height) {
     flush();
+    width = std::max(1, width);
+    height = std::max(1, height);
+    // Another buffer, or this one remade at another size: its stencil holds anything.
+    if (framebuffer != _outFbo || width != _outWidth || height != _outHeight)
+        _outStencilClear = false;
     _outFbo = framebuffer;
-    _outWidth = std::max(1, width);
-    _outHeight = std::max(1, height);
+    _outWidth = width;
+    _outHeight = height;
 }
 
 void GLRenderer::setOutput(const GLContext& context) {
@@ -556,7 +561,8 @@ RenderTargetPtr GLRenderer::createRenderTarget(int width, int height) {
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 0);
     glClearStencil(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClearDepth(1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     auto rt = std::make_shared<GLRenderTarget>(width, height, tex, fbo, stencil, _alive);
     applyTarget();
     return rt;
@@ -887,6 +893,8 @@ void GLRenderer::beginFrame(int stageWidth, int stageHeight, uint32_t clearRgb) 
     _vpH = std::max(1, static_cast<int>(std::lround(_stageHeight * _scale)));
     _vpX = (_outWidth - _vpW) / 2;
     _vpY = (_outHeight - _vpH) / 2;
+    // A frame ended with a mask still raised left its marks.
+    if (_stage.stencilDepth > 0) _outStencilClear = false;
     // Cleared, not replaced: their storage is reused frame after frame.
     resetState(_stage, nullptr);
     resetState(_rt, nullptr);
@@ -894,14 +902,24 @@ void GLRenderer::beginFrame(int stageWidth, int stageHeight, uint32_t clearRgb) 
     glBindFramebuffer(GL_FRAMEBUFFER, _outFbo);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 1);
+    // Clearing a whole depth-stencil word is a plain fill; the stencil alone is not. Depth is
+    // never tested.
+    const GLbitfield stencil =
+        _outStencilClear ? 0 : GLbitfield(GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glClearStencil(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(_vpX, _vpY, _vpW, _vpH);
+    glClearDepth(1);
+    _outStencilClear = true;
+    const bool fills = _vpX == 0 && _vpY == 0 && _vpW == _outWidth && _vpH == _outHeight;
+    if (!fills) {
+        // Black bars where the stage does not reach.
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | stencil);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(_vpX, _vpY, _vpW, _vpH);
+    }
     glClearColor(((clearRgb >> 16) & 0xFF) / 255.0f, ((clearRgb >> 8) & 0xFF) / 255.0f,
                  (clearRgb & 0xFF) / 255.0f, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | (fills ? stencil : 0));
     applyTarget();
     warmVertexStage();
 }
@@ -922,7 +940,8 @@ void GLRenderer::setTarget(RenderTarget* target) {
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLRenderTarget*>(target)->fbo());
         glDisable(GL_SCISSOR_TEST);
         glClearStencil(0);
-        glClear(GL_STENCIL_BUFFER_BIT);
+        glClearDepth(1);
+        glClear(GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     applyTarget();
 }
@@ -938,7 +957,8 @@ void GLRenderer::clearTarget(RenderTarget& target, uint32_t rgba) {
     glClearColor(((rgba >> 24) & 0xFF) / 255.0f * a, ((rgba >> 16) & 0xFF) / 255.0f * a,
                  ((rgba >> 8) & 0xFF) / 255.0f * a, a);
     glClearStencil(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClearDepth(1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     applyTarget();
 }
 

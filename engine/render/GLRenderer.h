@@ -191,6 +191,9 @@ class GLRenderer : public Renderer {
     int _vpX = 0, _vpY = 0, _vpW = 480, _vpH = 800;  // GL viewport of the stage (bottom-left)
 
     TargetState _stage;
+    // The output's stencil is all zero: masks on the stage take their marks away again when
+    // they pop, so a frame clears it only after one left marks (or a new output).
+    bool _outStencilClear = false;
     TargetState _rt;
     TargetState* _state = &_stage;
 

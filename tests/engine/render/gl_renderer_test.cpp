@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "GLTestSupport.h"
@@ -295,6 +296,68 @@ TEST_F(GLRendererTest, MasksFromPictureAlphaNest) {
     EXPECT_RGBA_NEAR(pixel(90, 90), 255, 255, 255, 255, 0);
     renderer->popMask();  // unbalanced: ignored
     renderer->endFrame();
+}
+
+// A frame's masks leave the stencil as they found it, or the next frame clears it: a mask
+// drawn in a later frame shows its pictures only inside itself, whatever masks came before.
+TEST_F(GLRendererTest, MasksLeaveNoMarksForTheNextFrame) {
+    auto& r = *renderer;
+    // A mask of two pictures (so it goes through the stencil) over (x, 0, 100, 100).
+    auto raise = [&r](float x, bool turned = false) {
+        r.beginMask();
+        for (float half : {0.0f, 50.0f}) {
+            auto q = quad(x + half, 0, 50, 100);
+            if (turned)  // a quarter of a turn about its own centre, still inside the square
+                for (auto& c : q) {
+                    const float cx = x + half + 25, cy = 50, dx = c.x - cx, dy = c.y - cy;
+                    c.x = cx - dy * 0.5f, c.y = cy + dx;
+                }
+            r.drawQuad(q, nullptr, BlendMode::Normal, nullptr);
+        }
+        r.endMask();
+    };
+    auto fill = [&r] {
+        r.drawQuad(quad(0, 0, 480, 800, 0xFF0000FF), nullptr, BlendMode::Normal, nullptr);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> firstFrame;
+    };
+    const Case cases[] = {
+        {"a mask popped", [&] { raise(0), fill(), r.popMask(); }},
+        {"masks nested and popped",
+         [&] {
+             raise(0), raise(0), fill(), r.popMask();
+             fill(), r.popMask();
+         }},
+        {"a mask under a clip, popped",
+         [&] {
+             r.pushClip({20, 20, 40, 40});
+             raise(0), fill(), r.popMask();
+             r.popClip();
+         }},
+        {"a turned mask, popped", [&] { raise(0, true), fill(), r.popMask(); }},
+        {"a mask still raised when the frame ends", [&] { raise(0), fill(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        r.beginFrame(480, 800, 0x000000);
+        c.firstFrame();
+        r.endFrame();
+        // The next frame masks (200, 0, 100, 100) and fills the stage under it.
+        r.beginFrame(480, 800, 0x000000);
+        raise(200), fill(), r.popMask();
+        EXPECT_RGBA_NEAR(pixel(250, 50), 255, 0, 0, 255, 0);
+        for (auto [x, y] : {std::pair{10.f, 10.f}, {30.f, 30.f}, {50.f, 50.f}, {90.f, 90.f}}) {
+            SCOPED_TRACE(testing::Message() << "at " << x << ", " << y);
+            EXPECT_RGBA_NEAR(pixel(x, y), 0, 0, 0, 255, 0);
+        }
+        // And a frame without masks is untouched by either.
+        r.endFrame();
+        r.beginFrame(480, 800, 0x000000);
+        EXPECT_RGBA_NEAR(pixel(250, 50), 0, 0, 0, 255, 0);
+        r.endFrame();
+    }
 }
 
 // A mask of one picture joins the batch around it: pictures of one texture before, under and

@@ -185,9 +185,7 @@ std::shared_ptr<TextureAtlas> TextureAtlas::load(Renderer& renderer, const std::
 
 std::shared_ptr<TextureAtlas> TextureAtlas::fromXml(const std::string& xml, TexturePtr texture,
                                                     const std::string& name, std::string* error) {
-    Parsed parsed;
-    if (!parse(xml, parsed, error)) return nullptr;
-    return make(name, parsed.imagePath, std::move(parsed.frames), {std::move(texture)}, 0);
+    return fromXml(xml, std::vector<TexturePtr>{std::move(texture)}, name, error);
 }
 
 int TextureAtlas::Description::bandRows(int pictureHeight) const {
@@ -228,11 +226,6 @@ std::shared_ptr<TextureAtlas> TextureAtlas::fromXml(const std::string& xml,
     auto description = describe(xml, error);
     if (!description) return nullptr;
     return fromDescription(std::move(*description), std::move(bands), name, error);
-}
-
-int TextureAtlas::bandRowsOf(const std::string& xml, int pictureHeight) {
-    auto description = describe(xml);
-    return description ? description->bandRows(pictureHeight) : 0;
 }
 
 std::shared_ptr<TextureAtlas> TextureAtlas::make(const std::string& name,

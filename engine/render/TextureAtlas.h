@@ -61,8 +61,6 @@ class TextureAtlas {
                                                  std::vector<TexturePtr> bands,
                                                  const std::string& name = "",
                                                  std::string* error = nullptr);
-    // bandRows() of an XML text's description; 0 for a bad description.
-    static int bandRowsOf(const std::string& xml, int pictureHeight);
 
     const std::string& name() const { return _name; }
     const std::string& imagePath() const { return _imagePath; }

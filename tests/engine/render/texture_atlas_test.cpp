@@ -291,9 +291,11 @@ TEST_F(TextureAtlasTest, FromXmlOverTheTexturesOfBands) {
     const std::string xml = R"(<TextureAtlas imagePath="tall.png" bandHeight="4">
         <SubTexture name="a" x="0" y="1" width="6" height="3"/>
         <SubTexture name="c" x="0" y="8" width="6" height="2"/></TextureAtlas>)";
-    EXPECT_EQ(TextureAtlas::bandRowsOf(xml, 10), 4);
-    EXPECT_EQ(TextureAtlas::bandRowsOf(xml, 4), 0) << "one band is one texture";
-    EXPECT_EQ(TextureAtlas::bandRowsOf("<x/>", 10), 0);
+    const auto description = TextureAtlas::describe(xml);
+    ASSERT_TRUE(description);
+    EXPECT_EQ(description->bandRows(10), 4);
+    EXPECT_EQ(description->bandRows(4), 0) << "one band is one texture";
+    EXPECT_FALSE(TextureAtlas::describe("<x/>"));
     RecordingRenderer renderer(true);
     std::vector<engine::render::TexturePtr> bands{renderer.createTexture(6, 4, nullptr),
                                                   renderer.createTexture(6, 4, nullptr),

@@ -7,7 +7,8 @@
 //   draw_calls next to runs (texture/blend changes in draw order; goal equal), frame_ms and
 //   bare_ms, a bare frame drawn after each of the scene's on the same context, and vs_bare
 //   (goal at most 3), and overdraw, the area of every quad the frame draws in screen areas;
-//   each cooking scene also drawn as before the table hid the room (".../1", "as before");
+//   each cooking scene also drawn as before the table hid the room and the room became one
+//   picture (".../1", "as before");
 // - BM_Dish/S/M/G: a dish of shop S, menu M, from the shop interior's cook button to its reward
 //   and back, cooked by the player that follows the guides, on the null renderer (G 0, the
 //   logic alone, read back from the frame log) and drawn offscreen with GL (G 1, each frame
@@ -247,10 +248,13 @@ bool cookTo(GameWorld& w, const std::string& act) {
     return nowAct() == act;
 }
 
-// A cooking screen drawn as before the table hid what lies behind it: the room and the heroine
-// whole under the table, the table blended.
+// A cooking screen drawn as before the table hid what lies behind it: the room in its pieces
+// and the heroine whole under the table, the table blended.
 void drawAsBefore(GameWorld& w) {
-    if (auto* bg = w.game->getBgObj()) bg->setClipRect(std::nullopt);
+    if (auto* bg = w.game->getBgObj()) {
+        bg->showLive();
+        bg->setClipRect(std::nullopt);
+    }
     auto* cook = dynamic_cast<game::screens::InCook*>(w.game->screen("cook"));
     if (!cook) return;
     if (auto* her = cook->heroine()) her->setClipRect(std::nullopt);

@@ -94,6 +94,8 @@ void InCook::initialize(int) {
     _char->setClipRect(engine::Rect{-240 / 1.2f, -390 / 1.2f, ABOVE_TABLE.width / 1.2f,
                                     ABOVE_TABLE.height / 1.2f});
     addChild(_char);
+    // She has left the room: nothing in it moves while cooking.
+    if (auto* bg = _game.getBgObj()) bg->showStill(ABOVE_TABLE);
     _cookObj = addChild(std::make_shared<cook::CookObj>(&_game));
     _cookObj->initialize();
     setVisible(true);

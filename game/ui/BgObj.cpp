@@ -1,10 +1,12 @@
 #include "game/ui/BgObj.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Juggler.h"
 #include "engine/core/Random.h"
 #include "engine/display/RenderContext.h"
+#include "engine/display/RenderTexture.h"
 #include "engine/display/TouchEvent.h"
 #include "engine/display/Tweens.h"
 #include "engine/render/BitmapTexture.h"
@@ -68,6 +70,7 @@ BgObj::Shown BgObj::shownNow() {
 }
 
 bool BgObj::takeOver() {
+    showLive();
     _parked = false;
     if (_release) engine::core::Juggler::main().remove(_release);
     _release = 0;
@@ -164,11 +167,45 @@ void BgObj::changeBg(int idx, int cate, int frm, double px, double py, int /*dep
     if (withTouch) addItemHandler(obj.get());
 }
 
+// ---- shown as one picture ----
+
+void BgObj::showStill(const engine::Rect& view) {
+    showLive();
+    if (!built() || view.width < 1 || view.height < 1) return;
+    auto picture = std::make_shared<display::RenderTexture>(
+        static_cast<int>(std::ceil(view.width)), static_cast<int>(std::ceil(view.height)));
+    if (picture->disposed()) return;
+    const auto shift = engine::Matrix::translation(-view.x, -view.y);
+    for (auto* part : {static_cast<display::DisplayObject*>(_floor.get()),
+                       static_cast<display::DisplayObject*>(_wall.get()),
+                       static_cast<display::DisplayObject*>(_layer.get())}) {
+        if (!part || !part->visible()) continue;
+        picture->draw(*part, shift * part->transformationMatrix());
+        part->setVisible(false);
+        _hiddenForStill.push_back(part);
+    }
+    _stillPicture = picture;
+    _still = std::make_shared<display::Image>(picture->frame());
+    _still->setName("roomStill");
+    _still->setPosition(view.x, view.y);
+    _still->setTouchable(false);
+    addChildAt(_still, 0);
+}
+
+void BgObj::showLive() {
+    for (auto* part : _hiddenForStill) part->setVisible(true);
+    _hiddenForStill.clear();
+    if (_still) _still->removeFromParent(true);
+    _still.reset();
+    _stillPicture.reset();
+}
+
 // ---- tearing down ----
 
 void BgObj::leave() {
     // Only the player's own room as built is kept; she stands in it (or was taken out by the
     // screen, which puts her back itself).
+    showLive();
     const bool keep = built() && !_friend && _builtFor && !_charMode && !_preview &&
                       (!_char || !_char->parent() || _char->parent() == _layer.get());
     if (!keep) return destroy();
@@ -184,6 +221,7 @@ void BgObj::leave() {
 }
 
 void BgObj::destroy() {
+    showLive();
     if (_release) engine::core::Juggler::main().remove(_release);
     _release = 0;
     const bool wasParked = _parked;

@@ -12,6 +12,9 @@
 #include "engine/render/Texture.h"
 #include "game/manager/HouseItem.h"
 
+namespace engine::display {
+class RenderTexture;
+}
 namespace game::objects::ani {
 class CharAni;
 }
@@ -50,6 +53,13 @@ class BgObj : public engine::display::Sprite {
     void leave();
     // Whether the last initBg took over the room left before instead of building it.
     bool reused() const { return _reused; }
+    // While a screen shows the room without touching or changing it (cooking, where only the
+    // part above the table shows), the room is drawn once into a picture of `view` (its own
+    // units) and shown as that: one layer a frame instead of its floor, wall and every item.
+    // showLive brings its pieces back; leaving, tearing down or taking the room over does too.
+    void showStill(const engine::Rect& view);
+    void showLive();
+    bool still() const { return _still != nullptr; }
     void initEvent();
     void destroyEvent();
     void changeBg(int idx, int cate, int frm, double px = 0, double py = 0, int dep = 0,
@@ -119,6 +129,9 @@ class BgObj : public engine::display::Sprite {
     bool _parked = false;            // left for the next screen
     bool _reused = false;
     uint64_t _release = 0;  // frees a room left and not taken over
+    std::shared_ptr<engine::display::RenderTexture> _stillPicture;
+    std::shared_ptr<engine::display::Image> _still;
+    std::vector<engine::display::DisplayObject*> _hiddenForStill;
 };
 
 }  // namespace game::ui

@@ -1,6 +1,7 @@
 // The cooking table is opaque and covers the screen below its top edge: what lies behind it
 // there (the room, the heroine's lower half) is not drawn, and the room is whole again once the
-// cooking screen goes.
+// cooking screen goes. Above the table the room, which nothing moves while cooking, is one
+// picture.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "bench/FrameBench.h"
 #include "engine/anim/WorldClock.h"
+#include "engine/display/RenderSupport.h"
 #include "game/cook/CookObj.h"
 #include "game/objects/ani/CharAni.h"
 #include "game/screens/InCook.h"
@@ -75,6 +77,34 @@ TEST_F(TableCoverTest, NothingIsDrawnUnderTheTable) {
         engine::anim::WorldClock::shared().clear();
         engine::core::Juggler::main().purge();
     }
+}
+
+// The quads the room alone draws, as the stage would draw it.
+static int roomQuads(ui::BgObj& room) {
+    engine::render::NullRenderer recorder;
+    recorder.setRecording(true);
+    recorder.beginFrame(480, 800, 0);
+    engine::display::RenderSupport support(recorder);
+    support.renderObject(room, 1);
+    recorder.endFrame();
+    return static_cast<int>(recorder.quads().size());
+}
+
+TEST_F(TableCoverTest, WhileCookingTheRoomIsOnePictureAndItsPiecesComeBackAfter) {
+    auto& cook = cookStep("A_5");
+    auto& room = *_game->getBgObj();
+    ASSERT_TRUE(room.still());
+    EXPECT_EQ(roomQuads(room), 1);
+    // Shown live again (the benchmark's "as before"), then as a picture once more.
+    room.showLive();
+    const int pieces = roomQuads(room);
+    EXPECT_GT(pieces, 3) << "a floor, a wall and the room's items";
+    room.showStill({0, 0, 480, cook::CookObj::TABLE_Y});
+    EXPECT_EQ(roomQuads(room), 1);
+    cook.disposeTemporarily();
+    EXPECT_FALSE(room.still());
+    room.setVisible(true);  // left for the next screen: hidden until it takes the room over
+    EXPECT_EQ(roomQuads(room), pieces);
 }
 
 }  // namespace game::testing

@@ -1,7 +1,8 @@
 // The heroine where the player meets her, drawn by the offscreen software GL renderer and
 // written to <build>/shots/heroine/ to be looked at: the shop interior's room, dress-up in her
 // worn outfit and with an item tried on, the dish photo's thumbnail, and the cooking screen's
-// first frame of a cutting step. Skipped where no GL context can be made.
+// first frame of a cutting step, and its room drawn as one picture and in its pieces.
+// Skipped where no GL context can be made.
 #include <array>
 #include <filesystem>
 #include <set>
@@ -186,6 +187,19 @@ TEST_F(HeroineShotsTest, ACuttingStepStartsWithoutAStrayCutLine) {
         }
     EXPECT_EQ(red, 0) << "a cut line shows at the stage's origin";
     expectDrawn("cook_her", *cook->heroine());
+    // The room above the table is one picture while cooking, and shows what its pieces show.
+    auto& room = *_game->getBgObj();
+    ASSERT_TRUE(room.still());
+    const engine::Rect above{0, 0, 480, cook::CookObj::TABLE_Y};
+    cook->heroine()->setVisible(false);
+    auto still = shoot("cook_room_still");
+    room.showLive();
+    auto live = shoot("cook_room_live");
+    EXPECT_GT(drawnShare(still, above), 0.95);
+    // All of it but the corner where the step's speech bubble grows in.
+    EXPECT_EQ(differing(still, live, {0, 0, 300, above.height}), 0);
+    EXPECT_EQ(differing(still, live, {300, 190, 180, above.height - 190}), 0);
+    cook->heroine()->setVisible(true);
     cook->disposeTemporarily();
 }
 

@@ -28,6 +28,7 @@ InCook::InCook(Game& game) : GameScreen(game) {
 namespace {
 // The part of the screen the opaque table leaves to the room and the heroine behind it.
 const engine::Rect ABOVE_TABLE{0, 0, 480, cook::CookObj::TABLE_Y};
+constexpr double STILL_ROOM_AFTER = 1.0;  // seconds after entering
 }  // namespace
 
 InCook::~InCook() {
@@ -94,8 +95,13 @@ void InCook::initialize(int) {
     _char->setClipRect(engine::Rect{-240 / 1.2f, -390 / 1.2f, ABOVE_TABLE.width / 1.2f,
                                     ABOVE_TABLE.height / 1.2f});
     addChild(_char);
-    // She has left the room: nothing in it moves while cooking.
-    if (auto* bg = _game.getBgObj()) bg->showStill(ABOVE_TABLE);
+    // She has left the room: nothing in it moves while cooking, so it becomes one picture. Made
+    // once the frames that set cooking up are past, after a frame is sent (a first render target
+    // costs the driver milliseconds).
+    engine::display::delayedCall(engine::core::Juggler::afterDraw(), *this, STILL_ROOM_AFTER,
+                                 [this] {
+                                     if (auto* bg = _game.getBgObj()) bg->showStill(ABOVE_TABLE);
+                                 });
     _cookObj = addChild(std::make_shared<cook::CookObj>(&_game));
     _cookObj->initialize();
     setVisible(true);

@@ -25,7 +25,7 @@ class TableCoverTest : public StreetFixture {
         cook::CookObj::sources() = {};
         StreetFixture::TearDown();
     }
-    screens::InCook& cookStep(const std::string& name) {
+    screens::InCook& cookStep(const std::string& name, double seconds = 4) {
         Game& game = makeGame();
         game.topInter().drawGame();
         cook::CookObj::sources().steps = [name](int, int) {
@@ -35,7 +35,7 @@ class TableCoverTest : public StreetFixture {
         shops.nowShopId = 0;
         shops.nowMenuId = 0;
         game.screen("cook")->initialize();
-        wait(4);
+        wait(seconds);
         return *dynamic_cast<screens::InCook*>(game.screen("cook"));
     }
 };
@@ -105,6 +105,20 @@ TEST_F(TableCoverTest, WhileCookingTheRoomIsOnePictureAndItsPiecesComeBackAfter)
     EXPECT_FALSE(room.still());
     room.setVisible(true);  // left for the next screen: hidden until it takes the room over
     EXPECT_EQ(roomQuads(room), pieces);
+}
+
+// The picture is made a second in, off the frames that set cooking up; a cook left before
+// then never makes it, nor the room that the shop interior takes over.
+TEST_F(TableCoverTest, TheRoomBecomesAPictureOnlyOnceCookingHasSettled) {
+    auto& cook = cookStep("A_5", 0.5);
+    auto& room = *_game->getBgObj();
+    EXPECT_FALSE(room.still());
+    cook.disposeTemporarily();
+    room.initBg();
+    ASSERT_TRUE(room.reused());
+    wait(2);
+    EXPECT_FALSE(room.still());
+    EXPECT_GT(roomQuads(room), 3);
 }
 
 }  // namespace game::testing

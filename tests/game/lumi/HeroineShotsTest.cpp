@@ -187,7 +187,8 @@ TEST_F(HeroineShotsTest, ACuttingStepStartsWithoutAStrayCutLine) {
         }
     EXPECT_EQ(red, 0) << "a cut line shows at the stage's origin";
     expectDrawn("cook_her", *cook->heroine());
-    // The room above the table is one picture while cooking, and shows what its pieces show.
+    // The room above the table becomes one picture a second in, and shows what its pieces show.
+    frames(61);
     auto& room = *_game->getBgObj();
     ASSERT_TRUE(room.still());
     const engine::Rect above{0, 0, 480, cook::CookObj::TABLE_Y};

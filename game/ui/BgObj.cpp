@@ -172,20 +172,20 @@ void BgObj::changeBg(int idx, int cate, int frm, double px, double py, int /*dep
 void BgObj::showStill(const engine::Rect& view) {
     showLive();
     if (!built() || view.width < 1 || view.height < 1) return;
-    auto picture = std::make_shared<display::RenderTexture>(
-        static_cast<int>(std::ceil(view.width)), static_cast<int>(std::ceil(view.height)));
-    if (picture->disposed()) return;
+    display::RenderTexture picture(static_cast<int>(std::ceil(view.width)),
+                                   static_cast<int>(std::ceil(view.height)));
+    if (picture.disposed()) return;
     const auto shift = engine::Matrix::translation(-view.x, -view.y);
     for (auto* part : {static_cast<display::DisplayObject*>(_floor.get()),
                        static_cast<display::DisplayObject*>(_wall.get()),
                        static_cast<display::DisplayObject*>(_layer.get())}) {
         if (!part || !part->visible()) continue;
-        picture->draw(*part, shift * part->transformationMatrix());
+        picture.draw(*part, shift * part->transformationMatrix());
         part->setVisible(false);
         _hiddenForStill.push_back(part);
     }
-    _stillPicture = picture;
-    _still = std::make_shared<display::Image>(picture->frame());
+    // The image keeps the picture's texture.
+    _still = std::make_shared<display::Image>(picture.frame());
     _still->setName("roomStill");
     _still->setPosition(view.x, view.y);
     _still->setTouchable(false);
@@ -197,7 +197,6 @@ void BgObj::showLive() {
     _hiddenForStill.clear();
     if (_still) _still->removeFromParent(true);
     _still.reset();
-    _stillPicture.reset();
 }
 
 // ---- tearing down ----

@@ -12,9 +12,6 @@
 #include "engine/render/Texture.h"
 #include "game/manager/HouseItem.h"
 
-namespace engine::display {
-class RenderTexture;
-}
 namespace game::objects::ani {
 class CharAni;
 }
@@ -129,7 +126,6 @@ class BgObj : public engine::display::Sprite {
     bool _parked = false;            // left for the next screen
     bool _reused = false;
     uint64_t _release = 0;  // frees a room left and not taken over
-    std::shared_ptr<engine::display::RenderTexture> _stillPicture;
     std::shared_ptr<engine::display::Image> _still;
     std::vector<engine::display::DisplayObject*> _hiddenForStill;
 };

@@ -7,8 +7,8 @@
 //   draw_calls next to runs (texture/blend changes in draw order; goal equal), frame_ms and
 //   bare_ms, a bare frame drawn after each of the scene's on the same context, and vs_bare
 //   (goal at most 3), and overdraw, the area of every quad the frame draws in screen areas;
-//   each cooking scene also drawn as before the table hid the room and the room became one
-//   picture (".../1", "as before");
+//   each cooking scene also drawn as before the table hid the room and the room, and the table
+//   with the furniture on it, became pictures (".../1", "as before");
 // - BM_Dish/S/M/G: a dish of shop S, menu M, from the shop interior's cook button to its reward
 //   and back, cooked by the player that follows the guides, on the null renderer (G 0, the
 //   logic alone, read back from the frame log) and drawn offscreen with GL (G 1, each frame
@@ -258,8 +258,10 @@ void drawAsBefore(GameWorld& w) {
     auto* cook = dynamic_cast<game::screens::InCook*>(w.game->screen("cook"));
     if (!cook) return;
     if (auto* her = cook->heroine()) her->setClipRect(std::nullopt);
-    if (auto* obj = cook->cookObj(); obj && obj->table())
+    if (auto* obj = cook->cookObj(); obj && obj->table()) {
+        obj->tableStill().setEnabled(false);
         obj->table()->setBlendMode(render::BlendMode::Auto);
+    }
 }
 
 void BM_Scene(benchmark::State& state) {

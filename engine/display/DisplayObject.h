@@ -65,6 +65,11 @@ class DisplayObject : public core::EventDispatcher,
     void setVisible(bool v) { _visible = v; }
     bool touchable() const { return _touchable; }
     void setTouchable(bool v) { _touchable = v; }
+    // Shown by a picture that holds it as it is: a traversal leaves it out, while it keeps its
+    // visibility, its bounds and its touches. Drawing it by itself (a render texture) still
+    // draws it.
+    bool inPicture() const { return _inPicture; }
+    void setInPicture(bool v) { _inPicture = v; }
     render::BlendMode blendMode() const { return _blendMode; }
     void setBlendMode(render::BlendMode m) { _blendMode = m; }
     // Colour matrix applied to this object and everything under it.
@@ -174,6 +179,7 @@ class DisplayObject : public core::EventDispatcher,
     float _alpha = 1;
     bool _visible = true;
     bool _touchable = true;
+    bool _inPicture = false;
     bool _disposed = false;
     render::BlendMode _blendMode = render::BlendMode::Auto;
     std::optional<render::ColorMatrix> _filter;

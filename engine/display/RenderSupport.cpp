@@ -22,7 +22,7 @@ void RenderSupport::setCullRect(const Rect& target) {
 }
 
 void RenderSupport::renderObject(DisplayObject& obj, float parentAlpha) {
-    if (!obj.hasVisibleArea()) return;
+    if (!obj.hasVisibleArea() || obj.inPicture()) return;
     Matrix m = _matrix * obj.transformationMatrix();
     if (_culling) {
         Rect extent;

@@ -117,6 +117,9 @@ void CookObj::initialize() {
     _soundCl.clear();
     _backBtn->addEventListener(
         engine::core::Event::TRIGGERED, [this](engine::core::Event&) { onBack(); }, this);
+    // Looked at once each frame is drawn, so a picture made is shown from the next frame.
+    engine::display::repeatCall(
+        Juggler::afterDraw(), *this, engine::core::FRAME_TIME, [this] { _tableStill->tick(); }, 0);
     startCook();
 }
 
@@ -177,6 +180,7 @@ void CookObj::moveScene(const std::string& name) {
     // From the dish's first change on, its pictures go up while the player cooks.
     if (!_prefetch) prefetchAtlases();
     _state = State::Changing;
+    _tableStill->showLive();
     if (auto heroine = manager::AniMgr::getInstance().getCharAni())
         heroine->initSceneAni(objects::ani::CharAni::SCENE_COOK);
     _changeObj->init();
@@ -311,6 +315,7 @@ void CookObj::onBack() {
 void CookObj::disposeTemporarily() {
     if (_state == State::TornDown) return;
     _state = State::TornDown;
+    _tableStill->showLive();
     setVisible(false);
     _tmpObj.clear();
     _vSoundChannel.clear();

@@ -13,6 +13,7 @@
 #include "engine/display/Sprite.h"
 #include "engine/media/SoundChannel.h"
 #include "game/cook/CookHost.h"
+#include "game/cook/TableStill.h"
 #include "game/cook/TmpObj.h"
 
 namespace engine::render {
@@ -128,6 +129,7 @@ class CookObj : public engine::display::Sprite, public CookHost {
     const std::string& soundClass() const { return _soundCl; }
     size_t keptChannels() const { return _vSoundChannel.size(); }
     bool rewardPaid() const { return _rewardPaid; }
+    TableStill& tableStill() { return *_tableStill; }
 
   private:
     void startCook();
@@ -156,6 +158,7 @@ class CookObj : public engine::display::Sprite, public CookHost {
     bool _cleared = false;
 
     std::shared_ptr<engine::display::MovieClip> _table;
+    std::unique_ptr<TableStill> _tableStill = std::make_unique<TableStill>(*this);
     std::shared_ptr<ProgressObj> _progressObj;
     std::shared_ptr<BubbleObj> _bubbleObj;
     std::shared_ptr<RecipeRegistry> _registry;

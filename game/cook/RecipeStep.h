@@ -3,6 +3,8 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/display/Sprite.h"
 
@@ -41,6 +43,17 @@ class RecipeStep : public engine::display::Sprite {
     virtual void act(int code = 0, double value = 0) {
         (void)code;
         (void)value;
+    }
+
+    // What of the scene may join the table's picture while it keeps still: `fixed`, and in
+    // `covered` pieces wholly hidden under one of those (the piece, the one over it), left out
+    // while that one is in the picture. Added to lists the caller empties and reuses.
+    virtual void stillPieces(
+        std::vector<engine::display::DisplayObject*>& fixed,
+        std::vector<std::pair<engine::display::DisplayObject*, engine::display::DisplayObject*>>&
+            covered) const {
+        (void)fixed;
+        (void)covered;
     }
 
     // A step whose scene has not landed yet (traced as such).

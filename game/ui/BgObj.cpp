@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/display/RenderContext.h"
 #include "engine/display/RenderTexture.h"
+#include "engine/display/Stage.h"
 #include "engine/display/TouchEvent.h"
 #include "engine/display/Tweens.h"
 #include "engine/render/BitmapTexture.h"
@@ -175,6 +176,11 @@ void BgObj::showStill(const engine::Rect& view) {
     display::RenderTexture picture(static_cast<int>(std::ceil(view.width)),
                                    static_cast<int>(std::ceil(view.height)));
     if (picture.disposed()) return;
+    // At the bottom of the stage the picture lies on the stage's own colour: made on it, it is
+    // opaque and overwrites instead of blending.
+    const auto* st = stage();
+    const bool bottom = st && parent() == st && st->numChildren() > 0 && st->getChildAt(0) == this;
+    if (bottom) picture.clear((st->color() << 8) | 0xFF);
     const auto shift = engine::Matrix::translation(-view.x, -view.y);
     for (auto* part : {static_cast<display::DisplayObject*>(_floor.get()),
                        static_cast<display::DisplayObject*>(_wall.get()),
@@ -189,6 +195,7 @@ void BgObj::showStill(const engine::Rect& view) {
     _still->setName("roomStill");
     _still->setPosition(view.x, view.y);
     _still->setTouchable(false);
+    if (bottom) _still->setBlendMode(engine::render::BlendMode::None);
     addChildAt(_still, 0);
 }
 

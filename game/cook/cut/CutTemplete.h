@@ -142,6 +142,8 @@ class CutTemplete : public engine::display::Sprite {
 
     // Kept-sound state, for tests.
   public:
+    // The cutting board under everything cut on it (null for other stages).
+    engine::display::Image* board() const { return _board.get(); }
     const std::string& keptSound() const { return _soundCl; }
     size_t keptChannels() const { return _vSoundChannel.size(); }
 

@@ -26,6 +26,13 @@ RecipeRegistry::Maker CuttingBoardStep::maker() {
     };
 }
 
+void CuttingBoardStep::stillPieces(
+    std::vector<engine::display::DisplayObject*>& fixed,
+    std::vector<std::pair<engine::display::DisplayObject*, engine::display::DisplayObject*>>&)
+    const {
+    if (_stage && _stage->board()) fixed.push_back(_stage->board());
+}
+
 void CuttingBoardStep::drawScene() {
     _started = false;
     _foods.clear();

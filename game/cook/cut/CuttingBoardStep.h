@@ -35,6 +35,12 @@ class CuttingBoardStep : public RecipeStep {
     const std::deque<int>& foods() const { return _foods; }
     int scoreTotal() const { return _scoreTotal; }
 
+    // The board may join the table's picture.
+    void stillPieces(
+        std::vector<engine::display::DisplayObject*>& fixed,
+        std::vector<std::pair<engine::display::DisplayObject*, engine::display::DisplayObject*>>&
+            covered) const override;
+
   protected:
     void drawScene() override;
     void nextAct() override;

@@ -1,5 +1,7 @@
 #include "game/cook/kit/GasRangeStep.h"
 
+#include <cmath>
+
 #include "game/Assets.h"
 #include "game/cook/kit/LoopAniProp.h"
 #include "game/cook/kit/LoopPicture.h"
@@ -42,6 +44,47 @@ GasRangeStep::GasRangeStep(CookObj& cookObj, std::string name, Range look)
     : KitStep(cookObj, std::move(name)),
       VesselLayers(static_cast<KitStep&>(*this)),
       _range(std::move(look)) {}
+
+namespace {
+// The ellipse in the bounds of `inner` lies inside the one in the bounds of `outer` (with a
+// margin): a round flame under a round vessel.
+bool roundInside(const engine::display::DisplayObject& inner,
+                 const engine::display::DisplayObject& outer) {
+    const engine::Rect i = inner.getBounds(nullptr), o = outer.getBounds(nullptr);
+    if (i.width <= 0 || i.height <= 0 || o.width <= 0 || o.height <= 0) return false;
+    const float cx = o.x + o.width / 2, cy = o.y + o.height / 2;
+    const float rx = o.width / 2, ry = o.height / 2;
+    constexpr int POINTS = 24;
+    constexpr float LIMIT = 0.9f;
+    for (int k = 0; k < POINTS; ++k) {
+        const float t = 6.2831853f * float(k) / POINTS;
+        const float x = i.x + i.width / 2 * (1 + std::cos(t));
+        const float y = i.y + i.height / 2 * (1 + std::sin(t));
+        const float dx = (x - cx) / rx, dy = (y - cy) / ry;
+        if (dx * dx + dy * dy > LIMIT) return false;
+    }
+    return true;
+}
+}  // namespace
+
+void GasRangeStep::stillPieces(
+    std::vector<engine::display::DisplayObject*>& fixed,
+    std::vector<std::pair<engine::display::DisplayObject*, engine::display::DisplayObject*>>&
+        covered) const {
+    rangeStill(fixed, covered, {}, nullptr);
+}
+
+void GasRangeStep::rangeStill(
+    std::vector<engine::display::DisplayObject*>& fixed,
+    std::vector<std::pair<engine::display::DisplayObject*, engine::display::DisplayObject*>>&
+        covered,
+    std::initializer_list<engine::display::DisplayObject*> parts,
+    engine::display::DisplayObject* vessel) const {
+    if (range) fixed.push_back(range.get());
+    for (auto* p : parts)
+        if (p) fixed.push_back(p);
+    if (vessel && flame && roundInside(*flame, *vessel)) covered.emplace_back(flame.get(), vessel);
+}
 
 void GasRangeStep::drawRange(const std::string& flameKind) {
     range = picture(Assets::getAtlasToolR(), "gasRange0000", _range.rangeAt.x, _range.rangeAt.y);

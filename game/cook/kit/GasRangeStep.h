@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/display/Button.h"
@@ -79,6 +81,12 @@ class GasRangeStep : public KitStep, public VesselLayers {
                                               engine::Point pivot, engine::Point place,
                                               int total = 100);
 
+    // The range may join the table's picture.
+    void stillPieces(
+        std::vector<engine::display::DisplayObject*>& fixed,
+        std::vector<std::pair<engine::display::DisplayObject*, engine::display::DisplayObject*>>&
+            covered) const override;
+
   protected:
     GasRangeStep(CookObj& cookObj, std::string name);
     GasRangeStep(CookObj& cookObj, std::string name, Range look);
@@ -91,6 +99,14 @@ class GasRangeStep : public KitStep, public VesselLayers {
     // Makes the physics pan with the walls of `kind` (before the pieces, so they lie above it).
     void makePhysics(int kind);
     void destroy() override;
+    // The range and then `parts` of the vessel for the table's picture, the flame counted as
+    // covered by `vessel` while it lies wholly inside the vessel's round outline.
+    void rangeStill(
+        std::vector<engine::display::DisplayObject*>& fixed,
+        std::vector<std::pair<engine::display::DisplayObject*, engine::display::DisplayObject*>>&
+            covered,
+        std::initializer_list<engine::display::DisplayObject*> parts,
+        engine::display::DisplayObject* vessel) const;
 
     Range _range;
 

@@ -12,6 +12,14 @@ MixingBowlStep::MixingBowlStep(CookObj& cookObj, std::string name, Look look)
     raiseOnShow = _look.raiseOnShow;
 }
 
+void MixingBowlStep::stillPieces(
+    std::vector<engine::display::DisplayObject*>& fixed,
+    std::vector<std::pair<engine::display::DisplayObject*, engine::display::DisplayObject*>>&)
+    const {
+    // The bowl's back: what is mixed lies over it, its front over that.
+    if (bowlB) fixed.push_back(bowlB.get());
+}
+
 void MixingBowlStep::drawScene() {
     bowlB = picture(_look.back);
     dropTarget = bowlB.get();

@@ -57,6 +57,13 @@ void PanRoastStep::armBatch() {
     _actArr.assign(list.begin(), list.end());
 }
 
+void PanRoastStep::stillPieces(
+    std::vector<engine::display::DisplayObject*>& fixed,
+    std::vector<std::pair<engine::display::DisplayObject*, engine::display::DisplayObject*>>&
+        covered) const {
+    rangeStill(fixed, covered, {pan.get(), oil.get(), handle.get()}, pan.get());
+}
+
 void PanRoastStep::drawScene() {
     drawRange();
     pan = picture(_look.pan);

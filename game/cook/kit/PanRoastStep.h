@@ -93,6 +93,12 @@ class PanRoastStep : public GasRangeStep {
     // is not a guide of the screen).
     void pourOil();
 
+    // The range, the vessel and what never moves on it may join the table's picture.
+    void stillPieces(
+        std::vector<engine::display::DisplayObject*>& fixed,
+        std::vector<std::pair<engine::display::DisplayObject*, engine::display::DisplayObject*>>&
+            covered) const override;
+
   protected:
     PanRoastStep(CookObj& cookObj, std::string name);
     PanRoastStep(CookObj& cookObj, std::string name, Look look);

@@ -8,6 +8,13 @@ StoveStep::StoveStep(CookObj& cookObj, std::string name)
 StoveStep::StoveStep(CookObj& cookObj, std::string name, Look look)
     : GasRangeStep(cookObj, std::move(name), look.range), _look(std::move(look)) {}
 
+void StoveStep::stillPieces(
+    std::vector<engine::display::DisplayObject*>& fixed,
+    std::vector<std::pair<engine::display::DisplayObject*, engine::display::DisplayObject*>>&
+        covered) const {
+    rangeStill(fixed, covered, {vessel.get(), water.get(), handle.get()}, vessel.get());
+}
+
 void StoveStep::drawScene() {
     drawRange();
     vessel = picture(_look.vessel);

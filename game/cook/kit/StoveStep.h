@@ -36,6 +36,12 @@ class StoveStep : public GasRangeStep {
     };
     std::shared_ptr<engine::display::Image> vessel, front, handle, water, innerBack;
 
+    // The range, the vessel and what never moves on it may join the table's picture.
+    void stillPieces(
+        std::vector<engine::display::DisplayObject*>& fixed,
+        std::vector<std::pair<engine::display::DisplayObject*, engine::display::DisplayObject*>>&
+            covered) const override;
+
   protected:
     StoveStep(CookObj& cookObj, std::string name);
     StoveStep(CookObj& cookObj, std::string name, Look look);

@@ -48,7 +48,10 @@ TEST_F(TableCoverTest, NothingIsDrawnUnderTheTable) {
         ASSERT_NE(cook.cookObj(), nullptr);
         auto* table = cook.cookObj()->table();
         ASSERT_NE(table, nullptr);
-        const uint64_t tableTexture = table->frame().texture->uid();
+        // Or the picture it is part of, once the step keeps still.
+        const auto* picture = cook.cookObj()->tableStill().picture();
+        const uint64_t tableTexture =
+            picture ? picture->frame().texture->uid() : table->frame().texture->uid();
         engine::render::NullRenderer recorder;
         recorder.setRecording(true);
         harness().stage().render(recorder);

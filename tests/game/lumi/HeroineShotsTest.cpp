@@ -3,6 +3,7 @@
 // worn outfit and with an item tried on, the dish photo's thumbnail, and the cooking screen's
 // first frame of a cutting step, and its room drawn as one picture and in its pieces.
 // Skipped where no GL context can be made.
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <set>
@@ -13,6 +14,7 @@
 #include "engine/media/PictureCodec.h"
 #include "game/cook/CookObj.h"
 #include "game/cook/RecipeStep.h"
+#include "game/cook/kit/GasRangeStep.h"
 #include "game/manager/DecoMgr.h"
 #include "game/objects/lumi/DecoBoard.h"
 #include "game/screens/InCook.h"
@@ -202,6 +204,95 @@ TEST_F(HeroineShotsTest, ACuttingStepStartsWithoutAStrayCutLine) {
     EXPECT_EQ(differing(still, live, {300, 190, 180, above.height - 190}), 0);
     cook->heroine()->setVisible(true);
     cook->disposeTemporarily();
+}
+
+// The table with the range and the vessel on it become one picture once they keep still, and
+// it shows what they show; what moves a held piece, hides it or slides something between over
+// it brings the pieces back in that very frame, and a new picture follows once all is still.
+TEST_F(HeroineShotsTest, TheTableAndTheFurnitureOnItBecomeOnePictureThatShowsWhatTheyShow) {
+    struct Case {
+        const char* step;
+        int shop;
+    };
+    // A pan, a deep pan, a wok on the range; a cutting board; a mixing bowl.
+    const Case cases[] = {{"A_5", 0}, {"H_6", 7}, {"K_7", 10}, {"A_1", 0}, {"A_2", 0}};
+    makeGame();
+    manager::DataMgr::getInstance().init();
+    auto& app = harness().app();
+    // The frame as it stands, drawn again without a step of time.
+    auto drawNow = [&app] {
+        app.stage().render(app.renderer());
+        return app.capture();
+    };
+    const engine::Rect table{0, cook::CookObj::TABLE_Y, 480, 800 - cook::CookObj::TABLE_Y};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        const std::string step = c.step;
+        cook::CookObj::sources().steps = [step](int, int) {
+            return std::vector<std::string>{step};
+        };
+        auto& shops = manager::ShopMgr::getInstance();
+        shops.nowShopId = c.shop;
+        shops.nowMenuId = 0;
+        auto* screen = dynamic_cast<screens::InCook*>(_game->screen("cook"));
+        ASSERT_NE(screen, nullptr);
+        screen->initialize();
+        auto& obj = *screen->cookObj();
+        auto& still = obj.tableStill();
+        frames(60);
+        ASSERT_NE(obj.nowScene(), nullptr);
+        EXPECT_FALSE(still.shown()) << "not before the pieces have kept still a while";
+        frames(cook::TableStill::STEADY_FRAMES + 30);
+        ASSERT_TRUE(still.shown());
+        const auto held = still.held();
+        ASSERT_GE(held.size(), 2u);
+        EXPECT_EQ(held.front(), obj.table());
+        auto pictured = drawNow();
+        shoot(std::string("table_still_") + c.step);
+        still.showLive();
+        auto live = drawNow();
+        EXPECT_GT(drawnShare(live, table), 0.99);
+        EXPECT_EQ(differing(pictured, live, table), 0);
+        auto* range = dynamic_cast<cook::kit::GasRangeStep*>(obj.nowScene());
+        if (!range) {
+            screen->disposeTemporarily();
+            continue;
+        }
+        EXPECT_EQ(held[1], range->range.get());
+
+        // Moved while in the picture: drawn where it now is, in the same frame.
+        frames(cook::TableStill::STEADY_FRAMES + 2);
+        ASSERT_TRUE(still.shown());
+        range->range->setX(range->range->x() + 7);
+        auto moved = drawNow();
+        EXPECT_FALSE(still.shown());
+        still.showLive();
+        EXPECT_EQ(differing(moved, drawNow(), table), 0);
+        // Hidden while in the picture: gone in the same frame, and hidden it stays.
+        frames(cook::TableStill::STEADY_FRAMES + 2);
+        ASSERT_TRUE(still.shown());
+        range->range->setVisible(false);
+        auto hidden = drawNow();
+        EXPECT_FALSE(still.shown());
+        still.showLive();
+        EXPECT_EQ(differing(hidden, drawNow(), table), 0);
+        EXPECT_FALSE(range->range->visible());
+        // Once still again, a picture without it.
+        frames(cook::TableStill::STEADY_FRAMES + 2);
+        ASSERT_TRUE(still.shown());
+        const auto after = still.held();
+        EXPECT_EQ(std::count(after.begin(), after.end(), range->range.get()), 0);
+        // Something drawn between the table and a held piece that comes over it.
+        if (range->flame) {
+            range->flame->setY(range->flame->y() - 150);
+            auto over = drawNow();
+            still.showLive();
+            EXPECT_EQ(differing(over, drawNow(), table), 0);
+        }
+        screen->disposeTemporarily();
+        EXPECT_FALSE(still.shown());
+    }
+    cook::CookObj::sources().steps = nullptr;
 }
 
 }  // namespace

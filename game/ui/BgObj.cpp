@@ -179,7 +179,13 @@ void BgObj::showStill(const engine::Rect& view) {
     // At the bottom of the stage the picture lies on the stage's own colour: made on it, it is
     // opaque and overwrites instead of blending.
     const auto* st = stage();
-    const bool bottom = st && parent() == st && st->numChildren() > 0 && st->getChildAt(0) == this;
+    bool bottom = st && alpha() == 1;
+    for (const display::DisplayObject* o = this; bottom && o->parent(); o = o->parent()) {
+        const auto* up = o->parent();
+        bottom = up->alpha() == 1 && !up->mask() && !up->filter();
+        for (int i = 0; bottom && up->getChildAt(i) != o; ++i)
+            bottom = !up->getChildAt(i)->hasVisibleArea();
+    }
     if (bottom) picture.clear((st->color() << 8) | 0xFF);
     const auto shift = engine::Matrix::translation(-view.x, -view.y);
     for (auto* part : {static_cast<display::DisplayObject*>(_floor.get()),

@@ -289,8 +289,10 @@ TEST_F(HeroineShotsTest, TheTableAndTheFurnitureOnItBecomeOnePictureThatShowsWha
             still.showLive();
             EXPECT_EQ(differing(over, drawNow(), table), 0);
         }
-        screen->disposeTemporarily();
+        // Torn down with the cook: no picture left (the screen then lets the cook go).
+        obj.disposeTemporarily();
         EXPECT_FALSE(still.shown());
+        screen->disposeTemporarily();
     }
     cook::CookObj::sources().steps = nullptr;
 }

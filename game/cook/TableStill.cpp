@@ -97,12 +97,15 @@ std::vector<DisplayObject*> TableStill::held() const {
 }
 
 void TableStill::walk(DisplayObjectContainer& c, int from) {
-    for (int i = from; i < c.numChildren() && _plainPath; ++i) visit(*c.getChildAt(i));
+    // What comes after the last piece lies above the picture anyway.
+    for (int i = from; i < c.numChildren() && _plainPath && _seen < _fixed.size(); ++i)
+        visit(*c.getChildAt(i));
 }
 
 void TableStill::visit(DisplayObject& o) {
     if (&o == _picture.get() || !o.hasVisibleArea()) return;
     if (std::find(_fixed.begin(), _fixed.end(), &o) != _fixed.end()) {
+        ++_seen;
         const Rect b = boxOf(o);
         const bool clear = std::none_of(_liveBoxes.begin(), _liveBoxes.end(),
                                         [&b](const Rect& l) { return l.intersects(b); });
@@ -158,6 +161,7 @@ bool TableStill::collect() {
         _hide.clear();
         _liveBoxes.clear();
         _plainPath = true;
+        _seen = 0;
         walk(_cook, _cook.getChildIndex(table) + 1);
         if (!_plainPath) return false;
         bool again = false;

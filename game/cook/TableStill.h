@@ -78,6 +78,7 @@ class TableStill {
     int _steady = 0;
     bool _stale = false;
     bool _plainPath = true;
+    size_t _seen = 0;  // pieces of _fixed met by the walk
     std::shared_ptr<engine::display::DisplayObject> _picture;
     std::unique_ptr<engine::display::RenderTexture> _target;
     engine::Rect _area;

@@ -11,10 +11,12 @@
 #include "BuildPaths.h"
 #include "engine/anim/WorldClock.h"
 #include "engine/app/App.h"
+#include "engine/display/Quad.h"
 #include "engine/media/PictureCodec.h"
 #include "game/cook/CookObj.h"
 #include "game/cook/RecipeStep.h"
 #include "game/cook/kit/GasRangeStep.h"
+#include "game/cook/kit/PanRoastStep.h"
 #include "game/manager/DecoMgr.h"
 #include "game/objects/lumi/DecoBoard.h"
 #include "game/screens/InCook.h"
@@ -282,6 +284,19 @@ TEST_F(HeroineShotsTest, TheTableAndTheFurnitureOnItBecomeOnePictureThatShowsWha
         ASSERT_TRUE(still.shown());
         const auto after = still.held();
         EXPECT_EQ(std::count(after.begin(), after.end(), range->range.get()), 0);
+        // Something new drawn between the range and the pan, over the pan: the pan covers it,
+        // as it does live.
+        if (auto* pan = dynamic_cast<cook::kit::PanRoastStep*>(range); pan && pan->pan) {
+            frames(cook::TableStill::STEADY_FRAMES + 2);
+            ASSERT_TRUE(still.shown());
+            auto spot = std::make_shared<engine::display::Quad>(40, 40, 0xFF00FF);
+            spot->setPosition(pan->pan->getBounds(pan).x + 100, pan->pan->getBounds(pan).y + 60);
+            pan->addChildAt(spot, pan->getChildIndex(pan->pan.get()));
+            auto under = drawNow();
+            still.showLive();
+            EXPECT_EQ(differing(under, drawNow(), table), 0);
+            spot->removeFromParent();
+        }
         // Something drawn between the table and a held piece that comes over it.
         if (range->flame) {
             range->flame->setY(range->flame->y() - 150);

@@ -46,6 +46,7 @@ struct Vertex {
     float x = 0, y = 0;          // position
     float u = 0, v = 0;          // texture coordinates 0..1
     uint32_t rgba = 0xFFFFFFFF;  // tint and alpha, straight (not premultiplied), 0xRRGGBBAA
+    bool operator==(const Vertex&) const = default;
 };
 
 // The drawing interface the display list talks to. Quads are batched while texture,

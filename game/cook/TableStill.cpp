@@ -48,19 +48,10 @@ Rect boxOf(const DisplayObject& o) {
     return {b.x - 1, b.y - 1, b.width + 2, b.height + 2};
 }
 
-bool sameVertex(const engine::render::Vertex& a, const engine::render::Vertex& b) {
-    return a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v && a.rgba == b.rgba;
-}
-
 bool sameOp(const NullRenderer::Op& a, const NullRenderer::Op& b) {
-    if (a.kind != b.kind || a.texture != b.texture || a.blend != b.blend ||
-        a.filtered != b.filtered || a.masking != b.masking)
-        return false;
-    for (size_t i = 0; i < a.corners.size(); ++i)
-        if (!sameVertex(a.corners[i], b.corners[i])) return false;
-    if (a.filtered && !(a.filter == b.filter)) return false;
-    return a.rect.x == b.rect.x && a.rect.y == b.rect.y && a.rect.width == b.rect.width &&
-           a.rect.height == b.rect.height;
+    return a.kind == b.kind && a.texture == b.texture && a.blend == b.blend &&
+           a.filtered == b.filtered && a.masking == b.masking && a.corners == b.corners &&
+           (!a.filtered || a.filter == b.filter) && a.rect == b.rect;
 }
 
 }  // namespace
@@ -248,7 +239,6 @@ void TableStill::make() {
     picture->setPosition(at.x, at.y);
     _cook.addChildAt(picture, _cook.getChildIndex(table));
     _picture = picture;
-    _area = area;
     _stale = false;
     _shownOps = _rec.ops();
     _shownJoin.clear();

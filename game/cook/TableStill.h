@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -81,7 +80,6 @@ class TableStill {
     size_t _seen = 0;  // pieces of _fixed met by the walk
     std::shared_ptr<engine::display::DisplayObject> _picture;
     std::unique_ptr<engine::display::RenderTexture> _target;
-    engine::Rect _area;
 
     // Reused from frame to frame.
     std::vector<engine::display::DisplayObject*> _fixed;

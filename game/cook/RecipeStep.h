@@ -46,8 +46,9 @@ class RecipeStep : public engine::display::Sprite {
     }
 
     // What of the scene may join the table's picture while it keeps still: `fixed`, and in
-    // `covered` pieces wholly hidden under one of those (the piece, the one over it), left out
-    // while that one is in the picture. Added to lists the caller empties and reuses.
+    // `covered` pieces wholly hidden under another (the piece, the one over it), left out while
+    // that one is in the picture, or, when that one is not of `fixed` (drawn live over it,
+    // opaque), while the picture shows. Added to lists the caller empties and reuses.
     virtual void stillPieces(
         std::vector<engine::display::DisplayObject*>& fixed,
         std::vector<std::pair<engine::display::DisplayObject*, engine::display::DisplayObject*>>&

@@ -145,8 +145,8 @@ bool TableStill::collect() {
     step->stillPieces(_fixed, _covered);
     if (_fixed.empty()) return false;
 
-    // A covered piece is left out only when what covers it joins; otherwise it is drawn between
-    // and the walk is made again with it counted as drawn.
+    // A covered piece is left out only when what covers it joins (or is drawn live over it);
+    // otherwise it is drawn between and the walk is made again with it counted as drawn.
     for (size_t round = 0; round <= _covered.size(); ++round) {
         _join.assign(1, table);
         _hide.clear();
@@ -159,7 +159,8 @@ bool TableStill::collect() {
         for (auto& c : _covered) {
             if (!c.second) continue;
             const bool hidden = std::find(_hide.begin(), _hide.end(), c.first) != _hide.end();
-            if (hidden && std::find(_join.begin(), _join.end(), c.second) == _join.end()) {
+            const bool held = std::find(_fixed.begin(), _fixed.end(), c.second) != _fixed.end();
+            if (hidden && held && std::find(_join.begin(), _join.end(), c.second) == _join.end()) {
                 c.second = nullptr;
                 again = true;
             }

@@ -40,6 +40,7 @@ ChineseWok::ChineseWok(CookObj& cookObj, std::string name, std::string boilKind,
 
 void ChineseWok::drawScene() {
     items.clear();
+    _oil.reset();
     upper.reset();
     _idx = 0;
     turn = std::make_shared<kit::StirAction::Turn>();
@@ -126,7 +127,15 @@ void ChineseWok::showAt(DisplayObject& l, double alpha) {
     l.setAlpha(static_cast<float>(alpha));
 }
 
+void ChineseWok::stillPieces(
+    std::vector<DisplayObject*>& fixed,
+    std::vector<std::pair<DisplayObject*, DisplayObject*>>& covered) const {
+    StoveStep::stillPieces(fixed, covered);
+    if (auto oil = _oil.lock()) fixed.push_back(oil.get());
+}
+
 std::shared_ptr<kit::PourAction> ChineseWok::wokOil(DisplayObject& oil) {
+    _oil = oil.weak_from_this();
     auto o = pour("oil", kit::KitParts::oil(), {335, 360}, nullptr);
     o->onValue = [&oil](double r) {
         oil.setVisible(true);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/display/Image.h"
@@ -41,6 +42,12 @@ class ChineseWok : public kit::StoveStep {
     // The layers drawn over the roast pieces (the pan's later contents).
     std::shared_ptr<engine::display::Sprite> upper;
     size_t offered() const { return _idx; }
+
+    // The stove's pieces and the oil lying still in the wok may join the table's picture.
+    void stillPieces(
+        std::vector<engine::display::DisplayObject*>& fixed,
+        std::vector<std::pair<engine::display::DisplayObject*, engine::display::DisplayObject*>>&
+            covered) const override;
 
   protected:
     ChineseWok(CookObj& cookObj, std::string name, std::string boilKind = "boilPotY",
@@ -81,6 +88,7 @@ class ChineseWok : public kit::StoveStep {
 
   private:
     size_t _idx = 0;
+    std::weak_ptr<engine::display::DisplayObject> _oil;
 };
 
 }  // namespace game::cook

@@ -65,6 +65,25 @@ bool roundInside(const engine::display::DisplayObject& inner,
     }
     return true;
 }
+
+// The box of `inner` lies inside the box of `front` (a margin for its edge), an opaque picture
+// drawn upright, whole and untinted over it.
+bool boxUnder(const engine::display::DisplayObject& inner,
+              const engine::display::DisplayObject& front) {
+    using engine::render::BlendMode;
+    for (const engine::display::DisplayObject* o = &front; o; o = o->parent()) {
+        const BlendMode b = o->blendMode();
+        if (!o->visible() || o->alpha() != 1 || o->filter() || o->mask() ||
+            (b != BlendMode::Auto && b != BlendMode::Normal && b != BlendMode::None))
+            return false;
+    }
+    const engine::Matrix m = front.getTransformationMatrix(nullptr);
+    if (m.b != 0 || m.c != 0) return false;
+    const engine::Rect i = inner.getBounds(nullptr), f = front.getBounds(nullptr);
+    constexpr float EDGE = 3;
+    return !i.empty() && i.x >= f.x + EDGE && i.y >= f.y + EDGE && i.right() <= f.right() - EDGE &&
+           i.bottom() <= f.bottom() - EDGE;
+}
 }  // namespace
 
 void GasRangeStep::stillPieces(
@@ -79,11 +98,15 @@ void GasRangeStep::rangeStill(
     std::vector<std::pair<engine::display::DisplayObject*, engine::display::DisplayObject*>>&
         covered,
     std::initializer_list<engine::display::DisplayObject*> parts,
-    engine::display::DisplayObject* vessel) const {
+    engine::display::DisplayObject* vessel, engine::display::DisplayObject* front) const {
     if (range) fixed.push_back(range.get());
     for (auto* p : parts)
         if (p) fixed.push_back(p);
-    if (vessel && flame && roundInside(*flame, *vessel)) covered.emplace_back(flame.get(), vessel);
+    if (!flame) return;
+    if (front && boxUnder(*flame, *front))
+        covered.emplace_back(flame.get(), front);
+    else if (vessel && roundInside(*flame, *vessel))
+        covered.emplace_back(flame.get(), vessel);
 }
 
 void GasRangeStep::drawRange(const std::string& flameKind) {

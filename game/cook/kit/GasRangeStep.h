@@ -100,13 +100,15 @@ class GasRangeStep : public KitStep, public VesselLayers {
     void makePhysics(int kind);
     void destroy() override;
     // The range and then `parts` of the vessel for the table's picture, the flame counted as
-    // covered by `vessel` while it lies wholly inside the vessel's round outline.
+    // covered by `vessel` while it lies wholly inside the vessel's round outline, or by `front`
+    // (drawn over it, never in the picture) while it lies wholly inside the front's box.
     void rangeStill(
         std::vector<engine::display::DisplayObject*>& fixed,
         std::vector<std::pair<engine::display::DisplayObject*, engine::display::DisplayObject*>>&
             covered,
         std::initializer_list<engine::display::DisplayObject*> parts,
-        engine::display::DisplayObject* vessel) const;
+        engine::display::DisplayObject* vessel,
+        engine::display::DisplayObject* front = nullptr) const;
 
     Range _range;
 

@@ -12,7 +12,8 @@ void StoveStep::stillPieces(
     std::vector<engine::display::DisplayObject*>& fixed,
     std::vector<std::pair<engine::display::DisplayObject*, engine::display::DisplayObject*>>&
         covered) const {
-    rangeStill(fixed, covered, {vessel.get(), water.get(), handle.get()}, vessel.get());
+    rangeStill(fixed, covered, {vessel.get(), water.get(), handle.get()}, vessel.get(),
+               front.get());
 }
 
 void StoveStep::drawScene() {

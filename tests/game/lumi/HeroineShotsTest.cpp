@@ -16,7 +16,9 @@
 #include "game/cook/CookObj.h"
 #include "game/cook/RecipeStep.h"
 #include "game/cook/kit/GasRangeStep.h"
+#include "game/cook/kit/LoopProp.h"
 #include "game/cook/kit/PanRoastStep.h"
+#include "game/cook/kit/StoveStep.h"
 #include "game/manager/DecoMgr.h"
 #include "game/objects/lumi/DecoBoard.h"
 #include "game/screens/InCook.h"
@@ -261,6 +263,33 @@ TEST_F(HeroineShotsTest, TheTableAndTheFurnitureOnItBecomeOnePictureThatShowsWha
             continue;
         }
         EXPECT_EQ(held[1], range->range.get());
+
+        // A stove's lit flame wholly under the front drawn over it is left out, and the vessel
+        // over it joins; the front lifted off it while in the picture: the flame shows in that
+        // same frame.
+        if (auto* stove = dynamic_cast<cook::kit::StoveStep*>(range); stove && stove->front) {
+            range->flame->start();
+            frames(cook::TableStill::STEADY_FRAMES + 2);
+            ASSERT_TRUE(still.shown());
+            const auto lit = still.held();
+            EXPECT_EQ(std::count(lit.begin(), lit.end(), stove->vessel.get()), 1);
+            EXPECT_TRUE(range->flame->inPicture());
+            auto litPictured = drawNow();
+            still.showLive();
+            EXPECT_EQ(differing(litPictured, drawNow(), table), 0);
+            frames(cook::TableStill::STEADY_FRAMES + 2);
+            ASSERT_TRUE(still.shown());
+            stove->front->setY(stove->front->y() - 40);
+            auto lifted = drawNow();
+            EXPECT_FALSE(still.shown());
+            EXPECT_FALSE(range->flame->inPicture());
+            still.showLive();
+            EXPECT_EQ(differing(lifted, drawNow(), table), 0);
+            range->flame->setVisible(false);
+            EXPECT_GT(differing(lifted, drawNow(), table), 0) << "the flame shows below the front";
+            range->flame->setVisible(true);
+            stove->front->setY(stove->front->y() + 40);
+        }
 
         // Moved while in the picture: drawn where it now is, in the same frame.
         frames(cook::TableStill::STEADY_FRAMES + 2);

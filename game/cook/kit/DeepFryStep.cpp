@@ -11,6 +11,13 @@ DeepFryStep::DeepFryStep(CookObj& cookObj, std::string name)
 DeepFryStep::DeepFryStep(CookObj& cookObj, std::string name, Look look)
     : GasRangeStep(cookObj, std::move(name), look.range), _look(std::move(look)) {}
 
+void DeepFryStep::stillPieces(
+    std::vector<engine::display::DisplayObject*>& fixed,
+    std::vector<std::pair<engine::display::DisplayObject*, engine::display::DisplayObject*>>&
+        covered) const {
+    rangeStill(fixed, covered, {fryer.get(), oil.get(), handle.get()}, fryer.get(), front.get());
+}
+
 void DeepFryStep::drawScene() {
     drawRange();
     fryer = picture(_look.fryer);

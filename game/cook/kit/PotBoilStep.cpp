@@ -15,6 +15,13 @@ PotBoilStep::PotBoilStep(CookObj& cookObj, std::string name)
 PotBoilStep::PotBoilStep(CookObj& cookObj, std::string name, Look look)
     : GasRangeStep(cookObj, std::move(name), look.range), _look(std::move(look)) {}
 
+void PotBoilStep::stillPieces(
+    std::vector<engine::display::DisplayObject*>& fixed,
+    std::vector<std::pair<engine::display::DisplayObject*, engine::display::DisplayObject*>>&
+        covered) const {
+    rangeStill(fixed, covered, {potB.get()}, potB.get(), potF.get());
+}
+
 void PotBoilStep::drawScene() {
     drawRange();
     potB = picture(_look.back);

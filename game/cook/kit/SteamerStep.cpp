@@ -8,6 +8,13 @@ SteamerStep::SteamerStep(CookObj& cookObj, std::string name)
 SteamerStep::SteamerStep(CookObj& cookObj, std::string name, Look look)
     : GasRangeStep(cookObj, std::move(name), look.range), _look(std::move(look)) {}
 
+void SteamerStep::stillPieces(
+    std::vector<engine::display::DisplayObject*>& fixed,
+    std::vector<std::pair<engine::display::DisplayObject*, engine::display::DisplayObject*>>&
+        covered) const {
+    rangeStill(fixed, covered, {steamer.get()}, steamer.get(), front.get());
+}
+
 void SteamerStep::drawScene() {
     drawRange();
     steamer = picture(_look.vessel);

@@ -18,7 +18,6 @@
 #include "game/cook/kit/GasRangeStep.h"
 #include "game/cook/kit/LoopProp.h"
 #include "game/cook/kit/PanRoastStep.h"
-#include "game/cook/kit/StoveStep.h"
 #include "game/manager/DecoMgr.h"
 #include "game/objects/lumi/DecoBoard.h"
 #include "game/screens/InCook.h"
@@ -214,12 +213,24 @@ TEST_F(HeroineShotsTest, ACuttingStepStartsWithoutAStrayCutLine) {
 // it shows what they show; what moves a held piece, hides it or slides something between over
 // it brings the pieces back in that very frame, and a new picture follows once all is still.
 TEST_F(HeroineShotsTest, TheTableAndTheFurnitureOnItBecomeOnePictureThatShowsWhatTheyShow) {
+    // Where a pot's lit flame lies: none on the range, wholly under the pot's front, clear of
+    // the pot, over the pot.
+    enum Lit { NO_POT, UNDER_FRONT, CLEAR_OF_POT, OVER_POT };
     struct Case {
         const char* step;
         int shop;
+        Lit lit = NO_POT;
     };
-    // A pan, a deep pan, a wok on the range; a cutting board; a mixing bowl.
-    const Case cases[] = {{"A_5", 0}, {"H_6", 7}, {"K_7", 10}, {"A_1", 0}, {"A_2", 0}};
+    // A pan, a deep pan, a wok, a fryer, a pot, a steamer on the range; a cutting board; a
+    // mixing bowl.
+    const Case cases[] = {{"A_5", 0},
+                          {"H_6", 7},
+                          {"K_7", 10, UNDER_FRONT},
+                          {"H_5", 7, UNDER_FRONT},
+                          {"D_1", 3, CLEAR_OF_POT},
+                          {"F_8", 5, OVER_POT},
+                          {"A_1", 0},
+                          {"A_2", 0}};
     makeGame();
     manager::DataMgr::getInstance().init();
     auto& app = harness().app();
@@ -251,8 +262,9 @@ TEST_F(HeroineShotsTest, TheTableAndTheFurnitureOnItBecomeOnePictureThatShowsWha
         const auto held = still.held();
         ASSERT_GE(held.size(), 2u);
         EXPECT_EQ(held.front(), obj.table());
-        auto pictured = drawNow();
         shoot(std::string("table_still_") + c.step);
+        ASSERT_TRUE(still.shown());
+        auto pictured = drawNow();
         still.showLive();
         auto live = drawNow();
         EXPECT_GT(drawnShare(live, table), 0.99);
@@ -264,22 +276,27 @@ TEST_F(HeroineShotsTest, TheTableAndTheFurnitureOnItBecomeOnePictureThatShowsWha
         }
         EXPECT_EQ(held[1], range->range.get());
 
-        // A stove's lit flame wholly under the front drawn over it is left out, and the vessel
-        // over it joins; the front lifted off it while in the picture: the flame shows in that
-        // same frame.
-        if (auto* stove = dynamic_cast<cook::kit::StoveStep*>(range); stove && stove->front) {
+        // A pot's lit flame: wholly under the front drawn over it, it is left out and the
+        // vessel over it joins; clear of the pot, it is drawn and the pot joins; over the pot,
+        // it is drawn and the pot stays out. The front lifted off it while in the picture: the
+        // flame shows in that same frame.
+        if (c.lit != NO_POT) {
+            ASSERT_NE(range->vesselFront, nullptr);
             range->flame->start();
             frames(cook::TableStill::STEADY_FRAMES + 2);
             ASSERT_TRUE(still.shown());
             const auto lit = still.held();
-            EXPECT_EQ(std::count(lit.begin(), lit.end(), stove->vessel.get()), 1);
-            EXPECT_TRUE(range->flame->inPicture());
+            EXPECT_EQ(std::count(lit.begin(), lit.end(), range->dropTarget),
+                      c.lit == OVER_POT ? 0 : 1);
+            EXPECT_EQ(range->flame->inPicture(), c.lit == UNDER_FRONT);
             auto litPictured = drawNow();
             still.showLive();
             EXPECT_EQ(differing(litPictured, drawNow(), table), 0);
+        }
+        if (auto* front = range->vesselFront; c.lit == UNDER_FRONT) {
             frames(cook::TableStill::STEADY_FRAMES + 2);
             ASSERT_TRUE(still.shown());
-            stove->front->setY(stove->front->y() - 40);
+            front->setY(front->y() - 40);
             auto lifted = drawNow();
             EXPECT_FALSE(still.shown());
             EXPECT_FALSE(range->flame->inPicture());
@@ -288,8 +305,9 @@ TEST_F(HeroineShotsTest, TheTableAndTheFurnitureOnItBecomeOnePictureThatShowsWha
             range->flame->setVisible(false);
             EXPECT_GT(differing(lifted, drawNow(), table), 0) << "the flame shows below the front";
             range->flame->setVisible(true);
-            stove->front->setY(stove->front->y() + 40);
+            front->setY(front->y() + 40);
         }
+        if (c.lit != NO_POT) range->flame->stop();
 
         // Moved while in the picture: drawn where it now is, in the same frame.
         frames(cook::TableStill::STEADY_FRAMES + 2);

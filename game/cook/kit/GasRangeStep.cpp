@@ -1,5 +1,6 @@
 #include "game/cook/kit/GasRangeStep.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/Assets.h"
@@ -66,8 +67,8 @@ bool roundInside(const engine::display::DisplayObject& inner,
     return true;
 }
 
-// The box of `inner` lies inside the box of `front` (a margin for its edge), an opaque picture
-// drawn upright, whole and untinted over it.
+// The box of `inner` lies inside the box of `front` (a margin for its edge, and clear of its
+// ends, which may be rounded), an opaque picture drawn upright, whole and untinted over it.
 bool boxUnder(const engine::display::DisplayObject& inner,
               const engine::display::DisplayObject& front) {
     using engine::render::BlendMode;
@@ -81,7 +82,8 @@ bool boxUnder(const engine::display::DisplayObject& inner,
     if (m.b != 0 || m.c != 0) return false;
     const engine::Rect i = inner.getBounds(nullptr), f = front.getBounds(nullptr);
     constexpr float EDGE = 3;
-    return !i.empty() && i.x >= f.x + EDGE && i.y >= f.y + EDGE && i.right() <= f.right() - EDGE &&
+    const float ends = std::max(EDGE, f.height / 2);
+    return !i.empty() && i.x >= f.x + ends && i.y >= f.y + EDGE && i.right() <= f.right() - ends &&
            i.bottom() <= f.bottom() - EDGE;
 }
 }  // namespace

@@ -67,6 +67,26 @@ class HeroineShotsTest : public DecoFixture {
         return n;
     }
     // How much of a shot is drawn (not black).
+    // The frame as it stands, drawn again without a step of time.
+    std::vector<uint8_t> drawNow() {
+        auto& app = harness().app();
+        app.stage().render(app.renderer());
+        return app.capture();
+    }
+    // The cooking screen opened on the one step `step` of shop `shop` (null on failure).
+    screens::InCook* cookStep(const std::string& step, int shop) {
+        cook::CookObj::sources().steps = [step](int, int) {
+            return std::vector<std::string>{step};
+        };
+        auto& shops = manager::ShopMgr::getInstance();
+        shops.nowShopId = shop;
+        shops.nowMenuId = 0;
+        auto* screen = dynamic_cast<screens::InCook*>(_game->screen("cook"));
+        if (screen) screen->initialize();
+        return screen;
+    }
+    static constexpr engine::Rect TABLE{0, cook::CookObj::TABLE_Y, 480,
+                                        800 - cook::CookObj::TABLE_Y};
     static double drawnShare(const std::vector<uint8_t>& px, engine::Rect r) {
         int drawn = 0, all = 0;
         for (int y = int(r.y); y < int(r.y + r.height); ++y)
@@ -233,25 +253,11 @@ TEST_F(HeroineShotsTest, TheTableAndTheFurnitureOnItBecomeOnePictureThatShowsWha
                           {"A_2", 0}};
     makeGame();
     manager::DataMgr::getInstance().init();
-    auto& app = harness().app();
-    // The frame as it stands, drawn again without a step of time.
-    auto drawNow = [&app] {
-        app.stage().render(app.renderer());
-        return app.capture();
-    };
-    const engine::Rect table{0, cook::CookObj::TABLE_Y, 480, 800 - cook::CookObj::TABLE_Y};
+    const engine::Rect table = TABLE;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step);
-        const std::string step = c.step;
-        cook::CookObj::sources().steps = [step](int, int) {
-            return std::vector<std::string>{step};
-        };
-        auto& shops = manager::ShopMgr::getInstance();
-        shops.nowShopId = c.shop;
-        shops.nowMenuId = 0;
-        auto* screen = dynamic_cast<screens::InCook*>(_game->screen("cook"));
+        auto* screen = cookStep(c.step, c.shop);
         ASSERT_NE(screen, nullptr);
-        screen->initialize();
         auto& obj = *screen->cookObj();
         auto& still = obj.tableStill();
         frames(60);
@@ -356,6 +362,49 @@ TEST_F(HeroineShotsTest, TheTableAndTheFurnitureOnItBecomeOnePictureThatShowsWha
         EXPECT_FALSE(still.shown());
         screen->disposeTemporarily();
     }
+    cook::CookObj::sources().steps = nullptr;
+}
+
+// Every pot, wok, fryer and steamer on the range, its flame lit: the frame with the table's
+// picture (the flame left out where the front hides it) is the frame drawn live, whatever the
+// flame's flicker.
+TEST_F(HeroineShotsTest, EveryPotOnTheRangeWithItsFlameLitDrawsWithThePictureAsLive) {
+    struct Case {
+        const char* step;
+        int shop;
+    };
+    // Each kind, and each front's art.
+    const Case cases[] = {{"K_7", 10}, {"H_5", 7}, {"K_3", 10}, {"J_8", 9},
+                          {"D_1", 3},  {"F_4", 5}, {"F_3", 5},  {"G_2", 6},
+                          {"F_8", 5},  {"J_9", 9}, {"D_12", 3}, {"L_16", 11}};
+    makeGame();
+    manager::DataMgr::getInstance().init();
+    const engine::Rect table = TABLE;
+    int hidden = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        auto* screen = cookStep(c.step, c.shop);
+        ASSERT_NE(screen, nullptr);
+        auto& obj = *screen->cookObj();
+        auto& still = obj.tableStill();
+        frames(30);
+        auto* range = dynamic_cast<cook::kit::GasRangeStep*>(obj.nowScene());
+        ASSERT_NE(range, nullptr);
+        ASSERT_NE(range->flame, nullptr);
+        range->flame->start();
+        // Two looks half the flicker apart.
+        for (int k = 0; k < 2; ++k) {
+            frames(cook::TableStill::STEADY_FRAMES + 6);
+            ASSERT_TRUE(still.shown());
+            hidden += range->flame->inPicture() ? 1 : 0;
+            auto pictured = drawNow();
+            still.showLive();
+            EXPECT_EQ(differing(pictured, drawNow(), table), 0) << k;
+        }
+        obj.disposeTemporarily();
+        screen->disposeTemporarily();
+    }
+    EXPECT_GT(hidden, 0);
     cook::CookObj::sources().steps = nullptr;
 }
 

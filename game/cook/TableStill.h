@@ -26,8 +26,9 @@ class CookObj;
 // made once they have kept still for STEADY_FRAMES.
 //
 // Which pieces may join is the step's to say (RecipeStep::stillPieces), with any piece wholly
-// hidden under one of them, left out while that one is in the picture. A piece joins only when
-// everything drawn between the table and it lies clear of it.
+// hidden under one of them (left out while that one is in the picture) or under an opaque piece
+// drawn live over it (left out while the picture shows). A piece joins only when everything
+// drawn between the table and it lies clear of it.
 class TableStill {
   public:
     static constexpr int STEADY_FRAMES = 60;

@@ -66,7 +66,6 @@ class HeroineShotsTest : public DecoFixture {
             }
         return n;
     }
-    // How much of a shot is drawn (not black).
     // The frame as it stands, drawn again without a step of time.
     std::vector<uint8_t> drawNow() {
         auto& app = harness().app();
@@ -87,6 +86,7 @@ class HeroineShotsTest : public DecoFixture {
     }
     static constexpr engine::Rect TABLE{0, cook::CookObj::TABLE_Y, 480,
                                         800 - cook::CookObj::TABLE_Y};
+    // How much of a shot is drawn (not black).
     static double drawnShare(const std::vector<uint8_t>& px, engine::Rect r) {
         int drawn = 0, all = 0;
         for (int y = int(r.y); y < int(r.y + r.height); ++y)

@@ -49,10 +49,10 @@ class RecipeStep : public engine::display::Sprite {
     // `covered` pieces wholly hidden under another (the piece, the one over it), left out while
     // that one is in the picture, or, when that one is not of `fixed` (drawn live over it,
     // opaque), while the picture shows. Added to lists the caller empties and reuses.
-    virtual void stillPieces(
-        std::vector<engine::display::DisplayObject*>& fixed,
-        std::vector<std::pair<engine::display::DisplayObject*, engine::display::DisplayObject*>>&
-            covered) const {
+    using PieceList = std::vector<engine::display::DisplayObject*>;
+    using CoverList =
+        std::vector<std::pair<engine::display::DisplayObject*, engine::display::DisplayObject*>>;
+    virtual void stillPieces(PieceList& fixed, CoverList& covered) const {
         (void)fixed;
         (void)covered;
     }

@@ -8,6 +8,7 @@
 #include "engine/display/DisplayObject.h"
 #include "engine/display/RenderTexture.h"
 #include "engine/render/NullRenderer.h"
+#include "game/cook/RecipeStep.h"
 
 namespace engine::display {
 class DisplayObjectContainer;
@@ -83,9 +84,8 @@ class TableStill {
     std::unique_ptr<engine::display::RenderTexture> _target;
 
     // Reused from frame to frame.
-    std::vector<engine::display::DisplayObject*> _fixed;
-    std::vector<std::pair<engine::display::DisplayObject*, engine::display::DisplayObject*>>
-        _covered;
+    RecipeStep::PieceList _fixed;
+    RecipeStep::CoverList _covered;
     std::vector<engine::display::DisplayObject*> _join, _hide;
     std::vector<engine::Rect> _liveBoxes;
     engine::render::NullRenderer _rec;

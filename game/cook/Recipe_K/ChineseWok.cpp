@@ -127,9 +127,7 @@ void ChineseWok::showAt(DisplayObject& l, double alpha) {
     l.setAlpha(static_cast<float>(alpha));
 }
 
-void ChineseWok::stillPieces(
-    std::vector<DisplayObject*>& fixed,
-    std::vector<std::pair<DisplayObject*, DisplayObject*>>& covered) const {
+void ChineseWok::stillPieces(PieceList& fixed, CoverList& covered) const {
     StoveStep::stillPieces(fixed, covered);
     if (auto oil = _oil.lock()) fixed.push_back(oil.get());
 }

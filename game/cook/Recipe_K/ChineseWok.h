@@ -44,10 +44,7 @@ class ChineseWok : public kit::StoveStep {
     size_t offered() const { return _idx; }
 
     // The stove's pieces and the oil lying still in the wok may join the table's picture.
-    void stillPieces(
-        std::vector<engine::display::DisplayObject*>& fixed,
-        std::vector<std::pair<engine::display::DisplayObject*, engine::display::DisplayObject*>>&
-            covered) const override;
+    void stillPieces(PieceList& fixed, CoverList& covered) const override;
 
   protected:
     ChineseWok(CookObj& cookObj, std::string name, std::string boilKind = "boilPotY",

@@ -26,10 +26,7 @@ RecipeRegistry::Maker CuttingBoardStep::maker() {
     };
 }
 
-void CuttingBoardStep::stillPieces(
-    std::vector<engine::display::DisplayObject*>& fixed,
-    std::vector<std::pair<engine::display::DisplayObject*, engine::display::DisplayObject*>>&)
-    const {
+void CuttingBoardStep::stillPieces(PieceList& fixed, CoverList&) const {
     if (_stage && _stage->board()) fixed.push_back(_stage->board());
 }
 

@@ -36,10 +36,7 @@ class CuttingBoardStep : public RecipeStep {
     int scoreTotal() const { return _scoreTotal; }
 
     // The board may join the table's picture.
-    void stillPieces(
-        std::vector<engine::display::DisplayObject*>& fixed,
-        std::vector<std::pair<engine::display::DisplayObject*, engine::display::DisplayObject*>>&
-            covered) const override;
+    void stillPieces(PieceList& fixed, CoverList& covered) const override;
 
   protected:
     void drawScene() override;

@@ -11,10 +11,7 @@ DeepFryStep::DeepFryStep(CookObj& cookObj, std::string name)
 DeepFryStep::DeepFryStep(CookObj& cookObj, std::string name, Look look)
     : GasRangeStep(cookObj, std::move(name), look.range), _look(std::move(look)) {}
 
-void DeepFryStep::stillPieces(
-    std::vector<engine::display::DisplayObject*>& fixed,
-    std::vector<std::pair<engine::display::DisplayObject*, engine::display::DisplayObject*>>&
-        covered) const {
+void DeepFryStep::stillPieces(PieceList& fixed, CoverList& covered) const {
     rangeStill(fixed, covered, {fryer.get(), oil.get(), handle.get()}, fryer.get(), front.get());
 }
 

@@ -49,10 +49,7 @@ class DeepFryStep : public GasRangeStep {
     std::shared_ptr<DragOutAction> removeMat;
 
     // The range, the vessel and what never moves on it may join the table's picture.
-    void stillPieces(
-        std::vector<engine::display::DisplayObject*>& fixed,
-        std::vector<std::pair<engine::display::DisplayObject*, engine::display::DisplayObject*>>&
-            covered) const override;
+    void stillPieces(PieceList& fixed, CoverList& covered) const override;
 
     void splash();
 

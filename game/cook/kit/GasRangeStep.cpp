@@ -88,19 +88,14 @@ bool boxUnder(const engine::display::DisplayObject& inner,
 }
 }  // namespace
 
-void GasRangeStep::stillPieces(
-    std::vector<engine::display::DisplayObject*>& fixed,
-    std::vector<std::pair<engine::display::DisplayObject*, engine::display::DisplayObject*>>&
-        covered) const {
+void GasRangeStep::stillPieces(PieceList& fixed, CoverList& covered) const {
     rangeStill(fixed, covered, {}, nullptr);
 }
 
-void GasRangeStep::rangeStill(
-    std::vector<engine::display::DisplayObject*>& fixed,
-    std::vector<std::pair<engine::display::DisplayObject*, engine::display::DisplayObject*>>&
-        covered,
-    std::initializer_list<engine::display::DisplayObject*> parts,
-    engine::display::DisplayObject* vessel, engine::display::DisplayObject* front) const {
+void GasRangeStep::rangeStill(PieceList& fixed, CoverList& covered,
+                              std::initializer_list<engine::display::DisplayObject*> parts,
+                              engine::display::DisplayObject* vessel,
+                              engine::display::DisplayObject* front) const {
     if (range) fixed.push_back(range.get());
     for (auto* p : parts)
         if (p) fixed.push_back(p);

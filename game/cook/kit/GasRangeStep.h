@@ -82,10 +82,7 @@ class GasRangeStep : public KitStep, public VesselLayers {
                                               int total = 100);
 
     // The range may join the table's picture.
-    void stillPieces(
-        std::vector<engine::display::DisplayObject*>& fixed,
-        std::vector<std::pair<engine::display::DisplayObject*, engine::display::DisplayObject*>>&
-            covered) const override;
+    void stillPieces(PieceList& fixed, CoverList& covered) const override;
 
   protected:
     GasRangeStep(CookObj& cookObj, std::string name);
@@ -102,13 +99,10 @@ class GasRangeStep : public KitStep, public VesselLayers {
     // The range and then `parts` of the vessel for the table's picture, the flame counted as
     // covered by `vessel` while it lies wholly inside the vessel's round outline, or by `front`
     // (drawn over it, never in the picture) while it lies wholly inside the front's box.
-    void rangeStill(
-        std::vector<engine::display::DisplayObject*>& fixed,
-        std::vector<std::pair<engine::display::DisplayObject*, engine::display::DisplayObject*>>&
-            covered,
-        std::initializer_list<engine::display::DisplayObject*> parts,
-        engine::display::DisplayObject* vessel,
-        engine::display::DisplayObject* front = nullptr) const;
+    void rangeStill(PieceList& fixed, CoverList& covered,
+                    std::initializer_list<engine::display::DisplayObject*> parts,
+                    engine::display::DisplayObject* vessel,
+                    engine::display::DisplayObject* front = nullptr) const;
 
     Range _range;
 

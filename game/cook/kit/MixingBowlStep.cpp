@@ -12,10 +12,7 @@ MixingBowlStep::MixingBowlStep(CookObj& cookObj, std::string name, Look look)
     raiseOnShow = _look.raiseOnShow;
 }
 
-void MixingBowlStep::stillPieces(
-    std::vector<engine::display::DisplayObject*>& fixed,
-    std::vector<std::pair<engine::display::DisplayObject*, engine::display::DisplayObject*>>&)
-    const {
+void MixingBowlStep::stillPieces(PieceList& fixed, CoverList&) const {
     // The bowl's back: what is mixed lies over it, its front over that.
     if (bowlB) fixed.push_back(bowlB.get());
 }

@@ -25,10 +25,7 @@ class MixingBowlStep : public KitStep, public VesselLayers {
     std::shared_ptr<engine::display::Image> bowlB, bowlF;
 
     // What never moves under the rest may join the table's picture.
-    void stillPieces(
-        std::vector<engine::display::DisplayObject*>& fixed,
-        std::vector<std::pair<engine::display::DisplayObject*, engine::display::DisplayObject*>>&
-            covered) const override;
+    void stillPieces(PieceList& fixed, CoverList& covered) const override;
 
   protected:
     MixingBowlStep(CookObj& cookObj, std::string name);

@@ -57,10 +57,7 @@ void PanRoastStep::armBatch() {
     _actArr.assign(list.begin(), list.end());
 }
 
-void PanRoastStep::stillPieces(
-    std::vector<engine::display::DisplayObject*>& fixed,
-    std::vector<std::pair<engine::display::DisplayObject*, engine::display::DisplayObject*>>&
-        covered) const {
+void PanRoastStep::stillPieces(PieceList& fixed, CoverList& covered) const {
     rangeStill(fixed, covered, {pan.get(), oil.get(), handle.get()}, pan.get());
 }
 

@@ -94,10 +94,7 @@ class PanRoastStep : public GasRangeStep {
     void pourOil();
 
     // The range, the vessel and what never moves on it may join the table's picture.
-    void stillPieces(
-        std::vector<engine::display::DisplayObject*>& fixed,
-        std::vector<std::pair<engine::display::DisplayObject*, engine::display::DisplayObject*>>&
-            covered) const override;
+    void stillPieces(PieceList& fixed, CoverList& covered) const override;
 
   protected:
     PanRoastStep(CookObj& cookObj, std::string name);

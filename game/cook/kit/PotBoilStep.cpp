@@ -15,10 +15,7 @@ PotBoilStep::PotBoilStep(CookObj& cookObj, std::string name)
 PotBoilStep::PotBoilStep(CookObj& cookObj, std::string name, Look look)
     : GasRangeStep(cookObj, std::move(name), look.range), _look(std::move(look)) {}
 
-void PotBoilStep::stillPieces(
-    std::vector<engine::display::DisplayObject*>& fixed,
-    std::vector<std::pair<engine::display::DisplayObject*, engine::display::DisplayObject*>>&
-        covered) const {
+void PotBoilStep::stillPieces(PieceList& fixed, CoverList& covered) const {
     rangeStill(fixed, covered, {potB.get()}, potB.get(), potF.get());
 }
 

@@ -41,10 +41,7 @@ class PotBoilStep : public GasRangeStep {
     std::shared_ptr<engine::display::Image> potB, potF, lid, splashPic;
 
     // The range, the vessel and what never moves on it may join the table's picture.
-    void stillPieces(
-        std::vector<engine::display::DisplayObject*>& fixed,
-        std::vector<std::pair<engine::display::DisplayObject*, engine::display::DisplayObject*>>&
-            covered) const override;
+    void stillPieces(PieceList& fixed, CoverList& covered) const override;
 
     // `inPot` is what the item becomes in the water; without the splash only SOUND_WATER_IN
     // sounds.

@@ -8,10 +8,7 @@ SteamerStep::SteamerStep(CookObj& cookObj, std::string name)
 SteamerStep::SteamerStep(CookObj& cookObj, std::string name, Look look)
     : GasRangeStep(cookObj, std::move(name), look.range), _look(std::move(look)) {}
 
-void SteamerStep::stillPieces(
-    std::vector<engine::display::DisplayObject*>& fixed,
-    std::vector<std::pair<engine::display::DisplayObject*, engine::display::DisplayObject*>>&
-        covered) const {
+void SteamerStep::stillPieces(PieceList& fixed, CoverList& covered) const {
     rangeStill(fixed, covered, {steamer.get()}, steamer.get(), front.get());
 }
 

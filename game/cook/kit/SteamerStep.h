@@ -42,10 +42,7 @@ class SteamerStep : public GasRangeStep {
     std::shared_ptr<AutoCookAction> roast;
 
     // The range, the vessel and what never moves on it may join the table's picture.
-    void stillPieces(
-        std::vector<engine::display::DisplayObject*>& fixed,
-        std::vector<std::pair<engine::display::DisplayObject*, engine::display::DisplayObject*>>&
-            covered) const override;
+    void stillPieces(PieceList& fixed, CoverList& covered) const override;
     // Null without a take-out.
     std::shared_ptr<DragOutAction> removeMat;
 

@@ -8,10 +8,7 @@ StoveStep::StoveStep(CookObj& cookObj, std::string name)
 StoveStep::StoveStep(CookObj& cookObj, std::string name, Look look)
     : GasRangeStep(cookObj, std::move(name), look.range), _look(std::move(look)) {}
 
-void StoveStep::stillPieces(
-    std::vector<engine::display::DisplayObject*>& fixed,
-    std::vector<std::pair<engine::display::DisplayObject*, engine::display::DisplayObject*>>&
-        covered) const {
+void StoveStep::stillPieces(PieceList& fixed, CoverList& covered) const {
     rangeStill(fixed, covered, {vessel.get(), water.get(), handle.get()}, vessel.get(),
                front.get());
 }

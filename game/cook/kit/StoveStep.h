@@ -37,10 +37,7 @@ class StoveStep : public GasRangeStep {
     std::shared_ptr<engine::display::Image> vessel, front, handle, water, innerBack;
 
     // The range, the vessel and what never moves on it may join the table's picture.
-    void stillPieces(
-        std::vector<engine::display::DisplayObject*>& fixed,
-        std::vector<std::pair<engine::display::DisplayObject*, engine::display::DisplayObject*>>&
-            covered) const override;
+    void stillPieces(PieceList& fixed, CoverList& covered) const override;
 
   protected:
     StoveStep(CookObj& cookObj, std::string name);

@@ -253,7 +253,6 @@ TEST_F(HeroineShotsTest, TheTableAndTheFurnitureOnItBecomeOnePictureThatShowsWha
                           {"A_2", 0}};
     makeGame();
     manager::DataMgr::getInstance().init();
-    const engine::Rect table = TABLE;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step);
         auto* screen = cookStep(c.step, c.shop);
@@ -273,8 +272,8 @@ TEST_F(HeroineShotsTest, TheTableAndTheFurnitureOnItBecomeOnePictureThatShowsWha
         auto pictured = drawNow();
         still.showLive();
         auto live = drawNow();
-        EXPECT_GT(drawnShare(live, table), 0.99);
-        EXPECT_EQ(differing(pictured, live, table), 0);
+        EXPECT_GT(drawnShare(live, TABLE), 0.99);
+        EXPECT_EQ(differing(pictured, live, TABLE), 0);
         auto* range = dynamic_cast<cook::kit::GasRangeStep*>(obj.nowScene());
         if (!range) {
             screen->disposeTemporarily();
@@ -297,7 +296,7 @@ TEST_F(HeroineShotsTest, TheTableAndTheFurnitureOnItBecomeOnePictureThatShowsWha
             EXPECT_EQ(range->flame->inPicture(), c.lit == UNDER_FRONT);
             auto litPictured = drawNow();
             still.showLive();
-            EXPECT_EQ(differing(litPictured, drawNow(), table), 0);
+            EXPECT_EQ(differing(litPictured, drawNow(), TABLE), 0);
         }
         if (auto* front = range->vesselFront; c.lit == UNDER_FRONT) {
             frames(cook::TableStill::STEADY_FRAMES + 2);
@@ -307,9 +306,9 @@ TEST_F(HeroineShotsTest, TheTableAndTheFurnitureOnItBecomeOnePictureThatShowsWha
             EXPECT_FALSE(still.shown());
             EXPECT_FALSE(range->flame->inPicture());
             still.showLive();
-            EXPECT_EQ(differing(lifted, drawNow(), table), 0);
+            EXPECT_EQ(differing(lifted, drawNow(), TABLE), 0);
             range->flame->setVisible(false);
-            EXPECT_GT(differing(lifted, drawNow(), table), 0) << "the flame shows below the front";
+            EXPECT_GT(differing(lifted, drawNow(), TABLE), 0) << "the flame shows below the front";
             range->flame->setVisible(true);
             front->setY(front->y() + 40);
         }
@@ -322,7 +321,7 @@ TEST_F(HeroineShotsTest, TheTableAndTheFurnitureOnItBecomeOnePictureThatShowsWha
         auto moved = drawNow();
         EXPECT_FALSE(still.shown());
         still.showLive();
-        EXPECT_EQ(differing(moved, drawNow(), table), 0);
+        EXPECT_EQ(differing(moved, drawNow(), TABLE), 0);
         // Hidden while in the picture: gone in the same frame, and hidden it stays.
         frames(cook::TableStill::STEADY_FRAMES + 2);
         ASSERT_TRUE(still.shown());
@@ -330,7 +329,7 @@ TEST_F(HeroineShotsTest, TheTableAndTheFurnitureOnItBecomeOnePictureThatShowsWha
         auto hidden = drawNow();
         EXPECT_FALSE(still.shown());
         still.showLive();
-        EXPECT_EQ(differing(hidden, drawNow(), table), 0);
+        EXPECT_EQ(differing(hidden, drawNow(), TABLE), 0);
         EXPECT_FALSE(range->range->visible());
         // Once still again, a picture without it.
         frames(cook::TableStill::STEADY_FRAMES + 2);
@@ -347,7 +346,7 @@ TEST_F(HeroineShotsTest, TheTableAndTheFurnitureOnItBecomeOnePictureThatShowsWha
             pan->addChildAt(spot, pan->getChildIndex(pan->pan.get()));
             auto under = drawNow();
             still.showLive();
-            EXPECT_EQ(differing(under, drawNow(), table), 0);
+            EXPECT_EQ(differing(under, drawNow(), TABLE), 0);
             spot->removeFromParent();
         }
         // Something drawn between the table and a held piece that comes over it.
@@ -355,7 +354,7 @@ TEST_F(HeroineShotsTest, TheTableAndTheFurnitureOnItBecomeOnePictureThatShowsWha
             range->flame->setY(range->flame->y() - 150);
             auto over = drawNow();
             still.showLive();
-            EXPECT_EQ(differing(over, drawNow(), table), 0);
+            EXPECT_EQ(differing(over, drawNow(), TABLE), 0);
         }
         // Torn down with the cook: no picture left (the screen then lets the cook go).
         obj.disposeTemporarily();
@@ -379,7 +378,6 @@ TEST_F(HeroineShotsTest, EveryPotOnTheRangeWithItsFlameLitDrawsWithThePictureAsL
                           {"F_8", 5},  {"J_9", 9}, {"D_12", 3}, {"L_16", 11}};
     makeGame();
     manager::DataMgr::getInstance().init();
-    const engine::Rect table = TABLE;
     int hidden = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step);
@@ -399,7 +397,7 @@ TEST_F(HeroineShotsTest, EveryPotOnTheRangeWithItsFlameLitDrawsWithThePictureAsL
             hidden += range->flame->inPicture() ? 1 : 0;
             auto pictured = drawNow();
             still.showLive();
-            EXPECT_EQ(differing(pictured, drawNow(), table), 0) << k;
+            EXPECT_EQ(differing(pictured, drawNow(), TABLE), 0) << k;
         }
         obj.disposeTemporarily();
         screen->disposeTemporarily();

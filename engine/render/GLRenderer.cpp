@@ -14,7 +14,7 @@
 namespace engine::render {
 
 static_assert(std::endian::native == std::endian::little, "vertex colours are read as bytes");
-static_assert(sizeof(GLRenderer::GpuVertex) == 44, "vertex layout is uploaded as is");
+static_assert(sizeof(GLRenderer::GpuVertex) == 56, "vertex layout is uploaded as is");
 
 namespace {
 
@@ -38,11 +38,22 @@ layout(location = 4) in vec4 aMaskRect;
 out vec2 vMask;
 flat out vec4 vMaskRect;
 #endif
+#ifdef OVER
+layout(location = 5) in vec2 aOver;
+layout(location = 6) in vec4 aOverColor;
+out vec2 vOver;
+out vec4 vOverColor;
+#endif
 void main() {
     vTexCoord = aTexCoord;
 #ifdef ONE_PICTURE_MASK
     vMask = aMask;
     vMaskRect = aMaskRect;
+#endif
+#ifdef OVER
+    vOver = aOver;
+    vec4 o = aOverColor.wzyx;
+    vOverColor = vec4(o.rgb * o.a, o.a);
 #endif
 #ifdef TINT
     vec4 c = aColor.wzyx;  // 0xRRGGBBAA read as little-endian bytes
@@ -63,6 +74,10 @@ uniform sampler2D uTexture;
 in vec2 vMask;
 flat in vec4 vMaskRect;
 uniform sampler2D uMaskTexture;
+#endif
+#ifdef OVER
+in vec2 vOver;
+in vec4 vOverColor;
 #endif
 #ifdef COLOUR_MATRIX
 uniform mat4 uMatrix;
@@ -89,6 +104,12 @@ void main() {
     vec4 c = t * vColor;
 #else
     vec4 c = t;  // every corner white and opaque
+#endif
+#ifdef OVER
+    // The picture drawn at these very corners right after this one, laid over it here in the
+    // same pass, as blending it on top would. Quads with none over them carry a clear colour.
+    vec4 o = texture(uTexture, vOver) * vOverColor;
+    c = o + c * (1.0 - o.a);
 #endif
 #ifdef COLOUR_MATRIX
     vec4 s = vec4(c.a > 0.0 ? c.rgb / c.a : vec3(0.0), c.a);
@@ -305,6 +326,8 @@ bool GLRenderer::init(std::string* error) {
     glEnableVertexAttribArray(2);
     glEnableVertexAttribArray(3);
     glEnableVertexAttribArray(4);
+    glEnableVertexAttribArray(5);
+    glEnableVertexAttribArray(6);
     pointAttributes(0);
     // Corners come top-left, top-right, bottom-left, bottom-right.
     std::vector<uint16_t> indices(MAX_BATCH_QUADS * 6);
@@ -351,14 +374,17 @@ bool GLRenderer::init(std::string* error) {
 
 // A software driver compiles a program's vertex stage at its first draw, and that is not in its
 // shader cache: 7 ms or more, in whatever frame first draws a tinted or masked picture. The
-// vertex stage depends only on the tint and the one-picture mask, so three programs besides the
-// plain one cover every kind; the others then cost well under a millisecond when first needed.
+// vertex stage depends only on the tint, the one-picture mask and a picture laid over, so five
+// programs besides the plain one cover the kinds drawn (a batch with both a mask and a picture
+// laid over is rare and pays once); the others then cost well under a millisecond when first
+// needed.
 // One is drawn every eighth frame after the first (the logo's, by then waiting on their pace
 // again after the long first frame), so the start does not wait for them. The triangle has no
 // area: nothing is drawn, nothing counted.
 void GLRenderer::warmVertexStage() {
     static constexpr unsigned KINDS[] = {VARIANT_ONE_PICTURE_MASK, VARIANT_TINT,
-                                         VARIANT_TINT | VARIANT_ONE_PICTURE_MASK};
+                                         VARIANT_TINT | VARIANT_ONE_PICTURE_MASK, VARIANT_OVER,
+                                         VARIANT_OVER | VARIANT_TINT};
     if (_vertexStagesWarmed >= int(std::size(KINDS))) return;
     if (++_framesBegun % 8 != 1 || _framesBegun == 1) return;
     const unsigned variant = KINDS[_vertexStagesWarmed++];
@@ -366,7 +392,7 @@ void GLRenderer::warmVertexStage() {
     const Stats kept = _stats;
     drawBatch(none, 1, _white, BlendMode::Normal, nullptr, false,
               (variant & VARIANT_ONE_PICTURE_MASK) ? _white : 0, (variant & VARIANT_TINT) != 0,
-              false);
+              false, (variant & VARIANT_OVER) != 0);
     _stats = kept;
 }
 
@@ -394,6 +420,7 @@ GLRenderer::Program* GLRenderer::program(unsigned variant, std::string* error) {
     if (variant & VARIANT_COLOUR_MATRIX) defines += "#define COLOUR_MATRIX 1\n";
     if (variant & VARIANT_MASK_WRITE) defines += "#define MASK_WRITE 1\n";
     if (variant & VARIANT_TINT) defines += "#define TINT 1\n";
+    if (variant & VARIANT_OVER) defines += "#define OVER 1\n";
     std::string why;
     GLuint vs = compile(GL_VERTEX_SHADER, defines, VERTEX_SHADER, &why);
     GLuint fs = vs ? compile(GL_FRAGMENT_SHADER, defines, FRAGMENT_SHADER, &why) : 0;
@@ -578,6 +605,8 @@ void GLRenderer::pointAttributes(long base) {
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, STRIDE, at(offsetof(GpuVertex, rgba)));
     glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, STRIDE, at(offsetof(GpuVertex, mu)));
     glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, STRIDE, at(offsetof(GpuVertex, maskRect)));
+    glVertexAttribPointer(5, 2, GL_FLOAT, GL_FALSE, STRIDE, at(offsetof(GpuVertex, ou)));
+    glVertexAttribPointer(6, 4, GL_UNSIGNED_BYTE, GL_TRUE, STRIDE, at(offsetof(GpuVertex, orgba)));
 }
 
 void GLRenderer::resetState(TargetState& state, RenderTarget* target) {
@@ -691,12 +720,13 @@ void GLRenderer::applyBlend(BlendMode mode) {
 
 void GLRenderer::drawBatch(const GpuVertex* vertices, int quads, unsigned texture, BlendMode blend,
                            const ColorMatrix* filter, bool maskWrite, unsigned maskTexture,
-                           bool tinted, bool exact) {
+                           bool tinted, bool exact, bool over) {
     if (quads <= 0) return;
     const bool matrix = filter && !filter->isIdentity();
     const unsigned variant = (maskTexture ? VARIANT_ONE_PICTURE_MASK : 0u) |
                              (matrix ? VARIANT_COLOUR_MATRIX : 0u) |
-                             (maskWrite ? VARIANT_MASK_WRITE : 0u) | (tinted ? VARIANT_TINT : 0u);
+                             (maskWrite ? VARIANT_MASK_WRITE : 0u) | (tinted ? VARIANT_TINT : 0u) |
+                             (over ? VARIANT_OVER : 0u);
     Program* p = program(variant);
     if (!p) return;
     // The vertices go into the next free part of one ring buffer: a mapped range that no draw
@@ -761,9 +791,11 @@ void GLRenderer::flush() {
         _batchBlend == BlendMode::Normal && _batchCovers ? BlendMode::None : _batchBlend;
     drawBatch(_vertices.data(), quads, _batchTexture, blend,
               _batchFilter ? &*_batchFilter : nullptr, false, _batchMaskTexture, _batchTinted,
-              _batchExact);
+              _batchExact, _batchOver);
     _vertices.clear();
     _batchMaskTexture = 0;
+    _batchOver = false;
+    _lastCarries = false;
 }
 
 bool GLRenderer::shaderMaskOf(const MaskLevel::Quad& q, ShaderMask& out) {
@@ -837,6 +869,28 @@ bool GLRenderer::texelExact(const std::array<Vertex, 4>& c, const Texture* textu
            whole(v0);
 }
 
+bool GLRenderer::rideOnLast(const std::array<Vertex, 4>& corners, unsigned texture, BlendMode blend,
+                            const std::optional<ColorMatrix>& filter, bool masked) {
+    // Source-over is associative: a picture laid on the one just below it at the same corners
+    // may be composed with it first. Other blends, filters and masks work on each alone.
+    if (_vertices.empty() || _lastCarries || masked || filter || blend != BlendMode::Normal ||
+        texture != _batchTexture || _batchBlend != BlendMode::Normal || _batchFilter)
+        return false;
+    GpuVertex* last = &_vertices[_vertices.size() - 4];
+    if (last[0].maskRect[2] >= last[0].maskRect[0]) return false;  // under a one-picture mask
+    for (int k = 0; k < 4; ++k)
+        if (last[k].x != corners[size_t(k)].x || last[k].y != corners[size_t(k)].y) return false;
+    for (int k = 0; k < 4; ++k) {
+        last[k].ou = corners[size_t(k)].u;
+        last[k].ov = corners[size_t(k)].v;
+        last[k].orgba = corners[size_t(k)].rgba;
+    }
+    _lastCarries = true;
+    _batchOver = true;
+    ++_laidOver;
+    return true;
+}
+
 void GLRenderer::drawQuad(const std::array<Vertex, 4>& corners, const Texture* texture,
                           BlendMode blend, const ColorMatrix* filter) {
     unsigned tex = glTextureOf(texture);
@@ -857,11 +911,16 @@ void GLRenderer::drawQuad(const std::array<Vertex, 4>& corners, const Texture* t
                                _vertices.size() >= MAX_BATCH_QUADS * 4)) {
         flush();
     }
+    if (rideOnLast(corners, tex, blend, f, m.on)) {
+        _batchExact = _batchExact && texelExact(corners, texture);
+        return;
+    }
     if (_vertices.empty()) {
         _batchCovers = true;
         _batchTinted = false;
         _batchExact = true;
     }
+    _lastCarries = false;
     _batchExact = _batchExact && texelExact(corners, texture);
     for (const Vertex& c : corners) _batchTinted = _batchTinted || c.rgba != 0xFFFFFFFF;
     const auto* handle = texture ? dynamic_cast<const GLHandle*>(texture) : nullptr;
@@ -1030,7 +1089,7 @@ void GLRenderer::drawMaskQuads(const MaskLevel& level, bool raise) {
         }
         // Only the pictures' own alpha marks: no tint needed.
         drawBatch(run.data(), static_cast<int>(run.size() / 4), tex, BlendMode::Normal, nullptr,
-                  true, 0, false, false);
+                  true, 0, false, false, false);
     }
 }
 

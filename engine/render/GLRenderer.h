@@ -89,13 +89,17 @@ class GLRenderer : public Renderer {
     // Sends the pending batch.
     void flush();
 
-    // What goes to the GPU per corner: a Vertex, its place in the one-picture mask over it, and
-    // that picture's rectangle in its texture (right < left: no mask).
+    // What goes to the GPU per corner: a Vertex, its place in the one-picture mask over it,
+    // that picture's rectangle in its texture (right < left: no mask), and the texture place
+    // and colour of a picture of the same texture drawn over it at the same corners (clear:
+    // none).
     struct GpuVertex {
         float x = 0, y = 0, u = 0, v = 0;
         uint32_t rgba = 0xFFFFFFFF;
         float mu = 0, mv = 0;
         float maskRect[4] = {1, 1, 0, 0};
+        float ou = 0, ov = 0;
+        uint32_t orgba = 0;
     };
 
     static constexpr int MAX_BATCH_QUADS = 4096;
@@ -103,6 +107,8 @@ class GLRenderer : public Renderer {
     static constexpr int RING_BATCHES = 4;
     // Times the vertex ring was orphaned since the renderer was made (tests: not every batch).
     int ringOrphans() const { return _ringOrphans; }
+    // Quads laid onto the one before them since the renderer was made (tests).
+    int quadsLaidOver() const { return _laidOver; }
 
   private:
     // Uploads into the bound texture in strips of premultiplied rows.
@@ -146,7 +152,11 @@ class GLRenderer : public Renderer {
     void setProjection(float sx, float sy, float tx, float ty);
     void drawBatch(const GpuVertex* vertices, int quads, unsigned texture, BlendMode blend,
                    const ColorMatrix* filter, bool maskWrite, unsigned maskTexture, bool tinted,
-                   bool exact);
+                   bool exact, bool over);
+    // Lays a quad onto the last one of the batch when it lies at the same corners and may be
+    // composed with it in one pass; false when it must be a quad of its own.
+    bool rideOnLast(const std::array<Vertex, 4>& corners, unsigned texture, BlendMode blend,
+                    const std::optional<ColorMatrix>& filter, bool masked);
     // The quad puts one texel of `texture` on each pixel of the target, whole on whole.
     bool texelExact(const std::array<Vertex, 4>& corners, const Texture* texture) const;
     static bool shaderMaskOf(const MaskLevel::Quad& q, ShaderMask& out);
@@ -159,7 +169,7 @@ class GLRenderer : public Renderer {
 
     // The shader programs, by what a batch needs of them (a sum of VARIANT_ bits).
     static constexpr unsigned VARIANT_ONE_PICTURE_MASK = 1, VARIANT_COLOUR_MATRIX = 2,
-                              VARIANT_MASK_WRITE = 4, VARIANT_TINT = 8;
+                              VARIANT_MASK_WRITE = 4, VARIANT_TINT = 8, VARIANT_OVER = 16;
     struct Program {
         unsigned id = 0;
         bool failed = false;
@@ -174,7 +184,7 @@ class GLRenderer : public Renderer {
 
     std::shared_ptr<bool> _alive;
     std::string _driverText;
-    std::array<Program, 16> _programs;
+    std::array<Program, 32> _programs;
     unsigned _usedProgram = 0;
     float _projection[4] = {1, 1, 0, 0};
     unsigned _projectionStamp = 1;  // programs start with none
@@ -200,6 +210,7 @@ class GLRenderer : public Renderer {
     // The vertex ring: bytes in all, where the next batch goes.
     long _ringBytes = 0, _ringOffset = 0;
     int _ringOrphans = 0;
+    int _laidOver = 0;
     std::vector<GpuVertex> _maskRun;
     std::vector<uint8_t> _upload;  // premultiplied pixels on their way to a texture
     static constexpr std::size_t UPLOAD_BYTES = 256 * 1024;
@@ -212,6 +223,8 @@ class GLRenderer : public Renderer {
     bool _batchCovers = false;  // every quad of the batch hides what lies below it
     bool _batchTinted = false;  // a corner of the batch is not opaque white
     bool _batchExact = false;   // every quad of the batch is texel-exact
+    bool _batchOver = false;    // a quad of the batch carries one laid over it
+    bool _lastCarries = false;  // the last quad of the batch does
     std::optional<ColorMatrix> _batchFilter;
 };
 

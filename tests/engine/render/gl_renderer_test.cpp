@@ -107,11 +107,13 @@ TEST_F(GLRendererTest, BatchesUntilStateChanges) {
     renderer->endFrame();
     EXPECT_EQ(renderer->stats().drawCalls, 2);
 
-    // A very long run is split at the batch limit only.
+    // A very long run is split at the batch limit only (side by side: quads at the same corners
+    // would ride on one another).
     renderer->beginFrame(480, 800, 0);
     renderer->resetStats();
     for (int i = 0; i < GLRenderer::MAX_BATCH_QUADS + 1; ++i) {
-        renderer->drawQuad(quad(0, 0, 1, 1), a.get(), BlendMode::Normal, nullptr);
+        renderer->drawQuad(quad(float(i % 480), float(i / 480), 1, 1), a.get(), BlendMode::Normal,
+                           nullptr);
     }
     renderer->endFrame();
     EXPECT_EQ(renderer->stats().drawCalls, 2);
@@ -423,6 +425,118 @@ TEST_F(GLRendererTest, AOnePictureMaskBatchesWithItsNeighbours) {
     renderer->endFrame();
     EXPECT_RGBA_NEAR(pixel(10, 10), 255, 0, 0, 255, 0);
     EXPECT_RGBA_NEAR(pixel(80, 10), 0, 255, 0, 255, 0);
+}
+
+// A picture drawn at the very corners of the one just before it, of the same texture (the two
+// looks of food that cooks), is laid over it in the same pass: the pixels are those of drawing
+// one after the other, to the units of rounding. Whatever cannot be composed first (another blend,
+// a mask, a filter, other corners, a third picture on the two) is drawn after as before.
+TEST_F(GLRendererTest, APictureAtTheCornersOfTheOneBeforeItIsLaidOverItInOnePass) {
+    // 4 x 2: the top row a red look (opaque, then half and quarter alpha, then clear), the
+    // bottom row a blue one (clear, opaque, half, opaque); a third look, green, in an opaque
+    // 2 x 2 of its own.
+    Bitmap atlas(4, 2);
+    const uint32_t top[4] = {0xFF0000FF, 0xFF000080, 0xFF000040, 0x00000000};
+    const uint32_t bottom[4] = {0x00000000, 0x0000FFFF, 0x0000FF80, 0x0000FFFF};
+    for (int x = 0; x < 4; ++x) {
+        atlas.setPixel(x, 0, top[x]);
+        atlas.setPixel(x, 1, bottom[x]);
+    }
+    auto tex = BitmapTexture::toTexture(*renderer, atlas);
+    auto opaque = BitmapTexture::toTexture(*renderer, Bitmap(2, 2, 0x20C040FF));
+    auto& r = *renderer;
+    // One look: the row `row` of the atlas over the quad at (x, y), turned by `turn` radians.
+    auto look = [](int row, float x, float y, float size, float turn, uint32_t rgba) {
+        auto q = quad(0, 0, size, size, rgba);
+        for (auto& c : q) {
+            const float px = c.x - size / 2, py = c.y - size / 2;
+            c.x = x + size / 2 + px * std::cos(turn) - py * std::sin(turn);
+            c.y = y + size / 2 + px * std::sin(turn) + py * std::cos(turn);
+            c.v = (float(row) + c.v) / 2;
+        }
+        return q;
+    };
+    struct Case {
+        const char* name;
+        // Draws the case; `apart` sends the batch between any two pictures.
+        std::function<void(bool apart)> draw;
+        int laidOver;
+    };
+    auto pair = [&](std::array<engine::render::Vertex, 4> a,
+                    std::array<engine::render::Vertex, 4> b, BlendMode second = BlendMode::Normal) {
+        return [&r, a, b, &tex, second](bool apart) {
+            r.drawQuad(a, tex.get(), BlendMode::Normal, nullptr);
+            if (apart) r.flush();
+            r.drawQuad(b, tex.get(), second, nullptr);
+        };
+    };
+    const ColorMatrix grey = ColorMatrix::greyscale();
+    const Case cases[] = {
+        {"the end look faint over the start look",
+         pair(look(0, 20, 20, 80, 0, 0xFFFFFFFF), look(1, 20, 20, 80, 0, 0xFFFFFF4D)), 1},
+        {"both turned, both tinted",
+         pair(look(0, 20, 20, 80, 0.6f, 0x80FF80C0), look(1, 20, 20, 80, 0.6f, 0xFFFF00B3)), 1},
+        {"an opaque picture under a faint one",
+         [&](bool apart) {
+             r.drawQuad(quad(20, 20, 80, 80), opaque.get(), BlendMode::Normal, nullptr);
+             if (apart) r.flush();
+             r.drawQuad(quad(20, 20, 80, 80, 0xFFFFFF66), opaque.get(), BlendMode::Normal, nullptr);
+         },
+         1},
+        {"three at the same corners: one rides, the third is drawn on both",
+         [&](bool apart) {
+             for (int row : {0, 1, 0}) {
+                 r.drawQuad(look(row, 20, 20, 80, 0.3f, 0xFFFFFFB3), tex.get(), BlendMode::Normal,
+                            nullptr);
+                 if (apart) r.flush();
+             }
+         },
+         1},
+        {"added on top",
+         pair(look(0, 20, 20, 80, 0, 0xFFFFFFFF), look(1, 20, 20, 80, 0, 0xFFFFFF80),
+              BlendMode::Add),
+         0},
+        {"a step aside",
+         pair(look(0, 20, 20, 80, 0, 0xFFFFFFFF), look(1, 21, 20, 80, 0, 0xFFFFFF80)), 0},
+        {"filtered on top",
+         [&](bool apart) {
+             r.drawQuad(look(0, 20, 20, 80, 0, 0xFFFFFFFF), tex.get(), BlendMode::Normal, nullptr);
+             if (apart) r.flush();
+             r.drawQuad(look(1, 20, 20, 80, 0, 0xFFFFFF80), tex.get(), BlendMode::Normal, &grey);
+         },
+         0},
+        {"the first under a one-picture mask",
+         [&](bool apart) {
+             r.beginMask();
+             r.drawQuad(quad(20, 20, 40, 80), nullptr, BlendMode::Normal, nullptr);
+             r.endMask();
+             r.drawQuad(look(0, 20, 20, 80, 0, 0xFFFFFFFF), tex.get(), BlendMode::Normal, nullptr);
+             r.popMask();
+             if (apart) r.flush();
+             r.drawQuad(look(1, 20, 20, 80, 0, 0xFFFFFF80), tex.get(), BlendMode::Normal, nullptr);
+         },
+         0},
+    };
+    const Rect area{0, 0, 120, 120};
+    for (const auto& c : cases) {
+        std::vector<uint8_t> shown[2];
+        for (bool apart : {true, false}) {
+            const int before = r.quadsLaidOver();
+            r.beginFrame(480, 800, 0x303030);
+            c.draw(apart);
+            r.endFrame();
+            shown[apart ? 0 : 1] = r.readPixels(area);
+            EXPECT_EQ(r.quadsLaidOver() - before, apart ? 0 : c.laidOver) << c.name;
+        }
+        ASSERT_EQ(shown[0].size(), shown[1].size());
+        int worst = 0, covered = 0;
+        for (size_t i = 0; i < shown[0].size(); ++i) {
+            worst = std::max(worst, std::abs(int(shown[0][i]) - int(shown[1][i])));
+            if (i % 4 == 0 && shown[0][i] != 0x30) ++covered;
+        }
+        EXPECT_LE(worst, 2) << c.name;  // each of two blends rounds once
+        EXPECT_GT(covered, 1000) << c.name << ": the pictures are drawn";
+    }
 }
 
 // Each batch draws with a program of its own kind (plain, under a one-picture mask, through a
@@ -804,7 +918,7 @@ TEST_F(GLRendererTest, TexturesOutlivingTheRendererAreHarmless) {
 // The first frames ready the renderer's programs by drawing: none of it may reach the picture,
 // nor the counts.
 TEST_F(GLRendererTest, FramesThatReadyTheProgramsDrawNothing) {
-    for (int frame = 1; frame <= 30; ++frame) {
+    for (int frame = 1; frame <= 45; ++frame) {
         renderer->beginFrame(480, 800, 0x336699);
         EXPECT_EQ(renderer->stats().drawCalls, 0) << "frame " << frame;
         EXPECT_EQ(renderer->stats().quads, 0) << "frame " << frame;

@@ -23,26 +23,37 @@ namespace {
 // for every fragment, so a batch gets a program with only the tests it needs.
 const char* VERSION_LINE = "#version 330 core\n";
 
+// Nothing is drawn in perspective (w is 1 at every corner), so the varyings are interpolated
+// straight across the screen: a software rasteriser then skips a divide and a multiply per
+// varying per fragment. GLSL ES 3.00 has no such qualifier; there they stay as they are.
+const char* INTERPOLATION = R"(
+#ifdef GL_ES
+#define AFFINE
+#else
+#define AFFINE noperspective
+#endif
+)";
+
 const char* VERTEX_SHADER = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aTexCoord;
 layout(location = 2) in vec4 aColor;
 uniform vec4 uProjection;
-out vec2 vTexCoord;
+AFFINE out vec2 vTexCoord;
 #ifdef TINT
-out vec4 vColor;
+AFFINE out vec4 vColor;
 #endif
 #ifdef ONE_PICTURE_MASK
 layout(location = 3) in vec2 aMask;
 layout(location = 4) in vec4 aMaskRect;
-out vec2 vMask;
+AFFINE out vec2 vMask;
 flat out vec4 vMaskRect;
 #endif
 #ifdef OVER
 layout(location = 5) in vec2 aOver;
 layout(location = 6) in vec4 aOverColor;
-out vec2 vOver;
-out vec4 vOverColor;
+AFFINE out vec2 vOver;
+AFFINE out vec4 vOverColor;
 #endif
 void main() {
     vTexCoord = aTexCoord;
@@ -65,19 +76,19 @@ void main() {
 
 const char* FRAGMENT_SHADER = R"(
 precision mediump float;
-in vec2 vTexCoord;
+AFFINE in vec2 vTexCoord;
 #ifdef TINT
-in vec4 vColor;
+AFFINE in vec4 vColor;
 #endif
 uniform sampler2D uTexture;
 #ifdef ONE_PICTURE_MASK
-in vec2 vMask;
+AFFINE in vec2 vMask;
 flat in vec4 vMaskRect;
 uniform sampler2D uMaskTexture;
 #endif
 #ifdef OVER
-in vec2 vOver;
-in vec4 vOverColor;
+AFFINE in vec2 vOver;
+AFFINE in vec4 vOverColor;
 #endif
 #ifdef COLOUR_MATRIX
 uniform mat4 uMatrix;
@@ -187,8 +198,8 @@ class GLRenderTarget : public RenderTarget, public GLHandle {
 
 GLuint compile(GLenum type, const std::string& defines, const char* body, std::string* error) {
     GLuint s = glCreateShader(type);
-    const char* parts[] = {VERSION_LINE, defines.c_str(), body};
-    glShaderSource(s, 3, parts, nullptr);
+    const char* parts[] = {VERSION_LINE, INTERPOLATION, defines.c_str(), body};
+    glShaderSource(s, 4, parts, nullptr);
     glCompileShader(s);
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);

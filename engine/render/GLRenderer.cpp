@@ -339,10 +339,15 @@ bool GLRenderer::init(std::string* error) {
     glEnableVertexAttribArray(4);
     glEnableVertexAttribArray(5);
     glEnableVertexAttribArray(6);
-    pointAttributes(0);
+    // Pointed once at the ring's start: each batch draws the run of indices naming its own
+    // vertices, so nothing is re-pointed between draws (which makes the driver revalidate its
+    // vertex stage; GLES 3.0 has no base-vertex draws).
+    pointAttributes();
     // Corners come top-left, top-right, bottom-left, bottom-right.
-    std::vector<uint16_t> indices(MAX_BATCH_QUADS * 6);
-    for (int q = 0; q < MAX_BATCH_QUADS; ++q) {
+    static_assert(RING_BATCHES * MAX_BATCH_QUADS * 4 <= 65536,
+                  "the ring's vertices need short indices");
+    std::vector<uint16_t> indices(size_t(RING_BATCHES) * MAX_BATCH_QUADS * 6);
+    for (int q = 0; q < RING_BATCHES * MAX_BATCH_QUADS; ++q) {
         uint16_t b = static_cast<uint16_t>(q * 4);
         uint16_t* i = &indices[q * 6];
         i[0] = b;
@@ -606,10 +611,8 @@ RenderTargetPtr GLRenderer::createRenderTarget(int width, int height) {
     return rt;
 }
 
-void GLRenderer::pointAttributes(long base) {
-    auto at = [base](std::size_t field) {
-        return reinterpret_cast<void*>(static_cast<uintptr_t>(base) + field);
-    };
+void GLRenderer::pointAttributes() {
+    auto at = [](std::size_t field) { return reinterpret_cast<void*>(field); };
     constexpr GLsizei STRIDE = sizeof(GpuVertex);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, STRIDE, at(offsetof(GpuVertex, x)));
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, STRIDE, at(offsetof(GpuVertex, u)));
@@ -758,8 +761,9 @@ void GLRenderer::drawBatch(const GpuVertex* vertices, int quads, unsigned textur
     } else {
         glBufferSubData(GL_ARRAY_BUFFER, _ringOffset, bytes, vertices);
     }
-    // Attributes re-pointed at the batch (GLES 3.0 has no base-vertex draws).
-    pointAttributes(_ringOffset);
+    // Batches hold whole quads, so the first vertex starts a quad of the index pattern.
+    const auto firstIndex =
+        static_cast<uintptr_t>(_ringOffset / GLsizeiptr(sizeof(GpuVertex)) / 4 * 6);
     _ringOffset += bytes;
     if (maskTexture) {
         glActiveTexture(GL_TEXTURE1);
@@ -789,7 +793,8 @@ void GLRenderer::drawBatch(const GpuVertex* vertices, int quads, unsigned textur
         glUniform4fv(p->uOffset, 1, off);
     }
     applyBlend(blend);
-    glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, nullptr);
+    glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT,
+                   reinterpret_cast<const void*>(firstIndex * sizeof(uint16_t)));
     ++_stats.drawCalls;
 }
 

@@ -162,7 +162,7 @@ class GLRenderer : public Renderer {
     static bool shaderMaskOf(const MaskLevel::Quad& q, ShaderMask& out);
     // Draws the recorded pictures of `level` into the stencil, raising or lowering it.
     void drawMaskQuads(const MaskLevel& level, bool raise);
-    void pointAttributes(long base);
+    void pointAttributes();
     static void resetState(TargetState& state, RenderTarget* target);
     int targetWidth() const;
     int targetHeight() const;

@@ -119,6 +119,34 @@ TEST_F(GLRendererTest, BatchesUntilStateChanges) {
     EXPECT_EQ(renderer->stats().drawCalls, 2);
 }
 
+// Every batch draws the vertices it sent, wherever they lie in the vertex ring: near its far
+// end, and again from its start once it is full and handed fresh storage.
+TEST_F(GLRendererTest, BatchesDrawTheirOwnVerticesAllAlongTheVertexRing) {
+    // Two textures taking turns close each batch; twelve of 3000 quads fill the ring twice.
+    auto white = BitmapTexture::toTexture(*renderer, Bitmap(1, 1, 0xFFFFFFFF));
+    auto other = BitmapTexture::toTexture(*renderer, Bitmap(1, 1, 0xFFFFFFFF));
+    constexpr int BATCHES = 12, QUADS = 3000;
+    const int orphansBefore = renderer->ringOrphans();
+    renderer->beginFrame(480, 800, 0x000000);
+    for (int b = 0; b < BATCHES; ++b) {
+        const auto* tex = (b % 2 ? other : white).get();
+        // All but the last under its square, which paints over them; no two in a row at the
+        // same corners (those would be laid one over the other as one).
+        for (int q = 0; q + 1 < QUADS; ++q)
+            renderer->drawQuad(quad(float(30 * b + 1 + q % 2), 100, 7, 8, 0xFF0000FF), tex,
+                               BlendMode::Normal, nullptr);
+        const uint32_t rgba = 0x000000FF | uint32_t(20 * (b + 1)) << 16;
+        renderer->drawQuad(quad(float(30 * b), 99, 10, 10, rgba), tex, BlendMode::Normal, nullptr);
+    }
+    renderer->endFrame();
+    EXPECT_GE(renderer->ringOrphans() - orphansBefore, 2);
+    for (int b = 0; b < BATCHES; ++b) {
+        SCOPED_TRACE(b);
+        EXPECT_RGBA_NEAR(pixel(float(30 * b + 5), 104), 0, 20 * (b + 1), 0, 255, 0);
+        EXPECT_RGBA_NEAR(pixel(float(30 * b + 20), 104), 0, 0, 0, 255, 0);
+    }
+}
+
 TEST_F(GLRendererTest, BlendModesOnTheStage) {
     // Background (0.2, 0.4, 0.6), source grey 0.5 at alpha 0.5 (premultiplied 0.25).
     const float dst[3] = {0.2f, 0.4f, 0.6f}, s = 0.25f, sa = 0.5f;

@@ -675,6 +675,7 @@ void GLRenderer::applyScissor() {
             // Keep drawing inside the stage's part of the window.
             glEnable(GL_SCISSOR_TEST);
             glScissor(_vpX, _vpY, _vpW, _vpH);
+            _scissorPx = {_vpX, _vpY, _vpX + _vpW, _vpY + _vpH};
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
@@ -687,6 +688,7 @@ void GLRenderer::applyScissor() {
                 r.height * _scale};
         IntRect i = toPixels(px);
         glScissor(i.x, i.y, i.w, i.h);
+        _scissorPx = {i.x, i.y, i.x + i.w, i.y + i.h};
     } else {
         IntRect i = toPixels(r);
         glScissor(i.x, i.y, i.w, i.h);
@@ -743,6 +745,9 @@ void GLRenderer::drawBatch(const GpuVertex* vertices, int quads, unsigned textur
                              (over ? VARIANT_OVER : 0u);
     Program* p = program(variant);
     if (!p) return;
+    if (!maskWrite)
+        settleClear(vertices, quads,
+                    blend == BlendMode::None && _state->stencilDepth == 0 && !maskTexture);
     // The vertices go into the next free part of one ring buffer: a mapped range that no draw
     // still reads, so nothing waits and nothing is reallocated. Only when the ring is full is
     // its storage orphaned (the driver hands a fresh one while pending draws keep the old).
@@ -985,22 +990,127 @@ void GLRenderer::beginFrame(int stageWidth, int stageHeight, uint32_t clearRgb) 
     glClearDepth(1);
     _outStencilClear = true;
     const bool fills = _vpX == 0 && _vpY == 0 && _vpW == _outWidth && _vpH == _outHeight;
-    if (!fills) {
+    _clearColour[0] = ((clearRgb >> 16) & 0xFF) / 255.0f;
+    _clearColour[1] = ((clearRgb >> 8) & 0xFF) / 255.0f;
+    _clearColour[2] = (clearRgb & 0xFF) / 255.0f;
+    _clearColour[3] = 1;
+    _unwritten.clear();
+    if (fills) {
+        if (stencil) glClear(stencil);
+        _unwritten.push_back({0, 0, _outWidth, _outHeight});
+    } else {
         // Black bars where the stage does not reach.
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | stencil);
         glEnable(GL_SCISSOR_TEST);
         glScissor(_vpX, _vpY, _vpW, _vpH);
+        glClearColor(_clearColour[0], _clearColour[1], _clearColour[2], _clearColour[3]);
+        glClear(GL_COLOR_BUFFER_BIT);
+        ++_stageClears;
     }
-    glClearColor(((clearRgb >> 16) & 0xFF) / 255.0f, ((clearRgb >> 8) & 0xFF) / 255.0f,
-                 (clearRgb & 0xFF) / 255.0f, 1);
-    glClear(GL_COLOR_BUFFER_BIT | (fills ? stencil : 0));
     applyTarget();
     warmVertexStage();
 }
 
 void GLRenderer::endFrame() {
     flush();
+    settleAllClear();
+}
+
+namespace {
+
+// `list` less `cut`, in boxes that do not overlap.
+void subtractBox(std::vector<GLRenderer::PixelBox>& list, const GLRenderer::PixelBox& cut) {
+    const std::size_t n = list.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const GLRenderer::PixelBox b = list[i];
+        if (cut.x1 <= b.x0 || cut.x0 >= b.x1 || cut.y1 <= b.y0 || cut.y0 >= b.y1) {
+            list.push_back(b);
+            continue;
+        }
+        const int y0 = std::max(b.y0, cut.y0), y1 = std::min(b.y1, cut.y1);
+        if (b.y0 < y0) list.push_back({b.x0, b.y0, b.x1, y0});
+        if (y1 < b.y1) list.push_back({b.x0, y1, b.x1, b.y1});
+        if (b.x0 < cut.x0) list.push_back({b.x0, y0, cut.x0, y1});
+        if (cut.x1 < b.x1) list.push_back({cut.x1, y0, b.x1, y1});
+    }
+    list.erase(list.begin(), list.begin() + std::ptrdiff_t(n));
+}
+
+// A whole pixel edge from a place in pixels; far-off places (and no number) stay in int's range.
+int edgeOf(float v) {
+    constexpr float FAR = 1 << 24;
+    return v > -FAR ? (v < FAR ? int(v) : int(FAR)) : -int(FAR);
+}
+
+GLRenderer::PixelBox meet(const GLRenderer::PixelBox& a, const GLRenderer::PixelBox& b) {
+    return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+
+}  // namespace
+
+void GLRenderer::settleClear(const GpuVertex* vertices, int quads, bool overwrites) {
+    if (_unwritten.empty() || _state->target || quads <= 0) return;
+    // In output pixels, rows counted from the bottom as GL does.
+    auto px = [this](float x) { return _vpX + x * _scale; };
+    auto py = [this](float y) { return _vpY + (float(_stageHeight) - y) * _scale; };
+    float x0 = px(vertices[0].x), x1 = x0, y0 = py(vertices[0].y), y1 = y0;
+    for (int k = 1; k < quads * 4; ++k) {
+        const float x = px(vertices[k].x), y = py(vertices[k].y);
+        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+    // Every pixel the batch may touch.
+    const PixelBox reach = meet({edgeOf(std::floor(x0)), edgeOf(std::floor(y0)),
+                                 edgeOf(std::ceil(x1)), edgeOf(std::ceil(y1))},
+                                _scissorPx);
+    if (reach.empty()) return;
+    _clearing.clear();
+    for (const PixelBox& u : _unwritten)
+        if (PixelBox m = meet(u, reach); !m.empty()) _clearing.push_back(m);
+    if (_clearing.empty()) return;
+    if (overwrites) {
+        // An upright quad drawn without blending sets every pixel wholly inside it.
+        for (int q = 0; q < quads && !_clearing.empty(); ++q) {
+            const GpuVertex* v = vertices + q * 4;
+            if (v[0].y != v[1].y || v[2].y != v[3].y || v[0].x != v[2].x || v[1].x != v[3].x)
+                continue;
+            const float ax = px(std::min(v[0].x, v[1].x)), bx = px(std::max(v[0].x, v[1].x));
+            const float ay = py(std::max(v[0].y, v[2].y)), by = py(std::min(v[0].y, v[2].y));
+            subtractBox(_clearing, meet({edgeOf(std::ceil(ax)), edgeOf(std::ceil(ay)),
+                                         edgeOf(std::floor(bx)), edgeOf(std::floor(by))},
+                                        _scissorPx));
+        }
+    }
+    for (const PixelBox& c : _clearing) clearStage(c);
+    subtractBox(_unwritten, reach);
+}
+
+void GLRenderer::settleAllClear() {
+    if (_unwritten.empty()) return;
+    const bool stage = !_state->target;
+    if (!stage) glBindFramebuffer(GL_FRAMEBUFFER, _outFbo);
+    for (const PixelBox& u : _unwritten) clearStage(u);
+    _unwritten.clear();
+    if (!stage) applyTarget();
+}
+
+void GLRenderer::clearStage(const PixelBox& box) {
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(_clearColour[0], _clearColour[1], _clearColour[2], _clearColour[3]);
+    if (box.x0 <= 0 && box.y0 <= 0 && box.x1 >= _outWidth && box.y1 >= _outHeight) {
+        // Unclipped: the driver's plain fill.
+        glDisable(GL_SCISSOR_TEST);
+        glClear(GL_COLOR_BUFFER_BIT);
+    } else {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    ++_stageClears;
+    // The stage's own scissor again.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(_scissorPx.x0, _scissorPx.y0, _scissorPx.x1 - _scissorPx.x0,
+              _scissorPx.y1 - _scissorPx.y0);
 }
 
 void GLRenderer::setTarget(RenderTarget* target) {
@@ -1172,6 +1282,7 @@ std::vector<uint8_t> GLRenderer::readPixels(const Rect& region) {
         glReadPixels(x0, y0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
         unpremultiply(px);
     } else {
+        settleAllClear();
         // The stage at one unit per pixel, whatever the window's scale: resample the region into
         // a framebuffer of its own, flipped so its first row is the top.
         glBindRenderbuffer(GL_RENDERBUFFER, _readColor);

@@ -105,6 +105,13 @@ class GLRenderer : public Renderer {
     static constexpr int MAX_BATCH_QUADS = 4096;
     // The vertex ring holds this many full batches before its storage is orphaned.
     static constexpr int RING_BATCHES = 4;
+    // A box of output pixels as GL counts them, the far edges excluded.
+    struct PixelBox {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool empty() const { return x1 <= x0 || y1 <= y0; }
+    };
+    // Clears of the stage's colour since the renderer was made (tests).
+    int stageClears() const { return _stageClears; }
     // Times the vertex ring was orphaned since the renderer was made (tests: not every batch).
     int ringOrphans() const { return _ringOrphans; }
     // Quads laid onto the one before them since the renderer was made (tests).
@@ -206,6 +213,22 @@ class GLRenderer : public Renderer {
     bool _outStencilClear = false;
     TargetState _rt;
     TargetState* _state = &_stage;
+
+    // The stage's clear waits until something would show what lies below: pictures drawn
+    // without blending overwrite the pixels they cover, and where such pictures cover the whole
+    // stage before anything blends over it (a cooking screen's room and table), nothing is
+    // cleared.
+    std::vector<PixelBox> _unwritten;  // the stage's parts neither cleared nor drawn over yet
+    std::vector<PixelBox> _clearing;
+    float _clearColour[4] = {0, 0, 0, 1};
+    PixelBox _scissorPx;  // the stage's scissor now
+    int _stageClears = 0;
+    // Before a batch goes to the stage: clears what of the stage it may show and is still
+    // unwritten, but for what its quads certainly overwrite when `overwrites`.
+    void settleClear(const GpuVertex* vertices, int quads, bool overwrites);
+    // Clears whatever of the stage is still unwritten.
+    void settleAllClear();
+    void clearStage(const PixelBox& box);
 
     // The vertex ring: bytes in all, where the next batch goes.
     long _ringBytes = 0, _ringOffset = 0;

@@ -22,6 +22,12 @@ namespace {
 
 class GLRendererTest : public gltest::GLFixture {};
 
+// A stage pixel and the colour it should have.
+struct Probe {
+    float x, y;
+    int r, g, b;
+};
+
 // 2x2 picture: top row red, green; bottom row blue, white.
 Bitmap fourColours() {
     Bitmap b(2, 2);
@@ -175,6 +181,113 @@ TEST_F(GLRendererTest, BlendModesOnTheStage) {
     }
 }
 
+// The stage's clear waits until something would show it: pictures drawn without blending that
+// cover the whole stage first leave nothing to clear, and no pixel ever shows the frame before.
+TEST_F(GLRendererTest, TheStageIsClearedWhereverNothingDrawnWithoutBlendingCoversItFirst) {
+    auto& r = *renderer;
+    auto plain = [&r](float x, float y, float w, float h, uint32_t rgba) {
+        r.drawQuad(quad(x, y, w, h, rgba), nullptr, BlendMode::None, nullptr);
+    };
+    auto veil = [&r](float x, float y, float w, float h) {  // white at half alpha, blended
+        r.drawQuad(quad(x, y, w, h, 0xFFFFFF80), nullptr, BlendMode::Normal, nullptr);
+    };
+    // The clear colour (0x336699) under the veil, and the veil over the red picture.
+    constexpr int VR = 0xFF, VG = 0x80, VB = 0x80, CR = 0x99, CG = 0xB2, CB = 0xCC;
+    struct Case {
+        const char* name;
+        std::function<void()> draw;
+        int clears;
+        std::vector<Probe> probes;
+    };
+    const Case cases[] = {
+        {"pictures without blending cover the stage before anything blends",
+         [&] {
+             plain(0, 0, 480, 300, 0xFF0000FF);
+             veil(100, 100, 100, 100);
+             plain(0, 300, 480, 500, 0x00FF00FF);
+             veil(100, 500, 100, 100);
+         },
+         0,
+         {{150, 150, VR, VG, VB},
+          {50, 50, 255, 0, 0},
+          {150, 550, 0x80, 0xFF, 0x80},
+          {50, 700, 0, 255, 0}}},
+        {"a blended quad where no picture covers the stage yet",
+         [&] {
+             plain(0, 0, 480, 400, 0xFF0000FF);
+             veil(100, 350, 100, 100);
+         },
+         -1,
+         {{150, 375, VR, VG, VB},
+          {150, 425, CR, CG, CB},
+          {50, 600, 0x33, 0x66, 0x99},
+          {50, 50, 255, 0, 0}}},
+        {"nothing drawn", [] {}, 1, {{10, 10, 0x33, 0x66, 0x99}, {470, 790, 0x33, 0x66, 0x99}}},
+        {"a blended quad over the whole stage first",
+         [&] { veil(0, 0, 480, 800); },
+         1,
+         {{240, 400, CR, CG, CB}}},
+        {"a picture without blending under a mask of two pictures",
+         [&] {
+             r.beginMask();
+             r.drawQuad(quad(0, 0, 100, 100), nullptr, BlendMode::Normal, nullptr);
+             r.drawQuad(quad(200, 0, 100, 100), nullptr, BlendMode::Normal, nullptr);
+             r.endMask();
+             plain(0, 0, 480, 800, 0xFF0000FF);
+             r.popMask();
+         },
+         -1,
+         {{50, 50, 255, 0, 0}, {150, 50, 0x33, 0x66, 0x99}, {250, 500, 0x33, 0x66, 0x99}}},
+        {"a turned picture without blending",
+         [&] {
+             auto q = quad(0, 0, 100, 100, 0xFF0000FF);
+             q[0].x = 240, q[0].y = 300;  // a diamond about (240, 400)
+             q[1].x = 340, q[1].y = 400;
+             q[2].x = 140, q[2].y = 400;
+             q[3].x = 240, q[3].y = 500;
+             r.drawQuad(q, nullptr, BlendMode::None, nullptr);
+             plain(0, 0, 480, 300, 0x00FF00FF);
+             plain(0, 500, 480, 300, 0x00FF00FF);
+         },
+         -1,
+         {{240, 400, 255, 0, 0}, {150, 310, 0x33, 0x66, 0x99}, {10, 400, 0x33, 0x66, 0x99}}},
+        {"a picture without blending under a clip",
+         [&] {
+             r.pushClip({0, 0, 240, 800});
+             plain(0, 0, 480, 800, 0xFF0000FF);
+             r.popClip();
+         },
+         -1,
+         {{100, 400, 255, 0, 0}, {300, 400, 0x33, 0x66, 0x99}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A frame of another colour first: none of it may show.
+        r.beginFrame(480, 800, 0xFF00FF);
+        r.endFrame();
+        const int before = r.stageClears();
+        r.beginFrame(480, 800, 0x336699);
+        c.draw();
+        r.endFrame();
+        const int clears = r.stageClears() - before;
+        if (c.clears >= 0)
+            EXPECT_EQ(clears, c.clears);
+        else
+            EXPECT_GE(clears, 1);
+        for (const auto& p : c.probes) {
+            SCOPED_TRACE(testing::Message() << "at " << p.x << ", " << p.y);
+            EXPECT_RGBA_NEAR(pixel(p.x, p.y), p.r, p.g, p.b, 255, 2);
+        }
+    }
+    // Read in the middle of a frame, the stage shows no earlier one either.
+    r.beginFrame(480, 800, 0x336699);
+    plain(0, 0, 480, 400, 0xFF0000FF);
+    EXPECT_RGBA_NEAR(pixel(50, 600), 0x33, 0x66, 0x99, 255, 0);
+    veil(0, 500, 100, 100);
+    r.endFrame();
+    EXPECT_RGBA_NEAR(pixel(50, 550), CR, CG, CB, 255, 2);
+}
+
 TEST_F(GLRendererTest, TintAlphaAndColourMatrix) {
     auto white = BitmapTexture::toTexture(*renderer, Bitmap(4, 4, 0xFFFFFFFF));
     renderer->beginFrame(480, 800, 0x000000);
@@ -262,10 +375,6 @@ TEST_F(GLRendererTest, NestedClipsIntersect) {
     renderer->popClip();
     renderer->popClip();  // one too many: ignored
     renderer->drawQuad(quad(300, 300, 10, 10, 0x0000FFFF), nullptr, BlendMode::Normal, nullptr);
-    struct Probe {
-        float x, y;
-        int r, g, b;
-    };
     const Probe probes[] = {
         {55, 55, 255, 0, 0}, {105, 105, 255, 0, 0}, {45, 55, 0, 0, 0}, {115, 60, 0, 0, 0},
         {60, 112, 0, 0, 0},  {15, 15, 0, 255, 0},   {5, 5, 0, 0, 0},   {305, 305, 0, 0, 255},
@@ -597,10 +706,6 @@ TEST_F(GLRendererTest, EachKindOfBatchDrawsAsItShould) {
         q[0].u = q[2].u = u0;
         q[1].u = q[3].u = u1;
         return q;
-    };
-    struct Probe {
-        float x, y;
-        int r, g, b;
     };
     struct Case {
         const char* name;

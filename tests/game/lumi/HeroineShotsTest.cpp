@@ -13,6 +13,7 @@
 #include "engine/app/App.h"
 #include "engine/display/Quad.h"
 #include "engine/media/PictureCodec.h"
+#include "engine/render/GLRenderer.h"
 #include "game/cook/CookObj.h"
 #include "game/cook/RecipeStep.h"
 #include "game/cook/kit/GasRangeStep.h"
@@ -269,7 +270,14 @@ TEST_F(HeroineShotsTest, TheTableAndTheFurnitureOnItBecomeOnePictureThatShowsWha
         EXPECT_EQ(held.front(), obj.table());
         shoot(std::string("table_still_") + c.step);
         ASSERT_TRUE(still.shown());
+        auto* gl = dynamic_cast<engine::render::GLRenderer*>(&harness().app().renderer());
+        const int clears = gl ? gl->stageClears() : 0;
         auto pictured = drawNow();
+        // The room's and the table's pictures cover the screen before anything blends over
+        // them: nothing is cleared.
+        if (gl) {
+            EXPECT_EQ(gl->stageClears(), clears);
+        }
         still.showLive();
         auto live = drawNow();
         EXPECT_GT(drawnShare(live, TABLE), 0.99);

@@ -1081,8 +1081,14 @@ void GLRenderer::settleClear(const GpuVertex* vertices, int quads, bool overwrit
                                         _scissorPx));
         }
     }
-    for (const PixelBox& c : _clearing) clearStage(c);
-    subtractBox(_unwritten, reach);
+    if (_clearing.empty()) {
+        // All of it the batch overwrites.
+        subtractBox(_unwritten, reach);
+        return;
+    }
+    // Something would show through: everything still unwritten is cleared at once, so a frame
+    // clears at most once (the driver's plain fill when nothing was overwritten yet).
+    settleAllClear();
 }
 
 void GLRenderer::settleAllClear() {

@@ -223,8 +223,8 @@ class GLRenderer : public Renderer {
     float _clearColour[4] = {0, 0, 0, 1};
     PixelBox _scissorPx;  // the stage's scissor now
     int _stageClears = 0;
-    // Before a batch goes to the stage: clears what of the stage it may show and is still
-    // unwritten, but for what its quads certainly overwrite when `overwrites`.
+    // Before a batch goes to the stage: clears what is still unwritten when the batch may show
+    // any of it that its quads do not certainly overwrite (all of them when `overwrites`).
     void settleClear(const GpuVertex* vertices, int quads, bool overwrites);
     // Clears whatever of the stage is still unwritten.
     void settleAllClear();

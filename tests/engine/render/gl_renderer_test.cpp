@@ -217,11 +217,20 @@ TEST_F(GLRendererTest, TheStageIsClearedWhereverNothingDrawnWithoutBlendingCover
              plain(0, 0, 480, 400, 0xFF0000FF);
              veil(100, 350, 100, 100);
          },
-         -1,
+         1,
          {{150, 375, VR, VG, VB},
           {150, 425, CR, CG, CB},
           {50, 600, 0x33, 0x66, 0x99},
           {50, 50, 255, 0, 0}}},
+        {"blended quads scattered where no picture covers: one clear for all",
+         [&] {
+             plain(0, 0, 480, 400, 0xFF0000FF);
+             veil(10, 450, 20, 20);
+             veil(300, 600, 20, 20);
+             veil(100, 750, 20, 20);
+         },
+         1,
+         {{20, 460, CR, CG, CB}, {310, 610, CR, CG, CB}, {200, 500, 0x33, 0x66, 0x99}}},
         {"nothing drawn", [] {}, 1, {{10, 10, 0x33, 0x66, 0x99}, {470, 790, 0x33, 0x66, 0x99}}},
         {"a blended quad over the whole stage first",
          [&] { veil(0, 0, 480, 800); },

@@ -397,13 +397,23 @@ bool GLRenderer::init(std::string* error) {
 // One is drawn every eighth frame after the first (the logo's, by then waiting on their pace
 // again after the long first frame), so the start does not wait for them. The triangle has no
 // area: nothing is drawn, nothing counted.
-void GLRenderer::warmVertexStage() {
+// Then, the same way, a clear of part of the stage: the driver clears a part by drawing, with
+// programs of its own compiled at their first use (tens of milliseconds, in whatever frame first
+// clears a part, a cooking step's first one). One pixel, which holds the clear colour already
+// or is cleared or overwritten later in the frame.
+void GLRenderer::warmDriver() {
     static constexpr unsigned KINDS[] = {VARIANT_ONE_PICTURE_MASK, VARIANT_TINT,
                                          VARIANT_TINT | VARIANT_ONE_PICTURE_MASK, VARIANT_OVER,
                                          VARIANT_OVER | VARIANT_TINT};
-    if (_vertexStagesWarmed >= int(std::size(KINDS))) return;
+    if (_driverWarmed > int(std::size(KINDS))) return;
     if (++_framesBegun % 8 != 1 || _framesBegun == 1) return;
-    const unsigned variant = KINDS[_vertexStagesWarmed++];
+    if (_driverWarmed == int(std::size(KINDS))) {
+        ++_driverWarmed;
+        clearStage({_vpX, _vpY, _vpX + 1, _vpY + 1});
+        --_stageClears;
+        return;
+    }
+    const unsigned variant = KINDS[_driverWarmed++];
     const GpuVertex none[4] = {};
     const Stats kept = _stats;
     drawBatch(none, 1, _white, BlendMode::Normal, nullptr, false,
@@ -1009,7 +1019,7 @@ void GLRenderer::beginFrame(int stageWidth, int stageHeight, uint32_t clearRgb) 
         ++_stageClears;
     }
     applyTarget();
-    warmVertexStage();
+    warmDriver();
 }
 
 void GLRenderer::endFrame() {

@@ -186,8 +186,9 @@ class GLRenderer : public Renderer {
     // Built the first time a batch needs it; null (reported once) when it does not build.
     Program* program(unsigned variant, std::string* error = nullptr);
     // Now and then in the first frames, draws an empty triangle with the next program whose
-    // vertex stage differs from those drawn before.
-    void warmVertexStage();
+    // vertex stage differs from those drawn before, and then clears one pixel of the stage the
+    // way a part of it is cleared.
+    void warmDriver();
 
     std::shared_ptr<bool> _alive;
     std::string _driverText;
@@ -198,7 +199,7 @@ class GLRenderer : public Renderer {
     unsigned _vao = 0, _vbo = 0, _ibo = 0, _white = 0, _readFbo = 0, _readColor = 0;
     unsigned _nearest = 0;  // sampler object for texel-exact batches
     bool _nearestBound = false;
-    int _framesBegun = 0, _vertexStagesWarmed = 0;
+    int _framesBegun = 0, _driverWarmed = 0;
 
     int _maxTextureSize = 2048;
     unsigned _outFbo = 0;

@@ -1060,7 +1060,7 @@ TEST_F(GLRendererTest, TexturesOutlivingTheRendererAreHarmless) {
 // The first frames ready the renderer's programs by drawing: none of it may reach the picture,
 // nor the counts.
 TEST_F(GLRendererTest, FramesThatReadyTheProgramsDrawNothing) {
-    for (int frame = 1; frame <= 45; ++frame) {
+    for (int frame = 1; frame <= 60; ++frame) {
         renderer->beginFrame(480, 800, 0x336699);
         EXPECT_EQ(renderer->stats().drawCalls, 0) << "frame " << frame;
         EXPECT_EQ(renderer->stats().quads, 0) << "frame " << frame;

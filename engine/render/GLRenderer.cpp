@@ -410,7 +410,6 @@ void GLRenderer::warmDriver() {
     if (_driverWarmed == int(std::size(KINDS))) {
         ++_driverWarmed;
         clearStage({_vpX, _vpY, _vpX + 1, _vpY + 1});
-        --_stageClears;
         return;
     }
     const unsigned variant = KINDS[_driverWarmed++];
@@ -1012,10 +1011,7 @@ void GLRenderer::beginFrame(int stageWidth, int stageHeight, uint32_t clearRgb) 
         // Black bars where the stage does not reach.
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | stencil);
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(_vpX, _vpY, _vpW, _vpH);
-        glClearColor(_clearColour[0], _clearColour[1], _clearColour[2], _clearColour[3]);
-        glClear(GL_COLOR_BUFFER_BIT);
+        clearStage({_vpX, _vpY, _vpX + _vpW, _vpY + _vpH});
         ++_stageClears;
     }
     applyTarget();
@@ -1106,6 +1102,7 @@ void GLRenderer::settleAllClear() {
     const bool stage = !_state->target;
     if (!stage) glBindFramebuffer(GL_FRAMEBUFFER, _outFbo);
     for (const PixelBox& u : _unwritten) clearStage(u);
+    _stageClears += int(_unwritten.size());
     _unwritten.clear();
     if (!stage) applyTarget();
 }
@@ -1122,7 +1119,6 @@ void GLRenderer::clearStage(const PixelBox& box) {
         glScissor(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    ++_stageClears;
     // The stage's own scissor again.
     glEnable(GL_SCISSOR_TEST);
     glScissor(_scissorPx.x0, _scissorPx.y0, _scissorPx.x1 - _scissorPx.x0,

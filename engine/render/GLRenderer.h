@@ -229,6 +229,7 @@ class GLRenderer : public Renderer {
     void settleClear(const GpuVertex* vertices, int quads, bool overwrites);
     // Clears whatever of the stage is still unwritten.
     void settleAllClear();
+    // Clears `box` of the stage to the frame's colour (not counted: callers count).
     void clearStage(const PixelBox& box);
 
     // The vertex ring: bytes in all, where the next batch goes.

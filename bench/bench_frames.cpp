@@ -227,6 +227,14 @@ const SceneKind SCENES[] = {{"street", nullptr},
                             // Twenty bodies in the wok, pushed by the ladle.
                             {"chinese-wok", "K_7", 10, "roastMat"}};
 
+// The action the running step has armed ("": none).
+std::string nowAct(GameWorld& w) {
+    auto* cook = dynamic_cast<game::screens::InCook*>(w.game->screen("cook"));
+    auto* obj = cook ? cook->cookObj() : nullptr;
+    auto* step = obj ? dynamic_cast<game::cook::kit::KitStep*>(obj->nowScene()) : nullptr;
+    return step ? step->nowAct() : std::string();
+}
+
 // Lets the guide-following player cook the running step until it arms `act`.
 bool cookTo(GameWorld& w, const std::string& act) {
     game::Game* root = w.game.get();
@@ -237,15 +245,9 @@ bool cookTo(GameWorld& w, const std::string& act) {
         [&app](display::TouchPhase p, float x, float y) { app.touch(p, x, y); },
         [&result](bool ok, const std::string& why) { result = ok ? "ok" : why; }, false);
     auto hook = app.addFrameEndHook([&player](bool) { player.update(); });
-    auto* cook = dynamic_cast<game::screens::InCook*>(w.game->screen("cook"));
-    auto nowAct = [cook] {
-        auto* obj = cook ? cook->cookObj() : nullptr;
-        auto* step = obj ? dynamic_cast<game::cook::kit::KitStep*>(obj->nowScene()) : nullptr;
-        return step ? step->nowAct() : std::string();
-    };
-    for (int f = 0; f < 60 * 60 && nowAct() != act; ++f) app.step();
+    for (int f = 0; f < 60 * 60 && nowAct(w) != act; ++f) app.step();
     app.removeFrameEndHook(hook);
-    return nowAct() == act;
+    return nowAct(w) == act;
 }
 
 // A cooking screen drawn as before the table hid what lies behind it: the room in its pieces
@@ -331,6 +333,8 @@ void BM_Scene(benchmark::State& state) {
     state.counters["bare_ms"] = 1000 * bareSec / n;
     state.counters["vs_bare"] = bareSec > 0 ? frameSec / bareSec : 0;
     if (lastCalls > runs) state.SkipWithError("more draw calls than texture/blend runs");
+    // A roast browns by itself and ends after its ticks: frames past it are another scene.
+    if (kind.until && nowAct(w) != kind.until) state.SkipWithError("the step moved on");
 }
 // Each cooking scene beside itself drawn as before (second argument 1), in one run.
 BENCHMARK(BM_Scene)
@@ -348,7 +352,8 @@ BENCHMARK(BM_Scene)
     ->Args({6, 0})
     ->Args({6, 1})
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(1.0)
+    // Six seconds of play: within the roasts, which end after ten.
+    ->Iterations(360)
     ->UseRealTime();
 
 // One frame of the frame log.

@@ -15,6 +15,8 @@
 //   read back): its longest frame against its median (goal at most 4, judged on GL), with the
 //   frame that pays the reward, the one that enters cooking and the first step's named, and the
 //   longest of the frames that set up a step (step_setup_ms, goal at most 4 x the median).
+//   Frames run back to back, but at the display's rate while the dish's pictures decode on
+//   the workers (the time a player's frames give them).
 // The heap is set up as the game sets it, so the driver's allocations cost what they cost there.
 #include <benchmark/benchmark.h>
 
@@ -29,6 +31,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "AllocationCounter.h"
@@ -44,6 +47,7 @@
 #include "engine/net/Json.h"
 #include "engine/render/GLContext.h"
 #include "engine/render/GLRenderer.h"
+#include "engine/render/PicturePreload.h"
 #include "engine/storage/Storage.h"
 #include "game/Assets.h"
 #include "game/Game.h"
@@ -377,6 +381,17 @@ std::vector<LoggedFrame> readFrameLog(const fs::path& path) {
 }
 #endif
 
+// Whether the cooking screen's pictures are still being decoded on the workers: those the
+// cover before it makes ready, or the dish's once it shows.
+bool decodingAhead(GameWorld& w) {
+    auto* cook = dynamic_cast<game::screens::InCook*>(w.game->screen("cook"));
+    if (!cook) return false;
+    for (const uint64_t batch : {cook->ahead() ? cook->ahead()->batch() : 0, cook->pictureBatch()})
+        for (const auto& atlas : render::PicturePreload::queued(batch))
+            if (!render::PicturePreload::atlasReady(atlas)) return true;
+    return false;
+}
+
 // The frame of the first trace line that starts with `prefix` (-1: none).
 int64_t traceFrame(const GameWorld& w, const std::string& prefix) {
     for (const auto& [frame, line] : w.trace)
@@ -432,6 +447,11 @@ void BM_Dish(benchmark::State& state) {
             app.step();
             if (gl) benchmark::DoNotOptimize(app.renderer().readPixels({0, 0, 1, 1}));
             frames.push_back({n, 1000 * seconds(t0, Clock::now()), root->nowScreen()});
+            // The game's frames come at the display's rate: while the workers decode the
+            // dish's pictures, a frame lasts what it would on screen, so what the steps load
+            // later is ready when the player gets there, as in play.
+            if (gl && decodingAhead(w))
+                std::this_thread::sleep_until(t0 + std::chrono::microseconds(16'667));
         }
         app.removeFrameEndHook(hook);
         if (result != "ok") return state.SkipWithError(("the dish failed: " + result).c_str());

@@ -133,7 +133,7 @@ struct GameWorld {
     std::string error;
     uint64_t clockHook = 0;
 
-    bool open(bool gl) {
+    bool open(bool gl, bool backgroundUploads = true) {
         dir = fs::temp_directory_path() / ("pelio_bench_frames_" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
@@ -145,8 +145,14 @@ struct GameWorld {
             if (!context) return false;
             auto renderer = render::GLRenderer::create(*context, &error);
             if (!renderer) return false;
+            auto options = app::App::headlessOptions();
+            options.backgroundUploads = backgroundUploads;
+            render::GLRenderer* gl = renderer.get();
             harness = std::make_unique<app::Harness>(
-                std::make_unique<app::App>(std::move(context), std::move(renderer)));
+                std::make_unique<app::App>(std::move(context), std::move(renderer), options));
+            // The loader works between frames, as under the game's loop: the dish's frames say
+            // when.
+            gl->setLoaderPaced(true);
         } else {
             harness = std::make_unique<app::Harness>(std::make_unique<app::App>());
         }
@@ -381,9 +387,13 @@ std::vector<LoggedFrame> readFrameLog(const fs::path& path) {
 }
 #endif
 
-// Whether the cooking screen's pictures are still being decoded on the workers: those the
-// cover before it makes ready, or the dish's once it shows.
-bool decodingAhead(GameWorld& w) {
+// Whether the cooking screen's pictures are still being decoded on the workers (those the
+// cover before it makes ready, or the dish's once it shows), or sent on the renderer's own
+// thread.
+bool loadingAhead(GameWorld& w) {
+    if (auto* gl = dynamic_cast<render::GLRenderer*>(&w.app().renderer());
+        gl && gl->loaderPending() > 0)
+        return true;
     auto* cook = dynamic_cast<game::screens::InCook*>(w.game->screen("cook"));
     if (!cook) return false;
     for (const uint64_t batch : {cook->ahead() ? cook->ahead()->batch() : 0, cook->pictureBatch()})
@@ -404,10 +414,11 @@ int64_t traceFrame(const GameWorld& w, const std::string& prefix) {
 // that asked for it; on the null renderer the frames are the game's own account, its frame log.
 void BM_Dish(benchmark::State& state) {
     const int shop = int(state.range(0)), menu = int(state.range(1));
-    const bool gl = state.range(2) != 0;
+    // 0: the null renderer; 1: GL; 2: GL with every picture sent from the frame's thread.
+    const bool gl = state.range(2) != 0, frameSends = state.range(2) == 2;
     for (auto _ : state) {
         GameWorld w;
-        if (!w.open(gl)) return state.SkipWithError(w.error.c_str());
+        if (!w.open(gl, !frameSends)) return state.SkipWithError(w.error.c_str());
         auto& app = w.app();
         game::Game* root = w.game.get();
         auto& shops = game::manager::ShopMgr::getInstance();
@@ -447,11 +458,16 @@ void BM_Dish(benchmark::State& state) {
             app.step();
             if (gl) benchmark::DoNotOptimize(app.renderer().readPixels({0, 0, 1, 1}));
             frames.push_back({n, 1000 * seconds(t0, Clock::now()), root->nowScreen()});
-            // The game's frames come at the display's rate: while the workers decode the
-            // dish's pictures, a frame lasts what it would on screen, so what the steps load
+            // The game's frames come at the display's rate: while the workers decode or send
+            // the dish's pictures, a frame lasts what it would on screen, so what the steps load
             // later is ready when the player gets there, as in play.
-            if (gl && decodingAhead(w))
-                std::this_thread::sleep_until(t0 + std::chrono::microseconds(16'667));
+            if (gl && loadingAhead(w)) {
+                // As the game's loop does while it waits for the display.
+                const auto next = t0 + std::chrono::microseconds(16'667);
+                if (auto* r = dynamic_cast<render::GLRenderer*>(&app.renderer()))
+                    r->frameSent(next);
+                std::this_thread::sleep_until(next);
+            }
         }
         app.removeFrameEndHook(hook);
         if (result != "ok") return state.SkipWithError(("the dish failed: " + result).c_str());
@@ -504,23 +520,29 @@ void BM_Dish(benchmark::State& state) {
                             : longest->frame == entered ? ", the first step's set-up"
                             : longest->frame == back    ? ", back to the shop"
                                                         : "";
-        state.SetLabel(std::string(gl ? "gl" : "null") + "; longest: frame " +
-                       std::to_string(longest->frame) + " (" + longest->screen + which +
-                       "); reward at frame " + std::to_string(reward) + ", cooking entered at " +
-                       std::to_string(enter) + ", longest step set-up at " +
-                       std::to_string(stepFrame) + ", longest but entering at " +
-                       std::to_string(rest ? rest->frame : -1));
+        state.SetLabel(std::string(!gl          ? "null"
+                                   : frameSends ? "gl, sent by the frames"
+                                                : "gl") +
+                       "; longest: frame " + std::to_string(longest->frame) + " (" +
+                       longest->screen + which + "); reward at frame " + std::to_string(reward) +
+                       ", cooking entered at " + std::to_string(enter) +
+                       ", longest step set-up at " + std::to_string(stepFrame) +
+                       ", longest but entering at " + std::to_string(rest ? rest->frame : -1));
     }
 }
-// Each dish on the null renderer (the logic alone) and drawn with GL (what a player sees).
+// Each dish on the null renderer (the logic alone), drawn with GL (what a player sees), and drawn
+// with every picture sent from the frame's thread (the baseline of the loader).
 BENCHMARK(BM_Dish)
-    ->ArgsProduct({{0}, {0}, {0, 1}})
+    ->ArgsProduct({{0}, {0}, {0, 1, 2}})
     ->Args({3, 1, 0})
     ->Args({3, 1, 1})
+    ->Args({3, 1, 2})
     ->Args({7, 0, 0})
     ->Args({7, 0, 1})
+    ->Args({7, 0, 2})
     ->Args({11, 2, 0})
     ->Args({11, 2, 1})
+    ->Args({11, 2, 2})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseRealTime();

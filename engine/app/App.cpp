@@ -128,6 +128,8 @@ App::App(std::unique_ptr<render::GLContext> context, std::unique_ptr<render::GLR
     : App(std::move(context), std::unique_ptr<render::Renderer>(std::move(renderer)), nullptr,
           std::move(options)) {
     _gl = dynamic_cast<render::GLRenderer*>(_renderer.get());
+    if (_gl && _context && _options.backgroundUploads && _gl->startLoader(*_context))
+        _gl->setLoaderPaced(!_options.headless);
 }
 
 App::App(std::unique_ptr<render::GLContext> context, std::unique_ptr<render::Renderer> renderer,
@@ -137,6 +139,10 @@ App::App(std::unique_ptr<render::GLContext> context, std::unique_ptr<render::Ren
       _renderer(std::move(renderer)),
       _gl(gl) {
     if (!_renderer) _renderer = std::make_unique<render::NullRenderer>();
+    // Big pictures go to the GPU on a thread of their own where the driver shares contexts;
+    // elsewhere the frames send them a share at a time.
+    if (_gl && _context && _options.backgroundUploads && _gl->startLoader(*_context))
+        _gl->setLoaderPaced(!_options.headless);
     display::setCurrentRenderer(_renderer.get());
     _stage = std::make_shared<display::Stage>(STAGE_WIDTH, STAGE_HEIGHT, 0x000000);
 }
@@ -276,6 +282,7 @@ void App::keepOverlayOnTop() {
 
 void App::step() {
     const auto started = std::chrono::steady_clock::now();
+    if (_gl) _gl->frameBegins();
     keepOverlayOnTop();
     runActions(_script.next());
     if (_platform) _platform->beginFrame();
@@ -452,6 +459,9 @@ int App::run() {
             step();
             next += core::FRAME_TIME;
             double now = double(SDL_GetPerformanceCounter()) / freq;
+            if (_gl)
+                _gl->frameSent(std::chrono::steady_clock::now() +
+                               std::chrono::microseconds(int64_t(std::max(0.0, next - now) * 1e6)));
             if (next > now) {
                 SDL_Delay(Uint32((next - now) * 1000));
             } else if (now - next > 0.25) {

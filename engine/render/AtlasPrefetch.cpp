@@ -68,14 +68,17 @@ void AtlasPrefetch::advance(std::size_t budget) {
         }
         return;
     }
-    // An upload begun goes on before another begins.
+    // An upload begun on this thread goes on before another begins; those on the renderer's own
+    // thread go on by themselves, one more begun each frame.
     for (auto& e : _entries) {
         if (!e.upload) continue;
+        const bool background = e.upload->inBackground();
         if (e.upload->advance(budget)) complete(e);
-        return;
+        if (!background) return;
     }
+    // One begins a frame: its description is read here.
     for (auto& e : _entries) {
-        if (e.finished() || !begin(e, false)) continue;
+        if (e.finished() || e.upload || !begin(e, false)) continue;
         if (e.upload && e.upload->advance(budget)) complete(e);
         return;
     }
@@ -98,6 +101,12 @@ std::shared_ptr<TextureAtlas> AtlasPrefetch::get(const std::string& name) {
 bool AtlasPrefetch::ready(const std::string& name) const {
     for (const auto& e : _entries)
         if (e.want.name == name) return e.atlas != nullptr;
+    return false;
+}
+
+bool AtlasPrefetch::has(const std::string& name) const {
+    for (const auto& e : _entries)
+        if (e.want.name == name) return true;
     return false;
 }
 

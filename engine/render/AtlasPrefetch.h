@@ -35,13 +35,16 @@ class AtlasPrefetch {
 
     // One frame's share: makes the storage of one texture (of a band, for a tall atlas), or sends
     // at most `budget` bytes, of the first atlas (in the order given) whose picture is decoded;
-    // never waits.
+    // never waits. Where the renderer loads in the background, one more decoded picture is
+    // handed to it, and the atlases it has sent are made.
     void advance(std::size_t budget = FRAME_BUDGET);
     // The atlas of that name, finished now if need be (waiting for its picture); null for a name
     // not asked for, an atlas that cannot be read, or once the renderer is gone.
     std::shared_ptr<TextureAtlas> get(const std::string& name);
     // Whether that atlas is complete.
     bool ready(const std::string& name) const;
+    // Whether that atlas was asked for.
+    bool has(const std::string& name) const;
     // Whether every atlas is complete (or failed).
     bool idle() const;
     // Whether its atlases are for that renderer (alive): another one set since draws nothing

@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstring>
+
 #define GL_GLEXT_PROTOTYPES
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
@@ -49,6 +51,14 @@ void requestCoreProfile() {
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 }
+
+const EGLint CORE_33[] = {EGL_CONTEXT_MAJOR_VERSION,
+                          3,
+                          EGL_CONTEXT_MINOR_VERSION,
+                          3,
+                          EGL_CONTEXT_OPENGL_PROFILE_MASK,
+                          EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT,
+                          EGL_NONE};
 
 }  // namespace
 
@@ -123,31 +133,30 @@ std::unique_ptr<GLContext> GLContext::createSurfaceless(int width, int height, s
         setError(error, "EGL has no desktop OpenGL");
         return nullptr;
     }
-    const EGLint configAttribs[] = {EGL_RENDERABLE_TYPE,
-                                    EGL_OPENGL_BIT,
-                                    EGL_RED_SIZE,
-                                    8,
-                                    EGL_GREEN_SIZE,
-                                    8,
-                                    EGL_BLUE_SIZE,
-                                    8,
-                                    EGL_ALPHA_SIZE,
-                                    8,
-                                    EGL_NONE};
-    EGLConfig config = nullptr;
-    EGLint count = 0;
-    if (!eglChooseConfig(dpy, configAttribs, &config, 1, &count) || count < 1) {
-        setError(error, "no EGL configuration for OpenGL");
-        return nullptr;
+    // Drawn into framebuffer objects only, so no configuration is needed where the display takes
+    // none; a context sharing this one must then be made without one too (with the chosen one,
+    // llvmpipe refused a sharing context now and then).
+    EGLConfig config = EGL_NO_CONFIG_KHR;
+    const char* extensions = eglQueryString(dpy, EGL_EXTENSIONS);
+    if (!extensions || !std::strstr(extensions, "EGL_KHR_no_config_context")) {
+        const EGLint configAttribs[] = {EGL_RENDERABLE_TYPE,
+                                        EGL_OPENGL_BIT,
+                                        EGL_RED_SIZE,
+                                        8,
+                                        EGL_GREEN_SIZE,
+                                        8,
+                                        EGL_BLUE_SIZE,
+                                        8,
+                                        EGL_ALPHA_SIZE,
+                                        8,
+                                        EGL_NONE};
+        EGLint count = 0;
+        if (!eglChooseConfig(dpy, configAttribs, &config, 1, &count) || count < 1) {
+            setError(error, "no EGL configuration for OpenGL");
+            return nullptr;
+        }
     }
-    const EGLint contextAttribs[] = {EGL_CONTEXT_MAJOR_VERSION,
-                                     3,
-                                     EGL_CONTEXT_MINOR_VERSION,
-                                     3,
-                                     EGL_CONTEXT_OPENGL_PROFILE_MASK,
-                                     EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT,
-                                     EGL_NONE};
-    EGLContext egl = eglCreateContext(dpy, config, EGL_NO_CONTEXT, contextAttribs);
+    EGLContext egl = eglCreateContext(dpy, config, EGL_NO_CONTEXT, CORE_33);
     if (egl == EGL_NO_CONTEXT) {
         setError(error, "cannot create a surfaceless GL 3.3 core context");
         return nullptr;
@@ -156,6 +165,7 @@ std::unique_ptr<GLContext> GLContext::createSurfaceless(int width, int height, s
     ctx->_kind = Kind::Surfaceless;
     ctx->_eglDisplay = dpy;
     ctx->_eglContext = egl;
+    ctx->_eglConfig = config;
     ctx->_width = width;
     ctx->_height = height;
     if (!ctx->makeCurrent()) {
@@ -204,9 +214,69 @@ GLContext::~GLContext() {
     }
 }
 
+std::unique_ptr<GLContext::Shared> GLContext::createShared(std::string* error) {
+    std::unique_ptr<Shared> shared(new Shared());
+    if (_eglContext) {
+        shared->_eglDisplay = _eglDisplay;
+        shared->_eglContext = eglCreateContext(_eglDisplay, _eglConfig, _eglContext, CORE_33);
+        if (shared->_eglContext == EGL_NO_CONTEXT) {
+            shared->_eglContext = nullptr;
+            setError(error, "cannot create a sharing EGL context");
+            return nullptr;
+        }
+        return shared;
+    }
+    if (!_sdlContext) {
+        setError(error, "no context to share");
+        return nullptr;
+    }
+    // Asked for as this context was, sharing with it: SDL shares with the current context.
+    if (!makeCurrent()) {
+        setError(error, std::string("cannot make the context current: ") + SDL_GetError());
+        return nullptr;
+    }
+    shared->_window =
+        SDL_CreateWindow("pelio loader", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (shared->_window) {
+        SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+        shared->_sdlContext = SDL_GL_CreateContext(shared->_window);
+        SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    }
+    const std::string why = SDL_GetError();
+    // Making a context makes it current: this one is again.
+    makeCurrent();
+    if (!shared->_sdlContext) {
+        setError(error, "cannot create a sharing GL context: " + why);
+        return nullptr;
+    }
+    return shared;
+}
+
+GLContext::Shared::~Shared() {
+    if (_sdlContext) SDL_GL_DeleteContext(_sdlContext);
+    if (_window) SDL_DestroyWindow(_window);
+    if (_eglContext) eglDestroyContext(_eglDisplay, _eglContext);
+}
+
+bool GLContext::Shared::makeCurrent() {
+    if (_sdlContext) return SDL_GL_MakeCurrent(_window, _sdlContext) == 0;
+    if (_eglContext)
+        return eglMakeCurrent(_eglDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, _eglContext) == EGL_TRUE;
+    return false;
+}
+
+void GLContext::Shared::release() {
+    if (_sdlContext) SDL_GL_MakeCurrent(_window, nullptr);
+    if (_eglContext) eglMakeCurrent(_eglDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+}
+
 bool GLContext::makeCurrent() {
     if (_sdlContext) return SDL_GL_MakeCurrent(_window, _sdlContext) == 0;
     if (_eglContext) {
+        // SDL remembers which of its contexts is current and skips making it current again:
+        // told it has none, it makes its own current for real afterwards.
+        if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GL_GetCurrentContext())
+            SDL_GL_MakeCurrent(nullptr, nullptr);
         return eglMakeCurrent(_eglDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, _eglContext) == EGL_TRUE;
     }
     return false;

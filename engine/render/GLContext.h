@@ -32,6 +32,30 @@ class GLContext {
     static std::unique_ptr<GLContext> createSurfaceless(int width, int height,
                                                         std::string* error = nullptr);
 
+    // A context sharing this one's textures, for another thread to send pictures through while
+    // this one draws. Made (and dropped) on this context's thread, with this context current,
+    // which it stays; made current on the other thread only.
+    class Shared {
+      public:
+        ~Shared();
+        Shared(const Shared&) = delete;
+        Shared& operator=(const Shared&) = delete;
+        // On the thread that uses it.
+        bool makeCurrent();
+        void release();
+
+      private:
+        friend class GLContext;
+        Shared() = default;
+        SDL_Window* _window =
+            nullptr;  // a hidden one of its own: a surface is current to one thread
+        void* _sdlContext = nullptr;
+        void* _eglDisplay = nullptr;
+        void* _eglContext = nullptr;
+    };
+    // Null where the driver cannot share (the reason in `error`).
+    std::unique_ptr<Shared> createShared(std::string* error = nullptr);
+
     ~GLContext();
     GLContext(const GLContext&) = delete;
     GLContext& operator=(const GLContext&) = delete;
@@ -59,6 +83,7 @@ class GLContext {
     void* _sdlContext = nullptr;
     void* _eglDisplay = nullptr;
     void* _eglContext = nullptr;
+    void* _eglConfig = nullptr;  // null: made without one (EGL_KHR_no_config_context)
     unsigned _fbo = 0;
     unsigned _colorBuffer = 0;
     unsigned _stencilBuffer = 0;

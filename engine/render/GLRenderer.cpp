@@ -10,6 +10,7 @@
 #include <GL/glcorearb.h>
 
 #include "engine/render/GLContext.h"
+#include "engine/render/GLLoader.h"
 
 namespace engine::render {
 
@@ -213,41 +214,6 @@ GLuint compile(GLenum type, const std::string& defines, const char* body, std::s
     return s;
 }
 
-// True when every pixel is opaque.
-bool premultiplyInto(const uint8_t* rgba, std::size_t pixels, uint8_t* out) {
-    bool opaque = true;
-    for (std::size_t i = 0; i < pixels * 4; i += 4) {
-        unsigned a = rgba[i + 3];
-        // Most pixels of a picture are opaque or clear; both come out as the sums below would.
-        if (a == 255) {
-            std::memcpy(out + i, rgba + i, 4);
-            continue;
-        }
-        opaque = false;
-        if (a == 0) {
-            std::memset(out + i, 0, 4);
-            continue;
-        }
-        out[i] = static_cast<uint8_t>((rgba[i] * a + 127) / 255);
-        out[i + 1] = static_cast<uint8_t>((rgba[i + 1] * a + 127) / 255);
-        out[i + 2] = static_cast<uint8_t>((rgba[i + 2] * a + 127) / 255);
-        out[i + 3] = static_cast<uint8_t>(a);
-    }
-    return opaque;
-}
-
-// Storage for one level, sampled linearly and clamped. The sampling is set before the storage,
-// so a driver that sizes storage from it never reserves a mipmap chain nothing uses.
-void allocTexture(GLuint id, int width, int height) {
-    glBindTexture(GL_TEXTURE_2D, id);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-}
-
 void unpremultiply(std::vector<uint8_t>& px) {
     for (std::size_t i = 0; i < px.size(); i += 4) {
         unsigned a = px[i + 3];
@@ -425,6 +391,7 @@ GLRenderer::~GLRenderer() {
     if (!_alive) return;
     // Textures that outlive the renderer must not touch GL any more.
     *_alive = false;
+    _loader.reset();
     for (const Program& p : _programs)
         if (p.id) glDeleteProgram(p.id);
     glDeleteBuffers(1, &_vbo);
@@ -548,6 +515,63 @@ TexturePtr GLRenderer::allocateTexture(int width, int height) {
     auto t = std::make_shared<GLTexture>(width, height, id, _alive);
     t->startParts();
     return t;
+}
+
+namespace {
+class LoaderUpload : public BackgroundUpload {
+  public:
+    LoaderUpload(GLLoader& loader, GLLoader::JobPtr job, std::shared_ptr<bool> alive)
+        : _loader(loader), _job(std::move(job)), _alive(std::move(alive)) {}
+    ~LoaderUpload() override {
+        if (_job && *_alive) _loader.drop(*_job);
+    }
+    bool done() const override { return !_job || !*_alive || _loader.done(*_job); }
+    std::vector<TexturePtr> take() override {
+        if (!_job || !*_alive) return {};
+        std::vector<TexturePtr> out;
+        for (const GLLoader::Band& b : _loader.take(*_job)) {
+            auto t = std::make_shared<GLTexture>(b.width, b.height, b.id, _alive);
+            t->setOpaque(b.opaque);
+            out.push_back(std::move(t));
+        }
+        _job.reset();
+        return out;
+    }
+
+  private:
+    GLLoader& _loader;  // lives as long as the renderer, which _alive tells
+    GLLoader::JobPtr _job;
+    std::shared_ptr<bool> _alive;
+};
+}  // namespace
+
+bool GLRenderer::startLoader(GLContext& context, std::string* error) {
+    if (_loader) return true;
+    _loader = GLLoader::start(context.createShared(error), _maxTextureSize, error);
+    return _loader != nullptr;
+}
+
+int GLRenderer::loaderPending() const {
+    return _loader ? _loader->pending() : 0;
+}
+
+void GLRenderer::setLoaderPaced(bool paced) {
+    if (_loader) _loader->setPaced(paced);
+}
+
+void GLRenderer::frameSent(std::chrono::steady_clock::time_point nextFrame) {
+    if (_loader) _loader->frameSent(nextFrame);
+}
+
+void GLRenderer::frameBegins() {
+    if (_loader) _loader->frameBegins();
+}
+
+std::unique_ptr<BackgroundUpload> GLRenderer::uploadInBackground(media::Bitmap picture,
+                                                                 int bandRows) {
+    if (!_loader) return nullptr;
+    return std::make_unique<LoaderUpload>(*_loader, _loader->send(std::move(picture), bandRows),
+                                          _alive);
 }
 
 void GLRenderer::updateTexture(Texture& texture, const uint8_t* rgba) {

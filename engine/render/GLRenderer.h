@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -12,6 +13,7 @@
 namespace engine::render {
 
 class GLContext;
+class GLLoader;
 
 // The batched OpenGL 3.3 core renderer (shaders kept to what GLES 3.0 also accepts). Quads
 // gather in one vertex buffer while texture, blend mode, filter, clip and mask state stay the
@@ -67,6 +69,22 @@ class GLRenderer : public Renderer {
                              const uint8_t* rgba) override;
     TexturePtr allocateTexture(int width, int height) override;
     RenderTargetPtr createRenderTarget(int width, int height) override;
+    bool loadsInBackground() const override { return _loader != nullptr; }
+    std::unique_ptr<BackgroundUpload> uploadInBackground(media::Bitmap picture,
+                                                         int bandRows) override;
+    // Pictures given to uploadInBackground go to the GPU on a thread of their own from now on,
+    // through a context sharing this one's; false (and the frame's thread sends them) where the
+    // driver cannot share.
+    bool startLoader(GLContext& context, std::string* error = nullptr);
+    // Pictures queued on the loader or being sent.
+    int loaderPending() const;
+    // A loop that waits for the display between frames says when it does: the loader then works
+    // only meanwhile (or while a picture is waited for), so the frame's draws never wait for the
+    // driver's lock the loader holds. Otherwise it works whenever it has pictures.
+    void setLoaderPaced(bool paced);
+    // The frame is sent and the next begins at `nextFrame`; the next frame begins.
+    void frameSent(std::chrono::steady_clock::time_point nextFrame);
+    void frameBegins();
 
     void beginFrame(int stageWidth, int stageHeight, uint32_t clearRgb) override;
     void endFrame() override;
@@ -191,6 +209,7 @@ class GLRenderer : public Renderer {
     void warmDriver();
 
     std::shared_ptr<bool> _alive;
+    std::unique_ptr<GLLoader> _loader;
     std::string _driverText;
     std::array<Program, 32> _programs;
     unsigned _usedProgram = 0;

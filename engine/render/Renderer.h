@@ -8,6 +8,7 @@
 
 #include "engine/core/Geom.h"
 #include "engine/core/Owner.h"
+#include "engine/media/Bitmap.h"
 #include "engine/render/Texture.h"
 
 // Renderers that forward to another one test this to forward the texture-region calls too.
@@ -49,6 +50,17 @@ struct Vertex {
     bool operator==(const Vertex&) const = default;
 };
 
+// A picture on its way to the GPU on a thread of the renderer's own. Dropping it drops what it
+// made.
+class BackgroundUpload {
+  public:
+    virtual ~BackgroundUpload() = default;
+    // Whether take() would not wait.
+    virtual bool done() const = 0;
+    // The textures, top band first, waiting for them if need be; empty once the renderer is gone.
+    virtual std::vector<TexturePtr> take() = 0;
+};
+
 // The drawing interface the display list talks to. Quads are batched while texture,
 // blend mode, filter, clip and mask state stay the same.
 class Renderer {
@@ -81,6 +93,15 @@ class Renderer {
         return createTexture(width, height, nullptr);
     }
     virtual RenderTargetPtr createRenderTarget(int width, int height) = 0;
+    // Whether pictures can be sent on a thread of the renderer's own (uploadInBackground).
+    virtual bool loadsInBackground() const { return false; }
+    // Sends a picture there, one texture per band of `bandRows` rows (0: one for all of it),
+    // each as opaque as its pixels; null where the renderer cannot.
+    virtual std::unique_ptr<BackgroundUpload> uploadInBackground(media::Bitmap picture,
+                                                                 int bandRows) {
+        (void)picture, (void)bandRows;
+        return nullptr;
+    }
 
     // A frame onto the stage (target null) or into a render target. The stage is
     // stageWidth x stageHeight units, scaled into the output.

@@ -12,7 +12,10 @@ TextureUpload::TextureUpload(Renderer& renderer, media::Bitmap picture, int band
       _rendererLife(renderer.lifeToken()),
       _picture(std::move(picture)),
       _bandRows(bandRows > 0 && bandRows < _picture.height() ? bandRows
-                                                             : std::max(1, _picture.height())) {}
+                                                             : std::max(1, _picture.height())) {
+    if (!_picture.empty() && renderer.wantsPixels() && renderer.loadsInBackground())
+        _background = renderer.uploadInBackground(std::move(_picture), bandRows);
+}
 
 std::vector<TexturePtr> TextureUpload::atOnce(Renderer& renderer, int width, int height,
                                               const uint8_t* rgba, int bandRows) {
@@ -26,12 +29,16 @@ std::vector<TexturePtr> TextureUpload::atOnce(Renderer& renderer, int width, int
 }
 
 std::size_t TextureUpload::bytesLeft() const {
-    if (_done) return 0;
+    if (_done || _background) return 0;
     return std::size_t(_picture.height() - _rowsSent) * std::size_t(_picture.width()) * 4;
 }
 
 bool TextureUpload::advance(std::size_t budget) {
     if (_done || !_rendererLife.alive()) return _done;
+    if (_background) {
+        if (_background->done()) finish();
+        return _done;
+    }
     const int w = std::max(1, _picture.width()), h = std::max(1, _picture.height());
     const std::size_t rowBytes = std::size_t(w) * 4;
     if (_picture.empty() || !_renderer.wantsPixels() || !_renderer.supportsTextureRegions()) {
@@ -56,6 +63,12 @@ bool TextureUpload::advance(std::size_t budget) {
 }
 
 void TextureUpload::finish() {
+    if (_background && !_done && _rendererLife.alive()) {
+        _textures = _background->take();
+        _background.reset();
+        _done = true;
+        return;
+    }
     while (!_done && _rendererLife.alive()) advance(bytesLeft());
 }
 

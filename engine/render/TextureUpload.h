@@ -14,7 +14,9 @@ namespace engine::render {
 // 2048 x 2048 atlas is 16 MB). It goes into one texture, or one per band of `bandRows` rows
 // (the last band the rest), so that no storage made is bigger than a band. A call makes one
 // band's storage, or sends rows of one band within a budget of bytes; the textures are handed
-// out only once all are complete, so nothing ever draws a part of them. A renderer without
+// out only once all are complete, so nothing ever draws a part of them. A renderer that loads
+// in the background gets the whole picture there at once, and a call only looks whether it is
+// done. A renderer without
 // texture regions, or one that keeps no pixels, gets the whole picture at once. Nothing is sent
 // once the renderer is gone.
 class TextureUpload {
@@ -38,8 +40,10 @@ class TextureUpload {
     }
     // The first band's (the whole picture's, without bands).
     TexturePtr texture() const { return _done && !_textures.empty() ? _textures.front() : nullptr; }
-    // Bytes still to send.
+    // Bytes still to send from the frame's thread.
     std::size_t bytesLeft() const;
+    // Whether the picture goes on the renderer's own thread.
+    bool inBackground() const { return _background != nullptr; }
 
   private:
     Renderer& _renderer;
@@ -47,6 +51,7 @@ class TextureUpload {
     media::Bitmap _picture;
     int _bandRows;
     std::vector<TexturePtr> _textures;
+    std::unique_ptr<BackgroundUpload> _background;
     int _rowsSent = 0;
     bool _done = false;
 };

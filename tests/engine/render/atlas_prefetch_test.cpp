@@ -7,6 +7,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/media/Bitmap.h"
@@ -39,6 +40,38 @@ class PixelRenderer : public render::NullRenderer {
     }
     int allocated = 0, whole = 0;
     std::vector<std::size_t> parts;  // bytes of each part sent
+};
+
+// Sends pictures "in the background": each is done when the test says, and taking one before
+// stands for waiting for it.
+class BackgroundRenderer : public PixelRenderer {
+  public:
+    struct Sent {
+        int width = 0, height = 0, bandRows = 0;
+        bool done = false, taken = false;
+    };
+    class Upload : public render::BackgroundUpload {
+      public:
+        Upload(BackgroundRenderer& r, std::size_t i) : _r(r), _i(i) {}
+        bool done() const override { return _r.sent[_i].done; }
+        std::vector<render::TexturePtr> take() override {
+            Sent& s = _r.sent[_i];
+            s.done = s.taken = true;
+            // Made by "the thread": not counted as the frame's.
+            return {_r.NullRenderer::createTexture(s.width, s.height, nullptr)};
+        }
+
+      private:
+        BackgroundRenderer& _r;
+        std::size_t _i;
+    };
+    bool loadsInBackground() const override { return true; }
+    std::unique_ptr<render::BackgroundUpload> uploadInBackground(media::Bitmap picture,
+                                                                 int bandRows) override {
+        sent.push_back({picture.width(), picture.height(), bandRows});
+        return std::make_unique<Upload>(*this, sent.size() - 1);
+    }
+    std::vector<Sent> sent;  // in the order sent
 };
 
 class AtlasPrefetchTest : public ::testing::Test {
@@ -144,6 +177,38 @@ TEST_F(AtlasPrefetchTest, ASizesOnlyRendererLoadsOneAtlasAnAdvance) {
     p.advance();
     EXPECT_TRUE(p.idle());
     EXPECT_EQ(p.get("B")->texture()->width(), 16);
+}
+
+// Where the renderer sends pictures on a thread of its own, a decoded picture goes to it each
+// frame, whatever is being sent, each atlas is made from what comes back once it is done, and the
+// frame sends nothing.
+TEST_F(AtlasPrefetchTest, ABackgroundRendererGetsEveryPictureAtOnce) {
+    BackgroundRenderer r;
+    AtlasPrefetch p(r, {{"A", xml("a")}, {"B", xml("b")}});
+    for (const char* n : {"a", "b"})
+        while (!PicturePreload::atlasReady(xml(n))) std::this_thread::yield();
+    p.advance();
+    ASSERT_EQ(r.sent.size(), 1u) << "one a frame";
+    p.advance();
+    ASSERT_EQ(r.sent.size(), 2u) << "the first not done yet";
+    EXPECT_EQ(r.sent[0].width, 40);
+    EXPECT_EQ(r.sent[1].height, 64);
+    EXPECT_FALSE(p.ready("A"));
+    r.sent[1].done = true;
+    p.advance();
+    EXPECT_TRUE(p.ready("B"));
+    EXPECT_FALSE(p.ready("A")) << "not done yet";
+    EXPECT_FALSE(r.sent[0].taken);
+    // Asked for before it is done: waited for.
+    auto a = p.get("A");
+    ASSERT_TRUE(a);
+    EXPECT_TRUE(r.sent[0].taken);
+    EXPECT_EQ(a->texture()->height(), 30);
+    EXPECT_EQ(a->getFrame("a0000").texture, a->texture());
+    EXPECT_TRUE(p.idle());
+    EXPECT_EQ(r.sent.size(), 2u) << "each once";
+    EXPECT_EQ(r.allocated + r.whole, 0);
+    EXPECT_TRUE(r.parts.empty()) << "nothing sent by the frames";
 }
 
 // Nothing is sent to a renderer that is gone, and a prefetch dropped half way leaves nothing

@@ -2,6 +2,7 @@
 
 #include "GLTestSupport.h"
 #include "engine/render/BitmapTexture.h"
+#include "engine/render/TextureUpload.h"
 
 using engine::render::BlendMode;
 using engine::render::GLContext;
@@ -32,6 +33,20 @@ TEST(GLContext, OffscreenHasTheAskedSizeAndDraws) {
         ctx->swap();
         EXPECT_EQ(shot.getPixel(10, 10), 0xFF0000FFu);
         EXPECT_EQ(shot.getPixel(50, 10), 0x0000FFFFu);
+        // A context sharing its textures, current on another thread: a picture sent there
+        // draws here.
+        ASSERT_TRUE(r->startLoader(*ctx, &error)) << error;
+        engine::media::Bitmap red(8, 8, 0xFF0000FF);
+        engine::render::TextureUpload up(*r, red);
+        ASSERT_TRUE(up.inBackground());
+        up.finish();
+        ASSERT_TRUE(up.texture());
+        r->beginFrame(64, 32, 0x0000FF);
+        r->drawQuad(gltest::quad(32, 0, 32, 32), up.texture().get(), BlendMode::Normal, nullptr);
+        r->endFrame();
+        EXPECT_EQ(engine::render::BitmapTexture::capture(*r, {0, 0, 64, 32}).getPixel(50, 10),
+                  0xFF0000FFu);
+        ctx->swap();
         r.reset();
         ctx.reset();
     }

@@ -1,0 +1,199 @@
+// Pictures sent to the GPU on the renderer's own thread: what the loader makes draws as the same
+// picture sent at once, in bands as asked; nothing is handed out before it is whole; a picture
+// waited for is sent even while a paced loader waits for the frame's end; and dropping a picture,
+// or the renderer, at any moment leaves the rest working.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "GLTestSupport.h"
+#include "engine/media/Bitmap.h"
+#include "engine/render/BitmapTexture.h"
+#include "engine/render/TextureUpload.h"
+
+namespace {
+
+using engine::media::Bitmap;
+using engine::render::BitmapTexture;
+using engine::render::BlendMode;
+using engine::render::GLContext;
+using engine::render::GLRenderer;
+using engine::render::TexturePtr;
+using engine::render::TextureUpload;
+using gltest::quad;
+
+// Every alpha from clear to opaque, in colours that differ from pixel to pixel; or opaque.
+Bitmap picture(int w, int h, bool opaque = false) {
+    Bitmap b(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            b.setPixel(x, y,
+                       (uint32_t(x * 7 + y) & 0xFF) << 24 | (uint32_t(y * 5) & 0xFF) << 16 |
+                           (uint32_t(x * y) & 0xFF) << 8 |
+                           (opaque ? 0xFFu : uint32_t(x * 13 + y * 3) & 0xFF));
+    return b;
+}
+
+// Polls until `done`, at the worker's own pace whatever the machine's load.
+template <typename F>
+bool eventually(F done) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        std::this_thread::yield();
+    }
+    return true;
+}
+
+class GLLoaderTest : public gltest::GLFixture {
+  protected:
+    void SetUp() override {
+        GLFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        std::string why;
+        ASSERT_TRUE(renderer->startLoader(*ctx, &why)) << why;
+        ASSERT_TRUE(renderer->loadsInBackground());
+    }
+    // The texture drawn over a coloured ground (blended) and alone (overwriting), read back.
+    std::pair<Bitmap, Bitmap> drawn(const TexturePtr& tex) {
+        const float w = float(tex->width()), h = float(tex->height());
+        auto rt = renderer->createRenderTarget(tex->width(), tex->height());
+        renderer->setTarget(rt.get());
+        renderer->drawQuad(quad(0, 0, w, h, 0x3366CCFF), nullptr, BlendMode::None, nullptr);
+        renderer->drawQuad(quad(0, 0, w, h), tex.get(), BlendMode::Normal, nullptr);
+        renderer->setTarget(nullptr);
+        Bitmap blended = BitmapTexture::fromTarget(*renderer, *rt);
+        renderer->setTarget(rt.get());
+        renderer->drawQuad(quad(0, 0, w, h), tex.get(), BlendMode::None, nullptr);
+        renderer->setTarget(nullptr);
+        return {blended, BitmapTexture::fromTarget(*renderer, *rt)};
+    }
+    // Each of `textures` draws as the rows of `src` it stands for, sent at once.
+    void expectBands(const std::vector<TexturePtr>& textures, const Bitmap& src, int bandRows,
+                     const char* name) {
+        const int band = bandRows > 0 && bandRows < src.height() ? bandRows : src.height();
+        ASSERT_EQ(int(textures.size()), (src.height() + band - 1) / band) << name;
+        for (std::size_t i = 0; i < textures.size(); ++i) {
+            const int top = int(i) * band, h = std::min(band, src.height() - top);
+            ASSERT_TRUE(textures[i]) << name;
+            EXPECT_EQ(textures[i]->width(), src.width()) << name;
+            EXPECT_EQ(textures[i]->height(), h) << name;
+            auto whole = renderer->createTexture(src.width(), h,
+                                                 src.data() + std::size_t(top) * src.width() * 4);
+            auto a = drawn(whole), b = drawn(textures[i]);
+            EXPECT_TRUE(a.first == b.first) << name << " band " << i << ": blended over a ground";
+            EXPECT_TRUE(a.second == b.second) << name << " band " << i << ": alone";
+        }
+    }
+};
+
+TEST_F(GLLoaderTest, APictureSentOnTheLoaderDrawsAsOneSentAtOnce) {
+    struct Case {
+        const char* name;
+        int w, h;
+        int bandRows;
+        bool opaque;
+    };
+    // The strips the thread sends are 256 KB: the tall cases take several.
+    const Case cases[] = {
+        {"one texture", 61, 50, 0, false},
+        {"bands that do not divide the height", 61, 50, 16, false},
+        {"a band as tall as the picture", 20, 12, 12, false},
+        {"opaque, drawn over a ground", 33, 20, 0, true},
+        {"many strips in a band", 512, 300, 256, false},
+    };
+    for (const auto& c : cases) {
+        const Bitmap src = picture(c.w, c.h, c.opaque);
+        TextureUpload up(*renderer, src, c.bandRows);
+        ASSERT_TRUE(up.inBackground()) << c.name;
+        EXPECT_EQ(up.bytesLeft(), 0u) << c.name << ": nothing for the frame to send";
+        // Polled as the frames do: handed out only once whole.
+        ASSERT_TRUE(eventually([&] {
+            if (up.advance(1)) return true;
+            EXPECT_TRUE(up.textures().empty()) << c.name << ": handed out before complete";
+            return false;
+        })) << c.name;
+        expectBands(up.textures(), src, c.bandRows, c.name);
+    }
+    EXPECT_EQ(renderer->loaderPending(), 0);
+}
+
+// A paced loader waits for the frame's thread to say it is between frames; one waited for is
+// sent at once (after the one the thread has in hand).
+TEST_F(GLLoaderTest, APacedLoaderSendsBetweenFramesOrWhenWaitedFor) {
+    renderer->setLoaderPaced(true);
+    renderer->frameBegins();
+    const Bitmap first = picture(64, 64), second = picture(40, 30), third = picture(24, 24);
+    TextureUpload a(*renderer, first);
+    for (int i = 0; i < 2000; ++i) std::this_thread::yield();
+    EXPECT_EQ(renderer->loaderPending(), 1) << "held while a frame is under way";
+    EXPECT_FALSE(a.advance(1));
+    // Waited for while a frame is under way: sent now.
+    TextureUpload b(*renderer, second);
+    b.finish();
+    ASSERT_TRUE(b.done());
+    expectBands(b.textures(), second, 0, "waited for");
+    TextureUpload c(*renderer, third);
+    renderer->frameSent(std::chrono::steady_clock::now() + std::chrono::hours(1));
+    ASSERT_TRUE(eventually([&] { return a.advance(1) && c.advance(1); }));
+    expectBands(a.textures(), first, 0, "between frames");
+    expectBands(c.textures(), third, 0, "queued behind");
+    renderer->setLoaderPaced(false);
+}
+
+// Dropped queued, half sent or sent: the others are whole and nothing is left pending.
+TEST_F(GLLoaderTest, DroppedPicturesLeaveTheOthersWhole) {
+    renderer->setLoaderPaced(true);
+    renderer->frameBegins();
+    const Bitmap keep1 = picture(48, 40), keep2 = picture(30, 70);
+    auto queued = std::make_unique<TextureUpload>(*renderer, picture(64, 64));
+    auto sent = std::make_unique<TextureUpload>(*renderer, picture(64, 64));
+    TextureUpload k1(*renderer, keep1, 16);
+    // A big one dropped while the thread may be sending it.
+    auto sending = std::make_unique<TextureUpload>(*renderer, picture(1024, 512), 256);
+    TextureUpload k2(*renderer, keep2);
+    queued.reset();
+    renderer->frameSent(std::chrono::steady_clock::now() + std::chrono::hours(1));
+    ASSERT_TRUE(eventually([&] { return sent->advance(1); }));
+    sent.reset();
+    sending.reset();
+    k1.finish();
+    k2.finish();
+    expectBands(k1.textures(), keep1, 16, "kept before");
+    expectBands(k2.textures(), keep2, 0, "kept after");
+    EXPECT_TRUE(eventually([&] { return renderer->loaderPending() == 0; }));
+    renderer->setLoaderPaced(false);
+}
+
+// The renderer gone with pictures still queued: they hand out nothing and drop quietly, and a
+// new renderer's loader works.
+TEST_F(GLLoaderTest, TheRendererGoingFirstEndsItsPictures) {
+    renderer->setLoaderPaced(true);  // nothing is sent until waited for
+    auto late = std::make_unique<TextureUpload>(*renderer, picture(64, 64));
+    TextureUpload later(*renderer, picture(32, 32));
+    auto made = std::make_unique<TextureUpload>(*renderer, picture(16, 16));
+    made->finish();
+    const TexturePtr kept = made->texture();
+    ASSERT_TRUE(kept);
+    renderer.reset();
+    EXPECT_FALSE(late->advance(1));
+    late->finish();
+    EXPECT_TRUE(late->textures().empty());
+    late.reset();
+    EXPECT_TRUE(later.textures().empty());
+
+    std::string error;
+    renderer = GLRenderer::create(*ctx, &error);
+    ASSERT_TRUE(renderer) << error;
+    ASSERT_TRUE(renderer->startLoader(*ctx, &error)) << error;
+    const Bitmap src = picture(20, 20);
+    TextureUpload again(*renderer, src);
+    again.finish();
+    expectBands(again.textures(), src, 0, "a new renderer's loader");
+}
+
+}  // namespace

@@ -129,13 +129,17 @@ std::shared_ptr<engine::render::AtlasPrefetch> Assets::prefetchAtlases(
     return prefetch;
 }
 
+std::shared_ptr<engine::render::TextureAtlas> Assets::prefetched(const std::string& name) {
+    if (auto prefetch = _prefetch.lock(); prefetch && prefetch->madeFor(renderer()))
+        return prefetch->get(name);
+    return nullptr;
+}
+
 std::shared_ptr<engine::render::TextureAtlas> Assets::get(const std::string& name,
                                                           const std::string& xmlEmbed) {
     auto it = _atlases.find(name);
     if (it != _atlases.end()) return it->second;
-    std::shared_ptr<engine::render::TextureAtlas> atlas;
-    if (auto prefetch = _prefetch.lock(); prefetch && prefetch->madeFor(renderer()))
-        atlas = prefetch->get(name);
+    std::shared_ptr<engine::render::TextureAtlas> atlas = prefetched(name);
     if (!atlas) atlas = makeAtlas(xmlEmbed);
     _atlases[name] = atlas;
     return atlas;

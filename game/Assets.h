@@ -75,6 +75,9 @@ class Assets {
     // if need be) instead of loading it. Atlases already resident are left out.
     static std::shared_ptr<engine::render::AtlasPrefetch> prefetchAtlases(
         const std::vector<std::pair<std::string, std::string>>& atlases);
+    // The atlas of that name from the prefetch under way (finished now if need be), for a loader
+    // that keeps its atlases itself; null when the prefetch has none of that name.
+    static std::shared_ptr<engine::render::TextureAtlas> prefetched(const std::string& name);
     // The same as a batch of its own beside any running (a screen's pictures decoded while the
     // cover before it shows): its id for PicturePreload, 0 when nothing is decoded (no pixels
     // wanted).

@@ -38,7 +38,9 @@ bool AniMgr::initDataPart(int set) {
         _halfBuilt[i] = std::move(f);
         return false;
     }
-    _halfBuilt[i]->addTextureAtlas(Assets::makeAtlas(atlasOf(set)));
+    // Made ahead under the cover before cooking, for the cooking set.
+    auto atlas = Assets::prefetched(atlasOf(set));
+    _halfBuilt[i]->addTextureAtlas(atlas ? atlas : Assets::makeAtlas(atlasOf(set)));
     _factories[i] = std::move(_halfBuilt[i]);
     return true;
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/render/AtlasPrefetch.h"
 #include "engine/render/PicturePreload.h"
 #include "game/Assets.h"
 #include "game/cook/CookObj.h"
@@ -32,14 +33,21 @@ std::vector<std::string> CookAhead::dishAtlases(int shop) {
 }
 
 CookAhead::CookAhead(int shopId) : _shop(shopId) {
-    // What the first frame shows first, then what the steps load later.
-    std::vector<std::string> embeds;
-    for (const auto& a : FIRST_ATLASES)
-        if (!Assets::isResident(a.name)) embeds.push_back(a.embed);
+    // What the first frame shows, in the order it is made, then what the steps load later.
+    std::vector<std::pair<std::string, std::string>> first;
     if (!AniMgr::getInstance().isLoaded(AniMgr::COOK))
-        embeds.push_back(AniMgr::atlasOf(AniMgr::COOK));
+        first.emplace_back(AniMgr::atlasOf(AniMgr::COOK), AniMgr::atlasOf(AniMgr::COOK));
+    for (const auto& a : FIRST_ATLASES)
+        if (!Assets::isResident(a.name)) first.emplace_back(a.name, a.embed);
+    std::vector<std::string> embeds;
+    for (const auto& a : first) embeds.push_back(a.second);
     for (auto& embed : dishAtlases(shopId)) embeds.push_back(std::move(embed));
     _batch = Assets::preloadAhead(embeds);
+    if (!first.empty()) _prefetch = Assets::prefetchAtlases(first);
+}
+
+bool CookAhead::sent(const std::string& name) const {
+    return !_prefetch || _prefetch->ready(name) || !_prefetch->has(name);
 }
 
 CookAhead::~CookAhead() {
@@ -52,21 +60,24 @@ bool CookAhead::make(size_t n, bool wait) {
         // The cooking animations: their skeleton data, then their atlas.
         auto& ani = AniMgr::getInstance();
         if (ani.isLoaded(AniMgr::COOK)) return true;
-        if (n == 1 && !wait && !Assets::atlasReady(AniMgr::atlasOf(AniMgr::COOK))) return false;
+        if (n == 1 && !wait && !sent(AniMgr::atlasOf(AniMgr::COOK))) return false;
         ani.initDataPart(AniMgr::COOK);
         _madeAni = true;
         return true;
     }
     const FirstAtlas& a = FIRST_ATLASES[n - 2];
     if (Assets::isResident(a.name)) return true;
-    if (!wait && !Assets::atlasReady(a.embed)) return false;
+    if (!wait && !sent(a.name)) return false;
     a.load();
     _made.emplace_back(a.name);
     return true;
 }
 
 bool CookAhead::step() {
-    if (++_steps > 1 && !done() && !_kept && make(_next, false)) ++_next;
+    if (++_steps > 1 && !done() && !_kept) {
+        if (_prefetch) _prefetch->advance();
+        if (make(_next, false)) ++_next;
+    }
     return done();
 }
 
@@ -74,12 +85,14 @@ uint64_t CookAhead::keep() {
     if (_kept) return 0;
     for (; _next < PARTS; ++_next) make(_next, true);
     _kept = true;
+    _prefetch.reset();
     return std::exchange(_batch, 0);
 }
 
 void CookAhead::drop() {
     if (_kept) return;
     _kept = true;
+    _prefetch.reset();
     if (_batch) engine::render::PicturePreload::cancel(std::exchange(_batch, 0));
     for (const auto& name : _made) Assets::removeAtlas(name);
     _made.clear();

@@ -2,17 +2,23 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace engine::render {
+class AtlasPrefetch;
+}
 
 namespace game::screens {
 
 // What the cooking screen needs for its first frame, made ready while the loading cover that
-// leads to it shows. From the first frame a worker decodes the pictures (the table, the
-// cooking buttons, the cooking animations' atlas, then the dish's own atlases); each later
-// frame makes one part whose picture is ready (the cooking animations' skeleton data, their
-// atlas, the table, the cooking buttons). The screen keeps what is made and makes the rest
-// itself; dropped unused, it frees what it made and stops the worker.
+// leads to it shows. From the first frame a worker decodes the pictures (the cooking
+// animations' atlas, the table, the cooking buttons, then the dish's own atlases), and each
+// later frame sends a share of the first three to the GPU (on the renderer's own thread where it
+// has one) and makes one part that is ready (the cooking animations' skeleton data, their atlas,
+// the table, the cooking buttons). The screen keeps what is made and makes the rest itself;
+// dropped unused, it frees what it made and stops the worker.
 class CookAhead {
   public:
     explicit CookAhead(int shopId);
@@ -41,11 +47,14 @@ class CookAhead {
 
   private:
     static constexpr size_t PARTS = 4;
-    // Makes part n; false when its picture is not ready and `wait` is off.
+    // Makes part n; false when its atlas is not sent yet and `wait` is off.
     bool make(size_t n, bool wait);
+    // Whether that atlas is made (or not made ahead, so not waited for).
+    bool sent(const std::string& name) const;
 
     int _shop;
     uint64_t _batch = 0;
+    std::shared_ptr<engine::render::AtlasPrefetch> _prefetch;  // the first frame's atlases
     size_t _next = 0;
     int _steps = 0;
     std::vector<std::string> _made;  // atlases made here, by name

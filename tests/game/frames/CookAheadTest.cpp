@@ -39,10 +39,12 @@ uint64_t sumOf(const uint8_t* p, size_t n) {
     return h;
 }
 
-// Keeps pictures, as the GL renderer does, and remembers a sum of each texture's pixels.
+// Keeps pictures, as the GL renderer does, and remembers a sum of each texture's pixels; each
+// is made whole.
 class PixelRenderer : public engine::render::NullRenderer {
   public:
     bool wantsPixels() const override { return true; }
+    bool supportsTextureRegions() const override { return false; }
     engine::render::TexturePtr createTexture(int w, int h, const uint8_t* rgba) override {
         auto t = NullRenderer::createTexture(w, h, rgba);
         if (rgba) sums[t->uid()] = sumOf(rgba, size_t(w) * size_t(h) * 4);

@@ -403,6 +403,13 @@ void App::pollWindowEvents() {
                     case SDL_WINDOWEVENT_MINIMIZED:
                         setActive(false);
                         break;
+                    case SDL_WINDOWEVENT_CLOSE:
+                        // SDL says quit only when the last window closes: the loader's hidden
+                        // one outlives the game's.
+                        if (_context && _context->window() &&
+                            e.window.windowID == SDL_GetWindowID(_context->window()))
+                            quit(0);
+                        break;
                     default:
                         break;
                 }

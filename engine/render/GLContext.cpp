@@ -266,7 +266,12 @@ bool GLContext::Shared::makeCurrent() {
 }
 
 void GLContext::Shared::release() {
-    if (_sdlContext) SDL_GL_MakeCurrent(_window, nullptr);
+    if (_sdlContext) {
+        SDL_GL_MakeCurrent(_window, nullptr);
+        // SDL keeps the current context in the thread's storage, which it frees by itself only
+        // for threads it started.
+        SDL_TLSCleanup();
+    }
     if (_eglContext) eglMakeCurrent(_eglDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
 }
 

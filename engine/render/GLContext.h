@@ -40,7 +40,7 @@ class GLContext {
         ~Shared();
         Shared(const Shared&) = delete;
         Shared& operator=(const Shared&) = delete;
-        // On the thread that uses it.
+        // On the thread that uses it; release() last, as the thread ends.
         bool makeCurrent();
         void release();
 

@@ -1,5 +1,6 @@
 #include "engine/app/App.h"
 
+#include <SDL2/SDL.h>
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -20,6 +21,8 @@
 #include "engine/display/TouchEvent.h"
 #include "engine/media/PictureCodec.h"
 #include "engine/net/HttpClient.h"
+#include "engine/render/GLContext.h"
+#include "engine/render/GLRenderer.h"
 #include "engine/render/NullRenderer.h"
 
 using namespace engine;
@@ -501,4 +504,26 @@ TEST(AppPlatform, BackKeyQuitsUnlessPreventedAndOverlaysDrawOnTop) {
     h.app().setActive(false);
     EXPECT_FALSE(platform.events().active());
     std::filesystem::remove_all(dir);
+}
+
+// Drawn in a window with the loader's hidden one beside it: closing the game's window quits,
+// though SDL says quit only when the last window closes.
+TEST(AppRun, ClosingTheWindowQuitsWithTheLoadersWindowOpen) {
+    std::string error;
+    auto context = render::GLContext::createOffscreen(480, 800, &error);
+    if (!context || !context->window()) GTEST_SKIP() << "no SDL window: " << error;
+    auto renderer = render::GLRenderer::create(*context, &error);
+    ASSERT_TRUE(renderer) << error;
+    const uint32_t id = SDL_GetWindowID(context->window());
+    Options options;
+    options.frames = 600;
+    App app(std::move(context), std::move(renderer), options);
+    ASSERT_TRUE(app.renderer().loadsInBackground()) << "the loader's context and window are made";
+    SDL_Event close{};
+    close.type = SDL_WINDOWEVENT;
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    close.window.windowID = id;
+    ASSERT_EQ(SDL_PushEvent(&close), 1) << SDL_GetError();
+    EXPECT_EQ(app.run(), 0);
+    EXPECT_LT(app.frame(), 2) << "quit before its first frame";
 }

@@ -43,6 +43,7 @@
 #include "engine/core/Juggler.h"
 #include "engine/core/Random.h"
 #include "engine/media/AudioNullBackend.h"
+#include "engine/media/FontLibrary.h"
 #include "engine/media/SoundSystem.h"
 #include "engine/net/Json.h"
 #include "engine/render/GLContext.h"
@@ -139,6 +140,8 @@ struct GameWorld {
         fs::create_directories(dir);
         core::Juggler::main().purge();
         core::Random::game().seed(7);
+        // The faces opened and warmed on a worker, as the game's start-up does.
+        media::FontLibrary::openInBackground();
         if (gl) {
             // The app sends every frame to its context, as the game's does.
             auto context = render::GLContext::createOffscreen(480, 800, &error);

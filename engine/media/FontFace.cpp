@@ -42,6 +42,33 @@ void FontFace::activate(void* size) {
     _active = size;
 }
 
+void FontFace::warm() {
+    auto* ft = static_cast<FT_Face>(_face);
+    FT_Size size = nullptr;
+    if (FT_New_Size(ft, &size) != 0) return;
+    FT_Activate_Size(size);
+    _active = nullptr;
+    if (FT_Set_Char_Size(ft, 0, 24 * 64, 0, 0) == 0) {
+        activate(size);
+        // Shaped as Font::shape does, so its plan is the one texts use.
+        auto* buf = static_cast<hb_buffer_t*>(buffer());
+        for (const char* sample : {"Aa 0!", "\xea\xb0\x80"}) {
+            hb_buffer_clear_contents(buf);
+            hb_buffer_set_direction(buf, HB_DIRECTION_LTR);
+            hb_buffer_set_script(buf, HB_SCRIPT_UNKNOWN);
+            hb_buffer_add_utf8(buf, sample, -1, 0, -1);
+            hb_shape(static_cast<hb_font_t*>(shaper()), buf, nullptr, 0);
+            unsigned count = 0;
+            const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buf, &count);
+            for (unsigned g = 0; g < count; ++g)
+                FT_Load_Glyph(ft, info[g].codepoint, FT_LOAD_DEFAULT | FT_LOAD_TARGET_LIGHT);
+        }
+        hb_buffer_clear_contents(buf);
+    }
+    forget(size);
+    FT_Done_Size(size);
+}
+
 void FontFace::forget(void* size) {
     if (_active == size) _active = nullptr;
 }

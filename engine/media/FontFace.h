@@ -28,6 +28,10 @@ class FontFace {
     void forget(void* size);
     // FreeType's active size was changed behind this face's back.
     void activeChanged() { _active = nullptr; }
+    // Does now what a face's first text would: makes the shaper, shapes a sample and loads its
+    // glyphs (the shaper's plan and FreeType's per-face tables are made on first use, a couple
+    // of milliseconds for these big collections).
+    void warm();
 
   private:
     std::shared_ptr<void> _library;

@@ -81,7 +81,8 @@ std::unique_ptr<FontLibrary> FontLibrary::open(const std::vector<FaceName>& face
     if (FT_Init_FreeType(&lib->_ft->ft) != 0) lib->_ft->ft = nullptr;
     for (const FaceName& f : faces) {
         if (stop.stop_requested()) break;
-        lib->face(f.path, f.index);
+        // Warmed here too: the frame that first draws a text of it would pay for that.
+        if (auto face = lib->face(f.path, f.index)) face->warm();
     }
     return lib;
 }

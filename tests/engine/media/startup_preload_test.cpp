@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/media/AudioNullBackend.h"
 #include "engine/media/Font.h"
@@ -39,6 +40,38 @@ TEST_F(FontStartup, TheFirstTextTakesOverTheFacesOpenedInTheBackground) {
     EXPECT_EQ(FontLibrary::current().openFaces(), int(FontLibrary::standardFaces().size()));
     EXPECT_TRUE(Font::get("_device", 12, false)->valid());
     EXPECT_EQ(FontLibrary::current().openFaces(), int(FontLibrary::standardFaces().size()) + 1);
+}
+
+// The worker also shapes a text with each face (what a face's first text would pay for on the
+// game thread): texts then measure and place their glyphs exactly as with faces opened cold.
+TEST_F(FontStartup, FacesWarmedInTheBackgroundLayOutAsFacesOpenedCold) {
+    const char* texts[] = {"Let's prepare the ingredients!", "Pelio \xec\x9a\x94\xeb\xa6\xac 0-9",
+                           "AV Wa fi"};
+    auto layOut = [&] {
+        std::vector<int> out;
+        std::vector<Font::PlacedGlyph> glyphs;
+        for (bool bold : {true, false})
+            for (int size : {24, 18, 24})
+                for (const char* t : texts) {
+                    FontPtr f = Font::get("Verdana", size, bold);
+                    out.push_back(f->measure(t));
+                    f->placeGlyphs(t, glyphs);
+                    for (const auto& g : glyphs)
+                        out.insert(out.end(), {int(g.glyph), g.x, g.y, g.box.left, g.box.top,
+                                               g.box.width, g.box.rows});
+                }
+        return out;
+    };
+    FontLibrary::openInBackground();
+    while (!FontLibrary::poll()) {
+    }
+    ASSERT_TRUE(Font::get("Verdana", 24, true)->valid()) << "Noto Sans CJK is missing";
+    const std::vector<int> warmed = layOut();
+    Font::clearCache();
+    FontLibrary::reset();
+    const std::vector<int> cold = layOut();
+    EXPECT_EQ(FontLibrary::current().openFaces(), 2) << "opened on first use";
+    EXPECT_EQ(warmed, cold);
 }
 
 TEST_F(FontStartup, APollInstallsTheLibraryOnceTheWorkerIsDone) {

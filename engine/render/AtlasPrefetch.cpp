@@ -54,8 +54,12 @@ void AtlasPrefetch::complete(Entry& e) {
                                           std::filesystem::path(e.want.xmlPath).stem().string());
     e.description.reset();
     e.failed = !e.atlas;
-    // The decoded pictures are all let go of: their heaps' pages go back.
-    if (idle() && _renderer.wantsPixels()) PicturePreload::trim();
+    // The decoded pictures are all let go of: their heaps' pages go back, between frames where
+    // the renderer can (a trim holds each heap's lock for milliseconds, stalling a frame that
+    // allocates).
+    if (idle() && _renderer.wantsPixels() &&
+        !_renderer.runBetweenFrames([] { PicturePreload::trimHere(); }))
+        PicturePreload::trim();
 }
 
 void AtlasPrefetch::advance(std::size_t budget) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <utility>
 
 #define GL_GLEXT_PROTOTYPES
@@ -196,8 +197,17 @@ bool GLLoader::mayWork(const Job& job, std::size_t bytes, bool storage) {
     const auto cost =
         std::chrono::nanoseconds(int64_t(double(bytes) * (storage ? _storageNs : _rowsNs)));
     std::unique_lock lock(_mutex);
+    waitForRoom(lock, cost, &job);
+    return !_stop && job.state != Job::State::Dropped;
+}
+
+void GLLoader::waitForRoom(std::unique_lock<std::mutex>& lock, std::chrono::nanoseconds cost,
+                           const Job* job) {
     _wake.wait(lock, [&] {
-        if (_stop || job.state == Job::State::Dropped || !_paced || _waitedFor > 0) return true;
+        if (_stop || (job && job->state == Job::State::Dropped) || !_paced) return true;
+        // The frame's thread waits for a picture: it draws nothing meanwhile. A chore gives way
+        // to any picture.
+        if (job ? _waitedFor > 0 : !_queue.empty()) return true;
         if (!_between) return false;
         const auto now = Clock::now();
         if (now + cost < _nextFrame) return true;
@@ -205,7 +215,27 @@ bool GLLoader::mayWork(const Job& job, std::size_t bytes, bool storage) {
         return cost > _nextFrame - _betweenSince &&
                now - _betweenSince < std::chrono::milliseconds(1);
     });
-    return !_stop && job.state != Job::State::Dropped;
+}
+
+void GLLoader::runBetweenFrames(std::function<void()> chore) {
+    {
+        std::lock_guard lock(_mutex);
+        _chores.push_back(std::move(chore));
+    }
+    _wake.notify_all();
+}
+
+bool GLLoader::runChore(std::unique_lock<std::mutex>& lock) {
+    waitForRoom(lock, std::chrono::nanoseconds(int64_t(_choreNs)), nullptr);
+    if (_stop || _chores.empty() || !_queue.empty()) return false;
+    std::function<void()> chore = std::move(_chores.front());
+    _chores.pop_front();
+    lock.unlock();
+    const auto began = Clock::now();
+    chore();
+    learn(_choreNs, began, 1);
+    lock.lock();
+    return true;
 }
 
 bool GLLoader::make(Job& job, std::vector<Band>& bands) {
@@ -270,8 +300,13 @@ void GLLoader::run(std::promise<bool>* up) {
         JobPtr job;
         {
             std::unique_lock lock(_mutex);
-            _wake.wait(lock, [&] { return _stop || !_queue.empty(); });
+            _wake.wait(lock, [&] { return _stop || !_queue.empty() || !_chores.empty(); });
             if (_stop) break;
+            // Pictures first: a frame may be waiting for one.
+            if (_queue.empty()) {
+                runChore(lock);
+                continue;
+            }
             job = std::move(_queue.front());
             _queue.pop_front();
             job->state = Job::State::Sending;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -65,6 +66,9 @@ class GLLoader {
     void frameSent(std::chrono::steady_clock::time_point nextFrame);
     // The frame's thread is at its next frame.
     void frameBegins();
+    // Runs `chore` on the thread between frames (paced), after the pictures queued: work that
+    // would slow a frame down wherever it ran beside one. Dropped when the loader goes.
+    void runBetweenFrames(std::function<void()> chore);
 
   private:
     GLLoader(std::unique_ptr<GLContext::Shared> context, int maxTextureSize);
@@ -72,6 +76,13 @@ class GLLoader {
     // Waits until the thread may make a storage (`storage`) or send rows, of `bytes`; false once
     // stopped or the job dropped.
     bool mayWork(const Job& job, std::size_t bytes, bool storage);
+    // Waits (with `lock` held on the loader's mutex) until a step of that cost may begin: at
+    // once unless paced, or when stopped, or the job is dropped or a picture waited for (a
+    // chore's, `job` null: when a picture is queued).
+    void waitForRoom(std::unique_lock<std::mutex>& lock, std::chrono::nanoseconds cost,
+                     const Job* job);
+    // Runs the first chore once there is room for it; false when stopped or a picture came first.
+    bool runChore(std::unique_lock<std::mutex>& lock);
     bool stopped() const;
     // Sends one picture; false when the loader stops half way. A picture stopped or dropped half
     // way has its textures deleted.
@@ -84,6 +95,7 @@ class GLLoader {
     std::condition_variable _made;  // the renderer's thread: a picture sent
     std::deque<JobPtr> _queue;
     std::vector<JobPtr> _untaken;  // sent, not taken yet
+    std::deque<std::function<void()>> _chores;
     int _pending = 0;
     bool _stop = false;
     bool _paced = false;
@@ -91,7 +103,8 @@ class GLLoader {
     std::chrono::steady_clock::time_point _betweenSince, _nextFrame;
     // What a byte of storage made and of rows sent took (the thread's own), the longest lately.
     double _storageNs = 1.0, _rowsNs = 1.0;
-    int _waitedFor = 0;  // take() calls waiting: the frame's thread draws nothing meanwhile
+    double _choreNs = 5e6;  // a chore's, the longest lately
+    int _waitedFor = 0;     // take() calls waiting: the frame's thread draws nothing meanwhile
     std::thread _thread;
 };
 

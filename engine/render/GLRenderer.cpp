@@ -551,6 +551,12 @@ bool GLRenderer::startLoader(GLContext& context, std::string* error) {
     return _loader != nullptr;
 }
 
+bool GLRenderer::runBetweenFrames(std::function<void()> work) {
+    if (!_loader) return false;
+    _loader->runBetweenFrames(std::move(work));
+    return true;
+}
+
 int GLRenderer::loaderPending() const {
     return _loader ? _loader->pending() : 0;
 }

@@ -70,6 +70,7 @@ class GLRenderer : public Renderer {
     TexturePtr allocateTexture(int width, int height) override;
     RenderTargetPtr createRenderTarget(int width, int height) override;
     bool loadsInBackground() const override { return _loader != nullptr; }
+    bool runBetweenFrames(std::function<void()> work) override;
     std::unique_ptr<BackgroundUpload> uploadInBackground(media::Bitmap picture,
                                                          int bandRows) override;
     // Pictures given to uploadInBackground go to the GPU on a thread of their own from now on,

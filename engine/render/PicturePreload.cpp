@@ -305,6 +305,10 @@ void PicturePreload::trim() {
     });
 }
 
+void PicturePreload::trimHere() {
+    malloc_trim(0);
+}
+
 void PicturePreload::release(media::Bitmap picture) {
     if (picture.empty()) return;
     Work& w = work();

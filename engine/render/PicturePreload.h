@@ -50,6 +50,8 @@ class PicturePreload {
     // Gives the heaps' free pages back to the system on a thread of its own (decoded pictures
     // come from the workers' heaps, which keep their pages until trimmed).
     static void trim();
+    // The same on the calling thread.
+    static void trimHere();
     // Lets a picture go on a thread of its own: unmapping the pages of a big picture takes
     // milliseconds (the other threads' views of them are flushed too). For a picture let go in
     // a frame's budget; a loop loading many pictures at once is faster freeing its own.

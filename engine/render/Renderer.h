@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,6 +94,13 @@ class Renderer {
         return createTexture(width, height, nullptr);
     }
     virtual RenderTargetPtr createRenderTarget(int width, int height) = 0;
+    // Runs `work` on the renderer's own thread, between frames where the frames are paced
+    // (work that slows whatever frame it runs beside: giving freed pages back); false, and
+    // nothing run, where it has no such thread.
+    virtual bool runBetweenFrames(std::function<void()> work) {
+        (void)work;
+        return false;
+    }
     // Whether pictures can be sent on a thread of the renderer's own (uploadInBackground).
     virtual bool loadsInBackground() const { return false; }
     // Sends a picture there, one texture per band of `bandRows` rows (0: one for all of it),

@@ -4,6 +4,7 @@
 // or the renderer, at any moment leaves the rest working.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -143,6 +144,33 @@ TEST_F(GLLoaderTest, APacedLoaderSendsBetweenFramesOrWhenWaitedFor) {
     expectBands(a.textures(), first, 0, "between frames");
     expectBands(c.textures(), third, 0, "queued behind");
     renderer->setLoaderPaced(false);
+}
+
+// Work given to run between frames waits for a frame's end, gives way to the pictures (one waited
+// for meanwhile is not held up), and is dropped with the renderer.
+TEST_F(GLLoaderTest, WorkBetweenFramesWaitsForAFramesEndAndGivesWayToPictures) {
+    renderer->setLoaderPaced(true);
+    renderer->frameBegins();
+    std::atomic<int> ran{0};
+    ASSERT_TRUE(renderer->runBetweenFrames([&] { ++ran; }));
+    const Bitmap src = picture(32, 32);
+    TextureUpload up(*renderer, src);
+    up.finish();
+    expectBands(up.textures(), src, 0, "waited for while work waits");
+    EXPECT_EQ(ran, 0) << "a frame is under way";
+    renderer->frameSent(std::chrono::steady_clock::now() + std::chrono::hours(1));
+    EXPECT_TRUE(eventually([&] { return ran == 1; }));
+
+    // Never between frames: dropped with the renderer, never run.
+    renderer->frameBegins();
+    std::atomic<int> late{0};
+    ASSERT_TRUE(renderer->runBetweenFrames([&] { ++late; }));
+    renderer.reset();
+    EXPECT_EQ(late, 0);
+    std::string error;
+    renderer = GLRenderer::create(*ctx, &error);
+    ASSERT_TRUE(renderer) << error;
+    EXPECT_FALSE(renderer->runBetweenFrames([] {})) << "no loader, nothing run";
 }
 
 // Dropped queued, half sent or sent: the others are whole and nothing is left pending.

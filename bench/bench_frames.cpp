@@ -134,7 +134,7 @@ struct GameWorld {
     std::string error;
     uint64_t clockHook = 0;
 
-    bool open(bool gl, bool backgroundUploads = true) {
+    bool open(bool gl, bool loader = false) {
         dir = fs::temp_directory_path() / ("pelio_bench_frames_" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
@@ -148,14 +148,14 @@ struct GameWorld {
             if (!context) return false;
             auto renderer = render::GLRenderer::create(*context, &error);
             if (!renderer) return false;
-            auto options = app::App::headlessOptions();
-            options.backgroundUploads = backgroundUploads;
-            render::GLRenderer* gl = renderer.get();
+            // The loader, as the game's window has it, works between frames: the dish's
+            // frames say when.
+            if (loader) {
+                if (!renderer->startLoader(*context, &error)) return false;
+                renderer->setLoaderPaced(true);
+            }
             harness = std::make_unique<app::Harness>(
-                std::make_unique<app::App>(std::move(context), std::move(renderer), options));
-            // The loader works between frames, as under the game's loop: the dish's frames say
-            // when.
-            gl->setLoaderPaced(true);
+                std::make_unique<app::App>(std::move(context), std::move(renderer)));
         } else {
             harness = std::make_unique<app::Harness>(std::make_unique<app::App>());
         }
@@ -417,11 +417,12 @@ int64_t traceFrame(const GameWorld& w, const std::string& prefix) {
 // that asked for it; on the null renderer the frames are the game's own account, its frame log.
 void BM_Dish(benchmark::State& state) {
     const int shop = int(state.range(0)), menu = int(state.range(1));
-    // 0: the null renderer; 1: GL; 2: GL with every picture sent from the frame's thread.
+    // 0: the null renderer; 1: GL with the loader, as the game's window draws; 2: GL with every
+    // picture sent from the frame's thread.
     const bool gl = state.range(2) != 0, frameSends = state.range(2) == 2;
     for (auto _ : state) {
         GameWorld w;
-        if (!w.open(gl, !frameSends)) return state.SkipWithError(w.error.c_str());
+        if (!w.open(gl, gl && !frameSends)) return state.SkipWithError(w.error.c_str());
         auto& app = w.app();
         game::Game* root = w.game.get();
         auto& shops = game::manager::ShopMgr::getInstance();

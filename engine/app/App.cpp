@@ -128,8 +128,7 @@ App::App(std::unique_ptr<render::GLContext> context, std::unique_ptr<render::GLR
     : App(std::move(context), std::unique_ptr<render::Renderer>(std::move(renderer)), nullptr,
           std::move(options)) {
     _gl = dynamic_cast<render::GLRenderer*>(_renderer.get());
-    if (_gl && _context && _options.backgroundUploads && _gl->startLoader(*_context))
-        _gl->setLoaderPaced(!_options.headless);
+    startLoader();
 }
 
 App::App(std::unique_ptr<render::GLContext> context, std::unique_ptr<render::Renderer> renderer,
@@ -139,12 +138,17 @@ App::App(std::unique_ptr<render::GLContext> context, std::unique_ptr<render::Ren
       _renderer(std::move(renderer)),
       _gl(gl) {
     if (!_renderer) _renderer = std::make_unique<render::NullRenderer>();
-    // Big pictures go to the GPU on a thread of their own where the driver shares contexts;
-    // elsewhere the frames send them a share at a time.
-    if (_gl && _context && _options.backgroundUploads && _gl->startLoader(*_context))
-        _gl->setLoaderPaced(!_options.headless);
+    startLoader();
     display::setCurrentRenderer(_renderer.get());
     _stage = std::make_shared<display::Stage>(STAGE_WIDTH, STAGE_HEIGHT, 0x000000);
+}
+
+void App::startLoader() {
+    // In a window, big pictures go to the GPU on a thread of their own between the frames
+    // (where the driver shares contexts): a headless run's frames are not shown, and send them
+    // a share a frame as everywhere else.
+    if (_gl && _context && !_options.headless && _gl->startLoader(*_context))
+        _gl->setLoaderPaced(true);
 }
 
 App::~App() {

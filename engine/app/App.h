@@ -144,6 +144,7 @@ class App {
     void runActions(const std::vector<ScriptAction>& actions);
     void pollWindowEvents();
     void render();
+    void startLoader();
     void keepOverlayOnTop();
     void placeImeWindow();
 

@@ -35,9 +35,6 @@ struct Options {
     int cookMenu = -1;
     bool fromStreet = false;
     bool autoplay = false;
-    // Not on the command line: big pictures go to the GPU on a thread of their own where the
-    // driver can (benchmarks turn it off for a baseline).
-    bool backgroundUploads = true;
 
     // Parses argv (argv[0] is skipped). On failure returns nothing and says why in `error`.
     static std::optional<Options> parse(int argc, const char* const* argv,

@@ -47,8 +47,8 @@ class GLContext {
       private:
         friend class GLContext;
         Shared() = default;
-        SDL_Window* _window =
-            nullptr;  // a hidden one of its own: a surface is current to one thread
+        // A hidden one of its own: a surface is current to one thread.
+        SDL_Window* _window = nullptr;
         void* _sdlContext = nullptr;
         void* _eglDisplay = nullptr;
         void* _eglContext = nullptr;

@@ -5,7 +5,10 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "engine/media/Bitmap.h"
+#include "engine/render/BitmapTexture.h"
 #include "engine/render/GLContext.h"
 #include "engine/render/GLRenderer.h"
 
@@ -27,6 +30,36 @@ inline engine::render::GLContext* sharedContext(std::string* why = nullptr) {
 inline std::array<Vertex, 4> quad(float x, float y, float w, float h, uint32_t rgba = 0xFFFFFFFF) {
     return {Vertex{x, y, 0, 0, rgba}, Vertex{x + w, y, 1, 0, rgba}, Vertex{x, y + h, 0, 1, rgba},
             Vertex{x + w, y + h, 1, 1, rgba}};
+}
+
+// Every alpha from clear to opaque, in colours that differ from pixel to pixel; or all opaque.
+inline engine::media::Bitmap patterned(int w, int h, bool opaque = false) {
+    engine::media::Bitmap b(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            b.setPixel(x, y,
+                       (uint32_t(x * 7 + y) & 0xFF) << 24 | (uint32_t(y * 5) & 0xFF) << 16 |
+                           (uint32_t(x * y) & 0xFF) << 8 |
+                           (opaque ? 0xFFu : uint32_t(x * 13 + y * 3) & 0xFF));
+    return b;
+}
+
+// The texture drawn over a coloured ground (blended) and alone (overwriting), read back.
+inline std::pair<engine::media::Bitmap, engine::media::Bitmap> drawnOverGround(
+    engine::render::GLRenderer& renderer, const engine::render::TexturePtr& tex) {
+    using engine::render::BitmapTexture;
+    using engine::render::BlendMode;
+    const float w = float(tex->width()), h = float(tex->height());
+    auto rt = renderer.createRenderTarget(tex->width(), tex->height());
+    renderer.setTarget(rt.get());
+    renderer.drawQuad(quad(0, 0, w, h, 0x3366CCFF), nullptr, BlendMode::None, nullptr);
+    renderer.drawQuad(quad(0, 0, w, h), tex.get(), BlendMode::Normal, nullptr);
+    renderer.setTarget(nullptr);
+    engine::media::Bitmap blended = BitmapTexture::fromTarget(renderer, *rt);
+    renderer.setTarget(rt.get());
+    renderer.drawQuad(quad(0, 0, w, h), tex.get(), BlendMode::None, nullptr);
+    renderer.setTarget(nullptr);
+    return {blended, BitmapTexture::fromTarget(renderer, *rt)};
 }
 
 // A renderer on the shared context, drawing to its screen.

@@ -13,31 +13,16 @@
 
 #include "GLTestSupport.h"
 #include "engine/media/Bitmap.h"
-#include "engine/render/BitmapTexture.h"
 #include "engine/render/TextureUpload.h"
 
 namespace {
 
 using engine::media::Bitmap;
-using engine::render::BitmapTexture;
-using engine::render::BlendMode;
 using engine::render::GLContext;
 using engine::render::GLRenderer;
 using engine::render::TexturePtr;
 using engine::render::TextureUpload;
-using gltest::quad;
-
-// Every alpha from clear to opaque, in colours that differ from pixel to pixel; or opaque.
-Bitmap picture(int w, int h, bool opaque = false) {
-    Bitmap b(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            b.setPixel(x, y,
-                       (uint32_t(x * 7 + y) & 0xFF) << 24 | (uint32_t(y * 5) & 0xFF) << 16 |
-                           (uint32_t(x * y) & 0xFF) << 8 |
-                           (opaque ? 0xFFu : uint32_t(x * 13 + y * 3) & 0xFF));
-    return b;
-}
+using gltest::patterned;
 
 // Polls until `done`, at the worker's own pace whatever the machine's load.
 template <typename F>
@@ -59,19 +44,8 @@ class GLLoaderTest : public gltest::GLFixture {
         ASSERT_TRUE(renderer->startLoader(*ctx, &why)) << why;
         ASSERT_TRUE(renderer->loadsInBackground());
     }
-    // The texture drawn over a coloured ground (blended) and alone (overwriting), read back.
     std::pair<Bitmap, Bitmap> drawn(const TexturePtr& tex) {
-        const float w = float(tex->width()), h = float(tex->height());
-        auto rt = renderer->createRenderTarget(tex->width(), tex->height());
-        renderer->setTarget(rt.get());
-        renderer->drawQuad(quad(0, 0, w, h, 0x3366CCFF), nullptr, BlendMode::None, nullptr);
-        renderer->drawQuad(quad(0, 0, w, h), tex.get(), BlendMode::Normal, nullptr);
-        renderer->setTarget(nullptr);
-        Bitmap blended = BitmapTexture::fromTarget(*renderer, *rt);
-        renderer->setTarget(rt.get());
-        renderer->drawQuad(quad(0, 0, w, h), tex.get(), BlendMode::None, nullptr);
-        renderer->setTarget(nullptr);
-        return {blended, BitmapTexture::fromTarget(*renderer, *rt)};
+        return gltest::drawnOverGround(*renderer, tex);
     }
     // Each of `textures` draws as the rows of `src` it stands for, sent at once.
     void expectBands(const std::vector<TexturePtr>& textures, const Bitmap& src, int bandRows,
@@ -108,7 +82,7 @@ TEST_F(GLLoaderTest, APictureSentOnTheLoaderDrawsAsOneSentAtOnce) {
         {"many strips in a band", 512, 300, 256, false},
     };
     for (const auto& c : cases) {
-        const Bitmap src = picture(c.w, c.h, c.opaque);
+        const Bitmap src = patterned(c.w, c.h, c.opaque);
         TextureUpload up(*renderer, src, c.bandRows);
         ASSERT_TRUE(up.inBackground()) << c.name;
         EXPECT_EQ(up.bytesLeft(), 0u) << c.name << ": nothing for the frame to send";
@@ -128,7 +102,7 @@ TEST_F(GLLoaderTest, APictureSentOnTheLoaderDrawsAsOneSentAtOnce) {
 TEST_F(GLLoaderTest, APacedLoaderSendsBetweenFramesOrWhenWaitedFor) {
     renderer->setLoaderPaced(true);
     renderer->frameBegins();
-    const Bitmap first = picture(64, 64), second = picture(40, 30), third = picture(24, 24);
+    const Bitmap first = patterned(64, 64), second = patterned(40, 30), third = patterned(24, 24);
     TextureUpload a(*renderer, first);
     for (int i = 0; i < 2000; ++i) std::this_thread::yield();
     EXPECT_EQ(renderer->loaderPending(), 1) << "held while a frame is under way";
@@ -153,7 +127,7 @@ TEST_F(GLLoaderTest, WorkBetweenFramesWaitsForAFramesEndAndGivesWayToPictures) {
     renderer->frameBegins();
     std::atomic<int> ran{0};
     ASSERT_TRUE(renderer->runBetweenFrames([&] { ++ran; }));
-    const Bitmap src = picture(32, 32);
+    const Bitmap src = patterned(32, 32);
     TextureUpload up(*renderer, src);
     up.finish();
     expectBands(up.textures(), src, 0, "waited for while work waits");
@@ -177,12 +151,12 @@ TEST_F(GLLoaderTest, WorkBetweenFramesWaitsForAFramesEndAndGivesWayToPictures) {
 TEST_F(GLLoaderTest, DroppedPicturesLeaveTheOthersWhole) {
     renderer->setLoaderPaced(true);
     renderer->frameBegins();
-    const Bitmap keep1 = picture(48, 40), keep2 = picture(30, 70);
-    auto queued = std::make_unique<TextureUpload>(*renderer, picture(64, 64));
-    auto sent = std::make_unique<TextureUpload>(*renderer, picture(64, 64));
+    const Bitmap keep1 = patterned(48, 40), keep2 = patterned(30, 70);
+    auto queued = std::make_unique<TextureUpload>(*renderer, patterned(64, 64));
+    auto sent = std::make_unique<TextureUpload>(*renderer, patterned(64, 64));
     TextureUpload k1(*renderer, keep1, 16);
     // A big one dropped while the thread may be sending it.
-    auto sending = std::make_unique<TextureUpload>(*renderer, picture(1024, 512), 256);
+    auto sending = std::make_unique<TextureUpload>(*renderer, patterned(1024, 512), 256);
     TextureUpload k2(*renderer, keep2);
     queued.reset();
     renderer->frameSent(std::chrono::steady_clock::now() + std::chrono::hours(1));
@@ -201,9 +175,9 @@ TEST_F(GLLoaderTest, DroppedPicturesLeaveTheOthersWhole) {
 // new renderer's loader works.
 TEST_F(GLLoaderTest, TheRendererGoingFirstEndsItsPictures) {
     renderer->setLoaderPaced(true);  // nothing is sent until waited for
-    auto late = std::make_unique<TextureUpload>(*renderer, picture(64, 64));
-    TextureUpload later(*renderer, picture(32, 32));
-    auto made = std::make_unique<TextureUpload>(*renderer, picture(16, 16));
+    auto late = std::make_unique<TextureUpload>(*renderer, patterned(64, 64));
+    TextureUpload later(*renderer, patterned(32, 32));
+    auto made = std::make_unique<TextureUpload>(*renderer, patterned(16, 16));
     made->finish();
     const TexturePtr kept = made->texture();
     ASSERT_TRUE(kept);
@@ -218,7 +192,7 @@ TEST_F(GLLoaderTest, TheRendererGoingFirstEndsItsPictures) {
     renderer = GLRenderer::create(*ctx, &error);
     ASSERT_TRUE(renderer) << error;
     ASSERT_TRUE(renderer->startLoader(*ctx, &error)) << error;
-    const Bitmap src = picture(20, 20);
+    const Bitmap src = patterned(20, 20);
     TextureUpload again(*renderer, src);
     again.finish();
     expectBands(again.textures(), src, 0, "a new renderer's loader");

@@ -7,45 +7,20 @@
 
 #include "GLTestSupport.h"
 #include "engine/media/Bitmap.h"
-#include "engine/render/BitmapTexture.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/TextureUpload.h"
 
 namespace {
 
 using engine::media::Bitmap;
-using engine::render::BitmapTexture;
-using engine::render::BlendMode;
 using engine::render::TexturePtr;
 using engine::render::TextureUpload;
-using gltest::quad;
-
-// Every alpha from clear to opaque, in colours that differ from pixel to pixel.
-Bitmap picture(int w, int h) {
-    Bitmap b(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            b.setPixel(x, y,
-                       (uint32_t(x * 7 + y) & 0xFF) << 24 | (uint32_t(y * 5) & 0xFF) << 16 |
-                           (uint32_t(x * y) & 0xFF) << 8 | (uint32_t(x * 13 + y * 3) & 0xFF));
-    return b;
-}
+using gltest::patterned;
 
 class TextureUploadTest : public gltest::GLFixture {
   protected:
-    // The texture drawn over a coloured ground (blended) and alone (overwriting), read back.
     std::pair<Bitmap, Bitmap> drawn(const TexturePtr& tex) {
-        const float w = float(tex->width()), h = float(tex->height());
-        auto rt = renderer->createRenderTarget(tex->width(), tex->height());
-        renderer->setTarget(rt.get());
-        renderer->drawQuad(quad(0, 0, w, h, 0x3366CCFF), nullptr, BlendMode::None, nullptr);
-        renderer->drawQuad(quad(0, 0, w, h), tex.get(), BlendMode::Normal, nullptr);
-        renderer->setTarget(nullptr);
-        Bitmap blended = BitmapTexture::fromTarget(*renderer, *rt);
-        renderer->setTarget(rt.get());
-        renderer->drawQuad(quad(0, 0, w, h), tex.get(), BlendMode::None, nullptr);
-        renderer->setTarget(nullptr);
-        return {blended, BitmapTexture::fromTarget(*renderer, *rt)};
+        return gltest::drawnOverGround(*renderer, tex);
     }
 };
 
@@ -65,7 +40,7 @@ TEST_F(TextureUploadTest, APictureSentInPartsDrawsAsOneSentAtOnce) {
         {"a band as tall as the picture", 20, 12, 5, 12},
     };
     for (const auto& c : cases) {
-        const Bitmap src = picture(c.w, c.h);
+        const Bitmap src = patterned(c.w, c.h);
         TextureUpload up(*renderer, src, c.bandRows);
         const std::size_t budget = c.budgetRows * std::size_t(c.w) * 4;
         int calls = 0;
@@ -101,7 +76,7 @@ TEST_F(TextureUploadTest, APictureSentInPartsDrawsAsOneSentAtOnce) {
 }
 
 TEST_F(TextureUploadTest, FinishSendsTheRestAtOnce) {
-    const Bitmap src = picture(40, 30);
+    const Bitmap src = patterned(40, 30);
     auto whole = renderer->createTexture(40, 30, src.data());
     TextureUpload up(*renderer, src);
     up.advance(40 * 4 * 3);
@@ -124,18 +99,18 @@ class CountingRenderer : public engine::render::NullRenderer {
 
 TEST(TextureUploadEdges, ASizesOnlyRendererGetsItAtOnceAndAGoneOneNothing) {
     CountingRenderer sizes;
-    TextureUpload once(sizes, picture(8, 8));
+    TextureUpload once(sizes, patterned(8, 8));
     EXPECT_TRUE(once.advance(1));
     ASSERT_TRUE(once.texture());
     EXPECT_EQ(sizes.made, 1);
-    TextureUpload banded(sizes, picture(8, 10), 4);
+    TextureUpload banded(sizes, patterned(8, 10), 4);
     EXPECT_TRUE(banded.advance(1));
     ASSERT_EQ(banded.textures().size(), 3u);
     EXPECT_EQ(banded.textures().back()->height(), 2);
     EXPECT_EQ(sizes.made, 4);
 
     auto gone = std::make_unique<CountingRenderer>();
-    TextureUpload late(*gone, picture(8, 8));
+    TextureUpload late(*gone, patterned(8, 8));
     gone.reset();
     EXPECT_FALSE(late.advance(1 << 20));
     late.finish();

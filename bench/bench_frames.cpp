@@ -16,7 +16,9 @@
 //   frame that pays the reward, the one that enters cooking and the first step's named, and the
 //   longest of the frames that set up a step (step_setup_ms, goal at most 4 x the median).
 //   Frames run back to back, but at the display's rate while the dish's pictures decode on
-//   the workers (the time a player's frames give them).
+//   the workers (the time a player's frames give them); the interior shows for a second and a
+//   half at that rate first, the renderer readying the driver's code between its frames as in
+//   play (G 3: not, its baseline).
 // The heap is set up as the game sets it, so the driver's allocations cost what they cost there.
 #include <benchmark/benchmark.h>
 
@@ -418,11 +420,13 @@ int64_t traceFrame(const GameWorld& w, const std::string& prefix) {
 void BM_Dish(benchmark::State& state) {
     const int shop = int(state.range(0)), menu = int(state.range(1));
     // 0: the null renderer; 1: GL with the loader, as the game's window draws; 2: GL with every
-    // picture sent from the frame's thread.
-    const bool gl = state.range(2) != 0, frameSends = state.range(2) == 2;
+    // picture sent from the frame's thread; 3: as 1 without readying the driver between frames.
+    const bool gl = state.range(2) != 0, frameSends = state.range(2) == 2,
+               cold = state.range(2) == 3;
     for (auto _ : state) {
         GameWorld w;
         if (!w.open(gl, gl && !frameSends)) return state.SkipWithError(w.error.c_str());
+        if (auto* r = dynamic_cast<render::GLRenderer*>(&w.app().renderer())) r->setWarming(!cold);
         auto& app = w.app();
         game::Game* root = w.game.get();
         auto& shops = game::manager::ShopMgr::getInstance();
@@ -433,9 +437,17 @@ void BM_Dish(benchmark::State& state) {
         w.game->screen("game")->initialize();
         w.harness->wait(2);
         w.closePopups();
-        for (int i = 0; i < 5; ++i) {
+        // A second and a half of it, at the display's pace as the game's window draws it: a
+        // player has seen the title, the street and the interior longer before pressing the
+        // button.
+        for (int i = 0; i < 90; ++i) {
+            const auto t0 = Clock::now();
             app.step();
-            if (gl) benchmark::DoNotOptimize(app.renderer().readPixels({0, 0, 1, 1}));
+            if (!gl) continue;
+            benchmark::DoNotOptimize(app.renderer().readPixels({0, 0, 1, 1}));
+            const auto next = t0 + std::chrono::microseconds(16'667);
+            if (auto* r = dynamic_cast<render::GLRenderer*>(&app.renderer())) r->frameSent(next);
+            std::this_thread::sleep_until(next);
         }
         w.trace.clear();
 #ifdef PELIO_APP_HAS_FRAME_LOG
@@ -526,6 +538,7 @@ void BM_Dish(benchmark::State& state) {
                                                         : "";
         state.SetLabel(std::string(!gl          ? "null"
                                    : frameSends ? "gl, sent by the frames"
+                                   : cold       ? "gl, the driver not readied"
                                                 : "gl") +
                        "; longest: frame " + std::to_string(longest->frame) + " (" +
                        longest->screen + which + "); reward at frame " + std::to_string(reward) +
@@ -534,19 +547,23 @@ void BM_Dish(benchmark::State& state) {
                        ", longest but entering at " + std::to_string(rest ? rest->frame : -1));
     }
 }
-// Each dish on the null renderer (the logic alone), drawn with GL (what a player sees), and drawn
-// with every picture sent from the frame's thread (the baseline of the loader).
+// Each dish on the null renderer (the logic alone), drawn with GL (what a player sees), drawn
+// with every picture sent from the frame's thread (the baseline of the loader), and drawn with
+// the loader but without the renderer readying the driver's code between frames (its baseline).
 BENCHMARK(BM_Dish)
-    ->ArgsProduct({{0}, {0}, {0, 1, 2}})
+    ->ArgsProduct({{0}, {0}, {0, 1, 2, 3}})
     ->Args({3, 1, 0})
     ->Args({3, 1, 1})
     ->Args({3, 1, 2})
+    ->Args({3, 1, 3})
     ->Args({7, 0, 0})
     ->Args({7, 0, 1})
     ->Args({7, 0, 2})
+    ->Args({7, 0, 3})
     ->Args({11, 2, 0})
     ->Args({11, 2, 1})
     ->Args({11, 2, 2})
+    ->Args({11, 2, 3})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseRealTime();

@@ -1,20 +1,11 @@
 #include "engine/render/AtlasPrefetch.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <utility>
 
 #include "engine/render/PicturePreload.h"
 
 namespace engine::render {
-
-namespace {
-std::string readText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-}  // namespace
 
 AtlasPrefetch::AtlasPrefetch(Renderer& renderer, std::vector<Want> atlases)
     : _renderer(renderer), _rendererLife(renderer.lifeToken()) {
@@ -29,18 +20,23 @@ AtlasPrefetch::AtlasPrefetch(Renderer& renderer, std::vector<Want> atlases)
 
 bool AtlasPrefetch::begin(Entry& e, bool wait) {
     if (!wait && !PicturePreload::atlasReady(e.want.xmlPath)) return false;
+    // Read by a worker once: the picture it names, the bands its textures are made in, then
+    // the frames that refer to them.
+    std::optional<TextureAtlas::Description> description =
+        PicturePreload::takeDescription(e.want.xmlPath);
+    if (!description) description = TextureAtlas::describeFile(e.want.xmlPath);
+    const std::string path =
+        description ? TextureAtlas::picturePathOf(e.want.xmlPath, *description) : std::string();
     std::optional<media::Bitmap> picture;
-    if (const std::string path = TextureAtlas::picturePathOf(e.want.xmlPath); !path.empty())
-        picture = PicturePreload::take(path);
+    if (!path.empty()) picture = PicturePreload::take(path);
     if (!picture) {
         // Not decoded ahead (or not decodable): loaded the usual way, which says why it fails.
         e.atlas = TextureAtlas::load(_renderer, e.want.xmlPath);
         e.failed = !e.atlas;
         return true;
     }
-    // Read once: the bands its textures are made in, then the frames that refer to them.
-    e.description = TextureAtlas::describe(readText(e.want.xmlPath));
-    const int bandRows = e.description ? e.description->bandRows(picture->height()) : 0;
+    e.description = std::move(description);
+    const int bandRows = e.description->bandRows(picture->height());
     e.upload = std::make_unique<TextureUpload>(_renderer, std::move(*picture), bandRows);
     return true;
 }

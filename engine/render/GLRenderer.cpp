@@ -389,6 +389,7 @@ void GLRenderer::warmDriver() {
 
 GLRenderer::~GLRenderer() {
     if (!_alive) return;
+    _warmTarget.reset();
     // Textures that outlive the renderer must not touch GL any more.
     *_alive = false;
     _loader.reset();
@@ -398,6 +399,7 @@ GLRenderer::~GLRenderer() {
     glDeleteBuffers(1, &_ibo);
     glDeleteVertexArrays(1, &_vao);
     glDeleteTextures(1, &_white);
+    glDeleteTextures(4, _warmTextures);
     glDeleteFramebuffers(1, &_readFbo);
     glDeleteRenderbuffers(1, &_readColor);
     glDeleteSamplers(1, &_nearest);
@@ -566,7 +568,99 @@ void GLRenderer::setLoaderPaced(bool paced) {
 }
 
 void GLRenderer::frameSent(std::chrono::steady_clock::time_point nextFrame) {
+    // Half the wait at most, and a few milliseconds: the loader has the rest.
+    const auto now = std::chrono::steady_clock::now();
+    if (_warming && nextFrame > now)
+        warmBetweenFrames(std::min(now + (nextFrame - now) / 2, now + MAX_WARMING));
     if (_loader) _loader->frameSent(nextFrame);
+}
+
+const std::vector<GLRenderer::WarmKind>& GLRenderer::kindsToWarm() {
+    // What the scenes draw with: pictures tinted or not, on their own or laid over, masked by
+    // one picture or not; only the plain and the tinted programs blend otherwise.
+    static constexpr struct {
+        unsigned variant;
+        BlendMode blend;
+    } USES[] = {{0, BlendMode::Normal},
+                {VARIANT_TINT, BlendMode::Normal},
+                {0, BlendMode::None},
+                {VARIANT_ONE_PICTURE_MASK, BlendMode::Normal},
+                {VARIANT_TINT | VARIANT_ONE_PICTURE_MASK, BlendMode::Normal},
+                {VARIANT_OVER, BlendMode::Normal},
+                {VARIANT_OVER | VARIANT_TINT, BlendMode::Normal},
+                {VARIANT_TINT, BlendMode::None},
+                {0, BlendMode::Add},
+                {VARIANT_TINT, BlendMode::Add},
+                {0, BlendMode::Screen},
+                {VARIANT_TINT, BlendMode::Screen},
+                {0, BlendMode::Multiply},
+                {VARIANT_TINT, BlendMode::Multiply},
+                {0, BlendMode::Erase},
+                {VARIANT_TINT, BlendMode::Erase}};
+    static const std::vector<WarmKind> kinds = [] {
+        // The stage's first, texel-exact ones (pictures drawn as they are) before the others.
+        std::vector<WarmKind> out;
+        for (bool target : {false, true})
+            for (bool exact : {true, false})
+                for (int sides = 0; sides < 4; ++sides)
+                    for (const auto& use : USES) {
+                        // On the stage, a mask is a picture of its own, of any sides.
+                        const bool masked = (use.variant & VARIANT_ONE_PICTURE_MASK) != 0;
+                        for (int mask = 0; mask < 4; ++mask)
+                            if (mask == sides || (masked && !target))
+                                out.push_back({use.variant, use.blend, exact, sides, mask, target});
+                    }
+        return out;
+    }();
+    return kinds;
+}
+
+size_t GLRenderer::warmKindCount() {
+    return kindsToWarm().size();
+}
+
+void GLRenderer::warmBetweenFrames(std::chrono::steady_clock::time_point until) {
+    const auto& kinds = kindsToWarm();
+    if (_kindsWarmed >= kinds.size()) return;
+    using Clock = std::chrono::steady_clock;
+    // A kind takes 0.2 to 1 ms; now and then one takes tens (the driver's own housekeeping),
+    // which no estimate foresees.
+    constexpr auto KIND_COST = std::chrono::milliseconds(1);
+    if (Clock::now() + KIND_COST >= until) return;
+    if (!_warmTextures[0]) {
+        static constexpr int SIDES[4][2] = {{3, 3}, {3, 4}, {4, 3}, {4, 4}};
+        glGenTextures(4, _warmTextures);
+        for (int i = 0; i < 4; ++i) allocTexture(_warmTextures[i], SIDES[i][0], SIDES[i][1]);
+        _warmTarget = createRenderTarget(4, 4);
+    }
+    auto* target = dynamic_cast<GLRenderTarget*>(_warmTarget.get());
+    const GpuVertex none[4] = {};
+    while (_kindsWarmed < kinds.size() && Clock::now() + KIND_COST < until) {
+        const WarmKind& k = kinds[_kindsWarmed++];
+        Program* p = program(k.variant);
+        if (!p) continue;
+        glBindFramebuffer(GL_FRAMEBUFFER, k.target && target ? target->fbo() : _outFbo);
+        const uintptr_t firstIndex = ringPut(none, 1);
+        if (k.variant & VARIANT_ONE_PICTURE_MASK) {
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, _warmTextures[k.maskSides]);
+        }
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, _warmTextures[k.sides]);
+        glBindSampler(0, k.exact ? _nearest : 0);
+        glUseProgram(p->id);
+        applyBlend(k.blend);
+        // No area: nothing is drawn, but the driver makes its code for the draw.
+        glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT,
+                       reinterpret_cast<const void*>(firstIndex * sizeof(uint16_t)));
+    }
+    if (_kindsWarmed >= kinds.size()) {
+        glDeleteTextures(4, _warmTextures);
+        std::fill(std::begin(_warmTextures), std::end(_warmTextures), 0u);
+        _warmTarget.reset();
+    }
+    // As the renderer's own calls expect it.
+    applyTarget();
 }
 
 void GLRenderer::frameBegins() {
@@ -773,20 +867,7 @@ void GLRenderer::applyBlend(BlendMode mode) {
     }
 }
 
-void GLRenderer::drawBatch(const GpuVertex* vertices, int quads, unsigned texture, BlendMode blend,
-                           const ColorMatrix* filter, bool maskWrite, unsigned maskTexture,
-                           bool tinted, bool exact, bool over) {
-    if (quads <= 0) return;
-    const bool matrix = filter && !filter->isIdentity();
-    const unsigned variant = (maskTexture ? VARIANT_ONE_PICTURE_MASK : 0u) |
-                             (matrix ? VARIANT_COLOUR_MATRIX : 0u) |
-                             (maskWrite ? VARIANT_MASK_WRITE : 0u) | (tinted ? VARIANT_TINT : 0u) |
-                             (over ? VARIANT_OVER : 0u);
-    Program* p = program(variant);
-    if (!p) return;
-    if (!maskWrite)
-        settleClear(vertices, quads,
-                    blend == BlendMode::None && _state->stencilDepth == 0 && !maskTexture);
+uintptr_t GLRenderer::ringPut(const GpuVertex* vertices, int quads) {
     // The vertices go into the next free part of one ring buffer: a mapped range that no draw
     // still reads, so nothing waits and nothing is reallocated. Only when the ring is full is
     // its storage orphaned (the driver hands a fresh one while pending draws keep the old).
@@ -809,6 +890,24 @@ void GLRenderer::drawBatch(const GpuVertex* vertices, int quads, unsigned textur
     const auto firstIndex =
         static_cast<uintptr_t>(_ringOffset / GLsizeiptr(sizeof(GpuVertex)) / 4 * 6);
     _ringOffset += bytes;
+    return firstIndex;
+}
+
+void GLRenderer::drawBatch(const GpuVertex* vertices, int quads, unsigned texture, BlendMode blend,
+                           const ColorMatrix* filter, bool maskWrite, unsigned maskTexture,
+                           bool tinted, bool exact, bool over) {
+    if (quads <= 0) return;
+    const bool matrix = filter && !filter->isIdentity();
+    const unsigned variant = (maskTexture ? VARIANT_ONE_PICTURE_MASK : 0u) |
+                             (matrix ? VARIANT_COLOUR_MATRIX : 0u) |
+                             (maskWrite ? VARIANT_MASK_WRITE : 0u) | (tinted ? VARIANT_TINT : 0u) |
+                             (over ? VARIANT_OVER : 0u);
+    Program* p = program(variant);
+    if (!p) return;
+    if (!maskWrite)
+        settleClear(vertices, quads,
+                    blend == BlendMode::None && _state->stencilDepth == 0 && !maskTexture);
+    const uintptr_t firstIndex = ringPut(vertices, quads);
     if (maskTexture) {
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, maskTexture);

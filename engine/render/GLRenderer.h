@@ -84,6 +84,9 @@ class GLRenderer : public Renderer {
     // driver's lock the loader holds. Otherwise it works whenever it has pictures.
     void setLoaderPaced(bool paced);
     // The frame is sent and the next begins at `nextFrame`; the next frame begins.
+    // Meanwhile (at most half the wait) the renderer draws nothing with each kind of batch the
+    // scenes may draw, once, so that a software driver makes its code for them there rather
+    // than in the frame that first needs one (0.2 to 0.7 ms each: a step's first frame drew five).
     void frameSent(std::chrono::steady_clock::time_point nextFrame);
     void frameBegins();
 
@@ -135,6 +138,11 @@ class GLRenderer : public Renderer {
     int ringOrphans() const { return _ringOrphans; }
     // Quads laid onto the one before them since the renderer was made (tests).
     int quadsLaidOver() const { return _laidOver; }
+    // The kinds of batch made ready between frames so far, and in all (tests).
+    size_t kindsWarmed() const { return _kindsWarmed; }
+    static size_t warmKindCount();
+    // Whether frameSent readies them (on unless turned off: the benchmark's baseline).
+    void setWarming(bool on) { _warming = on; }
 
   private:
     // Uploads into the bound texture in strips of premultiplied rows.
@@ -208,6 +216,26 @@ class GLRenderer : public Renderer {
     // vertex stage differs from those drawn before, and then clears one pixel of the stage the
     // way a part of it is cleared.
     void warmDriver();
+    // A kind of batch as a software driver tells them apart: the program, the blending, the
+    // sampling, which sides of the picture (and of the mask's) are a power of two long (0 to 3:
+    // the height 1, the width 2), and the stage or a render texture.
+    struct WarmKind {
+        unsigned variant = 0;
+        BlendMode blend = BlendMode::Normal;
+        bool exact = false;
+        int sides = 0, maskSides = 0;
+        bool target = false;
+    };
+    static const std::vector<WarmKind>& kindsToWarm();
+    // Draws nothing with the next kinds of batch until `until`.
+    void warmBetweenFrames(std::chrono::steady_clock::time_point until);
+    static constexpr std::chrono::milliseconds MAX_WARMING{4};
+    size_t _kindsWarmed = 0;
+    bool _warming = true;
+    unsigned _warmTextures[4] = {};
+    RenderTargetPtr _warmTarget;
+    // The next free part of the vertex ring, given `quads` quads; the index of their first.
+    uintptr_t ringPut(const GpuVertex* vertices, int quads);
 
     std::shared_ptr<bool> _alive;
     std::unique_ptr<GLLoader> _loader;

@@ -42,6 +42,8 @@ struct Job {
     bool resolved = false;
     bool reading = false;  // a worker is reading it
     std::string picture;
+    // What the worker read, for the atlas's loader to take (the frame then parses nothing).
+    std::optional<TextureAtlas::Description> description;
     std::promise<Picture> promise;
 };
 
@@ -79,19 +81,21 @@ void forget(Work& w, const std::shared_ptr<Job>& job) {
     std::erase_if(w.pictures, [&](const Work::Entry& e) { return e.job == job; });
 }
 
-// Under the lock: records what a description names; one without a picture is forgotten.
-void settle(Work& w, const std::shared_ptr<Job>& job, std::string picture) {
+// Under the lock: records a description and what it names; one without a picture is forgotten.
+void settle(Work& w, const std::shared_ptr<Job>& job,
+            std::optional<TextureAtlas::Description> description) {
     if (job->resolved) return;
     job->resolved = true;
-    job->picture = std::move(picture);
+    if (description) job->picture = TextureAtlas::picturePathOf(job->xml, *description);
+    job->description = std::move(description);
     if (job->picture.empty()) forget(w, job);
 }
 
-// Reads what a description names (outside the lock) and records it.
+// Reads a description (outside the lock) and records it.
 void resolve(Work& w, const std::shared_ptr<Job>& job) {
-    std::string picture = TextureAtlas::picturePathOf(job->xml);
+    auto description = TextureAtlas::describeFile(job->xml);
     std::lock_guard lock(w.mutex);
-    settle(w, job, std::move(picture));
+    settle(w, job, std::move(description));
 }
 
 void runWorker(std::stop_token stop) {
@@ -233,6 +237,19 @@ bool PicturePreload::ready(const std::string& picturePath) {
     auto it = find(w, picturePath);
     return it != w.pictures.end() &&
            it->picture.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+std::optional<TextureAtlas::Description> PicturePreload::takeDescription(
+    const std::string& atlasXmlPath) {
+    Work& w = work();
+    std::lock_guard lock(w.mutex);
+    std::optional<TextureAtlas::Description> out;
+    for (const auto& e : w.pictures)
+        if (e.job->xml == atlasXmlPath && e.job->resolved) {
+            out.swap(e.job->description);
+            break;
+        }
+    return out;
 }
 
 bool PicturePreload::atlasReady(const std::string& atlasXmlPath) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/media/Bitmap.h"
+#include "engine/render/TextureAtlas.h"
 
 namespace engine::render {
 
@@ -31,6 +32,10 @@ class PicturePreload {
     // The decoded picture of that file, once: waits for a worker still at it, or decodes it here
     // when no worker has begun it; nullopt when no preload has it or it cannot be decoded.
     static std::optional<media::Bitmap> take(const std::string& picturePath);
+    // The description of a queued atlas as a worker read it, once (nullopt when none has read it
+    // yet, or it was taken): an atlas made of the picture need not parse it again.
+    static std::optional<TextureAtlas::Description> takeDescription(
+        const std::string& atlasXmlPath);
     // Whether that picture is queued and not taken yet.
     static bool has(const std::string& picturePath);
     // Whether that picture is decoded (or failed) and not taken yet: take() would not wait.

@@ -117,13 +117,23 @@ bool parse(const std::string& xml, Parsed& out, std::string* error) {
 }  // namespace
 
 std::string TextureAtlas::picturePathOf(const std::string& xmlPath) {
+    const auto description = describeFile(xmlPath);
+    return description ? picturePathOf(xmlPath, *description) : std::string();
+}
+
+std::string TextureAtlas::picturePathOf(const std::string& xmlPath,
+                                        const Description& description) {
+    if (description.imagePath.empty()) return {};
+    return (fs::path(xmlPath).parent_path() / description.imagePath).string();
+}
+
+std::optional<TextureAtlas::Description> TextureAtlas::describeFile(const std::string& xmlPath) {
     std::vector<uint8_t> bytes;
     Parsed parsed;
     if (!readFile(xmlPath, bytes) ||
-        !parse(std::string(bytes.begin(), bytes.end()), parsed, nullptr) ||
-        parsed.imagePath.empty())
-        return {};
-    return (fs::path(xmlPath).parent_path() / parsed.imagePath).string();
+        !parse(std::string(bytes.begin(), bytes.end()), parsed, nullptr))
+        return std::nullopt;
+    return parsed;
 }
 
 std::shared_ptr<TextureAtlas> TextureAtlas::load(Renderer& renderer, const std::string& xmlPath,

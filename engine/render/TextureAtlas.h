@@ -50,6 +50,10 @@ class TextureAtlas {
     };
     static std::optional<Description> describe(const std::string& xml,
                                                std::string* error = nullptr);
+    // The same read from a file (any thread may ask); nullopt when it cannot be read.
+    static std::optional<Description> describeFile(const std::string& xmlPath);
+    // The picture file a description read from `xmlPath` names; empty when it names none.
+    static std::string picturePathOf(const std::string& xmlPath, const Description& description);
     // A description over the textures of its picture's bands made elsewhere, top first, each of
     // bandRows() rows (the last one the rest); null when a frame lies outside them.
     static std::shared_ptr<TextureAtlas> fromDescription(Description description,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <utility>
@@ -1071,6 +1072,54 @@ TEST_F(GLRendererTest, FramesThatReadyTheProgramsDrawNothing) {
             for (int x = 0; x < shot.width(); ++x) changed += shot.getPixel(x, y) != 0x336699FFu;
         EXPECT_EQ(changed, 0) << "frame " << frame;
     }
+}
+
+// Between frames the renderer draws nothing with every kind of batch, so the driver makes its
+// code there: given no time it readies none; given time, all of them, and neither the frame sent
+// (still shown), the next frame, nor a render texture's pixels change.
+TEST_F(GLRendererTest, ReadyingTheDriverBetweenFramesChangesNoPixel) {
+    using Clock = std::chrono::steady_clock;
+    auto& r = *renderer;
+    auto colours = BitmapTexture::toTexture(r, fourColours());
+    auto pattern = BitmapTexture::toTexture(r, gltest::patterned(37, 21));
+    auto rt = r.createRenderTarget(40, 20);
+    auto frame = [&] {
+        r.resetStats();
+        r.beginFrame(480, 800, 0x336699);
+        r.clearTarget(*rt, 0);
+        r.setTarget(rt.get());
+        r.drawQuad(quad(0, 0, 40, 20, 0x80C040FF), pattern.get(), BlendMode::Normal, nullptr);
+        r.setTarget(nullptr);
+        r.drawQuad(quad(10, 10, 200, 100), colours.get(), BlendMode::Normal, nullptr);
+        r.pushClip({50, 150, 100, 100});
+        r.drawQuad(quad(0, 120, 300, 300, 0xFFFFFF80), pattern.get(), BlendMode::Add, nullptr);
+        r.popClip();
+        r.drawQuad(quad(300, 500, 40, 20), rt.get(), BlendMode::Normal, nullptr);
+        r.endFrame();
+        return std::pair{BitmapTexture::capture(r, {0, 0, 480, 800}),
+                         BitmapTexture::fromTarget(r, *rt)};
+    };
+    const auto before = frame();
+    const int drawCalls = r.stats().drawCalls;
+
+    r.frameSent(Clock::now());
+    EXPECT_EQ(r.kindsWarmed(), 0u) << "the next frame is due now";
+    r.setWarming(false);
+    r.frameSent(Clock::now() + std::chrono::hours(1));
+    EXPECT_EQ(r.kindsWarmed(), 0u) << "turned off";
+    r.setWarming(true);
+    for (int i = 0; i < 100000 && r.kindsWarmed() < GLRenderer::warmKindCount(); ++i)
+        r.frameSent(Clock::now() + std::chrono::hours(1));
+    ASSERT_EQ(r.kindsWarmed(), GLRenderer::warmKindCount());
+    EXPECT_GT(GLRenderer::warmKindCount(), 0u);
+
+    EXPECT_TRUE(BitmapTexture::capture(r, {0, 0, 480, 800}) == before.first)
+        << "the frame sent is still what shows";
+    EXPECT_TRUE(BitmapTexture::fromTarget(r, *rt) == before.second);
+    const auto after = frame();
+    EXPECT_TRUE(after.first == before.first) << "the next frame";
+    EXPECT_TRUE(after.second == before.second) << "the render texture";
+    EXPECT_EQ(r.stats().drawCalls, drawCalls);
 }
 
 // The stage is letterboxed into outputs of other shapes and still reads back at 1 unit per

@@ -74,6 +74,27 @@ TEST_F(PicturePreloadTest, TheAtlasLoadTakesThePictureDecodedAhead) {
     EXPECT_TRUE(render::TextureAtlas::load(r, xml));
 }
 
+// The worker reads each description once: the atlas's maker takes it (once) rather than
+// parsing the file again in its frame; one not read ahead, or not queued, is not there.
+TEST_F(PicturePreloadTest, TheDescriptionAWorkerReadIsHandedOverOnce) {
+    EXPECT_FALSE(PicturePreload::takeDescription(xml)) << "not queued";
+    PicturePreload::start({xml});
+    awaitDecoded(xml);
+    auto read = PicturePreload::takeDescription(xml);
+    ASSERT_TRUE(read);
+    auto fromFile = render::TextureAtlas::describeFile(xml);
+    ASSERT_TRUE(fromFile);
+    EXPECT_EQ(read->imagePath, "a.png");
+    EXPECT_EQ(read->imagePath, fromFile->imagePath);
+    ASSERT_EQ(read->frames.size(), 1u);
+    const auto& frame = read->frames.at("x");
+    EXPECT_EQ(frame.region.width, 8);
+    EXPECT_EQ(frame.region.height, 8);
+    EXPECT_EQ(render::TextureAtlas::picturePathOf(xml, *read), (dir / "a.png").string());
+    EXPECT_FALSE(PicturePreload::takeDescription(xml)) << "taken once";
+    EXPECT_TRUE(PicturePreload::take((dir / "a.png").string())) << "the picture is still there";
+}
+
 TEST_F(PicturePreloadTest, TakingWaitsForTheWorkerAndGivesEachPictureOnce) {
     PicturePreload::start({xml});
     PicturePreload::start({xml});  // one at a time

@@ -12,9 +12,10 @@
 // - BM_Dish/S/M/G: a dish of shop S, menu M, from the shop interior's cook button to its reward
 //   and back, cooked by the player that follows the guides, on the null renderer (G 0, the
 //   logic alone, read back from the frame log) and drawn offscreen with GL (G 1, each frame
-//   read back): its longest frame against its median (goal at most 4, judged on GL), with the
-//   frame that pays the reward, the one that enters cooking and the first step's named, and the
-//   longest of the frames that set up a step (step_setup_ms, goal at most 4 x the median).
+//   read back): its longest frame against its median (goal at most 4, judged on GL; over_4x
+//   counts the frames past it), with the frame that pays the reward, the one that enters
+//   cooking and the first step's named, and the longest of the frames that set up a step
+//   (step_setup_ms, goal at most 4 x the median).
 //   Frames run back to back, but at the display's rate while the dish's pictures decode on
 //   the workers (the time a player's frames give them); the interior shows for a second and a
 //   half at that rate first, the renderer readying the driver's code between its frames as in
@@ -514,6 +515,9 @@ void BM_Dish(benchmark::State& state) {
         state.counters["median_ms"] = median;
         state.counters["longest_ms"] = longest->ms;
         state.counters["longest_vs_median"] = median > 0 ? longest->ms / median : 0;
+        // How many frames are past the goal: one the machine delays now and then, or a kind.
+        state.counters["over_4x"] = double(std::count_if(
+            frames.begin(), frames.end(), [&](const LoggedFrame& f) { return f.ms > 4 * median; }));
         state.counters["reward_ms"] = at(reward);
         state.counters["enter_ms"] = at(enter);
         state.counters["first_step_ms"] = at(entered);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 
 #include "engine/media/Font.h"
 
@@ -198,10 +199,12 @@ LaidLine finishLine(std::vector<Atom> atoms, const Font& font) {
     return line;
 }
 
+// Stops once there are more than maxLines lines (a layout that cannot fit its box).
 std::vector<LaidLine> breakLines(const std::vector<std::vector<TextSpan>>& paragraphs,
-                                 const Font& font, bool wrap, int maxWidth) {
+                                 const Font& font, bool wrap, int maxWidth, size_t maxLines) {
     std::vector<LaidLine> lines;
     for (const auto& para : paragraphs) {
+        if (lines.size() > maxLines) break;
         std::vector<Atom> atoms = atomize(para);
         if (!wrap) {
             lines.push_back(finishLine(atoms, font));
@@ -239,6 +242,7 @@ std::vector<LaidLine> breakLines(const std::vector<std::vector<TextSpan>>& parag
             }
         };
         for (auto& word : words) {
+            if (lines.size() > maxLines) return lines;
             if (maxWidth > 0 && widthOf(word) > maxWidth) {
                 // Too long for any line: break it between characters.
                 for (const Atom& a : word) {
@@ -357,9 +361,13 @@ TextLayout layoutText(std::string_view text, const TextStyle& style, int width, 
     constexpr int MIN_SIZE = 4;
     for (;;) {
         FontPtr font = Font::get(style.font, size, style.bold);
-        out.lines = breakLines(paragraphs, *font, style.wordWrap, width);
         out.fontSize = size;
         out.lineHeight = font->lineHeight();
+        // Where a smaller size is tried next, the lines past what the box holds are not laid.
+        const bool shrinks = style.autoScale && !style.autoHeight && size > MIN_SIZE;
+        const size_t maxLines = shrinks && out.lineHeight > 0 ? size_t(height / out.lineHeight)
+                                                              : std::numeric_limits<size_t>::max();
+        out.lines = breakLines(paragraphs, *font, style.wordWrap, width, maxLines);
         int widest = 0;
         for (const LaidLine& l : out.lines) widest = std::max(widest, l.width);
         int blockHeight = int(out.lines.size()) * out.lineHeight;

@@ -193,6 +193,27 @@ TEST(TextLayoutAlign, OffsetsInsideTheBox) {
     EXPECT_EQ(t.textY, (H - 2 * lh) / 2);
 }
 
+namespace {
+void expectSameLayout(const TextLayout& a, const TextLayout& b) {
+    EXPECT_EQ(a.fontSize, b.fontSize);
+    EXPECT_EQ(a.textX, b.textX);
+    EXPECT_EQ(a.textY, b.textY);
+    EXPECT_EQ(a.textWidth, b.textWidth);
+    EXPECT_EQ(a.textHeight, b.textHeight);
+    ASSERT_EQ(a.lines.size(), b.lines.size());
+    for (size_t i = 0; i < a.lines.size(); ++i) {
+        EXPECT_EQ(a.lines[i].x, b.lines[i].x) << "line " << i;
+        EXPECT_EQ(a.lines[i].y, b.lines[i].y) << "line " << i;
+        EXPECT_EQ(a.lines[i].width, b.lines[i].width) << "line " << i;
+        ASSERT_EQ(a.lines[i].runs.size(), b.lines[i].runs.size()) << "line " << i;
+        for (size_t k = 0; k < a.lines[i].runs.size(); ++k) {
+            EXPECT_EQ(a.lines[i].runs[k].text, b.lines[i].runs[k].text) << "line " << i;
+            EXPECT_EQ(a.lines[i].runs[k].x, b.lines[i].runs[k].x) << "line " << i;
+        }
+    }
+}
+}  // namespace
+
 TEST(TextLayoutShrink, FontShrinksUntilTextFits) {
     const std::string longText = "The quick brown fox jumps over the lazy dog again and again";
     struct Case {
@@ -215,7 +236,29 @@ TEST(TextLayoutShrink, FontShrinksUntilTextFits) {
         bigger.size = t.fontSize + 1;
         bigger.autoScale = false;
         EXPECT_FALSE(layoutText(longText, bigger, c.width, c.height).fits);
+        // Laid out whole, as that size lays it out on its own (the sizes tried before it stop
+        // laying lines once the box is full).
+        TextStyle same = s;
+        same.size = t.fontSize;
+        same.autoScale = false;
+        expectSameLayout(t, layoutText(longText, same, c.width, c.height));
     }
+    // Too much for the box at any size: the smallest, with every line laid.
+    TextStyle tiny = style(24);
+    tiny.wordWrap = true;
+    tiny.autoScale = true;
+    auto least = layoutText(longText, tiny, 30, 8);
+    EXPECT_FALSE(least.fits);
+    tiny.size = least.fontSize;
+    tiny.autoScale = false;
+    expectSameLayout(least, layoutText(longText, tiny, 30, 8));
+    std::string laid;
+    for (const auto& l : least.lines)
+        for (const auto& r : l.runs) laid += r.text;
+    std::erase(laid, ' ');
+    std::string all = longText;
+    std::erase(all, ' ');
+    EXPECT_EQ(laid, all);
     // Text that fits keeps its size; without shrinking an overflow is reported.
     TextStyle s = style(24);
     s.autoScale = true;

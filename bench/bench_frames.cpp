@@ -46,6 +46,7 @@
 #include "engine/core/Juggler.h"
 #include "engine/core/Random.h"
 #include "engine/media/AudioNullBackend.h"
+#include "engine/media/Font.h"
 #include "engine/media/FontLibrary.h"
 #include "engine/media/SoundSystem.h"
 #include "engine/net/Json.h"
@@ -143,7 +144,10 @@ struct GameWorld {
         fs::create_directories(dir);
         core::Juggler::main().purge();
         core::Random::game().seed(7);
-        // The faces opened and warmed on a worker, as the game's start-up does.
+        // The faces opened and warmed on a worker, as the game's start-up does; the sizes made
+        // from them start empty, as in a session of its own (a dish run before this one left
+        // its texts' glyphs measured).
+        media::Font::clearCache();
         media::FontLibrary::openInBackground();
         if (gl) {
             // The app sends every frame to its context, as the game's does.

@@ -216,9 +216,20 @@ void CookObj::moveScene2(const std::string& name) {
 }
 
 void CookObj::prepareReward() {
-    if (_state == State::TornDown || !_game) return;
-    if (auto* quest = dynamic_cast<ui::PopQuest*>(_game->getChildByName("popQuest")))
-        quest->prepare();
+    auto quest = [this] {
+        return _state == State::TornDown || !_game
+                   ? nullptr
+                   : dynamic_cast<ui::PopQuest*>(_game->getChildByName("popQuest"));
+    };
+    if (!quest() || quest()->prepareStep()) return;
+    // A part a frame: no frame of the step pays for all of them.
+    auto id = std::make_shared<uint64_t>(0);
+    *id = engine::display::repeatCall(
+        Juggler::main(), *this, engine::core::FRAME_TIME,
+        [quest, id] {
+            if (auto* q = quest(); !q || q->prepareStep()) Juggler::main().remove(*id);
+        },
+        0);
 }
 
 void CookObj::clearScene() {

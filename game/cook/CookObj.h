@@ -47,7 +47,7 @@ class CookObj : public engine::display::Sprite, public CookHost {
     static constexpr double CHANGE_TIME = 0.5;
     static constexpr double CLEAR_PAUSE = 2.0;
     static constexpr double REWARD_WAIT = 3.0;
-    // Into the last step, the reward's popups are built ahead.
+    // Into the last step, the reward's popups are built ahead, a part a frame.
     static constexpr double REWARD_AHEAD = 0.5;
     // The table's top edge: the opaque table hides everything behind it below this line.
     static constexpr float TABLE_Y = 260;

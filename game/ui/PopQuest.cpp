@@ -38,6 +38,7 @@ std::vector<PopQuestObj*> PopQuest::shownRows() const {
 
 void PopQuest::init(std::any a, std::any) {
     if (isOpen()) return;
+    _prepareStage = 0;
     int tab = std::clamp(anyInt(a), 0, 3);
     if (!_prepared || _preparedLang != langIndex()) build(true);
     _prepared = false;
@@ -49,17 +50,37 @@ void PopQuest::init(std::any a, std::any) {
 }
 
 void PopQuest::prepare(int tab) {
-    if (isOpen() || (_prepared && _preparedLang == langIndex())) return;
-    build(false);
-    _prepared = true;
-    _preparedLang = langIndex();
-    // Laid out and drawn once off screen now: the fonts, the texts' textures and the pictures
-    // are ready for the opening, which draws the same rows unless their quests changed.
-    _tab = -1;
-    setTab(std::clamp(tab, 0, 3));
-    setVisible(true);
-    engine::display::RenderTexture(1, 1).draw(*this);
-    setVisible(false);
+    while (!prepareStep(tab)) {
+    }
+}
+
+bool PopQuest::prepareStep(int tab) {
+    if (isOpen() || (_prepared && _preparedLang == langIndex())) return true;
+    // Parts begun in another language are begun again.
+    if (_prepareStage > 0 && _stageLang != langIndex()) _prepareStage = 0;
+    switch (_prepareStage) {
+        case 0:
+            build(false);
+            _stageLang = langIndex();
+            _prepareStage = 1;
+            return false;
+        case 1:
+            _tab = -1;
+            setTab(std::clamp(tab, 0, 3));
+            _prepareStage = 2;
+            return false;
+        default:
+            // Laid out and drawn once off screen: the fonts, the texts' textures and the
+            // pictures are ready for the opening, which draws the same rows unless their quests
+            // changed.
+            setVisible(true);
+            engine::display::RenderTexture(1, 1).draw(*this);
+            setVisible(false);
+            _prepareStage = 0;
+            _prepared = true;
+            _preparedLang = _stageLang;
+            return true;
+    }
 }
 
 void PopQuest::build(bool open) {
@@ -128,6 +149,7 @@ void PopQuest::close() {
         _rows.clear();
         _tabs.clear();
         _prepared = false;
+        _prepareStage = 0;
     });
     manager::SoundMgr::getInstance().playSound(manager::SOUND_BTN_CLICK);
 }

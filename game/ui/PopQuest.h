@@ -23,6 +23,9 @@ class PopQuest : public PopBase {
     // the quests as they are then. Nothing while open or already built. By default the tab of
     // the hearts quest, which a dish's reward advances.
     void prepare(int tab = 3);
+    // The same a part a call (the parts, the rows, their drawing), so that no frame pays for all
+    // of them; true once prepared. An opening or a closing meanwhile starts it over.
+    bool prepareStep(int tab = 3);
     bool prepared() const { return _prepared; }
     void setTab(int tab);
     void close() override;
@@ -43,6 +46,8 @@ class PopQuest : public PopBase {
     std::vector<std::shared_ptr<engine::display::Button>> _tabs;
     bool _prepared = false;
     int _preparedLang = -1;  // the title picture is the language's
+    int _prepareStage = 0;   // the next part prepareStep makes
+    int _stageLang = -1;     // the language its parts were begun in
 };
 
 }  // namespace game::ui

@@ -232,6 +232,52 @@ TEST_F(QuestAheadTest, TheLastStepBuildsTheQuestPopupAheadHiddenAndClosed) {
     EXPECT_TRUE(quest().prepared()) << "kept for the next opening";
 }
 
+// Built a part a call: the parts, then the rows, then their drawing; an opening between two
+// parts opens whole and closes as ever, a language changed between them begins the parts
+// again, and what is prepared in the end opens as one prepared at once.
+TEST_F(QuestAheadTest, APopupPreparedAPartAFrameOpensAsOnePreparedAtOnce) {
+    makeGame();
+    manager::LangSetting::set(manager::Lang::EN);
+    QuestMgr::getInstance().init(nullptr);
+    EXPECT_FALSE(quest().prepareStep());
+    EXPECT_GT(quest().numChildren(), 0) << "the parts";
+    EXPECT_EQ(quest().rows().size(), size_t(ui::PopQuest::ROWS));
+    EXPECT_FALSE(quest().prepareStep());
+    EXPECT_EQ(quest().tab(), 3) << "the rows of the hearts quest's tab";
+    EXPECT_EQ(quest().shownRows().size(), 8u);
+    EXPECT_FALSE(quest().prepared());
+    EXPECT_TRUE(quest().prepareStep());
+    EXPECT_TRUE(quest().prepared());
+    EXPECT_FALSE(quest().visible());
+    EXPECT_TRUE(quest().prepareStep()) << "nothing more to do";
+
+    // Opened between two parts (a language changed asks for the parts again).
+    manager::LangSetting::set(manager::Lang::KO);
+    EXPECT_FALSE(quest().prepareStep());
+    quest().init(0);
+    EXPECT_TRUE(quest().isOpen());
+    EXPECT_EQ(quest().tab(), 0);
+    EXPECT_FALSE(quest().shownRows().empty());
+    quest().close();
+    wait(0.6);
+    EXPECT_FALSE(quest().isOpen());
+    int calls = 1;
+    while (!quest().prepareStep()) ++calls;
+    EXPECT_EQ(calls, 3) << "begun again from the parts";
+    EXPECT_EQ(titlePicture()->frame().name, "questTitle0000");
+
+    // The language changed between two parts: the title is the new language's.
+    manager::LangSetting::set(manager::Lang::EN);
+    EXPECT_FALSE(quest().prepareStep());
+    manager::LangSetting::set(manager::Lang::JA);
+    calls = 1;
+    while (!quest().prepareStep()) ++calls;
+    EXPECT_EQ(calls, 3);
+    ASSERT_NE(titlePicture(), nullptr);
+    EXPECT_EQ(titlePicture()->frame().name, "questTitle0002");
+    manager::LangSetting::set(manager::Lang::EN);
+}
+
 // The attendance quest's titles by level and language, typed here by hand: "Attendance " N "!"
 // with its targets 3, 5, 10, ... (quest 31).
 struct Title {

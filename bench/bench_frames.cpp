@@ -6,7 +6,8 @@
 //   allocs_per_frame (goal 0),
 //   draw_calls next to runs (texture/blend changes in draw order; goal equal), frame_ms and
 //   bare_ms, a bare frame drawn after each of the scene's on the same context, and vs_bare
-//   (goal at most 3), and overdraw, the area of every quad the frame draws in screen areas;
+//   (goal at most 3), overdraw, the area of every quad the frame draws in screen areas, and
+//   longest_vs_median and over_4x, what the machine alone adds to frames that draw the same;
 //   each cooking scene also drawn as before the table hid the room and the room, and the table
 //   with the furniture on it, became pictures (".../1", "as before");
 // - BM_Dish/S/M/G: a dish of shop S, menu M, from the shop interior's cook button to its reward
@@ -326,6 +327,10 @@ void BM_Scene(benchmark::State& state) {
     double frameSec = 0, bareSec = 0, calls = 0, allocs = 0;
     int lastCalls = 0;
     int64_t frames = 0;
+    // Each frame's time: the longest against the median is what the machine alone adds to a
+    // scene that draws the same every frame (beside a dish's, where the frames differ).
+    std::vector<double> frameMs;
+    frameMs.reserve(1 << 14);
     for (auto _ : state) {
         r.resetStats();
         auto t0 = Clock::now();
@@ -334,6 +339,8 @@ void BM_Scene(benchmark::State& state) {
         bench::countAllocations(false);
         benchmark::DoNotOptimize(r.readPixels({0, 0, 1, 1}));
         frameSec += seconds(t0, Clock::now());
+        if (frameMs.size() < frameMs.capacity())
+            frameMs.push_back(1000 * seconds(t0, Clock::now()));
         allocs += double(bench::allocationsCounted());
         lastCalls = r.stats().drawCalls;
         calls += lastCalls;
@@ -352,6 +359,13 @@ void BM_Scene(benchmark::State& state) {
     state.counters["frame_ms"] = 1000 * frameSec / n;
     state.counters["bare_ms"] = 1000 * bareSec / n;
     state.counters["vs_bare"] = bareSec > 0 ? frameSec / bareSec : 0;
+    if (!frameMs.empty()) {
+        std::sort(frameMs.begin(), frameMs.end());
+        const double median = frameMs[frameMs.size() / 2];
+        state.counters["longest_vs_median"] = median > 0 ? frameMs.back() / median : 0;
+        state.counters["over_4x"] =
+            double(frameMs.end() - std::upper_bound(frameMs.begin(), frameMs.end(), 4 * median));
+    }
     if (lastCalls > runs) state.SkipWithError("more draw calls than texture/blend runs");
     // A roast browns by itself and ends after its ticks: frames past it are another scene.
     if (kind.until && nowAct(w) != kind.until) state.SkipWithError("the step moved on");

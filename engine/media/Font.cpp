@@ -150,13 +150,7 @@ bool Font::shape(std::string_view utf8) const {
     // Text ends at a NUL, as it would in C.
     if (size_t nul = utf8.find('\0'); nul != std::string_view::npos) utf8 = utf8.substr(0, nul);
     _face->activate(_sizeObject);
-    auto* hb = static_cast<hb_font_t*>(_face->shaper());
-    auto* buf = static_cast<hb_buffer_t*>(_face->buffer());
-    hb_buffer_clear_contents(buf);
-    hb_buffer_set_direction(buf, HB_DIRECTION_LTR);
-    hb_buffer_set_script(buf, HB_SCRIPT_UNKNOWN);
-    hb_buffer_add_utf8(buf, utf8.data(), int(utf8.size()), 0, -1);
-    hb_shape(hb, buf, nullptr, 0);
+    auto* buf = static_cast<hb_buffer_t*>(_face->shape(utf8));
     unsigned count = 0;
     hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buf, &count);
     hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buf, &count);

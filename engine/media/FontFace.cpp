@@ -33,6 +33,16 @@ void* FontFace::buffer() {
     return _buffer;
 }
 
+void* FontFace::shape(std::string_view utf8) {
+    auto* buf = static_cast<hb_buffer_t*>(buffer());
+    hb_buffer_clear_contents(buf);
+    hb_buffer_set_direction(buf, HB_DIRECTION_LTR);
+    hb_buffer_set_script(buf, HB_SCRIPT_UNKNOWN);
+    hb_buffer_add_utf8(buf, utf8.data(), int(utf8.size()), 0, -1);
+    hb_shape(static_cast<hb_font_t*>(shaper()), buf, nullptr, 0);
+    return buf;
+}
+
 void FontFace::activate(void* size) {
     if (!size) return;
     void* hb = shaper();
@@ -50,20 +60,15 @@ void FontFace::warm() {
     _active = nullptr;
     if (FT_Set_Char_Size(ft, 0, 24 * 64, 0, 0) == 0) {
         activate(size);
-        // Shaped as Font::shape does, so its plan is the one texts use.
-        auto* buf = static_cast<hb_buffer_t*>(buffer());
+        // Shaped as texts are, so its plan is the one they use.
         for (const char* sample : {"Aa 0!", "\xea\xb0\x80"}) {
-            hb_buffer_clear_contents(buf);
-            hb_buffer_set_direction(buf, HB_DIRECTION_LTR);
-            hb_buffer_set_script(buf, HB_SCRIPT_UNKNOWN);
-            hb_buffer_add_utf8(buf, sample, -1, 0, -1);
-            hb_shape(static_cast<hb_font_t*>(shaper()), buf, nullptr, 0);
+            auto* buf = static_cast<hb_buffer_t*>(shape(sample));
             unsigned count = 0;
             const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buf, &count);
             for (unsigned g = 0; g < count; ++g)
                 FT_Load_Glyph(ft, info[g].codepoint, FT_LOAD_DEFAULT | FT_LOAD_TARGET_LIGHT);
         }
-        hb_buffer_clear_contents(buf);
+        hb_buffer_clear_contents(static_cast<hb_buffer_t*>(buffer()));
     }
     forget(size);
     FT_Done_Size(size);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace engine::media {
 
@@ -19,6 +20,8 @@ class FontFace {
     void* ftFace() const { return _face; }  // FT_Face
     void* shaper();                         // hb_font_t, made on first use
     void* buffer();                         // a shaping buffer, reused
+    // Shapes one line left to right, at the active size, into buffer() (returned).
+    void* shape(std::string_view utf8);
     const std::string& path() const { return _path; }
     long index() const { return _index; }
 

@@ -76,7 +76,7 @@ void AtlasPrefetch::advance(std::size_t budget) {
         if (e.upload->advance(budget)) complete(e);
         if (!background) return;
     }
-    // One begins a frame: its description is read here.
+    // One begins a frame, made from the description a worker read.
     for (auto& e : _entries) {
         if (e.finished() || e.upload || !begin(e, false)) continue;
         if (e.upload && e.upload->advance(budget)) complete(e);

@@ -16,9 +16,8 @@ namespace engine::render {
 // band's storage, or sends rows of one band within a budget of bytes; the textures are handed
 // out only once all are complete, so nothing ever draws a part of them. A renderer that loads
 // in the background gets the whole picture there at once, and a call only looks whether it is
-// done. A renderer without
-// texture regions, or one that keeps no pixels, gets the whole picture at once. Nothing is sent
-// once the renderer is gone.
+// done. A renderer without texture regions, or one that keeps no pixels, gets the whole picture
+// at once. Nothing is sent once the renderer is gone.
 class TextureUpload {
   public:
     TextureUpload(Renderer& renderer, media::Bitmap picture, int bandRows = 0);

@@ -18,6 +18,11 @@ class BubbleObj : public engine::display::Sprite {
     static constexpr float TEXT_W = 140, TEXT_H = 100;
     static constexpr double POP_TIME = 0.3;
     static constexpr float SMALL = 0.2f;
+    // The text's size, shrunk to fit the box. The sizes down to SMALLEST_PREPARED and their
+    // common glyphs are made over the frames after the bubble is built (half a size a frame),
+    // so the step that first speaks does not make them all in its frame.
+    static constexpr int FONT_SIZE = 24;
+    static constexpr int SMALLEST_PREPARED = 14;
 
     BubbleObj();
     ~BubbleObj() override;
@@ -32,6 +37,7 @@ class BubbleObj : public engine::display::Sprite {
 
   private:
     void draw();
+    void prepareSizes(bool ja);
 
     std::shared_ptr<engine::display::Image> _pic;
     std::shared_ptr<engine::display::TextField> _txt;

@@ -177,23 +177,42 @@ class GLTexture : public Texture, public GLHandle {
     bool _partsOpaque = true;
 };
 
+// The depth-stencil buffer comes with the first mask drawn into it: most targets never take
+// one, and a buffer the size of the target costs as much to make as its picture.
 class GLRenderTarget : public RenderTarget, public GLHandle {
   public:
-    GLRenderTarget(int w, int h, GLuint tex, GLuint fbo, GLuint stencil,
-                   std::shared_ptr<bool> alive)
-        : RenderTarget(w, h), _tex(tex), _fbo(fbo), _stencil(stencil), _alive(std::move(alive)) {}
+    GLRenderTarget(int w, int h, GLuint tex, GLuint fbo, std::shared_ptr<bool> alive)
+        : RenderTarget(w, h), _tex(tex), _fbo(fbo), _alive(std::move(alive)) {}
     ~GLRenderTarget() override {
         if (_alive && *_alive) {
             glDeleteFramebuffers(1, &_fbo);
-            glDeleteRenderbuffers(1, &_stencil);
+            if (_stencil) glDeleteRenderbuffers(1, &_stencil);
             glDeleteTextures(1, &_tex);
         }
     }
     GLuint glTexture() const override { return _tex; }
     GLuint fbo() const { return _fbo; }
+    bool hasStencil() const { return _stencil != 0; }
+    // Makes the depth-stencil buffer, cleared, on this target's framebuffer, which is bound.
+    void addStencil() {
+        if (_stencil) return;
+        glGenRenderbuffers(1, &_stencil);
+        glBindRenderbuffer(GL_RENDERBUFFER, _stencil);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width(), height());
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                  _stencil);
+        glDisable(GL_SCISSOR_TEST);
+        glClearStencil(0);
+        glClearDepth(1);
+        glClear(GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    // What a clear of the whole target clears besides its picture.
+    GLbitfield stencilBits() const {
+        return _stencil ? GLbitfield(GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT) : 0;
+    }
 
   private:
-    GLuint _tex, _fbo, _stencil;
+    GLuint _tex, _fbo, _stencil = 0;
     std::shared_ptr<bool> _alive;
 };
 
@@ -739,23 +758,16 @@ RenderTargetPtr GLRenderer::createRenderTarget(int width, int height) {
     flush();
     width = std::clamp(width, 1, _maxTextureSize);
     height = std::clamp(height, 1, _maxTextureSize);
-    GLuint tex = 0, fbo = 0, stencil = 0;
+    GLuint tex = 0, fbo = 0;
     glGenTextures(1, &tex);
     allocTexture(tex, width, height);
-    glGenRenderbuffers(1, &stencil);
-    glBindRenderbuffer(GL_RENDERBUFFER, stencil);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
     glGenFramebuffers(1, &fbo);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                              stencil);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 0);
-    glClearStencil(0);
-    glClearDepth(1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    auto rt = std::make_shared<GLRenderTarget>(width, height, tex, fbo, stencil, _alive);
+    glClear(GL_COLOR_BUFFER_BIT);
+    auto rt = std::make_shared<GLRenderTarget>(width, height, tex, fbo, _alive);
     applyTarget();
     return rt;
 }
@@ -1279,11 +1291,14 @@ void GLRenderer::setTarget(RenderTarget* target) {
         // Each redirect starts with no clip and no mask, its stencil cleared.
         resetState(_rt, target);
         _state = &_rt;
-        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLRenderTarget*>(target)->fbo());
-        glDisable(GL_SCISSOR_TEST);
-        glClearStencil(0);
-        glClearDepth(1);
-        glClear(GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        auto* rt = static_cast<GLRenderTarget*>(target);
+        glBindFramebuffer(GL_FRAMEBUFFER, rt->fbo());
+        if (rt->hasStencil()) {
+            glDisable(GL_SCISSOR_TEST);
+            glClearStencil(0);
+            glClearDepth(1);
+            glClear(rt->stencilBits());
+        }
     }
     applyTarget();
 }
@@ -1300,7 +1315,7 @@ void GLRenderer::clearTarget(RenderTarget& target, uint32_t rgba) {
                  ((rgba >> 8) & 0xFF) / 255.0f * a, a);
     glClearStencil(0);
     glClearDepth(1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | rt->stencilBits());
     applyTarget();
 }
 
@@ -1339,6 +1354,11 @@ void GLRenderer::endMask() {
         return;
     }
     flush();
+    if (auto* rt = dynamic_cast<GLRenderTarget*>(_state->target); rt && !rt->hasStencil()) {
+        rt->addStencil();
+        // The mask's pictures are clipped, as in a target that had its stencil all along.
+        applyScissor();
+    }
     drawMaskQuads(level, true);
     ++_state->stencilDepth;
     applyScissor();

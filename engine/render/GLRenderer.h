@@ -22,7 +22,8 @@ class GLLoader;
 // A mask of one picture (one quad, outside any other such mask) costs no draw call and breaks
 // no batch: each vertex drawn under it carries its place in the mask's picture and the
 // fragment shader drops what falls where the picture is transparent. Other masks (several
-// pictures, or nested in a one-picture mask) mark the stencil buffer.
+// pictures, or nested in a one-picture mask) mark the stencil buffer; a render target gets
+// its stencil buffer with the first such mask drawn into it.
 //
 // A batch whose every quad lays its texels one to a pixel, whole texels on whole pixels (axis
 // aligned, unscaled in the output, at whole-pixel places) is sampled nearest: each pixel's

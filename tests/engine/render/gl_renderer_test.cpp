@@ -969,6 +969,62 @@ TEST_F(GLRendererTest, MaskInsideRenderTargetLeavesStageMaskAlone) {
     EXPECT_EQ(BitmapTexture::fromTarget(*renderer, *rt).getPixel(15, 15), 0xFF0000FFu);
 }
 
+// A target gets its stencil with the first mask drawn into it, in the middle of its drawing:
+// what was drawn before stays, the clip still holds, and the next redirect starts unmasked.
+TEST_F(GLRendererTest, AMaskInARenderTargetMasksThereFromItsFirstUse) {
+    auto rt = renderer->createRenderTarget(40, 20);
+    auto twoQuadMask = [&](Rect a, Rect b) {
+        renderer->beginMask();
+        renderer->drawQuad(quad(a.x, a.y, a.width, a.height), nullptr, BlendMode::Normal, nullptr);
+        renderer->drawQuad(quad(b.x, b.y, b.width, b.height), nullptr, BlendMode::Normal, nullptr);
+        renderer->endMask();
+    };
+    renderer->beginFrame(480, 800, 0);
+    renderer->setTarget(rt.get());
+    renderer->drawQuad(quad(0, 0, 40, 20, 0x0000FFFF), nullptr, BlendMode::Normal, nullptr);
+    renderer->pushClip({0, 0, 30, 20});
+    twoQuadMask({0, 0, 10, 10}, {20, 10, 20, 10});
+    renderer->drawQuad(quad(0, 0, 40, 20, 0xFF0000FF), nullptr, BlendMode::Normal, nullptr);
+    renderer->popMask();
+    renderer->popClip();
+    renderer->drawQuad(quad(35, 0, 5, 5, 0x00FF00FF), nullptr, BlendMode::Normal, nullptr);
+    renderer->setTarget(nullptr);
+    renderer->endFrame();
+    Bitmap first = BitmapTexture::fromTarget(*renderer, *rt);
+
+    renderer->beginFrame(480, 800, 0);
+    renderer->setTarget(rt.get());
+    renderer->drawQuad(quad(0, 0, 40, 5, 0xFFFF00FF), nullptr, BlendMode::Normal, nullptr);
+    twoQuadMask({0, 10, 5, 10}, {35, 10, 5, 10});
+    renderer->drawQuad(quad(0, 10, 40, 10, 0xFFFFFFFF), nullptr, BlendMode::Normal, nullptr);
+    renderer->popMask();
+    renderer->setTarget(nullptr);
+    renderer->endFrame();
+    Bitmap second = BitmapTexture::fromTarget(*renderer, *rt);
+
+    struct Probe {
+        const Bitmap& picture;
+        int x, y;
+        uint32_t rgba;
+        const char* what;
+    };
+    const Probe probes[] = {
+        {first, 5, 5, 0xFF0000FFu, "inside the mask"},
+        {first, 25, 15, 0xFF0000FFu, "inside the mask's second quad"},
+        {first, 15, 5, 0x0000FFFFu, "drawn before the mask, outside it"},
+        {first, 5, 15, 0x0000FFFFu, "drawn before the mask, outside it"},
+        {first, 35, 15, 0x0000FFFFu, "in the mask but outside the clip"},
+        {first, 37, 2, 0x00FF00FFu, "after the mask and the clip"},
+        {second, 20, 2, 0xFFFF00FFu, "the next redirect, before its mask"},
+        {second, 2, 15, 0xFFFFFFFFu, "inside the next mask"},
+        {second, 37, 15, 0xFFFFFFFFu, "inside the next mask's second quad"},
+        {second, 25, 15, 0xFF0000FFu, "the first mask left nothing behind"},
+        {second, 5, 5, 0xFF0000FFu, "kept from the first redirect"},
+    };
+    for (const Probe& p : probes)
+        EXPECT_EQ(p.picture.getPixel(p.x, p.y), p.rgba) << p.what << " at " << p.x << "," << p.y;
+}
+
 TEST_F(GLRendererTest, ReadPixelsOutsideTheStageIsWhite) {
     renderer->beginFrame(480, 800, 0x102030);
     Bitmap shot = BitmapTexture::capture(*renderer, {470, 790, 20, 20});

@@ -7,14 +7,18 @@
 //   draw_calls next to runs (texture/blend changes in draw order; goal equal), frame_ms and
 //   bare_ms, a bare frame drawn after each of the scene's on the same context, and vs_bare
 //   (goal at most 3), overdraw, the area of every quad the frame draws in screen areas, and
-//   longest_vs_median and over_4x, what the machine alone adds to frames that draw the same;
+//   longest_vs_median and over_4x, what the machine alone adds to frames that draw the same
+//   (with over_4x_kept_waiting and longest_unkept_vs_median, as for a dish below);
 //   each cooking scene also drawn as before the table hid the room and the room, and the table
 //   with the furniture on it, became pictures (".../1", "as before");
 // - BM_Dish/S/M/G: a dish of shop S, menu M, from the shop interior's cook button to its reward
 //   and back, cooked by the player that follows the guides, on the null renderer (G 0, the
 //   logic alone, read back from the frame log) and drawn offscreen with GL (G 1, each frame
 //   read back): its longest frame against its median (goal at most 4, judged on GL; over_4x
-//   counts the frames past it), with the frame that pays the reward, the one that enters
+//   counts the frames past it, over_4x_kept_waiting those of them in which a thread of the
+//   process waited a millisecond or more for a CPU, and longest_unkept_vs_median the longest of
+//   the frames in which none did, against the median; longest_cpu_wait_ms is the longest
+//   frame's wait), with the frame that pays the reward, the one that enters
 //   cooking and the first step's named, and the longest of the frames that set up a step
 //   (step_setup_ms, goal at most 4 x the median).
 //   Frames run back to back, but at the display's rate while the dish's pictures decode on
@@ -39,6 +43,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "CpuWaits.h"
 #include "FrameBench.h"
 #include "engine/anim/WorldClock.h"
 #include "engine/app/Harness.h"
@@ -287,6 +292,9 @@ void drawAsBefore(GameWorld& w) {
     }
 }
 
+// A thread that waited this long for a CPU in a frame was kept waiting by the machine.
+constexpr double KEPT_WAITING_MS = 1.0;
+
 void BM_Scene(benchmark::State& state) {
     const SceneKind& kind = SCENES[state.range(0)];
     const bool asBefore = state.range(1) != 0;
@@ -329,18 +337,21 @@ void BM_Scene(benchmark::State& state) {
     int64_t frames = 0;
     // Each frame's time: the longest against the median is what the machine alone adds to a
     // scene that draws the same every frame (beside a dish's, where the frames differ).
-    std::vector<double> frameMs;
-    frameMs.reserve(1 << 14);
+    std::vector<std::pair<double, bool>> timed;  // each frame, and whether a thread was kept
+    timed.reserve(1 << 14);
+    bench::CpuWaits waits;
     for (auto _ : state) {
         r.resetStats();
+        waits.longestSinceLast();
         auto t0 = Clock::now();
         bench::countAllocations(true);
         app.step();
         bench::countAllocations(false);
         benchmark::DoNotOptimize(r.readPixels({0, 0, 1, 1}));
         frameSec += seconds(t0, Clock::now());
-        if (frameMs.size() < frameMs.capacity())
-            frameMs.push_back(1000 * seconds(t0, Clock::now()));
+        if (timed.size() < timed.capacity())
+            timed.emplace_back(1000 * seconds(t0, Clock::now()),
+                               waits.longestSinceLast() >= KEPT_WAITING_MS);
         allocs += double(bench::allocationsCounted());
         lastCalls = r.stats().drawCalls;
         calls += lastCalls;
@@ -359,12 +370,21 @@ void BM_Scene(benchmark::State& state) {
     state.counters["frame_ms"] = 1000 * frameSec / n;
     state.counters["bare_ms"] = 1000 * bareSec / n;
     state.counters["vs_bare"] = bareSec > 0 ? frameSec / bareSec : 0;
-    if (!frameMs.empty()) {
-        std::sort(frameMs.begin(), frameMs.end());
-        const double median = frameMs[frameMs.size() / 2];
-        state.counters["longest_vs_median"] = median > 0 ? frameMs.back() / median : 0;
-        state.counters["over_4x"] =
-            double(frameMs.end() - std::upper_bound(frameMs.begin(), frameMs.end(), 4 * median));
+    if (!timed.empty()) {
+        std::vector<double> ms;
+        for (const auto& t : timed) ms.push_back(t.first);
+        std::sort(ms.begin(), ms.end());
+        const double median = ms[ms.size() / 2];
+        int over = 0, keptOver = 0;
+        double longestUnkept = 0;
+        for (const auto& [frame, kept] : timed) {
+            if (frame > 4 * median) ++over, keptOver += kept;
+            if (!kept) longestUnkept = std::max(longestUnkept, frame);
+        }
+        state.counters["longest_vs_median"] = median > 0 ? ms.back() / median : 0;
+        state.counters["over_4x"] = over;
+        state.counters["over_4x_kept_waiting"] = keptOver;
+        state.counters["longest_unkept_vs_median"] = median > 0 ? longestUnkept / median : 0;
     }
     if (lastCalls > runs) state.SkipWithError("more draw calls than texture/blend runs");
     // A roast browns by itself and ends after its ticks: frames past it are another scene.
@@ -395,6 +415,7 @@ struct LoggedFrame {
     int64_t frame;
     double ms;
     std::string screen;
+    double cpuWaitMs = 0;  // the longest any thread of the process waited for a CPU in it
 };
 
 #ifdef PELIO_APP_HAS_FRAME_LOG
@@ -487,12 +508,15 @@ void BM_Dish(benchmark::State& state) {
         game::events::NavigationEvent go({.id = "gameToCook", .ani = true});
         w.game->dispatchEvent(go);
         std::vector<LoggedFrame> frames;
+        bench::CpuWaits waits;
         for (int f = 0; f < 60 * 60 * 30 && !player.finished(); ++f) {
             const int64_t n = app.frame();
+            waits.longestSinceLast();
             auto t0 = Clock::now();
             app.step();
             if (gl) benchmark::DoNotOptimize(app.renderer().readPixels({0, 0, 1, 1}));
             frames.push_back({n, 1000 * seconds(t0, Clock::now()), root->nowScreen()});
+            frames.back().cpuWaitMs = waits.longestSinceLast();
             // The game's frames come at the display's rate: while the workers decode or send
             // the dish's pictures, a frame lasts what it would on screen, so what the steps load
             // later is ready when the player gets there, as in play.
@@ -536,6 +560,18 @@ void BM_Dish(benchmark::State& state) {
         // How many frames are past the goal: one the machine delays now and then, or a kind.
         state.counters["over_4x"] = double(std::count_if(
             frames.begin(), frames.end(), [&](const LoggedFrame& f) { return f.ms > 4 * median; }));
+        // Which of them had a thread kept off its CPU, by whatever else the machine ran there,
+        // and the longest of the frames that had none.
+        auto kept = [](const LoggedFrame& f) { return f.cpuWaitMs >= KEPT_WAITING_MS; };
+        state.counters["over_4x_kept_waiting"] =
+            double(std::count_if(frames.begin(), frames.end(), [&](const LoggedFrame& f) {
+                return f.ms > 4 * median && kept(f);
+            }));
+        double unkept = 0;
+        for (const auto& f : frames)
+            if (!kept(f)) unkept = std::max(unkept, f.ms);
+        state.counters["longest_unkept_vs_median"] = median > 0 ? unkept / median : 0;
+        state.counters["longest_cpu_wait_ms"] = longest->cpuWaitMs;
         state.counters["reward_ms"] = at(reward);
         state.counters["enter_ms"] = at(enter);
         state.counters["first_step_ms"] = at(entered);

@@ -201,6 +201,11 @@ class GLRenderTarget : public RenderTarget, public GLHandle {
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width(), height());
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
                                   _stencil);
+        clearStencil();
+    }
+    // Clears the depth-stencil buffer where there is one (the framebuffer bound).
+    void clearStencil() const {
+        if (!_stencil) return;
         glDisable(GL_SCISSOR_TEST);
         glClearStencil(0);
         glClearDepth(1);
@@ -1293,12 +1298,7 @@ void GLRenderer::setTarget(RenderTarget* target) {
         _state = &_rt;
         auto* rt = static_cast<GLRenderTarget*>(target);
         glBindFramebuffer(GL_FRAMEBUFFER, rt->fbo());
-        if (rt->hasStencil()) {
-            glDisable(GL_SCISSOR_TEST);
-            glClearStencil(0);
-            glClearDepth(1);
-            glClear(rt->stencilBits());
-        }
+        rt->clearStencil();
     }
     applyTarget();
 }

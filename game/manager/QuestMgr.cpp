@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <memory>
+#include <utility>
 
 #include "game/manager/DataMgr.h"
 #include "game/manager/DeviceTime.h"
@@ -70,7 +71,20 @@ void QuestMgr::init(const QuestSaveObj* saved) {
 }
 
 void QuestMgr::askPopup(int tab) {
+    if (_held) {
+        if (_heldTab < 0) _heldTab = tab;
+        return;
+    }
     ui::PopMsg::showCustomPopup("quest", tab);
+}
+
+void QuestMgr::holdPopups() {
+    _held = true;
+}
+
+void QuestMgr::releasePopups() {
+    _held = false;
+    if (const int tab = std::exchange(_heldTab, -1); tab >= 0) askPopup(tab);
 }
 
 void QuestMgr::save() {

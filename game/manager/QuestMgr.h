@@ -87,6 +87,12 @@ class QuestMgr {
 
     QuestSaveObj getSaveObj() const;
 
+    // While a dish is cooked and rewarded, a quest or mission reaching its target waits to open
+    // its popup until the cooking screen is left: the player sees the reward fly, then the
+    // quest. The first request waiting is the one opened, as an open popup takes no other.
+    void holdPopups();
+    void releasePopups();
+
   private:
     static bool isUpgrade(int id) { return id >= QUEST_UPGRADE_TOAST && id <= QUEST_UPGRADE_PIE; }
     static bool validQuest(int id) { return id >= 0 && id < QUEST_MAX_NUM; }
@@ -102,6 +108,8 @@ class QuestMgr {
     std::array<int, DAILY_NUM> _dailyAchieve{};
     int _date = 0;
     bool _batch = false;
+    bool _held = false;
+    int _heldTab = -1;
 };
 
 }  // namespace game::manager

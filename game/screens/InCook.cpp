@@ -12,6 +12,7 @@
 #include "game/Game.h"
 #include "game/cook/CookObj.h"
 #include "game/manager/AniMgr.h"
+#include "game/manager/QuestMgr.h"
 #include "game/manager/ShopMgr.h"
 #include "game/objects/ani/CharAni.h"
 #include "game/ui/BgObj.h"
@@ -102,6 +103,7 @@ void InCook::initialize(int) {
                                  [this] {
                                      if (auto* bg = _game.getBgObj()) bg->showStill(ABOVE_TABLE);
                                  });
+    manager::QuestMgr::getInstance().holdPopups();
     _cookObj = addChild(std::make_shared<cook::CookObj>(&_game));
     _cookObj->initialize();
     setVisible(true);
@@ -112,6 +114,8 @@ void InCook::disposeTemporarily() {
     _initialized = false;
     if (_cookObj) _cookObj->disposeTemporarily();
     _cookObj.reset();
+    // Over the shop interior the player is taken back to.
+    manager::QuestMgr::getInstance().releasePopups();
     // The heroine is shared: detached and taken off the clock, never freed.
     if (_char) {
         _char->destroy();

@@ -278,6 +278,46 @@ TEST_F(QuestAheadTest, APopupPreparedAPartAFrameOpensAsOnePreparedAtOnce) {
     manager::LangSetting::set(manager::Lang::EN);
 }
 
+// A quest the dish completes waits for the cooking screen to be left: the reward flies over the
+// kitchen with nothing on top, and the quest opens, on its tab, over the interior.
+TEST_F(QuestAheadTest, AQuestTheDishCompletesOpensOverTheInteriorAfterTheReward) {
+    openInterior(0);
+    auto& q = QuestMgr::getInstance();
+    manager::QuestSaveObj saved;
+    saved.achieve.assign(QuestMgr::QUEST_MAX_NUM, 0);
+    saved.achieve[QuestMgr::QUEST_MAKE_TOAST] = q.getQuestMission(QuestMgr::QUEST_MAKE_TOAST) - 1;
+    q.init(&saved);
+    go("gameToCook");
+    for (int i = 0; i < 600; ++i) {
+        if (auto* c = cooking().cookObj(); c && c->state() == cook::CookObj::State::Running) break;
+        frames(1);
+    }
+    auto* dish = cooking().cookObj();
+    ASSERT_NE(dish, nullptr);
+    ASSERT_EQ(dish->state(), cook::CookObj::State::Running);
+    dish->clearScene();
+    wait(0.6);
+    ASSERT_EQ(dish->state(), cook::CookObj::State::Rewarding);
+    EXPECT_EQ(q.getQuestState(QuestMgr::QUEST_MAKE_TOAST), QuestMgr::QUEST_CLEAR);
+    for (int i = 0; i < 170 && cooking().initialized(); ++i) {
+        EXPECT_FALSE(quest().isOpen()) << "frame " << i << " of the reward";
+        frames(1);
+    }
+    wait(2.0);  // the cover, the cooking screen disposed, the interior shown
+    EXPECT_FALSE(cooking().initialized());
+    EXPECT_TRUE(interior().visible());
+    EXPECT_TRUE(quest().isOpen());
+    EXPECT_EQ(quest().tab(), 1) << "the cooking quests' tab";
+    quest().close();
+    wait(0.6);
+
+    // Nothing is held for the next one: a quest reached in the interior opens at once.
+    q.chkQuest(QuestMgr::QUEST_MAKE_FOOD, 1000000);
+    frames(1);
+    EXPECT_TRUE(quest().isOpen());
+    EXPECT_EQ(quest().tab(), 3);
+}
+
 // The attendance quest's titles by level and language, typed here by hand: "Attendance " N "!"
 // with its targets 3, 5, 10, ... (quest 31).
 struct Title {

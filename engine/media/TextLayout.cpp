@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <limits>
+#include <string_view>
+#include <utility>
 
 #include "engine/media/Font.h"
 
@@ -50,6 +52,53 @@ bool noBreakBefore(char32_t c) {
         U'ぇ', U'ぉ', U'っ', U'ゃ', U'ゅ', U'ょ', U'ァ', U'ィ', U'ゥ', U'ェ', U'ォ', U'ッ',
         U'ャ', U'ュ', U'ョ', U'!',  U'?',  U',',  U'.',  U')',  U':',  U';'};
     return std::find(std::begin(closers), std::end(closers), c) != std::end(closers);
+}
+
+// Japanese has no spaces: a line breaks where a new word most likely begins, not inside a
+// run of one script. Kanji or katakana followed by kana is a word with its ending or particle;
+// a run of hiragana stays whole unless a particle ends a word in it; a change to kanji or
+// katakana, or what follows punctuation, may start a line.
+enum class Script { Kanji, Hiragana, Katakana, Opening, Closing, Other };
+
+Script scriptOf(char32_t c) {
+    if ((c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
+        (c >= 0xF900 && c <= 0xFAFF) || c >= 0x20000 || c == U'々' || c == U'〆')
+        return Script::Kanji;
+    if (c >= 0x3041 && c <= 0x309F) return Script::Hiragana;
+    if ((c >= 0x30A0 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF) ||
+        (c >= 0xFF66 && c <= 0xFF9F))
+        return Script::Katakana;
+    static constexpr std::u32string_view OPENING = U"「『（【〈《〔［｛(";
+    static constexpr std::u32string_view CLOSING = U"」』）】〉》〕］｝)";
+    if (OPENING.find(c) != std::u32string_view::npos) return Script::Opening;
+    if (CLOSING.find(c) != std::u32string_view::npos) return Script::Closing;
+    return Script::Other;
+}
+
+// prev ends a word with a particle: を always; a one-kana particle after kanji or katakana.
+bool particleEnds(char32_t prev2, char32_t prev) {
+    if (prev == U'を') return true;
+    static constexpr std::u32string_view PARTICLES = U"はがにでともへのや";
+    const Script before = scriptOf(prev2);
+    return (before == Script::Kanji || before == Script::Katakana) &&
+           PARTICLES.find(prev) != std::u32string_view::npos;
+}
+
+// Whether a line may start at cur, a CJK character, after prev and prev2 (0 where there is
+// none: the paragraph's start).
+bool cjkBreakBefore(char32_t prev2, char32_t prev, char32_t cur) {
+    if (prev == 0 || noBreakBefore(cur)) return false;
+    const Script p = scriptOf(prev), c = scriptOf(cur);
+    if (p == Script::Opening) return false;
+    if (c == Script::Hiragana) {
+        if (p == Script::Kanji || p == Script::Katakana || p == Script::Closing) return false;
+        if (p == Script::Hiragana) return particleEnds(prev2, prev);
+        return true;
+    }
+    if ((p == Script::Kanji || p == Script::Hiragana || p == Script::Katakana) &&
+        (c == Script::Kanji || c == Script::Katakana))
+        return p != c;
+    return true;
 }
 
 bool parseColor(std::string_view v, uint32_t& out) {
@@ -128,6 +177,7 @@ void appendSpan(std::vector<TextSpan>& spans, std::string_view text, uint32_t co
 std::vector<Atom> atomize(const std::vector<TextSpan>& spans) {
     std::vector<Atom> atoms;
     enum { NONE, WORD, SPACE, CJK } last = NONE;
+    char32_t prev = 0, prev2 = 0;
     for (const TextSpan& span : spans) {
         size_t i = 0;
         while (i < span.text.size()) {
@@ -143,8 +193,8 @@ std::vector<Atom> atomize(const std::vector<TextSpan>& spans) {
                 }
                 last = SPACE;
             } else if (isCjk(cp)) {
-                atoms.push_back(
-                    {std::string(ch), span.color, last != NONE && !noBreakBefore(cp), false});
+                atoms.push_back({std::string(ch), span.color,
+                                 last != NONE && cjkBreakBefore(prev2, prev, cp), false});
                 last = CJK;
             } else {
                 bool continues = last == WORD;
@@ -158,6 +208,7 @@ std::vector<Atom> atomize(const std::vector<TextSpan>& spans) {
                 }
                 last = WORD;
             }
+            prev2 = std::exchange(prev, cp);
         }
     }
     return atoms;
@@ -199,9 +250,12 @@ LaidLine finishLine(std::vector<Atom> atoms, const Font& font) {
     return line;
 }
 
-// Stops once there are more than maxLines lines (a layout that cannot fit its box).
+// Stops once there are more than maxLines lines (a layout that cannot fit its box). Says in
+// splitWord whether a word too long for any line was broken between its characters.
 std::vector<LaidLine> breakLines(const std::vector<std::vector<TextSpan>>& paragraphs,
-                                 const Font& font, bool wrap, int maxWidth, size_t maxLines) {
+                                 const Font& font, bool wrap, int maxWidth, size_t maxLines,
+                                 bool& splitWord) {
+    splitWord = false;
     std::vector<LaidLine> lines;
     for (const auto& para : paragraphs) {
         if (lines.size() > maxLines) break;
@@ -244,18 +298,26 @@ std::vector<LaidLine> breakLines(const std::vector<std::vector<TextSpan>>& parag
         for (auto& word : words) {
             if (lines.size() > maxLines) return lines;
             if (maxWidth > 0 && widthOf(word) > maxWidth) {
-                // Too long for any line: break it between characters.
+                // Too long for any line: break it between characters, keeping a character
+                // no line starts with on the line before.
+                splitWord = true;
+                std::vector<std::vector<Atom>> pieces;
                 for (const Atom& a : word) {
                     if (a.space) {
-                        std::vector<Atom> one{a};
-                        place(one);
+                        pieces.push_back({a});
                         continue;
                     }
                     for (Atom& c : perCharacter(a)) {
-                        std::vector<Atom> one{std::move(c)};
-                        place(one);
+                        size_t at = 0;
+                        const bool joins = !pieces.empty() && !pieces.back().back().space &&
+                                           noBreakBefore(nextCodePoint(c.text, at));
+                        if (joins)
+                            pieces.back().push_back(std::move(c));
+                        else
+                            pieces.push_back({std::move(c)});
                     }
                 }
+                for (auto& piece : pieces) place(piece);
             } else {
                 place(word);
             }
@@ -359,6 +421,9 @@ TextLayout layoutText(std::string_view text, const TextStyle& style, int width, 
     TextLayout out;
     int size = std::max(1, style.size);
     constexpr int MIN_SIZE = 4;
+    // A text that shrinks to fit is shrunk, down to two thirds of its size, before a word of it
+    // is broken between its characters (a name wrapped inside a word reads as two).
+    const int wholeWordsDownTo = std::max(MIN_SIZE, (std::max(1, style.size) * 2 + 2) / 3);
     for (;;) {
         FontPtr font = Font::get(style.font, size, style.bold);
         out.fontSize = size;
@@ -367,13 +432,18 @@ TextLayout layoutText(std::string_view text, const TextStyle& style, int width, 
         const bool shrinks = style.autoScale && !style.autoHeight && size > MIN_SIZE;
         const size_t maxLines = shrinks && out.lineHeight > 0 ? size_t(height / out.lineHeight)
                                                               : std::numeric_limits<size_t>::max();
-        out.lines = breakLines(paragraphs, *font, style.wordWrap, width, maxLines);
+        bool splitWord = false;
+        out.lines = breakLines(paragraphs, *font, style.wordWrap, width, maxLines, splitWord);
         int widest = 0;
         for (const LaidLine& l : out.lines) widest = std::max(widest, l.width);
         int blockHeight = int(out.lines.size()) * out.lineHeight;
         bool fitsWidth = widest <= width;
         bool fitsHeight = style.autoHeight || blockHeight <= height;
         out.fits = fitsWidth && fitsHeight;
+        if (out.fits && shrinks && splitWord && size > wholeWordsDownTo) {
+            --size;
+            continue;
+        }
         if (out.fits || !style.autoScale || size <= MIN_SIZE) break;
         --size;
     }

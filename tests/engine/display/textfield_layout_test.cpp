@@ -153,6 +153,71 @@ TEST(TextLayoutWrap, EveryLineDrawnWholeFitsTheWidth) {
     EXPECT_GT(lines, 9);
 }
 
+// Japanese breaks where a word begins: after a particle, at a change to kanji or katakana,
+// after punctuation; not inside a run of one script or between a word and its kana ending,
+// and never before small kana, a long-vowel mark or closing punctuation.
+TEST(TextLayoutWrap, JapaneseBreaksBetweenWordsNotInsideThem) {
+    FontPtr f = Font::get("Verdana", 20, false);
+    struct Case {
+        const char* text;
+        const char* widthOf;  // the box is as wide as this and a little more
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"生地を作ろう", "生地を作", {"生地を", "作ろう"}},
+        {"ピザ生地", "ピザ生", {"ピザ", "生地"}},
+        {"ソースをぬりましょう。", "ソースをぬりまし", {"ソースを", "ぬりましょう。"}},
+        {"チーズがのったピザ", "チーズがのっ", {"チーズが", "のったピザ"}},
+        {"「ピザ」を焼こう", "「ピザ」を焼", {"「ピザ」を", "焼こう"}},
+        {"卵を混ぜる。", "卵を混ぜる。", {"卵を混ぜる。"}},
+    };
+    for (const auto& c : cases) {
+        TextStyle s = style(20);
+        s.wordWrap = true;
+        EXPECT_EQ(linesOf(layoutText(c.text, s, f->measure(c.widthOf) + 1, 500)), c.lines)
+            << c.text;
+    }
+    // A run too long for any line breaks between characters, still never before small kana,
+    // a long-vowel mark or a closing mark.
+    TextStyle s = style(20);
+    s.wordWrap = true;
+    for (int chars = 2; chars <= 5; ++chars) {
+        const std::string run = "カップケーキッチョコレート」";
+        const auto laid = linesOf(layoutText(run, s, f->measure("カ") * chars + 1, 500));
+        std::string joined;
+        for (const auto& l : laid) {
+            joined += l;
+            for (const char* closer : {"ー", "ッ", "ョ", "」"})
+                EXPECT_NE(l.rfind(closer, 0), 0u) << chars << ": " << l;
+        }
+        EXPECT_EQ(joined, run);
+    }
+}
+
+// A text that shrinks to fit is shrunk before a word of it is broken inside, down to two thirds
+// of its size; past that it is broken to fit.
+TEST(TextLayoutShrink, ShrinksRatherThanBreakAWord) {
+    const std::string name = "ベーコンエッグバーガー";
+    TextStyle s = style(24);
+    s.wordWrap = true;
+    s.autoScale = true;
+    const int at20 = Font::get("Verdana", 20, false)->measure(name);
+    auto whole = layoutText(name, s, at20 + 1, 200);
+    EXPECT_TRUE(whole.fits);
+    EXPECT_EQ(linesOf(whole), std::vector<std::string>{name});
+    EXPECT_LE(whole.fontSize, 20);
+    EXPECT_GE(whole.fontSize, 19);
+    const std::string english = "Supercalifragilistic";
+    auto word = layoutText(english, s, Font::get("Verdana", 18, false)->measure(english) + 1, 200);
+    EXPECT_EQ(linesOf(word), std::vector<std::string>{english});
+    // Too narrow even at two thirds: the word is broken at that size, not shrunk to nothing.
+    auto broken =
+        layoutText(name, s, Font::get("Verdana", 16, false)->measure("ベーコン") + 1, 200);
+    EXPECT_TRUE(broken.fits);
+    EXPECT_EQ(broken.fontSize, 16);
+    EXPECT_GT(broken.lines.size(), 1u);
+}
+
 TEST(TextLayoutAlign, OffsetsInsideTheBox) {
     FontPtr f = Font::get("Verdana", 20, true);
     int w = f->measure("Hi");

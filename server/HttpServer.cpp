@@ -29,11 +29,17 @@ struct HttpServer::Impl {
     ErrorReply errorReply;
     Limits limits;
 
+    // What one client address holds: its connections and the bytes of its bodies.
+    struct Peer {
+        int connections = 0;
+        size_t bodyHeld = 0;
+    };
     // Declared before the I/O context: sessions it still holds uncount themselves when it goes.
     std::mutex countMutex;
-    std::unordered_map<std::string, int> perAddress;
+    std::unordered_map<std::string, Peer> perAddress;
     int total = 0;
-    size_t bodyHeld = 0;  // bytes of request bodies reserved, under countMutex
+    size_t bodyHeld = 0;   // bytes of request bodies held, under countMutex
+    size_t bodyShare = 0;  // what one address may hold of them
 
     std::unique_ptr<net::io_context> ioc;
     std::unique_ptr<tcp::acceptor> acceptor;
@@ -43,30 +49,43 @@ struct HttpServer::Impl {
 
     bool admit(const std::string& peer) {
         std::lock_guard<std::mutex> lock(countMutex);
-        int& n = perAddress[peer];
-        if (total >= limits.maxConnections || n >= limits.maxConnectionsPerAddress) {
-            if (n == 0) perAddress.erase(peer);
+        Peer& p = perAddress[peer];
+        if (total >= limits.maxConnections || p.connections >= limits.maxConnectionsPerAddress) {
+            if (p.connections == 0) perAddress.erase(peer);
             return false;
         }
-        ++n;
+        ++p.connections;
         ++total;
         return true;
     }
     void release(const std::string& peer) {
         std::lock_guard<std::mutex> lock(countMutex);
         auto it = perAddress.find(peer);
-        if (it != perAddress.end() && --it->second <= 0) perAddress.erase(it);
+        if (it != perAddress.end() && --it->second.connections <= 0) perAddress.erase(it);
         --total;
     }
-    bool reserveBody(size_t n) {
-        std::lock_guard<std::mutex> lock(countMutex);
-        if (n > limits.maxBodyMemory - std::min(bodyHeld, limits.maxBodyMemory)) return false;
-        bodyHeld += n;
-        return true;
+    // Whether n more bytes of body fit, in the whole budget and in the address's share.
+    bool fits(const Peer& p, size_t n) const {
+        return n <= limits.maxBodyMemory - std::min(bodyHeld, limits.maxBodyMemory) &&
+               n <= bodyShare - std::min(p.bodyHeld, bodyShare);
     }
-    void releaseBody(size_t n) {
+    // Whether a body of n bytes would fit beside what is held now; nothing is taken.
+    bool roomFor(const std::string& peer, size_t n) {
         std::lock_guard<std::mutex> lock(countMutex);
-        bodyHeld -= n;
+        auto it = perAddress.find(peer);
+        return it != perAddress.end() && fits(it->second, n);
+    }
+    // Moves a body's holding from `from` bytes to `to`; false, holding `from`, when the
+    // growth does not fit.
+    bool holdBody(const std::string& peer, size_t from, size_t to) {
+        std::lock_guard<std::mutex> lock(countMutex);
+        auto it = perAddress.find(peer);
+        if (it == perAddress.end()) return false;
+        Peer& p = it->second;
+        if (to > from && !fits(p, to - from)) return false;
+        bodyHeld = bodyHeld - from + to;
+        p.bodyHeld = p.bodyHeld - from + to;
+        return true;
     }
     const Route* find(const std::string& method, const std::string& path) const {
         for (const Route& r : routes)
@@ -86,9 +105,72 @@ struct HttpServer::Impl {
 
 namespace {
 
+// Where a body asks for room as its bytes arrive.
+class BodyMeter {
+  public:
+    // Room for a body of `need` bytes, more when it fits; the capacity granted, 0 when refused.
+    virtual size_t grow(size_t need, size_t wanted) = 0;
+
+  protected:
+    ~BodyMeter() = default;
+};
+
+// A request body that takes its room from the body budget as its bytes arrive, never for the
+// length its head states: a head alone, or a body that trickles in, holds next to nothing.
+struct MeteredBody {
+    struct value_type {
+        std::string text;
+        BodyMeter* meter = nullptr;
+    };
+
+    class reader {
+      public:
+        template <bool isRequest, class Fields>
+        reader(http::header<isRequest, Fields>&, value_type& body) : _body(body) {}
+
+        void init(const boost::optional<std::uint64_t>& length, beast::error_code& ec) {
+            if (length) _stated = static_cast<size_t>(*length);
+            ec = {};
+        }
+
+        template <class Buffers>
+        size_t put(const Buffers& buffers, beast::error_code& ec) {
+            std::string& text = _body.text;
+            const size_t extra = beast::buffer_bytes(buffers);
+            const size_t need = text.size() + extra;
+            if (need > text.capacity()) {
+                // Doubling, up to the stated length: a few copies, never room not yet earned.
+                size_t wanted = std::max(need, std::max<size_t>(2 * text.capacity(), MIN_ROOM));
+                if (_stated) wanted = std::max(need, std::min(wanted, *_stated));
+                size_t granted = _body.meter ? _body.meter->grow(need, wanted) : 0;
+                if (granted < need) {
+                    ec = net::error::no_buffer_space;
+                    return 0;
+                }
+                // A fresh string of exactly the room granted, so the budget counts what is held.
+                std::string next;
+                next.reserve(granted);
+                next.append(text);
+                text.swap(next);
+            }
+            for (auto b : beast::buffers_range_ref(buffers))
+                text.append(static_cast<const char*>(b.data()), b.size());
+            ec = {};
+            return extra;
+        }
+
+        void finish(beast::error_code& ec) { ec = {}; }
+
+      private:
+        static constexpr size_t MIN_ROOM = 4096;
+        value_type& _body;
+        std::optional<size_t> _stated;
+    };
+};
+
 // One connection: reads a request (head, then body) under one deadline, answers it, and reads
 // the next while the client keeps the connection.
-class Session : public std::enable_shared_from_this<Session> {
+class Session : public std::enable_shared_from_this<Session>, private BodyMeter {
   public:
     Session(tcp::socket socket, HttpServer::Impl& srv, std::string peer)
         : _stream(std::move(socket)), _srv(srv), _peer(std::move(peer)) {}
@@ -109,6 +191,7 @@ class Session : public std::enable_shared_from_this<Session> {
         _skipLimit = SKIP_MAX;
         _parser->header_limit(static_cast<std::uint32_t>(_srv.limits.maxHeaderBytes));
         _parser->body_limit(_srv.limits.maxBodyBytes);
+        _parser->get().body().meter = this;
         _req = HttpRequest();
         _continued = false;
         _stream.expires_after(_srv.limits.requestDeadline);
@@ -144,26 +227,18 @@ class Session : public std::enable_shared_from_this<Session> {
             res.close = true;
             return send(std::move(res));
         }
-        // The body's room is taken before a byte of it is read: a string body reserves its
-        // stated length at once, and one of unstated length may grow to the cap.
+        // A body is let in only when all it states (one of unstated length: the cap) fits
+        // beside what is held now, in the budget and in its address's share; it then holds
+        // only the room its bytes take as they arrive.
         size_t need = 0;
         if (!_parser->is_done())
             need = _parser->chunked()
                        ? _srv.limits.maxBodyBytes
                        : static_cast<size_t>(_parser->content_length_remaining().value_or(0));
         // A large body is read in large pieces, through a read buffer it also pays for.
-        const bool large = need > READ_CHUNK;
-        if (large) need += READ_CHUNK;
-        if (need > 0) {
-            if (!_srv.reserveBody(need)) {
-                _srv.refuse(503, res);
-                res.headers.emplace_back("Retry-After", "1");
-                _skipLimit = _srv.limits.maxBodyBytes;  // read and dropped, so it is answered
-                return send(std::move(res));
-            }
-            _held = need;
-            if (large) _buffer.reserve(READ_CHUNK);
-        }
+        _large = need > READ_CHUNK;
+        if (_large) need += READ_CHUNK;
+        if (need > 0 && !_srv.roomFor(_peer, need)) return refuseBusy();
         if (askedToContinue() && !_parser->is_done()) {
             static const std::string CONTINUE = "HTTP/1.1 100 Continue\r\n\r\n";
             _continued = true;
@@ -187,16 +262,43 @@ class Session : public std::enable_shared_from_this<Session> {
             if (used == 0) break;
         }
         if (_parser->is_done()) return onBody({});
-        http::async_read(
-            _stream, _buffer, *_parser,
-            [self = shared_from_this()](beast::error_code ec, size_t) { self->onBody(ec); });
+        // The read buffer grows with the room the body has earned (never while the parser
+        // reads from it).
+        if (_buffer.capacity() < _bufferRoom) _buffer.reserve(_bufferRoom);
+        http::async_read_some(_stream, _buffer, *_parser,
+                              [self = shared_from_this()](beast::error_code ec, size_t) {
+                                  if (ec || self->_parser->is_done()) return self->onBody(ec);
+                                  self->readBody();
+                              });
+    }
+
+    size_t grow(size_t need, size_t wanted) override {
+        wanted = std::max(need, std::min(wanted, _srv.limits.maxBodyBytes));
+        const size_t buffer = _large ? std::min(wanted, READ_CHUNK) : 0;
+        if (!_srv.holdBody(_peer, _held, wanted + buffer)) {
+            if (wanted == need || !_srv.holdBody(_peer, _held, need + buffer)) return 0;
+            wanted = need;
+        }
+        _held = wanted + buffer;
+        _bufferRoom = std::max(_bufferRoom, buffer);
+        return wanted;
+    }
+
+    // Too busy for this body now: answered 503 before its body is held.
+    void refuseBusy() {
+        releaseBody();
+        HttpResponse res;
+        _srv.refuse(503, res);
+        res.headers.emplace_back("Retry-After", "1");
+        _skipLimit = _srv.limits.maxBodyBytes;  // read and dropped, so it is answered
+        send(std::move(res));
     }
 
     void onBody(beast::error_code ec) {
         if (ec) return fail(ec);
         _stream.expires_never();
         bool keepAlive = _parser->get().keep_alive();
-        _req.body = std::move(_parser->get().body());
+        _req.body = std::move(_parser->get().body().text);
         HttpResponse res;
         const HttpServer::Impl::Route* route = _srv.find(_req.method, _req.path);
         if (!route) {
@@ -218,6 +320,12 @@ class Session : public std::enable_shared_from_this<Session> {
     }
 
     void fail(beast::error_code ec) {
+        // The budget has no room for the next piece of a body let in before: what it held is
+        // given back and the rest is dropped, as for a body refused with its head.
+        if (ec == net::error::no_buffer_space) {
+            std::string().swap(_parser->get().body().text);
+            return refuseBusy();
+        }
         HttpResponse res;
         if (ec == http::error::header_limit) {
             // Answered even mid-head: a client that sent its whole head waits for this.
@@ -310,8 +418,9 @@ class Session : public std::enable_shared_from_this<Session> {
     }
 
     void releaseBody() {
-        if (_held) _srv.releaseBody(_held);
+        if (_held) _srv.holdBody(_peer, _held, 0);
         _held = 0;
+        _bufferRoom = 0;
     }
 
     void drain() {
@@ -336,7 +445,7 @@ class Session : public std::enable_shared_from_this<Session> {
     HttpServer::Impl& _srv;
     std::string _peer;
     beast::flat_buffer _buffer;
-    std::optional<http::request_parser<http::string_body>> _parser;
+    std::optional<http::request_parser<MeteredBody>> _parser;
     std::optional<http::response<http::string_body>> _res;
     HttpRequest _req;
     unsigned _version = 11;
@@ -345,7 +454,9 @@ class Session : public std::enable_shared_from_this<Session> {
     bool _answerAnyway = false;
     bool _headRead = false;
     size_t _skipLimit = SKIP_MAX;
-    size_t _held = 0;  // bytes of the body budget this request holds
+    size_t _held = 0;        // bytes of the body budget this request holds
+    size_t _bufferRoom = 0;  // of them, the read buffer's
+    bool _large = false;     // read through a large buffer
     size_t _drained = 0;
     std::array<char, 4096> _scratch{};
 };
@@ -412,6 +523,10 @@ bool HttpServer::listen(const std::string& host, int port, const Limits& limits,
                         std::string* error) {
     Impl& m = *_impl;
     m.limits = limits;
+    // A quarter of the budget, and room for one whole body: a few clients behind one address
+    // never hold it all.
+    m.bodyShare = std::min(limits.maxBodyMemory,
+                           std::max(limits.maxBodyMemory / 4, limits.maxBodyBytes + 64 * 1024));
     m.ioc = std::make_unique<net::io_context>(std::max(1, limits.threads));
     m.acceptor = std::make_unique<tcp::acceptor>(*m.ioc);
     m.retry = std::make_unique<net::steady_timer>(*m.ioc);

@@ -121,6 +121,7 @@ struct MeteredBody {
     struct value_type {
         std::string text;
         BodyMeter* meter = nullptr;
+        bool drop = false;  // a refused body read only to reach its end
     };
 
     class reader {
@@ -137,6 +138,10 @@ struct MeteredBody {
         size_t put(const Buffers& buffers, beast::error_code& ec) {
             std::string& text = _body.text;
             const size_t extra = beast::buffer_bytes(buffers);
+            if (_body.drop) {
+                ec = {};
+                return extra;
+            }
             const size_t need = text.size() + extra;
             if (need > text.capacity()) {
                 // Doubling, up to the stated length: a few copies, never room not yet earned.
@@ -194,6 +199,7 @@ class Session : public std::enable_shared_from_this<Session>, private BodyMeter 
         _parser->get().body().meter = this;
         _req = HttpRequest();
         _continued = false;
+        _refusedWithHead = false;
         _stream.expires_after(_srv.limits.requestDeadline);
         http::async_read_header(
             _stream, _buffer, *_parser,
@@ -225,6 +231,7 @@ class Session : public std::enable_shared_from_this<Session>, private BodyMeter 
         }
         if (_srv.headCheck && _srv.headCheck(_req, res)) {
             res.close = true;
+            _refusedWithHead = true;
             return send(std::move(res));
         }
         // A body is let in only when all it states (one of unstated length: the cap) fits
@@ -238,7 +245,10 @@ class Session : public std::enable_shared_from_this<Session>, private BodyMeter 
         // A large body is read in large pieces, through a read buffer it also pays for.
         _large = need > READ_CHUNK;
         if (_large) need += READ_CHUNK;
-        if (need > 0 && !_srv.roomFor(_peer, need)) return refuseBusy();
+        if (need > 0 && !_srv.roomFor(_peer, need)) {
+            _refusedWithHead = true;
+            return refuseBusy();
+        }
         if (askedToContinue() && !_parser->is_done()) {
             static const std::string CONTINUE = "HTTP/1.1 100 Continue\r\n\r\n";
             _continued = true;
@@ -359,9 +369,34 @@ class Session : public std::enable_shared_from_this<Session>, private BodyMeter 
                 _buffer.consume(buffered);
                 return skip(static_cast<size_t>(*rest) - buffered, std::move(res));
             }
+            // So is a body of unstated length refused with its head, through its chunks.
+            if (_parser->chunked() && _refusedWithHead) {
+                _parser->get().body().drop = true;
+                _parser->body_limit(_skipLimit);
+                return skipChunks(std::move(res));
+            }
             return finish();
         }
         write(std::move(res));
+    }
+
+    void skipChunks(HttpResponse res) {
+        while (!_parser->is_done() && _buffer.size() > 0) {
+            beast::error_code ec;
+            size_t used = _parser->put(_buffer.data(), ec);
+            _buffer.consume(used);
+            if (ec == http::error::need_more) break;
+            if (ec) return finish();  // past the limit, or not chunks at all
+            if (used == 0) break;
+        }
+        if (_parser->is_done()) return write(std::move(res));
+        http::async_read_some(
+            _stream, _buffer, *_parser,
+            [self = shared_from_this(), r = std::move(res)](beast::error_code ec, size_t) mutable {
+                if (ec == http::error::body_limit) return self->finish();
+                if (ec) return self->closeNow();
+                self->skipChunks(std::move(r));
+            });
     }
 
     void skip(size_t left, HttpResponse res) {
@@ -453,6 +488,7 @@ class Session : public std::enable_shared_from_this<Session>, private BodyMeter 
     bool _continued = false;
     bool _answerAnyway = false;
     bool _headRead = false;
+    bool _refusedWithHead = false;  // refused before any of its body was read
     size_t _skipLimit = SKIP_MAX;
     size_t _held = 0;        // bytes of the body budget this request holds
     size_t _bufferRoom = 0;  // of them, the read buffer's

@@ -495,12 +495,18 @@ std::pair<std::string, std::string> statusAndCode(const std::string& reply) {
 }
 
 // What HTTP cannot parse, and a body refused with its head, are answered as the contract says
-// (status and envelope), and the connection then closes.
+// (status and envelope), and the connection then closes. A body of unstated length (chunked)
+// anywhere but the four services is refused with its head, 411 or 415 when compressed, and read
+// through its chunks and dropped, so that a client which reads nothing before it has sent its
+// body gets the reply; the services themselves read it.
 TEST_F(HostileInputTest, UnparsableRequestsAreAnsweredThenClosed) {
     const std::string post = std::string("POST ") + server::Server::ACTION_PATH +
                              " HTTP/1.1\r\nHost: x\r\nContent-Type: "
                              "application/x-www-form-urlencoded\r\n";
     const std::string chunked = post + "Transfer-Encoding: chunked\r\n\r\n";
+    const std::string elsewhere = "POST /game/tavo/elsewhere.php HTTP/1.1\r\nHost: x\r\n";
+    const std::string isChunked = "Transfer-Encoding: chunked\r\n";
+    const std::string chunks = "\r\n5\r\nhello\r\n6\r\n world\r\n0\r\n\r\n";
     struct Case {
         const char* name;
         std::string bytes;
@@ -525,6 +531,22 @@ TEST_F(HostileInputTest, UnparsableRequestsAreAnsweredThenClosed) {
         {"chunk longer than its size", chunked + "3\r\nabcdef\r\n0\r\n\r\n", "400", "E1001"},
         {"body past the cap, asked to continue",
          post + "Content-Length: 5000000\r\nExpect: 100-continue\r\n\r\n", "413", "E4002"},
+        {"chunked elsewhere", elsewhere + isChunked + chunks, "411", "E1001"},
+        {"chunked GET of a picture",
+         "GET /fileupload/game/tavo/a.jpg HTTP/1.1\r\nHost: x\r\n" + isChunked + chunks, "411",
+         "E1001"},
+        {"chunked, header in lower case", elsewhere + "transfer-encoding: chunked\r\n" + chunks,
+         "411", "E1001"},
+        {"chunked, asked to continue", elsewhere + isChunked + "Expect: 100-continue\r\n\r\n",
+         "411", "E1001"},
+        {"chunked, compressed content",
+         elsewhere + isChunked + "Content-Encoding: gzip\r\n" + chunks, "415", "E1001"},
+        {"chunked, compressed transfer",
+         elsewhere + "Transfer-Encoding: gzip, chunked\r\n" + chunks, "415", "E1001"},
+        {"no length elsewhere", elsewhere + "\r\n", "411", "E1001"},
+        {"chunked to the action service",
+         post + "Connection: close\r\n" + isChunked + "\r\na\r\nmyObject=x\r\n0\r\n\r\n", "200",
+         "E1001"},
     };
     for (const auto& c : cases) {
         RawConnection conn(server->port());
@@ -536,6 +558,15 @@ TEST_F(HostileInputTest, UnparsableRequestsAreAnsweredThenClosed) {
         EXPECT_EQ(reply.find("100 Continue"), std::string::npos) << c.name;
         EXPECT_TRUE(conn.closedWithin(2000)) << c.name;
     }
+    // Past 1 MB of chunks the refusal is the end of the connection.
+    RawConnection big(server->port());
+    ASSERT_TRUE(big.send(elsewhere + isChunked + "\r\n"));
+    const std::string chunk = "10000\r\n" + std::string(0x10000, 'a') + "\r\n";
+    bool open = true;
+    for (int i = 0; i < 32 && open; ++i) open = big.send(chunk);
+    std::string reply = big.receive(2000);
+    EXPECT_EQ(reply.find("HTTP/1.1"), std::string::npos) << reply.substr(0, 80);
+    EXPECT_TRUE(big.closedWithin(2000));
     Account a = registerDevice("still-serving");
     EXPECT_EQ(code(act(a, {{"flag", "game_info"}})), "TRUE");
 }

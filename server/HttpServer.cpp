@@ -1,9 +1,11 @@
 #include "server/HttpServer.h"
 
+#include <array>
 #include <atomic>
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <charconv>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -105,6 +107,60 @@ struct HttpServer::Impl {
 
 namespace {
 
+// A connection's executor is a concrete strand, not the type-erased one, which took memory for
+// every operation.
+using Strand = net::strand<net::io_context::executor_type>;
+using Socket = tcp::socket::rebind_executor<Strand>::other;
+using Stream = beast::basic_stream<tcp, Strand>;
+
+// Room for a request head's fields, one block a connection keeps and reuses for each of its
+// requests; a head past it takes the rest from the heap.
+class HeadArena {
+  public:
+    void* take(size_t n, size_t align) {
+        size_t at = (_used + align - 1) & ~(align - 1);
+        if (at + n <= sizeof _block) {
+            _used = at + n;
+            return _block + at;
+        }
+        return ::operator new(n);
+    }
+    void give(void* p) {
+        auto at = reinterpret_cast<uintptr_t>(p);
+        auto begin = reinterpret_cast<uintptr_t>(_block);
+        if (at < begin || at >= begin + sizeof _block) ::operator delete(p);
+    }
+    // Only once nothing taken from the block is in use.
+    void reset() { _used = 0; }
+
+  private:
+    alignas(std::max_align_t) char _block[4096];
+    size_t _used = 0;
+};
+
+template <class T>
+struct ArenaAllocator {
+    using value_type = T;
+    HeadArena* arena;
+    explicit ArenaAllocator(HeadArena* a) : arena(a) {}
+    template <class U>
+    ArenaAllocator(const ArenaAllocator<U>& other) : arena(other.arena) {}
+    T* allocate(size_t n) { return static_cast<T*>(arena->take(n * sizeof(T), alignof(T))); }
+    void deallocate(T* p, size_t) { arena->give(p); }
+    template <class U>
+    bool operator==(const ArenaAllocator<U>& other) const {
+        return arena == other.arena;
+    }
+    template <class U>
+    bool operator!=(const ArenaAllocator<U>& other) const {
+        return arena != other.arena;
+    }
+};
+
+std::string_view view(beast::string_view s) {
+    return {s.data(), s.size()};
+}
+
 // Where a body asks for room as its bytes arrive.
 class BodyMeter {
   public:
@@ -177,7 +233,7 @@ struct MeteredBody {
 // the next while the client keeps the connection.
 class Session : public std::enable_shared_from_this<Session>, private BodyMeter {
   public:
-    Session(tcp::socket socket, HttpServer::Impl& srv, std::string peer)
+    Session(Socket socket, HttpServer::Impl& srv, std::string peer)
         : _stream(std::move(socket)), _srv(srv), _peer(std::move(peer)) {}
     ~Session() {
         releaseBody();
@@ -190,14 +246,17 @@ class Session : public std::enable_shared_from_this<Session>, private BodyMeter 
 
   private:
     void readHead() {
-        _parser.emplace();
+        _req.clear();
+        _parser.reset();
+        _arena.reset();
+        _parser.emplace(std::piecewise_construct, std::make_tuple(),
+                        std::make_tuple(ArenaAllocator<char>(&_arena)));
         releaseBody();  // the previous request's body went with its parser
         _headRead = false;
         _skipLimit = SKIP_MAX;
         _parser->header_limit(static_cast<std::uint32_t>(_srv.limits.maxHeaderBytes));
         _parser->body_limit(_srv.limits.maxBodyBytes);
         _parser->get().body().meter = this;
-        _req = HttpRequest();
         _continued = false;
         _refusedWithHead = false;
         _stream.expires_after(_srv.limits.requestDeadline);
@@ -211,16 +270,13 @@ class Session : public std::enable_shared_from_this<Session>, private BodyMeter 
         _headRead = true;
         const auto& head = _parser->get();
         _version = head.version();
-        _req.method = std::string(head.method_string());
-        std::string target(head.target());
+        _req.method.assign(view(head.method_string()));
+        std::string_view target = view(head.target());
         size_t q = target.find('?');
-        _req.path = target.substr(0, q);
-        if (q != std::string::npos) _req.query = target.substr(q + 1);
-        for (const auto& field : head) {
-            std::string name(field.name_string());
-            auto [it, fresh] = _req.headers.emplace(name, std::string(field.value()));
-            if (!fresh) it->second += ", " + std::string(field.value());
-        }
+        _req.path.assign(target.substr(0, q));
+        if (q != std::string_view::npos) _req.query.assign(target.substr(q + 1));
+        for (const auto& field : head)
+            _req.addHeader(view(field.name_string()), view(field.value()));
         _req.peer = _peer;
         HttpResponse res;
         if (_version != 10 && _version != 11) {
@@ -411,23 +467,39 @@ class Session : public std::enable_shared_from_this<Session>, private BodyMeter 
                                 });
     }
 
+    // The reply's head is written into a buffer the connection keeps for all its replies.
     void write(HttpResponse res) {
-        _res.emplace();
-        _res->version(_version == 10 ? 10 : 11);
-        _res->result(static_cast<unsigned>(res.status));
-        for (auto& [name, value] : res.headers) _res->set(name, value);
-        if (!res.contentType.empty()) _res->set(http::field::content_type, res.contentType);
-        _res->body() = std::move(res.body);
-        _res->keep_alive(!_close);
-        _res->prepare_payload();
+        auto number = [this](size_t n) {
+            char digits[24];
+            auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+            _head.append(digits, end);
+        };
+        _head.assign(_version == 10 ? "HTTP/1.0 " : "HTTP/1.1 ");
+        number(static_cast<size_t>(res.status));
+        _head += ' ';
+        _head +=
+            view(http::obsolete_reason(http::int_to_status(static_cast<unsigned>(res.status))));
+        _head += "\r\n";
+        auto field = [this](std::string_view name, std::string_view value) {
+            _head.append(name).append(": ").append(value).append("\r\n");
+        };
+        for (const auto& [name, value] : res.headers) field(name, value);
+        if (!res.contentType.empty()) field("Content-Type", res.contentType);
+        if (_close && _version != 10) field("Connection", "close");
+        if (!_close && _version == 10) field("Connection", "keep-alive");
+        _head += "Content-Length: ";
+        number(res.body.size());
+        _head += "\r\n\r\n";
+        _body = std::move(res.body);
         _stream.expires_after(_srv.limits.writeDeadline);
-        http::async_write(
-            _stream, *_res,
+        const std::array<net::const_buffer, 2> buffers{net::buffer(_head), net::buffer(_body)};
+        net::async_write(
+            _stream, buffers,
             [self = shared_from_this()](beast::error_code ec, size_t) { self->onWrite(ec); });
     }
 
     void onWrite(beast::error_code ec) {
-        _res.reset();
+        std::string().swap(_body);
         if (ec) return closeNow();
         if (!_close) return readHead();
         finish();
@@ -476,12 +548,14 @@ class Session : public std::enable_shared_from_this<Session>, private BodyMeter 
     static constexpr size_t SKIP_MAX = 1 << 20;
     static constexpr size_t READ_CHUNK = 64 * 1024;
 
-    beast::tcp_stream _stream;
+    Stream _stream;
     HttpServer::Impl& _srv;
     std::string _peer;
     beast::flat_buffer _buffer;
-    std::optional<http::request_parser<MeteredBody>> _parser;
-    std::optional<http::response<http::string_body>> _res;
+    HeadArena _arena;  // before the parser, which gives its fields back to it
+    std::optional<http::request_parser<MeteredBody, ArenaAllocator<char>>> _parser;
+    std::string _head;  // the reply's head, its room kept
+    std::string _body;  // the reply's body while it is written
     HttpRequest _req;
     unsigned _version = 11;
     bool _close = false;
@@ -500,28 +574,27 @@ class Session : public std::enable_shared_from_this<Session>, private BodyMeter 
 }  // namespace
 
 void HttpServer::Impl::accept() {
-    acceptor->async_accept(
-        net::make_strand(*ioc), [this](beast::error_code ec, tcp::socket socket) {
-            if (!acceptor->is_open()) return;
-            if (ec) {
-                // Out of descriptors or the like: pause instead of spinning.
-                retry->expires_after(std::chrono::milliseconds(50));
-                retry->async_wait([this](beast::error_code e) {
-                    if (!e && acceptor->is_open()) accept();
-                });
-                return;
+    acceptor->async_accept(net::make_strand(*ioc), [this](beast::error_code ec, Socket socket) {
+        if (!acceptor->is_open()) return;
+        if (ec) {
+            // Out of descriptors or the like: pause instead of spinning.
+            retry->expires_after(std::chrono::milliseconds(50));
+            retry->async_wait([this](beast::error_code e) {
+                if (!e && acceptor->is_open()) accept();
+            });
+            return;
+        }
+        beast::error_code e;
+        auto remote = socket.remote_endpoint(e);
+        if (!e) {
+            std::string peer = remote.address().to_string();
+            if (admit(peer)) {
+                socket.set_option(tcp::no_delay(true), e);
+                std::make_shared<Session>(std::move(socket), *this, std::move(peer))->start();
             }
-            beast::error_code e;
-            auto remote = socket.remote_endpoint(e);
-            if (!e) {
-                std::string peer = remote.address().to_string();
-                if (admit(peer)) {
-                    socket.set_option(tcp::no_delay(true), e);
-                    std::make_shared<Session>(std::move(socket), *this, std::move(peer))->start();
-                }
-            }
-            accept();  // a refused socket closes here
-        });
+        }
+        accept();  // a refused socket closes here
+    });
 }
 
 HttpServer::HttpServer() : _impl(std::make_unique<Impl>()) {}

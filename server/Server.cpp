@@ -36,7 +36,7 @@ std::optional<std::string> queryValue(const HttpRequest& req, const std::string&
 }
 
 std::string boundaryOf(const HttpRequest& req) {
-    const std::string* type = req.header("Content-Type");
+    const std::string_view* type = req.header("Content-Type");
     return type ? FormData::boundary(*type) : std::string();
 }
 
@@ -66,7 +66,7 @@ std::string myObject(const HttpRequest& req) {
 }
 
 // Whether a Transfer-Encoding names no coding but chunked (and identity).
-bool onlyChunked(const std::string& codings) {
+bool onlyChunked(std::string_view codings) {
     std::string coding;
     for (size_t i = 0; i <= codings.size(); ++i) {
         char c = i < codings.size() ? static_cast<char>(std::tolower(codings[i])) : ',';
@@ -234,7 +234,7 @@ void Server::install() {
                                                req.method == "PATCH" || req.method == "DELETE"));
         // A compressed body would inflate without bound wherever it were inflated, whether
         // its content or its transfer is coded.
-        const std::string* transfer = req.header("Transfer-Encoding");
+        const std::string_view* transfer = req.header("Transfer-Encoding");
         bool encoded =
             req.header("Content-Encoding") != nullptr || (transfer && !onlyChunked(*transfer));
         if (ours || (!unstated && !encoded)) return false;

@@ -111,7 +111,8 @@ namespace {
 // every operation.
 using Strand = net::strand<net::io_context::executor_type>;
 using Socket = tcp::socket::rebind_executor<Strand>::other;
-using Stream = beast::basic_stream<tcp, Strand>;
+using Timer = net::basic_waitable_timer<std::chrono::steady_clock,
+                                        net::wait_traits<std::chrono::steady_clock>, Strand>;
 
 // Room for a request head's fields, one block a connection keeps and reuses for each of its
 // requests; a head past it takes the rest from the heap.
@@ -234,7 +235,10 @@ struct MeteredBody {
 class Session : public std::enable_shared_from_this<Session>, private BodyMeter {
   public:
     Session(Socket socket, HttpServer::Impl& srv, std::string peer)
-        : _stream(std::move(socket)), _srv(srv), _peer(std::move(peer)) {}
+        : _stream(std::move(socket)),
+          _timer(_stream.get_executor()),
+          _srv(srv),
+          _peer(std::move(peer)) {}
     ~Session() {
         releaseBody();
         _srv.release(_peer);
@@ -259,7 +263,7 @@ class Session : public std::enable_shared_from_this<Session>, private BodyMeter 
         _parser->get().body().meter = this;
         _continued = false;
         _refusedWithHead = false;
-        _stream.expires_after(_srv.limits.requestDeadline);
+        expiresAfter(_srv.limits.requestDeadline);
         http::async_read_header(
             _stream, _buffer, *_parser,
             [self = shared_from_this()](beast::error_code ec, size_t) { self->onHead(ec); });
@@ -362,7 +366,6 @@ class Session : public std::enable_shared_from_this<Session>, private BodyMeter 
 
     void onBody(beast::error_code ec) {
         if (ec) return fail(ec);
-        _stream.expires_never();
         bool keepAlive = _parser->get().keep_alive();
         _req.body = std::move(_parser->get().body().text);
         HttpResponse res;
@@ -491,7 +494,7 @@ class Session : public std::enable_shared_from_this<Session>, private BodyMeter 
         number(res.body.size());
         _head += "\r\n\r\n";
         _body = std::move(res.body);
-        _stream.expires_after(_srv.limits.writeDeadline);
+        expiresAfter(_srv.limits.writeDeadline);
         const std::array<net::const_buffer, 2> buffers{net::buffer(_head), net::buffer(_body)};
         net::async_write(
             _stream, buffers,
@@ -511,8 +514,8 @@ class Session : public std::enable_shared_from_this<Session>, private BodyMeter 
     // client from a reset while it still writes.
     void finish() {
         beast::error_code ignored;
-        _stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
-        _stream.expires_after(std::chrono::milliseconds(1000));
+        _stream.shutdown(tcp::socket::shutdown_send, ignored);
+        expiresAfter(std::chrono::milliseconds(1000));
         drain();
     }
 
@@ -539,16 +542,41 @@ class Session : public std::enable_shared_from_this<Session>, private BodyMeter 
                                 });
     }
 
+    // One deadline for what the connection waits for now, watched by one timer that is set
+    // again only when the deadline comes sooner than it would fire: a request on a kept
+    // connection sets no timer. Past the deadline the connection is closed, which ends
+    // whatever it waits for.
+    void expiresAfter(std::chrono::steady_clock::duration d) {
+        _deadline = std::chrono::steady_clock::now() + d;
+        if (!_watching || _deadline < _timer.expiry()) watch();
+    }
+
+    void watch() {
+        _watching = true;
+        _timer.expires_at(_deadline);
+        // Weak: the timer keeps no connection alive that nothing else waits for.
+        _timer.async_wait([weak = weak_from_this(), round = ++_watchRound](beast::error_code ec) {
+            auto self = weak.lock();
+            if (ec || !self || round != self->_watchRound || !self->_stream.is_open()) return;
+            if (std::chrono::steady_clock::now() >= self->_deadline) return self->closeNow();
+            self->watch();
+        });
+    }
+
     void closeNow() {
         beast::error_code ignored;
-        _stream.socket().close(ignored);
+        _stream.close(ignored);
     }
 
     static constexpr size_t DRAIN_MAX = 8 << 20;
     static constexpr size_t SKIP_MAX = 1 << 20;
     static constexpr size_t READ_CHUNK = 64 * 1024;
 
-    Stream _stream;
+    Socket _stream;
+    Timer _timer;
+    std::chrono::steady_clock::time_point _deadline;
+    bool _watching = false;
+    unsigned _watchRound = 0;  // only the latest wait of the timer counts
     HttpServer::Impl& _srv;
     std::string _peer;
     beast::flat_buffer _buffer;

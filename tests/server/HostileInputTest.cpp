@@ -358,6 +358,13 @@ TEST_F(HostileConnectionTest, RequestsNotCompleteWithinTheDeadlineAreClosed) {
     ASSERT_TRUE(body.send(std::string("POST ") + server::Server::ACTION_PATH +
                           " HTTP/1.1\r\nHost: x\r\nContent-Length: 100\r\n\r\nmyObject="));
     EXPECT_TRUE(body.closedWithin(4 * DEADLINE_MS));
+    // So does a kept connection whose next request never comes, after requests answered.
+    RawConnection kept(server->port());
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(kept.send("GET /fileupload/game/tavo/none.jpg HTTP/1.1\r\nHost: x\r\n\r\n"));
+        EXPECT_EQ(kept.receiveReply(2000).substr(0, 12), "HTTP/1.1 404");
+    }
+    EXPECT_TRUE(kept.closedWithin(4 * DEADLINE_MS));
 }
 
 TEST_F(HostileConnectionTest, ConnectionsPerAddressAreCapped) {

@@ -1,7 +1,8 @@
 // Game server throughput: "game_info", the contest list's first, last shown and a far deeper
 // page, a like and a contest upload next to a trivial handler, with 1, 8 and 64 connections
 // (requests per second, p50 and p99 latency, the server's CPU time per request, which the
-// machine's load moves far less, and that load itself; game_info as a percentage of
+// machine's load moves far less, the server's allocations per request, and that load itself;
+// game_info as a percentage of
 // the trivial handler, the last shown page's p50 as a multiple of the first's), against this
 // build and any server binaries named in PELIO_BENCH_SERVERS, taking turns at each width; the
 // game information's handler alone on 1 to 8 threads; a normal request's latency while 16
@@ -29,6 +30,7 @@
 #include <tuple>
 #include <vector>
 
+#include "MallocCounter.h"
 #include "server/ActionService.h"
 #include "server/Database.h"
 #include "server/Server.h"
@@ -108,6 +110,7 @@ struct Target {
     int port = 0;
     pid_t pid = -1;
     std::unique_ptr<BenchServer> own;
+    std::atomic<long>* childAllocations = nullptr;  // a child's counter, shared with it
 
     static std::unique_ptr<Target> inProcess() {
         auto t = std::make_unique<Target>();
@@ -123,10 +126,16 @@ struct Target {
         t->dir = fs::temp_directory_path() /
                  ("pelio-bench-child-" + name + "-" + std::to_string(::getpid()));
         fs::remove_all(t->dir);
+        const std::string counterFile = t->dir.string() + ".allocations";
+        t->childAllocations = bench::malloc_counter::mapFile(counterFile.c_str(), true);
         int out[2];
         if (pipe(out) != 0) throw std::runtime_error("pipe");
         t->pid = fork();
         if (t->pid == 0) {
+            if (t->childAllocations) {
+                setenv(bench::malloc_counter::FILE_ENV, counterFile.c_str(), 1);
+                setenv("LD_PRELOAD", PELIO_MALLOC_PRELOAD, 1);
+            }
             dup2(out[1], 1);
             close(out[0]);
             close(out[1]);
@@ -151,7 +160,13 @@ struct Target {
             waitpid(pid, nullptr, 0);
             std::error_code ec;
             fs::remove_all(dir, ec);
+            fs::remove(dir.string() + ".allocations", ec);
         }
+    }
+    // Allocations the server has made so far (this process's, but for the clients' threads).
+    long allocations() const {
+        if (pid > 0) return childAllocations ? childAllocations->load() : -1;
+        return bench::malloc_counter::counted();
     }
     std::pair<std::string, std::string> account(const std::string& adid) const {
         httplib::Client c("127.0.0.1", port);
@@ -330,16 +345,19 @@ void BM_ActionsVsTrivial(benchmark::State& state, ActionBench* b, Kind kind) {
     std::vector<double> latencies;
     std::mutex latMutex;
     double seconds = 0, serverCpu = 0;
+    long allocations = 0;
     for (auto _ : state) {
         latencies.clear();
         std::atomic<int> failures{0};
         std::atomic<long long> clientCpuNs{0};
         const double cpu0 =
             t.pid > 0 ? processCpuSeconds(t.pid) : cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+        const long allocations0 = t.allocations();
         auto t0 = std::chrono::steady_clock::now();
         std::vector<std::thread> threads;
         for (int c = 0; c < connections; ++c) {
             threads.emplace_back([&, c] {
+                bench::malloc_counter::ignored = true;  // the clients' own allocations
                 const double mineCpu0 = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
                 httplib::Client cli("127.0.0.1", t.port);
                 cli.set_keep_alive(true);
@@ -403,6 +421,7 @@ void BM_ActionsVsTrivial(benchmark::State& state, ActionBench* b, Kind kind) {
         }
         for (auto& th : threads) th.join();
         seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        allocations = t.allocations() - allocations0;
         // The server's CPU: the child's, or this process's without the clients' threads.
         serverCpu = t.pid > 0 ? processCpuSeconds(t.pid) - cpu0
                               : cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0 -
@@ -425,6 +444,9 @@ void BM_ActionsVsTrivial(benchmark::State& state, ActionBench* b, Kind kind) {
     // The server's CPU time per request, which the machine's load moves far less than the rates.
     state.counters["cpu_us"] =
         1e6 * serverCpu / static_cast<double>(std::max<size_t>(1, latencies.size()));
+    // Heap allocations of the server per request (malloc, calloc and realloc calls).
+    state.counters["allocs"] = static_cast<double>(allocations) /
+                               static_cast<double>(std::max<size_t>(1, latencies.size()));
     // Against the trivial handler of this build, measured just before at the same width.
     auto trivial = figures().find({"this build", Kind::TRIVIAL, connections});
     if (kind == Kind::GAME_INFO && trivial != figures().end())

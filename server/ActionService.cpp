@@ -10,7 +10,7 @@ namespace server {
 
 ActionService::ActionService(ActionContext& ctx)
     : _ctx(ctx),
-      _receipts(ctx.config.receiptVerifyUrl),
+      _receipts(ctx.config.receiptVerifyUrl, ctx.config.iosBundleId),
       _account(ctx),
       _economy(ctx),
       _contest(ctx),

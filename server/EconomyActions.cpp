@@ -44,6 +44,9 @@ Reply EconomyActions::useRuby(const ActionRequest& r) {
     Reply bad = Reply::refuse(errcode::BAD_VALUE);
     if (!type) return withBalance(bad, db, r.custno);
     bad.type = *type;
+    // The price of an unlock depends on the unlocks before it: it is counted and charged in
+    // one write transaction, so racing requests end as one after another would.
+    Transaction tx(db);
     int64_t now = _ctx.config.now();
     int price = 0;
     std::string claimItem;  // set for purchases that are made once; a repeat is not charged again
@@ -79,7 +82,6 @@ Reply EconomyActions::useRuby(const ActionRequest& r) {
         price = item->price;
         reason = *type;
     }
-    Transaction tx(db);
     Reply rep;
     rep.type = *type;
     if (!claimItem.empty() && !Wallet::claim(db, r.custno, claimItem)) {

@@ -1,30 +1,55 @@
 #pragma once
 #include <strings.h>
 
-#include <map>
+#include <forward_list>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace server {
 
 // One request as the HTTP layer hands it to a handler: its head, its whole body (already within
-// the body cap) and the address it came from.
+// the body cap) and the address it came from. The header views point into the request's head,
+// which outlives the handler's call; a connection reuses one of these for all its requests.
 struct HttpRequest {
-    struct NoCase {
-        bool operator()(const std::string& a, const std::string& b) const {
-            return strcasecmp(a.c_str(), b.c_str()) < 0;
-        }
-    };
     std::string method;
     std::string path;   // the target before '?', still percent-encoded
     std::string query;  // after '?', without it
-    std::map<std::string, std::string, NoCase> headers;
+    std::vector<std::pair<std::string_view, std::string_view>> headers;  // names as sent
     std::string body;
     std::string peer;  // the client's address, without the port
 
-    const std::string* header(const std::string& name) const {
-        auto it = headers.find(name);
-        return it == headers.end() ? nullptr : &it->second;
+    // The value of a header (repeated ones joined by ", "), names compared without case.
+    const std::string_view* header(std::string_view name) const {
+        for (const auto& h : headers)
+            if (h.first.size() == name.size() &&
+                strncasecmp(h.first.data(), name.data(), name.size()) == 0)
+                return &h.second;
+        return nullptr;
     }
+    // Adds a header of the head; a repeated one is joined to the first.
+    void addHeader(std::string_view name, std::string_view value) {
+        for (auto& h : headers)
+            if (h.first.size() == name.size() &&
+                strncasecmp(h.first.data(), name.data(), name.size()) == 0) {
+                h.second = _joined.emplace_front(std::string(h.second) + ", " + std::string(value));
+                return;
+            }
+        headers.emplace_back(name, value);
+    }
+    // Empties it for the next request, keeping the room its texts took.
+    void clear() {
+        method.clear();
+        path.clear();
+        query.clear();
+        headers.clear();
+        body.clear();
+        _joined.clear();
+    }
+
+  private:
+    std::forward_list<std::string> _joined;  // repeated headers' joined values
 };
 
 }  // namespace server

@@ -23,8 +23,9 @@ class HttpServer {
         std::chrono::milliseconds writeDeadline{10000};
         int maxConnections = 1000;
         int maxConnectionsPerAddress = 100;
-        // Request bodies held at once, over every connection: a request whose body would pass
-        // it is refused with 503 before its body is read.
+        // Request bodies held at once, over every connection, a quarter of it per client
+        // address: a body holds what has arrived of it; one whose stated length would not fit
+        // beside that is refused with 503 before its body is read.
         size_t maxBodyMemory = 64 * 1024 * 1024;
     };
     using Handler = std::function<void(const HttpRequest&, HttpResponse&)>;
@@ -49,7 +50,7 @@ class HttpServer {
     bool listen(const std::string& host, int port, const Limits& limits, std::string* error);
     void stop();
     int port() const;
-    // Bytes of request bodies held now (reserved from the head on), for tests.
+    // Bytes of request bodies held now, with their read buffers, for tests.
     size_t bodyBytesHeld() const;
 
     struct Impl;

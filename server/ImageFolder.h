@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace server {
 
@@ -11,7 +12,7 @@ class ImageFolder {
 
     struct File {
         std::string bytes;
-        std::string contentType;
+        std::string_view contentType;  // one of the program's own texts
     };
     // The file at a relative request path, or nullopt when the path is not one the server
     // could have written (only [A-Za-z0-9_-] names with one dot, no "..", nothing hidden) or

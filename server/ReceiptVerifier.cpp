@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <mutex>
 #include <nlohmann/json.hpp>
 
@@ -11,13 +12,29 @@ namespace server {
 
 namespace {
 
-void collect(const nlohmann::json& list, std::vector<ReceiptVerifier::Purchase>& out) {
+// A refunded purchase carries the date of its cancellation.
+bool cancelled(const nlohmann::json& purchase) {
+    for (const char* key : {"cancellation_date_ms", "cancellation_date"}) {
+        auto it = purchase.find(key);
+        if (it != purchase.end() && !it->is_null() && !(it->is_string() && it->empty()))
+            return true;
+    }
+    return false;
+}
+
+// The purchases of a list; the transactions of cancelled ones go to `cancelledIds`.
+void collect(const nlohmann::json& list, std::vector<ReceiptVerifier::Purchase>& out,
+             std::vector<std::string>& cancelledIds) {
     if (!list.is_array()) return;
     for (const auto& p : list) {
         if (!p.is_object()) continue;
         auto product = JsonInput::getText(p, "product_id", 128);
         auto transaction = JsonInput::getText(p, "transaction_id", 128);
-        if (product && transaction) out.push_back({*product, *transaction});
+        if (!product || !transaction) continue;
+        if (cancelled(p))
+            cancelledIds.push_back(*transaction);
+        else
+            out.push_back({*product, *transaction});
     }
 }
 
@@ -75,16 +92,31 @@ ReceiptVerifier::Result ReceiptVerifier::verify(const std::string& receiptBase64
         res.status = Status::DENIED;
         return res;
     }
-    res.status = Status::VERIFIED;
+    // A genuine receipt of another app (or of none) buys nothing here.
     auto receipt = j->find("receipt");
-    if (receipt != j->end() && receipt->is_object()) {
-        auto inApp = receipt->find("in_app");
-        if (inApp != receipt->end()) collect(*inApp, res.purchases);
-        // Older receipts describe a single purchase at the top level.
-        collect(nlohmann::json::array({*receipt}), res.purchases);
+    if (receipt == j->end() || !receipt->is_object()) {
+        res.status = Status::DENIED;
+        return res;
     }
+    auto bundle = JsonInput::getText(*receipt, "bundle_id", 256);
+    if (!bundle) bundle = JsonInput::getText(*receipt, "bid", 256);  // older receipts
+    if (!bundle || *bundle != _bundleId) {
+        res.status = Status::DENIED;
+        return res;
+    }
+    res.status = Status::VERIFIED;
+    std::vector<std::string> cancelledIds;
+    auto inApp = receipt->find("in_app");
+    if (inApp != receipt->end()) collect(*inApp, res.purchases, cancelledIds);
+    // Older receipts describe a single purchase at the top level.
+    collect(nlohmann::json::array({*receipt}), res.purchases, cancelledIds);
     auto latest = j->find("latest_receipt_info");
-    if (latest != j->end()) collect(*latest, res.purchases);
+    if (latest != j->end()) collect(*latest, res.purchases, cancelledIds);
+    // A transaction cancelled in any of the lists is cancelled.
+    std::erase_if(res.purchases, [&](const Purchase& p) {
+        return std::find(cancelledIds.begin(), cancelledIds.end(), p.transactionId) !=
+               cancelledIds.end();
+    });
     return res;
 }
 

@@ -5,7 +5,8 @@
 
 namespace server {
 
-// Asks the store's receipt verification service about an iOS receipt.
+// Asks the store's receipt verification service about an iOS receipt. Only receipts of the
+// game's own bundle id count, and only purchases not cancelled (refunded).
 class ReceiptVerifier {
   public:
     struct Purchase {
@@ -18,13 +19,16 @@ class ReceiptVerifier {
         std::vector<Purchase> purchases;
     };
 
-    explicit ReceiptVerifier(std::string url) : _url(std::move(url)) {}
-    bool configured() const { return !_url.empty(); }
-    // Posts {"receipt-data": receipt}; VERIFIED only for a reply with status 0.
+    ReceiptVerifier(std::string url, std::string bundleId)
+        : _url(std::move(url)), _bundleId(std::move(bundleId)) {}
+    bool configured() const { return !_url.empty() && !_bundleId.empty(); }
+    // Posts {"receipt-data": receipt}; VERIFIED only for a reply with status 0 whose receipt
+    // names the bundle id, with the purchases not cancelled.
     Result verify(const std::string& receiptBase64) const;
 
   private:
     std::string _url;
+    std::string _bundleId;
 };
 
 }  // namespace server

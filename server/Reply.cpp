@@ -4,9 +4,14 @@ namespace server {
 
 namespace {
 
-// Replace invalid UTF-8 instead of throwing: replies never fail to serialise.
+constexpr size_t RESERVE = 512;
+
+// Replace invalid UTF-8 instead of throwing: replies never fail to serialise. Written straight
+// into the reply's text, without a text of its own first.
 void append(std::string& out, const nlohmann::json& value) {
-    out += value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    nlohmann::detail::serializer<nlohmann::json> writer(
+        nlohmann::detail::output_adapter<char>(out), ' ', nlohmann::json::error_handler_t::replace);
+    writer.dump(value, false, false, 0);
 }
 
 // A text of printable ASCII without quote or backslash is written as it is; any other goes
@@ -24,7 +29,9 @@ void appendText(std::string& out, const std::string& text) {
 // Written as nlohmann::json would write the whole envelope (keys in order, no spaces),
 // without copying the result into it first.
 std::string Reply::dump() const {
-    std::string out = R"({"info":{"errcode":)";
+    std::string out;
+    out.reserve(RESERVE);  // most replies fit: one allocation
+    out += R"({"info":{"errcode":)";
     appendText(out, errcode);
     out += R"(,"flag":)";
     appendText(out, flag);

@@ -1,5 +1,6 @@
 #include "server/Server.h"
 
+#include <cctype>
 #include <filesystem>
 #include <optional>
 
@@ -35,7 +36,7 @@ std::optional<std::string> queryValue(const HttpRequest& req, const std::string&
 }
 
 std::string boundaryOf(const HttpRequest& req) {
-    const std::string* type = req.header("Content-Type");
+    const std::string_view* type = req.header("Content-Type");
     return type ? FormData::boundary(*type) : std::string();
 }
 
@@ -62,6 +63,21 @@ std::string myObject(const HttpRequest& req) {
     if (!found)
         if (auto q = queryValue(req, "myObject")) value = *q;
     return value;
+}
+
+// Whether a Transfer-Encoding names no coding but chunked (and identity).
+bool onlyChunked(std::string_view codings) {
+    std::string coding;
+    for (size_t i = 0; i <= codings.size(); ++i) {
+        char c = i < codings.size() ? static_cast<char>(std::tolower(codings[i])) : ',';
+        if (c != ',') {
+            if (c != ' ' && c != '\t') coding += c;
+            continue;
+        }
+        if (!coding.empty() && coding != "chunked" && coding != "identity") return false;
+        coding.clear();
+    }
+    return true;
 }
 
 constexpr size_t MAX_FIELD = 128 * 1024;
@@ -216,8 +232,11 @@ void Server::install() {
             req.header("Transfer-Encoding") ||
             (!req.header("Content-Length") && (req.method == "POST" || req.method == "PUT" ||
                                                req.method == "PATCH" || req.method == "DELETE"));
-        // A compressed body would inflate without bound wherever it were inflated.
-        bool encoded = req.header("Content-Encoding") != nullptr;
+        // A compressed body would inflate without bound wherever it were inflated, whether
+        // its content or its transfer is coded.
+        const std::string_view* transfer = req.header("Transfer-Encoding");
+        bool encoded =
+            req.header("Content-Encoding") != nullptr || (transfer && !onlyChunked(*transfer));
         if (ours || (!unstated && !encoded)) return false;
         sendReply(res, Reply::refuse(errcode::MALFORMED));
         res.status = encoded ? 415 : 411;

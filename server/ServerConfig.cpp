@@ -27,6 +27,8 @@ const Key KEYS[] = {
      "data-code attempts per device and hour (default 10)"},
     {"store-public-key", "PELIO_SERVER_STORE_PUBLIC_KEY", "PEM file of the store's public key"},
     {"receipt-url", "PELIO_SERVER_RECEIPT_URL", "address of the receipt verification service"},
+    {"ios-bundle-id", "PELIO_SERVER_IOS_BUNDLE_ID",
+     "the game's iOS bundle id; receipts of any other are refused"},
     {"current-version", "PELIO_SERVER_CURRENT_VERSION",
      "current application version (default 1.0)"},
     {"interstitial-prob", "PELIO_SERVER_INTERSTITIAL_PROB",
@@ -153,6 +155,8 @@ bool ServerConfig::set(const std::string& key, const std::string& value, std::st
         storePublicKeyFile = value;
     } else if (key == "receipt-url") {
         receiptVerifyUrl = value;
+    } else if (key == "ios-bundle-id") {
+        iosBundleId = value;
     } else if (key == "current-version") {
         ok = parseDouble(value, 0, 1e9, &d);
         currentVersion = d;

@@ -18,6 +18,7 @@ struct ServerConfig {
     int dataCodeTriesPerHour = 10;     // redeem attempts per device and hour
     std::string storePublicKeyFile;    // PEM (or bare Base64) RSA key of the store
     std::string receiptVerifyUrl;  // receipt verification service, e.g. https://host/verifyReceipt
+    std::string iosBundleId;       // the game's own iOS bundle id: other apps' receipts are refused
     double currentVersion = 1.0;
     double interstitialProbability = 0.5;
     std::string iosUrl;

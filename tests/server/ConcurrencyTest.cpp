@@ -1,6 +1,8 @@
 // Many clients spending and earning at once: every balance equals the sum of what was
 // accepted for it.
+#include <algorithm>
 #include <atomic>
+#include <latch>
 #include <thread>
 
 #include "ServerFixture.h"
@@ -102,6 +104,46 @@ TEST_F(ConcurrencyTest, RacingUploadsStopAtTheDailyAllowance) {
     EXPECT_EQ(limited.load(), CLIENTS * EACH - DAILY);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM contest"), DAILY);
     EXPECT_EQ(act(a, {{"flag", "game_info"}})["result"]["uploadCnt"], DAILY);
+}
+
+// One account unlocking shops 6..11 from 48 clients at once: the unlocks are charged exactly
+// the prices of the 1st to 6th unlock, as if they had come one after another; every repeat is
+// answered without a charge.
+TEST_F(ConcurrencyTest, RacingShopUnlocksAreChargedTheSequentialPrices) {
+    const std::vector<int64_t> UNLOCK_PRICES = {10, 30, 50, 100, 200, 500, 1000};
+    const std::vector<int64_t> FIRST_SIX(UNLOCK_PRICES.begin(), UNLOCK_PRICES.begin() + 6);
+    const int64_t SEQUENTIAL_TOTAL = 10 + 30 + 50 + 100 + 200 + 500;
+    constexpr int ROUNDS = 10;
+    constexpr int CLIENTS = 48;
+    constexpr int64_t START = 2000;
+    for (int round = 0; round < ROUNDS; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        Account a = registerDevice("unlocker-" + std::to_string(round));
+        setRuby(a, START);
+        std::vector<json> replies(CLIENTS);
+        std::latch go(CLIENTS);
+        std::vector<std::thread> threads;
+        for (int t = 0; t < CLIENTS; ++t)
+            threads.emplace_back([&, t] {
+                go.arrive_and_wait();
+                replies[static_cast<size_t>(t)] =
+                    act(a, {{"flag", "useRuby"}, {"type", "unlockShop"}, {"shopId", 6 + t % 6}});
+            });
+        for (auto& th : threads) th.join();
+        std::vector<int64_t> charged;
+        for (const json& r : replies) {
+            ASSERT_EQ(code(r), "TRUE") << r.dump();
+            if (int64_t price = r["result"]["price"]; price > 0) charged.push_back(price);
+        }
+        std::sort(charged.begin(), charged.end());
+        EXPECT_EQ(charged, FIRST_SIX);
+        EXPECT_EQ(ruby(a), START - SEQUENTIAL_TOTAL);
+        EXPECT_EQ(scalar("SELECT SUM(amount) FROM ledger WHERE custno = " + a.custno),
+                  -SEQUENTIAL_TOTAL);
+        // The seventh is the last price.
+        json last = act(a, {{"flag", "useRuby"}, {"type", "unlockShop"}, {"shopId", 5}});
+        EXPECT_EQ(last["result"]["price"], UNLOCK_PRICES[6]);
+    }
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
+#include <thread>
 
 #include "RawConnection.h"
 #include "ServerFixture.h"
@@ -356,6 +358,13 @@ TEST_F(HostileConnectionTest, RequestsNotCompleteWithinTheDeadlineAreClosed) {
     ASSERT_TRUE(body.send(std::string("POST ") + server::Server::ACTION_PATH +
                           " HTTP/1.1\r\nHost: x\r\nContent-Length: 100\r\n\r\nmyObject="));
     EXPECT_TRUE(body.closedWithin(4 * DEADLINE_MS));
+    // So does a kept connection whose next request never comes, after requests answered.
+    RawConnection kept(server->port());
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(kept.send("GET /fileupload/game/tavo/none.jpg HTTP/1.1\r\nHost: x\r\n\r\n"));
+        EXPECT_EQ(kept.receiveReply(2000).substr(0, 12), "HTTP/1.1 404");
+    }
+    EXPECT_TRUE(kept.closedWithin(4 * DEADLINE_MS));
 }
 
 TEST_F(HostileConnectionTest, ConnectionsPerAddressAreCapped) {
@@ -493,12 +502,18 @@ std::pair<std::string, std::string> statusAndCode(const std::string& reply) {
 }
 
 // What HTTP cannot parse, and a body refused with its head, are answered as the contract says
-// (status and envelope), and the connection then closes.
+// (status and envelope), and the connection then closes. A body of unstated length (chunked)
+// anywhere but the four services is refused with its head, 411 or 415 when compressed, and read
+// through its chunks and dropped, so that a client which reads nothing before it has sent its
+// body gets the reply; the services themselves read it.
 TEST_F(HostileInputTest, UnparsableRequestsAreAnsweredThenClosed) {
     const std::string post = std::string("POST ") + server::Server::ACTION_PATH +
                              " HTTP/1.1\r\nHost: x\r\nContent-Type: "
                              "application/x-www-form-urlencoded\r\n";
     const std::string chunked = post + "Transfer-Encoding: chunked\r\n\r\n";
+    const std::string elsewhere = "POST /game/tavo/elsewhere.php HTTP/1.1\r\nHost: x\r\n";
+    const std::string isChunked = "Transfer-Encoding: chunked\r\n";
+    const std::string chunks = "\r\n5\r\nhello\r\n6\r\n world\r\n0\r\n\r\n";
     struct Case {
         const char* name;
         std::string bytes;
@@ -523,6 +538,22 @@ TEST_F(HostileInputTest, UnparsableRequestsAreAnsweredThenClosed) {
         {"chunk longer than its size", chunked + "3\r\nabcdef\r\n0\r\n\r\n", "400", "E1001"},
         {"body past the cap, asked to continue",
          post + "Content-Length: 5000000\r\nExpect: 100-continue\r\n\r\n", "413", "E4002"},
+        {"chunked elsewhere", elsewhere + isChunked + chunks, "411", "E1001"},
+        {"chunked GET of a picture",
+         "GET /fileupload/game/tavo/a.jpg HTTP/1.1\r\nHost: x\r\n" + isChunked + chunks, "411",
+         "E1001"},
+        {"chunked, header in lower case", elsewhere + "transfer-encoding: chunked\r\n" + chunks,
+         "411", "E1001"},
+        {"chunked, asked to continue", elsewhere + isChunked + "Expect: 100-continue\r\n\r\n",
+         "411", "E1001"},
+        {"chunked, compressed content",
+         elsewhere + isChunked + "Content-Encoding: gzip\r\n" + chunks, "415", "E1001"},
+        {"chunked, compressed transfer",
+         elsewhere + "Transfer-Encoding: gzip, chunked\r\n" + chunks, "415", "E1001"},
+        {"no length elsewhere", elsewhere + "\r\n", "411", "E1001"},
+        {"chunked to the action service",
+         post + "Connection: close\r\n" + isChunked + "\r\na\r\nmyObject=x\r\n0\r\n\r\n", "200",
+         "E1001"},
     };
     for (const auto& c : cases) {
         RawConnection conn(server->port());
@@ -534,6 +565,15 @@ TEST_F(HostileInputTest, UnparsableRequestsAreAnsweredThenClosed) {
         EXPECT_EQ(reply.find("100 Continue"), std::string::npos) << c.name;
         EXPECT_TRUE(conn.closedWithin(2000)) << c.name;
     }
+    // Past 1 MB of chunks the refusal is the end of the connection.
+    RawConnection big(server->port());
+    ASSERT_TRUE(big.send(elsewhere + isChunked + "\r\n"));
+    const std::string chunk = "10000\r\n" + std::string(0x10000, 'a') + "\r\n";
+    bool open = true;
+    for (int i = 0; i < 32 && open; ++i) open = big.send(chunk);
+    std::string reply = big.receive(2000);
+    EXPECT_EQ(reply.find("HTTP/1.1"), std::string::npos) << reply.substr(0, 80);
+    EXPECT_TRUE(big.closedWithin(2000));
     Account a = registerDevice("still-serving");
     EXPECT_EQ(code(act(a, {{"flag", "game_info"}})), "TRUE");
 }
@@ -581,51 +621,101 @@ TEST_F(HostileInputTest, ContestPagesPastTheLastShownAnswerNoRows) {
     EXPECT_EQ(last["result"]["rank"][0]["idx"], ENTRIES - 980);
 }
 
-// Request bodies held at once are capped server-wide: a request whose body would pass the cap
-// is answered 503 with an envelope, before any of its body is held, and the room comes back
-// as the bodies held are answered.
+// Request bodies held at once are capped server-wide and per client address. A body holds the
+// room its bytes take as they arrive, not the length its head states; one that would not fit
+// beside what is held is answered 503 with an envelope before any of it is held, and the room
+// comes back as the bodies held are answered.
 class BodyBudgetTest : public ServerFixture {
   protected:
     static constexpr int BUDGET_MB = 8;
     static constexpr size_t BODY = 3900 * 1024;  // two fit in the budget, a third does not
     void configure(server::ServerConfig& cfg) override { cfg.maxBodyMemoryMb = BUDGET_MB; }
-    static std::string head(size_t length, bool expectContinue) {
-        return std::string("POST ") + server::Server::ACTION_PATH +
+    void addRoutes(server::HttpServer& http) override {
+        http.route("POST", TRIVIAL_PATH,
+                   [](const server::HttpRequest&, server::HttpResponse& res) { res.body = "ok"; });
+    }
+    static constexpr const char* TRIVIAL_PATH = "/test/trivial";
+    static std::string head(size_t length, bool expectContinue,
+                            const char* path = server::Server::ACTION_PATH) {
+        return std::string("POST ") + path +
                " HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\n" +
                "Content-Length: " + std::to_string(length) + "\r\n" +
                (expectContinue ? "Expect: 100-continue\r\n" : "") + "\r\n";
     }
     static std::string body(size_t length) { return "myObject=" + std::string(length - 9, 'a'); }
+    // A whole action request as a form post.
+    static std::string action(const json& req) {
+        std::string value;
+        for (unsigned char c : req.dump()) {
+            static const char* HEX = "0123456789ABCDEF";
+            if (std::isalnum(c)) {
+                value += static_cast<char>(c);
+            } else {
+                value += '%';
+                value += HEX[c >> 4];
+                value += HEX[c & 15];
+            }
+        }
+        return head(9 + value.size(), false) + "myObject=" + value;
+    }
+    // The status and errcode of one request sent alone from an address.
+    std::pair<std::string, std::string> ask(const char* from, const std::string& request) {
+        RawConnection conn(server->port(), from);
+        if (!conn.send(request)) return {};
+        return statusAndCode(conn.receiveReply(5000));
+    }
+    static std::pair<std::string, std::string> answer(const char* status, const char* errcode) {
+        return {status, errcode};
+    }
+    // Whether the bodies held reach n bytes within a few seconds (sent bytes are read by the
+    // server's threads, not by the send).
+    bool heldReaches(size_t n) const {
+        for (int i = 0; i < 500; ++i) {
+            if (server->http().bodyBytesHeld() >= n) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
 };
 
 TEST_F(BodyBudgetTest, BodiesPastTheBudgetAreRefusedUntilItFrees) {
-    // Two bodies are admitted and held open: the go-ahead comes once their room is taken.
-    RawConnection first(server->port()), second(server->port());
-    for (RawConnection* held : {&first, &second}) {
-        ASSERT_TRUE(held->send(head(BODY, true)));
-        EXPECT_EQ(held->receiveUntil("\r\n\r\n", 5000), "HTTP/1.1 100 Continue\r\n\r\n");
+    // Heads alone hold nothing, however much they state: each is let in.
+    std::vector<std::unique_ptr<RawConnection>> heads;
+    for (int i = 0; i < 20; ++i) {
+        heads.push_back(std::make_unique<RawConnection>(server->port()));
+        ASSERT_TRUE(heads.back()->send(head(BODY, true)));
+        EXPECT_EQ(heads.back()->receiveUntil("\r\n\r\n", 5000), "HTTP/1.1 100 Continue\r\n\r\n");
     }
+    EXPECT_EQ(server->http().bodyBytesHeld(), 0u);
+    heads.clear();
+    // Two addresses each send all but the end of a body: together they hold the budget.
+    RawConnection first(server->port(), "127.0.0.1"), second(server->port(), "127.0.0.2");
+    const std::string whole = body(BODY);
+    for (RawConnection* held : {&first, &second})
+        ASSERT_TRUE(held->send(head(BODY, false) + whole.substr(0, BODY - 100)));
+    EXPECT_TRUE(heldReaches(2 * (BODY - 100)));
     const size_t heldByTwo = server->http().bodyBytesHeld();
-    EXPECT_GE(heldByTwo, 2 * BODY);
     EXPECT_LE(heldByTwo, static_cast<size_t>(BUDGET_MB) << 20);
     struct Case {
         const char* name;
+        const char* from;
         size_t length;
         bool expectContinue;
     };
     const std::vector<Case> refused = {
-        {"asked to continue", BODY, true},
-        {"whole body sent at once", BODY, false},
-        {"a megabyte sent at once", 1 << 20, false},
+        {"asked to continue", "127.0.0.3", BODY, true},
+        {"whole body sent at once", "127.0.0.3", BODY, false},
+        {"a megabyte sent at once", "127.0.0.3", 1 << 20, false},
+        {"a megabyte from an address holding its share", "127.0.0.1", 1 << 20, false},
     };
     for (const auto& c : refused) {
-        RawConnection conn(server->port());
+        RawConnection conn(server->port(), c.from);
         ASSERT_TRUE(conn.send(head(c.length, c.expectContinue))) << c.name;
         if (!c.expectContinue) {
             ASSERT_TRUE(conn.send(body(c.length))) << c.name;
         }
         std::string reply = conn.receive(5000);
-        EXPECT_EQ(statusAndCode(reply), std::make_pair(std::string("503"), std::string("E9000")))
+        EXPECT_EQ(statusAndCode(reply), answer("503", "E9000"))
             << c.name << ": " << reply.substr(0, 200);
         EXPECT_NE(reply.find("Retry-After: 1"), std::string::npos) << c.name;
         EXPECT_TRUE(conn.closedWithin(2000)) << c.name;
@@ -634,17 +724,83 @@ TEST_F(BodyBudgetTest, BodiesPastTheBudgetAreRefusedUntilItFrees) {
     // The held bodies are read and answered (a myObject this large is malformed), and their
     // room is given back.
     for (RawConnection* held : {&first, &second}) {
-        ASSERT_TRUE(held->send(body(BODY)));
-        EXPECT_EQ(statusAndCode(held->receiveReply(5000)),
-                  std::make_pair(std::string("200"), std::string("E1001")));
+        ASSERT_TRUE(held->send(whole.substr(BODY - 100)));
+        EXPECT_EQ(statusAndCode(held->receiveReply(5000)), answer("200", "E1001"));
     }
     EXPECT_EQ(server->http().bodyBytesHeld(), 0u);
-    RawConnection after(server->port());
-    ASSERT_TRUE(after.send(head(BODY, false) + body(BODY)));
-    EXPECT_EQ(statusAndCode(after.receiveReply(5000)),
-              std::make_pair(std::string("200"), std::string("E1001")));
+    EXPECT_EQ(ask("127.0.0.3", head(BODY, false) + whole), answer("200", "E1001"));
     Account a = registerDevice("still-serving");
     EXPECT_EQ(code(act(a, {{"flag", "game_info"}})), "TRUE");
+}
+
+// A body let in when it fitted, which then finds no room for its next bytes (others' bodies
+// arrived first), is refused midway: it gives back what it held and is answered 503 once the
+// rest of it has been read and dropped; the others are served whole.
+TEST_F(BodyBudgetTest, ABodyThatOutgrowsTheRoomLeftIsRefusedMidway) {
+    const std::string whole = body(BODY);
+    RawConnection holder(server->port(), "127.0.0.1"), late(server->port(), "127.0.0.2"),
+        served(server->port(), "127.0.0.3");
+    ASSERT_TRUE(holder.send(head(BODY, false) + whole.substr(0, BODY - 100)));
+    EXPECT_TRUE(heldReaches(BODY - 100));
+    ASSERT_TRUE(late.send(head(BODY, false)));
+    ASSERT_TRUE(served.send(head(BODY, false) + whole.substr(0, BODY - 100)));
+    ASSERT_TRUE(heldReaches(2 * (BODY - 100)));
+    const size_t heldByTwo = server->http().bodyBytesHeld();
+    ASSERT_TRUE(late.send(whole));
+    EXPECT_EQ(statusAndCode(late.receiveReply(5000)), answer("503", "E9000"));
+    EXPECT_EQ(server->http().bodyBytesHeld(), heldByTwo) << "what it held is given back";
+    for (RawConnection* c : {&holder, &served}) {
+        ASSERT_TRUE(c->send(whole.substr(BODY - 100)));
+        EXPECT_EQ(statusAndCode(c->receiveReply(5000)), answer("200", "E1001"));
+    }
+    EXPECT_EQ(server->http().bodyBytesHeld(), 0u);
+}
+
+// The default budget: one address with many connections, most stating bodies they never send
+// (together far more than the budget), some sending theirs, holds at most its share, and other
+// addresses are served meanwhile.
+class BodyShareTest : public BodyBudgetTest {
+  protected:
+    void configure(server::ServerConfig&) override {}
+};
+
+// One address with many connections, some stating bodies they never send, some sending theirs:
+// it holds at most its share, and every other address is served meanwhile.
+TEST_F(BodyShareTest, OneAddressHoldingItsShareStarvesNoOtherAddress) {
+    Account other = registerDevice("other-address");
+    constexpr size_t STATED = 4000000;
+    constexpr size_t SHARE = 16u << 20;  // a quarter of the default 64 MB
+    std::vector<std::unique_ptr<RawConnection>> hog;
+    // Heads stating the whole budget and then smaller and smaller lengths, to the last byte.
+    std::vector<size_t> stated(27, STATED);
+    for (int pass = 0; pass < 2; ++pass)
+        for (size_t n = 1u << 20; n >= 1; n /= 2) stated.push_back(n);
+    for (size_t n : stated) {
+        hog.push_back(std::make_unique<RawConnection>(server->port()));
+        ASSERT_TRUE(hog.back()->send(head(n, false)));
+    }
+    EXPECT_EQ(server->http().bodyBytesHeld(), 0u) << "heads alone hold nothing";
+    const std::string part = body(STATED).substr(0, 3000000);
+    for (int i = 0; i < 6; ++i) {
+        hog.push_back(std::make_unique<RawConnection>(server->port()));
+        ASSERT_TRUE(hog.back()->send(head(STATED, false) + part));
+    }
+    EXPECT_TRUE(heldReaches(4 * STATED)) << "four bodies sent are held";
+    EXPECT_LE(server->http().bodyBytesHeld(), SHARE);
+    EXPECT_EQ(ask("127.0.0.1", head(BODY, false) + body(BODY)), answer("503", "E9000"))
+        << "past its share the address itself is refused";
+    const char* elsewhere = "127.0.0.2";
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(
+            ask(elsewhere,
+                action({{"flag", "game_info"}, {"custno", other.custno}, {"token", other.token}})),
+            answer("200", "TRUE"));
+        RawConnection trivial(server->port(), elsewhere);
+        ASSERT_TRUE(trivial.send(head(10, false, TRIVIAL_PATH) + body(10)));
+        EXPECT_EQ(trivial.receiveReply(5000).substr(0, 12), "HTTP/1.1 200");
+    }
+    EXPECT_EQ(ask(elsewhere, head(BODY, false) + body(BODY)), answer("200", "E1001"))
+        << "a whole body of another address still fits";
 }
 
 }  // namespace

@@ -48,27 +48,41 @@ std::string sign(EVP_PKEY* key, const std::string& data) {
     return server::Crypto::base64Encode(sig);
 }
 
+// The game's application id, which its iOS receipts name as their bundle id.
+constexpr const char* GAME_BUNDLE = "air.com.wyb.pelio";
+
 // A stand-in receipt verification service on an ephemeral port.
 std::unique_ptr<LocalService> fakeReceiptService() {
     return std::make_unique<LocalService>([](httplib::Server& http) {
         http.Post("/verifyReceipt", [](const httplib::Request& req, httplib::Response& res) {
             json body = json::parse(req.body, nullptr, false);
             std::string receipt = body.is_object() ? body.value("receipt-data", "") : "";
+            const json txn1 = {{"product_id", "tavo_ruby3"}, {"transaction_id", "ios-txn-1"}};
+            const json txn2 = {{"product_id", "tavo_ruby3"}, {"transaction_id", "ios-txn-2"}};
             json reply;
             if (receipt == "good-receipt") {
                 reply = {{"status", 0},
-                         {"receipt",
-                          {{"in_app", json::array({{{"product_id", "tavo_ruby3"},
-                                                    {"transaction_id", "ios-txn-1"}}})}}}};
+                         {"receipt", {{"bundle_id", GAME_BUNDLE}, {"in_app", {txn1}}}}};
             } else if (receipt == "two-purchases") {
                 // A receipt lists earlier purchases of the same product too.
-                reply = {
-                    {"status", 0},
-                    {"receipt",
-                     {{"in_app",
-                       json::array(
-                           {{{"product_id", "tavo_ruby3"}, {"transaction_id", "ios-txn-1"}},
-                            {{"product_id", "tavo_ruby3"}, {"transaction_id", "ios-txn-2"}}})}}}};
+                reply = {{"status", 0},
+                         {"receipt", {{"bundle_id", GAME_BUNDLE}, {"in_app", {txn1, txn2}}}}};
+            } else if (receipt == "other-app") {
+                reply = {{"status", 0},
+                         {"receipt", {{"bundle_id", "com.other.app"}, {"in_app", {txn1}}}}};
+            } else if (receipt == "no-bundle") {
+                reply = {{"status", 0}, {"receipt", {{"in_app", {txn1}}}}};
+            } else if (receipt == "refunded") {
+                json cancelled = txn1;
+                cancelled["cancellation_date_ms"] = "1773150000000";
+                reply = {{"status", 0},
+                         {"receipt", {{"bundle_id", GAME_BUNDLE}, {"in_app", {cancelled}}}}};
+            } else if (receipt == "refunded-then-bought") {
+                // The first purchase refunded, the second not: only the second is credited.
+                json cancelled = txn1;
+                cancelled["cancellation_date_ms"] = "1773150000000";
+                reply = {{"status", 0},
+                         {"receipt", {{"bundle_id", GAME_BUNDLE}, {"in_app", {cancelled, txn2}}}}};
             } else {
                 reply = {{"status", 21002}};
             }
@@ -96,6 +110,7 @@ class PurchaseTest : public ServerFixture {
         std::ofstream(keyFile) << storeKey->publicPem;
         cfg.storePublicKeyFile = keyFile.string();
         cfg.receiptVerifyUrl = receipts->url("/verifyReceipt");
+        cfg.iosBundleId = GAME_BUNDLE;
     }
     json android(const Account& a, const std::string& product, const std::string& signedData,
                  const std::string& signature, const std::string& order) {
@@ -107,6 +122,15 @@ class PurchaseTest : public ServerFixture {
                        {"signedData", signedData},
                        {"signature", signature},
                        {"pk", "ignored"}});
+    }
+    // An iOS report of tavo_ruby3, without orderId when `order` is empty.
+    json iosReport(const Account& a, const std::string& receipt, const std::string& order) {
+        json req = {{"flag", "inapp"},
+                    {"platform", "ios"},
+                    {"inapp_id", "tavo_ruby3"},
+                    {"receipt", receipt}};
+        if (!order.empty()) req["orderId"] = order;
+        return act(a, req);
     }
     static std::string record(const std::string& product, const std::string& order) {
         return json{{"orderId", order},
@@ -214,6 +238,53 @@ TEST_F(PurchaseTest, IosReceiptIsVerifiedByTheService) {
     EXPECT_EQ(ruby(a), 1300);
 }
 
+// Genuine answers of the service that credit nothing: a receipt of another app, one naming no
+// app, and a purchase refunded since (it carries its cancellation date).
+TEST_F(PurchaseTest, IosReceiptsOfOtherAppsAndRefundedPurchasesAreRefused) {
+    Account a = registerDevice("iphone", "ios");
+    struct Case {
+        const char* receipt;
+        const char* order;
+    };
+    const Case cases[] = {{"other-app", "ios-txn-1"},
+                          {"other-app", ""},
+                          {"no-bundle", "ios-txn-1"},
+                          {"no-bundle", ""},
+                          {"refunded", "ios-txn-1"},
+                          {"refunded", ""},
+                          {"refunded-then-bought", "ios-txn-1"}};
+    for (const auto& c : cases) {
+        json r = iosReport(a, c.receipt, c.order);
+        EXPECT_EQ(code(r), "E9999") << c.receipt << " " << c.order;
+        EXPECT_EQ(r["result"]["ruby"], 0) << c.receipt;
+    }
+    EXPECT_EQ(ruby(a), 0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM orders"), 0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ledger"), 0);
+    // Beside a refunded purchase, the one not refunded is still credited, once.
+    json r = iosReport(a, "refunded-then-bought", "");
+    EXPECT_EQ(code(r), "TRUE");
+    EXPECT_EQ(r["result"]["credited"], 1300);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM orders WHERE order_key = 'ios:ios-txn-2'"), 1);
+}
+
+// Without the game's bundle id set, no receipt can be checked: a genuine one is "not
+// verifiable now" and stays pending.
+class NoBundleIdPurchaseTest : public PurchaseTest {
+  protected:
+    void configure(server::ServerConfig& cfg) override {
+        PurchaseTest::configure(cfg);
+        cfg.iosBundleId.clear();
+    }
+};
+
+TEST_F(NoBundleIdPurchaseTest, GenuineReceiptIsNotVerifiableAndCreditsNothing) {
+    Account a = registerDevice("iphone", "ios");
+    json r = iosReport(a, "good-receipt", "ios-txn-1");
+    EXPECT_EQ(code(r), "E9990");
+    EXPECT_EQ(ruby(a), 0);
+}
+
 TEST_F(PurchaseTest, IosReportWithoutTransactionIdCreditsTheNextUncreditedPurchase) {
     Account a = registerDevice("iphone", "ios");
     auto report = [&] {
@@ -263,11 +334,7 @@ TEST_F(PurchaseTest, ConcurrentDuplicatesOfOneOrderAreCreditedOnce) {
 TEST_F(PurchaseTest, UnreachableVerificationServiceRefusesWithoutCrediting) {
     Account a = registerDevice("iphone", "ios");
     receipts.reset();  // the service is gone
-    json r = act(a, {{"flag", "inapp"},
-                     {"platform", "ios"},
-                     {"inapp_id", "tavo_ruby3"},
-                     {"receipt", "good-receipt"},
-                     {"orderId", "ios-txn-1"}});
+    json r = iosReport(a, "good-receipt", "ios-txn-1");
     EXPECT_EQ(code(r), "E9990");
     EXPECT_EQ(ruby(a), 0);
 }

@@ -14,8 +14,19 @@ namespace servertest {
 
 class RawConnection {
   public:
-    explicit RawConnection(int port) {
+    // From `from`, another loopback address (127.0.0.2 ...), the server sees another client.
+    explicit RawConnection(int port, const char* from = nullptr) {
         _fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (from) {
+            sockaddr_in local{};
+            local.sin_family = AF_INET;
+            ::inet_pton(AF_INET, from, &local.sin_addr);
+            if (::bind(_fd, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0) {
+                ::close(_fd);
+                _fd = -1;
+                return;
+            }
+        }
         sockaddr_in addr{};
         addr.sin_family = AF_INET;
         addr.sin_port = htons(static_cast<uint16_t>(port));

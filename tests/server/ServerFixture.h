@@ -47,6 +47,8 @@ class ServerFixture : public ::testing::Test {
     }
 
     virtual void configure(server::ServerConfig&) {}
+    // Routes of the test's own, added before the server listens.
+    virtual void addRoutes(server::HttpServer&) {}
 
     void startServer() {
         dir = freshDir("srv");
@@ -57,6 +59,7 @@ class ServerFixture : public ::testing::Test {
         cfg.clock = [this] { return clock.load(); };
         configure(cfg);
         server = std::make_unique<server::Server>(cfg);
+        addRoutes(server->http());
         std::string error;
         ASSERT_TRUE(server->start(&error)) << error;
     }

@@ -48,6 +48,7 @@ class StandInStoreTest : public ServerFixture {
         std::ofstream(keyFile) << signer->publicKeyBase64() << "\n";
         cfg.storePublicKeyFile = keyFile.string();
         cfg.receiptVerifyUrl = receipts->url("/verifyReceipt");
+        cfg.iosBundleId = "air.com.wyb.pelio";
     }
 
     // A purchase record as the billing stand-in writes and signs it.
@@ -61,11 +62,18 @@ class StandInStoreTest : public ServerFixture {
     }
     // What the game posts to the verification service as receipt-data, and to us as receipt.
     static std::string iosReceipt(const std::string& product, const std::string& transaction,
-                                  const char* environment = "Production") {
+                                  const char* environment = "Production",
+                                  const nlohmann::json& changes = nlohmann::json::object()) {
         nlohmann::json payload = {
             {"transaction_id", transaction},       {"product_id", product},
             {"bundle_id", "air.com.wyb.pelio"},    {"quantity", "1"},
             {"purchase_date_ms", "1773144000123"}, {"environment", environment}};
+        for (const auto& [key, value] : changes.items()) {
+            if (value.is_null())
+                payload.erase(key);
+            else
+                payload[key] = value;
+        }
         return Base64::encode(ReceiptService::makeReceipt(*signer, payload));
     }
     json ios(const Account& a, const std::string& product, const std::string& receipt,
@@ -136,6 +144,16 @@ TEST_F(StandInStoreTest, IosReceiptOfTheStandInStoreIsVerifiedThroughTheService)
         {"another product", "tavo_ruby4", genuine, "100000013", "E9999"},
         {"another transaction", "tavo_ruby5", genuine, "100000099", "E9999"},
         {"not Base64", "tavo_ruby5", "%%%", "100000013", "E9999"},
+        {"another app's receipt", "tavo_ruby5",
+         iosReceipt("tavo_ruby5", "100000013", "Production", {{"bundle_id", "com.other.app"}}),
+         "100000013", "E9999"},
+        {"a receipt of no app", "tavo_ruby5",
+         iosReceipt("tavo_ruby5", "100000013", "Production", {{"bundle_id", nullptr}}), "100000013",
+         "E9999"},
+        {"a refunded purchase", "tavo_ruby5",
+         iosReceipt("tavo_ruby5", "100000013", "Production",
+                    {{"cancellation_date_ms", "1773150000000"}}),
+         "100000013", "E9999"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(code(ios(a, c.product, c.receipt, c.order)), c.errcode) << c.name;

@@ -1,5 +1,8 @@
+#include "engine/display/TextField.h"
+#include "game/Assets.h"
 #include "game/ui/PopAttend.h"
 #include "game/ui/PopDataCode.h"
+#include "game/ui/PopExit.h"
 #include "game/ui/PopHeart.h"
 #include "game/ui/PopHelp.h"
 #include "game/ui/PopQuest.h"
@@ -437,6 +440,65 @@ TEST_F(PopupsTest, LevelPopupForms) {
     EXPECT_NE(pop.messageText().find("Sale:1/30sec"), std::string::npos);
     EXPECT_FALSE(pop.goldShown());
     EXPECT_EQ(pop.stripFrames().front(), 70);
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// Every text of a popup lies whole inside its box, and the box on the stage, in each language.
+void expectTextsInside(const engine::display::DisplayObjectContainer& c, const std::string& at) {
+    for (const auto& ch : c.children()) {
+        if (!ch->visible()) continue;
+        if (auto* t = dynamic_cast<const engine::display::TextField*>(ch.get());
+            t && !t->text().empty()) {
+            EXPECT_TRUE(t->layout().fits) << at << ": \"" << t->text() << "\" overflows its box";
+            const auto r = t->getBounds(nullptr);
+            EXPECT_TRUE(r.x >= -1 && r.y >= -1 && r.x + r.width <= 481 && r.y + r.height <= 801)
+                << at << ": \"" << t->text() << "\" off the stage";
+        }
+        if (auto* sub = dynamic_cast<const engine::display::DisplayObjectContainer*>(ch.get()))
+            expectTextsInside(*sub, at);
+    }
+}
+
+TEST_F(PopupsTest, EveryTextLiesInsideItsBoxInEachLanguage) {
+    const std::pair<Lang, const char*> langs[] = {
+        {Lang::KO, "ko"}, {Lang::JA, "ja"}, {Lang::EN, "en"}};
+    for (const auto& [lang, code] : langs) {
+        LangSetting::set(lang);
+        Main::LANG = code;
+        for (const char* key : {"setup", "dataCode", "help", "quest", "attend", "shop", "heart"}) {
+            _game->showCustomPopup(key);
+            wait(0.35);
+            ui::PopBase* pop = nullptr;
+            for (auto& c : _game->children())
+                if (auto* p = dynamic_cast<ui::PopBase*>(c.get()); p && p->isOpen()) pop = p;
+            ASSERT_NE(pop, nullptr) << key;
+            expectTextsInside(*pop, std::string(key) + " " + code);
+            tapOn(buttonOf(*pop, "xBtn0000"));
+            wait(0.35);
+        }
+        auto& exit = _game->popExit();
+        exit.init();
+        wait(0.35);
+        expectTextsInside(exit, std::string("exit ") + code);
+        // The question's inner panel ends above the two answers.
+        const engine::display::DisplayObject* inner = nullptr;
+        for (const auto& ch : exit.children())
+            if (auto* img = dynamic_cast<const engine::display::Image*>(ch.get());
+                img && img->frame().name == "popMsgBg0000")
+                inner = img;
+        ASSERT_NE(inner, nullptr);
+        auto* yes = buttonOf(exit, Assets::langFrame("yesBtn"));
+        ASSERT_NE(yes, nullptr);
+        EXPECT_LE(inner->getBounds(nullptr).bottom(), yes->getBounds(nullptr).y) << code;
+        tapOn(buttonOf(exit, Assets::langFrame("noBtn")));
+        frames(1);
+    }
+    LangSetting::set(Lang::EN);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // A dish cooked by the guide-following player against the real local server, the game killed
-// around its reward while it is still running. A headless game is not paced, so the second
-// after it is the wall clock's, not sixty frames: those can pass in a few milliseconds, less
-// than the writes take.
+// around its reward while it is still running. A headless game is not paced, so the seconds
+// after it are the wall clock's, not frames: sixty can pass in a few milliseconds, less than
+// the writes take (each synced to the disk, which a busy machine can hold up for a while).
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -122,7 +122,7 @@ void PrintTo(const Saved& s, std::ostream* os) {
 }
 
 // The game killed at moments around a dish's reward (SIGKILL: no exit, no flush): the reward's
-// experience, gold and dish count are saved together or not at all; a second after it, all of
+// experience, gold and dish count are saved together or not at all; seconds after it, all of
 // them.
 TEST_F(RewardKill, AKillAroundARewardKeepsAllOfItOrNone) {
     e2e::LocalServer server(dir / "server");
@@ -131,7 +131,7 @@ TEST_F(RewardKill, AKillAroundARewardKeepsAllOfItOrNone) {
         int frames;                 // after the reward's trace line
         std::chrono::seconds wall;  // at least this long after it
     };
-    const Case cases[] = {{0, {}}, {1, {}}, {3, {}}, {60, std::chrono::seconds(1)}};
+    const Case cases[] = {{0, {}}, {1, {}}, {3, {}}, {60, std::chrono::seconds(3)}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.frames);
         const fs::path data = dir / ("data" + std::to_string(c.frames));

@@ -449,72 +449,9 @@ TEST_F(CommandLine, PlayRunsTheGameInTheUsersFolder) {
         {"no display", {"--frames", "1", "--data-dir", "d"}, NO_DISPLAY, 1, {NO_DISPLAY_LINE}},
     };
     for (const auto& c : cases) check(c, play);
-    if (before) {
-        EXPECT_EQ(gitStatus(), before) << "./play left files in the checkout";
-    }
-}
 
-// ./play hands every option but its own to the game, which checks it: with a binary as new as
-// its option parser, before anything is built or started.
-TEST_F(CommandLine, PlayHandsTheGamesOptionsToTheGame) {
-    if (auto why = releaseNotCurrent()) {
-        // CI built Release first (.ci/run): there a skip would hide the cases.
-        if (std::getenv("PELIO_REQUIRE_RELEASE")) FAIL() << *why;
-        GTEST_SKIP() << *why << ": these cases would rebuild it; build Release first";
-    }
-    const std::string play = (checkout() / "play").string();
-    const std::vector<Env> stub = {{"PATH", stubPath()}};
-    const std::vector<std::string> usage = {"usage: pelio [options]", "..."};
-    auto refused = [&](const std::string& line) {
-        std::vector<std::string> err{line};
-        err.insert(err.end(), usage.begin(), usage.end());
-        return err;
-    };
-    const Case refusals[] = {
-        {"an unknown option", {"--bogus"}, stub, 2, refused("pelio: unknown option '--bogus'")},
-        {"a cook option without its menu",
-         {"--headless", "--cook", "3"},
-         stub,
-         2,
-         refused("pelio: --cook needs SHOP:MENU (two whole numbers, e.g. 0:2), got '3'")},
-        {"a cook option naming no menu",
-         {"--headless", "--cook", "12:0"},
-         stub,
-         2,
-         {"pelio: --cook 12:0 names no menu (shops 0 to 11; see the menus of each shop)"}},
-        {"from the street without a menu",
-         {"--from-street", "--autoplay"},
-         stub,
-         2,
-         refused("pelio: --from-street needs --cook SHOP:MENU")},
-        {"a language of none",
-         {"--lang", "fr"},
-         stub,
-         2,
-         refused("pelio: --lang needs ko, ja or en")},
-        {"a screenshot without its frame",
-         {"--screenshot", "x.png"},
-         stub,
-         2,
-         refused("pelio: --screenshot needs FRAME:PATH with FRAME a whole number from 0 to "
-                 "9223372036854775807, got 'x.png'")},
-        {"a data directory without its name",
-         {"--headless", "--data-dir"},
-         stub,
-         2,
-         refused("pelio: --data-dir needs a directory")},
-        {"a frame log without its file",
-         {"--headless", "--frame-log"},
-         stub,
-         2,
-         refused("pelio: --frame-log needs a file")},
-    };
-    for (const auto& c : refusals) check(c, play);
-    EXPECT_FALSE(built()) << slurp(root / "built");
-    EXPECT_FALSE(fs::exists(root / "cases" / "an unknown option" / "xdg"))
-        << "a server was started";
-
-    // Each option the game lists, through ./play in a headless run of 30 frames.
+    // Each option the game lists, through ./play in a headless run of 30 frames (here rather
+    // than in a test of its own: two tests running ./play's build at once would race).
     const std::vector<std::string> run = {"--headless", "--frames", "30"};
     auto with = [&](std::vector<std::string> args) {
         args.insert(args.end(), run.begin(), run.end());
@@ -571,6 +508,72 @@ TEST_F(CommandLine, PlayHandsTheGamesOptionsToTheGame) {
     EXPECT_EQ(log.size(), 30u);
     for (size_t i = 0; i < log.size(); ++i)
         EXPECT_EQ(log[i].rfind(std::to_string(i) + " ", 0), 0u) << log[i];
+
+    if (before) {
+        EXPECT_EQ(gitStatus(), before) << "./play left files in the checkout";
+    }
+}
+
+// ./play hands every option but its own to the game, which checks it: with a binary as new as
+// its option parser, before anything is built or started. (Each option the game takes is run
+// through ./play in PlayRunsTheGameInTheUsersFolder.)
+TEST_F(CommandLine, PlayRefusesWhatTheGameRefusesBeforeItBuilds) {
+    if (auto why = releaseNotCurrent()) {
+        // CI built Release first (.ci/run): there a skip would hide the cases.
+        if (std::getenv("PELIO_REQUIRE_RELEASE")) FAIL() << *why;
+        GTEST_SKIP() << *why << ": these cases would rebuild it; build Release first";
+    }
+    const std::string play = (checkout() / "play").string();
+    const std::vector<Env> stub = {{"PATH", stubPath()}};
+    const std::vector<std::string> usage = {"usage: pelio [options]", "..."};
+    auto refused = [&](const std::string& line) {
+        std::vector<std::string> err{line};
+        err.insert(err.end(), usage.begin(), usage.end());
+        return err;
+    };
+    const Case refusals[] = {
+        {"an unknown option", {"--bogus"}, stub, 2, refused("pelio: unknown option '--bogus'")},
+        {"a cook option without its menu",
+         {"--headless", "--cook", "3"},
+         stub,
+         2,
+         refused("pelio: --cook needs SHOP:MENU (two whole numbers, e.g. 0:2), got '3'")},
+        {"a cook option naming no menu",
+         {"--headless", "--cook", "12:0"},
+         stub,
+         2,
+         {"pelio: --cook 12:0 names no menu (shops 0 to 11; see the menus of each shop)"}},
+        {"from the street without a menu",
+         {"--from-street", "--autoplay"},
+         stub,
+         2,
+         refused("pelio: --from-street needs --cook SHOP:MENU")},
+        {"a language of none",
+         {"--lang", "fr"},
+         stub,
+         2,
+         refused("pelio: --lang needs ko, ja or en")},
+        {"a screenshot without its frame",
+         {"--screenshot", "x.png"},
+         stub,
+         2,
+         refused("pelio: --screenshot needs FRAME:PATH with FRAME a whole number from 0 to "
+                 "9223372036854775807, got 'x.png'")},
+        {"a data directory without its name",
+         {"--headless", "--data-dir"},
+         stub,
+         2,
+         refused("pelio: --data-dir needs a directory")},
+        {"a frame log without its file",
+         {"--headless", "--frame-log"},
+         stub,
+         2,
+         refused("pelio: --frame-log needs a file")},
+    };
+    for (const auto& c : refusals) check(c, play);
+    EXPECT_FALSE(built()) << slurp(root / "built");
+    EXPECT_FALSE(fs::exists(root / "cases" / "an unknown option" / "xdg"))
+        << "a server was started";
 }
 
 // A clone on a file system that ignores case keeps only one of two such files.

@@ -398,21 +398,32 @@ void App::pollWindowEvents() {
                 break;
             }
             case SDL_WINDOWEVENT:
+                // The renderer's loader keeps a hidden window of its own: only the game's counts.
+                if (!_context || !_context->window() ||
+                    e.window.windowID != SDL_GetWindowID(_context->window()))
+                    break;
                 switch (e.window.event) {
-                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    // A window behind another or without the focus is still on screen: only
+                    // a minimised or hidden one is the phone's app in the background.
                     case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_SHOWN:
                         setActive(true);
                         break;
-                    case SDL_WINDOWEVENT_FOCUS_LOST:
                     case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_HIDDEN:
                         setActive(false);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        // The button's release goes to the window that took the focus.
+                        if (_mouseDown) {
+                            _mouseDown = false;
+                            _stage->cancelTouches();
+                        }
                         break;
                     case SDL_WINDOWEVENT_CLOSE:
                         // SDL says quit only when the last window closes: the loader's hidden
                         // one outlives the game's.
-                        if (_context && _context->window() &&
-                            e.window.windowID == SDL_GetWindowID(_context->window()))
-                            quit(0);
+                        quit(0);
                         break;
                     default:
                         break;

@@ -101,7 +101,7 @@ class App {
     void backKey();
     // Typed text: to the focused text input, otherwise to onText.
     void typeText(const std::string& text);
-    // Window focus or minimise (true = active again).
+    // The window minimised or hidden (false), shown again (true): a phone's background.
     void setActive(bool active);
     bool active() const { return _active; }
     // Off: the display list neither advances (enter-frame, tweens) nor draws; the clock,

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "Usage.h"
+
 namespace engine::app {
 
 namespace {
@@ -38,24 +40,7 @@ std::string Options::defaultDataDir() {
 }
 
 std::string Options::usage() {
-    return "usage: pelio [options]\n"
-           "  --headless               no window (null renderer; offscreen GL for screenshots)\n"
-           "  --frames N               run N frames, then quit\n"
-           "  --mark-frame N           print \"frame N\" on standard output once frame N is shown\n"
-           "  --script FILE            play a touch script\n"
-           "  --screenshot FRAME:PATH  write the stage as PNG at that frame (repeatable)\n"
-           "  --data-dir DIR           application storage directory\n"
-           "  --server URL             game-server base address\n"
-           "  --seed N                 random seed\n"
-           "  --lang ko|ja|en          language instead of the locale\n"
-           "  --server-data DIR        data directory of the local server (used by ./play)\n"
-           "  --trace                  events of interest on standard error\n"
-           "  --frame-log FILE         one line per frame: its number, its milliseconds and the\n"
-           "                           screen shown\n"
-           "  --cook SHOP:MENU         test: from the title straight to cooking that menu\n"
-           "  --from-street            test: with --cook, the script's touches reach the menu\n"
-           "                           from the street instead\n"
-           "  --autoplay               test: a player that follows the cooking guides\n";
+    return std::string("usage: pelio [options]\n") + USAGE_OPTIONS;
 }
 
 std::optional<Options> Options::parse(int argc, const char* const* argv, std::string* error) {

@@ -7,6 +7,8 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 namespace engine::storage {
 
@@ -48,6 +50,62 @@ void syncDir(const fs::path& dir) {
     }
 }
 
+// A group's journal: "PJ01", the number of files, then each file's name (two-byte length) and
+// bytes (four-byte length), all big-endian.
+constexpr char JOURNAL_MAGIC[4] = {'P', 'J', '0', '1'};
+
+void putBE(std::vector<uint8_t>& out, uint64_t v, int bytes) {
+    for (int s = (bytes - 1) * 8; s >= 0; s -= 8) out.push_back(static_cast<uint8_t>(v >> s));
+}
+
+bool getBE(const std::vector<uint8_t>& in, size_t& pos, int bytes, uint64_t& v) {
+    if (in.size() - pos < static_cast<size_t>(bytes)) return false;
+    v = 0;
+    for (int k = 0; k < bytes; ++k) v = v << 8 | in[pos++];
+    return true;
+}
+
+std::vector<uint8_t> encodeJournal(
+    const std::vector<std::pair<std::string, std::vector<uint8_t>>>& files) {
+    std::vector<uint8_t> out(std::begin(JOURNAL_MAGIC), std::end(JOURNAL_MAGIC));
+    putBE(out, files.size(), 4);
+    for (const auto& [name, bytes] : files) {
+        putBE(out, name.size(), 2);
+        out.insert(out.end(), name.begin(), name.end());
+        putBE(out, bytes.size(), 4);
+        out.insert(out.end(), bytes.begin(), bytes.end());
+    }
+    return out;
+}
+
+// Nothing when the journal is not one of ours or names a file that is not plain.
+std::optional<std::vector<std::pair<std::string, std::vector<uint8_t>>>> decodeJournal(
+    const std::vector<uint8_t>& in) {
+    if (in.size() < 4 ||
+        !std::equal(std::begin(JOURNAL_MAGIC), std::end(JOURNAL_MAGIC), in.begin()))
+        return std::nullopt;
+    size_t pos = 4;
+    uint64_t count = 0;
+    if (!getBE(in, pos, 4, count)) return std::nullopt;
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> files;
+    for (uint64_t i = 0; i < count; ++i) {
+        uint64_t len = 0;
+        if (!getBE(in, pos, 2, len) || in.size() - pos < len) return std::nullopt;
+        std::string name(in.begin() + static_cast<std::ptrdiff_t>(pos),
+                         in.begin() + static_cast<std::ptrdiff_t>(pos + len));
+        pos += len;
+        if (!Storage::validName(name) || !getBE(in, pos, 4, len) || in.size() - pos < len)
+            return std::nullopt;
+        files.emplace_back(
+            std::move(name),
+            std::vector<uint8_t>(in.begin() + static_cast<std::ptrdiff_t>(pos),
+                                 in.begin() + static_cast<std::ptrdiff_t>(pos + len)));
+        pos += len;
+    }
+    if (pos != in.size()) return std::nullopt;
+    return files;
+}
+
 bool endsWith(const std::string& s, const std::string& suffix) {
     return s.size() >= suffix.size() &&
            s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
@@ -66,11 +124,17 @@ Storage::Storage(fs::path dir) : _dir(std::move(dir)) {
             fs::remove(entry.path(), ec);
         }
     }
+    finishJournal();
 }
 
 Storage::~Storage() {
     {
         std::lock_guard lock(_mutex);
+        // A group left open is still saved, together.
+        if (!_group.empty()) {
+            push({Job::Kind::Group, {}, {}, {}, std::move(_group)});
+            _group.clear();
+        }
         _stop = true;
     }
     _cv.notify_all();
@@ -110,8 +174,73 @@ bool Storage::writeAtomically(const fs::path& target, std::span<const uint8_t> b
     return true;
 }
 
+void Storage::finishJournal() {
+    const fs::path journal = _dir / JOURNAL;
+    std::error_code ec;
+    if (!fs::exists(journal, ec)) return;
+    // The journal is complete (it is renamed into place whole): what a kill cut short is
+    // written again. One that is not ours is dropped.
+    std::optional<std::vector<uint8_t>> bytes;
+    if (fs::file_size(journal, ec) <= MAX_READ) {
+        std::ifstream in(journal, std::ios::binary);
+        bytes.emplace(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    bool ok = true;
+    if (auto files = bytes ? decodeJournal(*bytes) : std::nullopt)
+        for (const auto& [name, content] : *files) ok = writeAtomically(_dir / name, content) && ok;
+    // Kept when a file could not be written, so that the next start tries again.
+    if (ok) {
+        fs::remove(journal, ec);
+        syncDir(_dir);
+    }
+}
+
+bool Storage::commitGroup(const Files& files) {
+    std::error_code ec;
+    fs::create_directories(_dir, ec);
+    const fs::path journal = _dir / JOURNAL;
+    // Until the journal is in place nothing of the group is written; after it, all of it is,
+    // now or at the next start.
+    if (!writeAtomically(journal, encodeJournal(files), _writeHook)) return false;
+    bool ok = true;
+    for (const auto& [name, bytes] : files)
+        ok = writeAtomically(_dir / name, bytes, _writeHook) && ok;
+    // Dropped even when a file failed (the disk full): replayed at the next start, it would undo
+    // the saves of that file made after it.
+    ::unlink(journal.c_str());
+    syncDir(_dir);
+    return ok;
+}
+
+void Storage::beginGroup() {
+    std::lock_guard lock(_mutex);
+    ++_groupDepth;
+}
+
+void Storage::endGroup() {
+    {
+        std::lock_guard lock(_mutex);
+        if (_groupDepth == 0 || --_groupDepth > 0 || _group.empty()) return;
+        if (_group.size() == 1)
+            push({Job::Kind::Save, _group[0].first, std::move(_group[0].second), {}});
+        else
+            push({Job::Kind::Group, {}, {}, {}, std::move(_group)});
+        _group.clear();
+    }
+    _cv.notify_all();
+}
+
+void Storage::dropFromGroup(const std::string& name) {
+    std::erase_if(_group, [&](const auto& f) { return f.first == name; });
+}
+
 bool Storage::writeFile(const std::string& name, std::span<const uint8_t> bytes) {
     if (!validName(name)) return false;
+    {
+        // Written now: the open group's older bytes must not follow it.
+        std::lock_guard lock(_mutex);
+        dropFromGroup(name);
+    }
     flush();  // after the saves asked for before it
     std::error_code ec;
     fs::create_directories(_dir, ec);
@@ -122,6 +251,15 @@ bool Storage::saveFile(const std::string& name, std::vector<uint8_t> bytes) {
     if (!validName(name)) return false;
     {
         std::lock_guard lock(_mutex);
+        if (_groupDepth > 0) {
+            auto it = std::find_if(_group.begin(), _group.end(),
+                                   [&](const auto& f) { return f.first == name; });
+            if (it != _group.end())
+                it->second = std::move(bytes);
+            else
+                _group.emplace_back(name, std::move(bytes));
+            return true;
+        }
         push({Job::Kind::Save, name, std::move(bytes), {}});
     }
     _cv.notify_all();
@@ -133,12 +271,36 @@ void Storage::push(Job job) {
     if (!_thread.joinable()) _thread = std::thread([this] { worker(); });
 }
 
-const Storage::Job* Storage::pending(const std::string& name) const {
+bool Storage::pending(const std::string& name, const std::vector<uint8_t>*& bytes) const {
+    auto in = [&](const Files& files) {
+        for (const auto& f : files)
+            if (f.first == name) {
+                bytes = &f.second;
+                return true;
+            }
+        return false;
+    };
+    auto about = [&](const Job& job) {
+        switch (job.kind) {
+            case Job::Kind::Save:
+                if (job.name != name) return false;
+                bytes = &job.bytes;
+                return true;
+            case Job::Kind::Remove:
+                if (job.name != name) return false;
+                bytes = nullptr;
+                return true;
+            case Job::Kind::Group:
+                return in(job.files);
+            case Job::Kind::Unlink:
+                return false;
+        }
+        return false;
+    };
+    if (in(_group)) return true;
     for (auto it = _jobs.rbegin(); it != _jobs.rend(); ++it)
-        if (it->kind != Job::Kind::Unlink && it->name == name) return &*it;
-    if (_running && _running->kind != Job::Kind::Unlink && _running->name == name)
-        return &*_running;
-    return nullptr;
+        if (about(*it)) return true;
+    return _running && about(*_running);
 }
 
 void Storage::flush() {
@@ -157,9 +319,10 @@ std::optional<std::vector<uint8_t>> Storage::readFile(const std::string& name,
     {
         // What is still on its way to the disk is what a reader sees.
         std::lock_guard lock(_mutex);
-        if (const Job* job = pending(name)) {
-            if (job->kind != Job::Kind::Save || job->bytes.size() > maxBytes) return std::nullopt;
-            return job->bytes;
+        const std::vector<uint8_t>* bytes = nullptr;
+        if (pending(name, bytes)) {
+            if (!bytes || bytes->size() > maxBytes) return std::nullopt;
+            return *bytes;
         }
     }
     const fs::path path = _dir / name;
@@ -189,7 +352,8 @@ bool Storage::exists(const std::string& name) const {
     if (!validName(name)) return false;
     {
         std::lock_guard lock(_mutex);
-        if (const Job* job = pending(name)) return job->kind == Job::Kind::Save;
+        const std::vector<uint8_t>* bytes = nullptr;
+        if (pending(name, bytes)) return bytes != nullptr;
     }
     std::error_code ec;
     return fs::is_regular_file(_dir / name, ec);
@@ -206,6 +370,7 @@ void Storage::removeFile(const std::string& name) {
     if (!exists(name)) return;
     {
         std::lock_guard lock(_mutex);
+        dropFromGroup(name);
         if (!_jobs.empty() || _running) {
             // Behind the saves still on their way, which would otherwise bring the file back.
             push({Job::Kind::Remove, name, {}, {}});
@@ -242,6 +407,9 @@ void Storage::worker() {
             }
             case Job::Kind::Unlink:
                 ::unlink(job.path.c_str());
+                break;
+            case Job::Kind::Group:
+                ok = commitGroup(job.files);
                 break;
         }
         lock.lock();

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace engine::storage {
@@ -46,7 +47,16 @@ class Storage {
     // Queues the write and returns at once; false only for a name that is not plain. A write
     // that then fails leaves the previous file and is counted in failedSaves().
     bool saveFile(const std::string& name, std::vector<uint8_t> bytes);
-    // Blocks until every save and deletion asked for so far is on disk.
+    // Saves asked for from beginGroup() to the matching endGroup() reach the disk together: a
+    // kill at any moment leaves all of them or none. Their bytes are first written to a journal;
+    // one that a kill left behind is finished when the folder is next opened. Groups nest, and
+    // readers see a group's files at once.
+    void beginGroup();
+    void endGroup();
+    // The journal of the group being committed (a hidden file of the folder).
+    static constexpr const char* JOURNAL = ".group.journal";
+    // Blocks until every save and deletion asked for so far is on disk (an open group waits
+    // for its end).
     void flush();
     int failedSaves() const;
     // nullopt when missing, unreadable or larger than maxBytes.
@@ -78,15 +88,21 @@ class Storage {
   private:
     // What the background thread does, in order: write a file, move a file aside and unlink
     // it (a deletion queued behind saves), or unlink a file already moved aside.
+    using Files = std::vector<std::pair<std::string, std::vector<uint8_t>>>;
     struct Job {
-        enum class Kind { Save, Remove, Unlink } kind;
+        enum class Kind { Save, Remove, Unlink, Group } kind;
         std::string name;  // Save, Remove
         std::vector<uint8_t> bytes;
         std::filesystem::path path;  // Unlink
+        Files files;                 // Group
     };
     void push(Job job);  // with _mutex held
-    // The newest queued or running job about the file, if any (with _mutex held).
-    const Job* pending(const std::string& name) const;
+    // Whether a save or deletion of the file is on its way (with _mutex held); `bytes` is then
+    // what the file will hold, or null when it is being deleted.
+    bool pending(const std::string& name, const std::vector<uint8_t>*& bytes) const;
+    void dropFromGroup(const std::string& name);  // with _mutex held
+    bool commitGroup(const Files& files);
+    void finishJournal();
     bool moveAside(const std::string& name, std::filesystem::path& doomed) const;
     void worker();
 
@@ -98,6 +114,8 @@ class Storage {
     std::condition_variable _cv;
     std::deque<Job> _jobs;
     std::optional<Job> _running;
+    int _groupDepth = 0;
+    Files _group;
     int _failedSaves = 0;
     bool _stop = false;
     std::thread _thread;

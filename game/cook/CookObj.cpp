@@ -23,6 +23,7 @@
 #include "game/manager/AniMgr.h"
 #include "game/manager/DataMgr.h"
 #include "game/manager/HeartMgr.h"
+#include "game/manager/SaveMgr.h"
 #include "game/manager/ShopMgr.h"
 #include "game/manager/SoundMgr.h"
 #include "game/objects/ani/CharAni.h"
@@ -263,6 +264,8 @@ void CookObj::clearScene() {
 void CookObj::payReward() {
     if (_rewardPaid) return;
     _rewardPaid = true;
+    // Experience, gold and the dish count are saved in three writes: all of them or none.
+    manager::SaveMgr::Together together;
     auto& data = manager::DataMgr::getInstance();
     int gold0 = data.getGold(), exp0 = data.getExp();
     HeartMgr::getInstance().makeHeart(240, 400, HeartMgr::COOK_HEART, 5);

@@ -53,6 +53,17 @@ bool SaveMgr::saveLocalFile(const std::string& name, const std::vector<Item>& va
     return storage().saveFile(name, std::move(bytes));
 }
 
+SaveMgr::Together::Together() {
+    SaveMgr& save = getInstance();
+    save.storage();
+    _storage = save._storage;
+    _storage->beginGroup();
+}
+
+SaveMgr::Together::~Together() {
+    _storage->endGroup();
+}
+
 void SaveMgr::flush() {
     if (_storage) _storage->flush();
 }

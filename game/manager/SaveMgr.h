@@ -47,6 +47,18 @@ class SaveMgr {
     bool saveLocalFile(const std::string& name, const std::vector<Item>& values);
     // Waits until every file handed over is on disk (the game paused, or quitting).
     void flush();
+    // The files saved while one lives reach the disk together (a dish's experience, gold and
+    // count): a kill keeps all of them or none.
+    class Together {
+      public:
+        Together();
+        ~Together();
+        Together(const Together&) = delete;
+        Together& operator=(const Together&) = delete;
+
+      private:
+        std::shared_ptr<engine::storage::Storage> _storage;
+    };
     // False when the file is missing or does not hold the expected values: the template is then
     // left as it was, so the caller keeps its defaults.
     bool loadLocalFile(const std::string& name, std::vector<Item>& tmpl);

@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -404,25 +406,6 @@ TEST_F(CommandLine, PlayAnswersBeforeItBuilds) {
          {"pelio: cannot use the data directory afile: it is not a folder"},
          {},
          {"afile-server"}},
-        // The game's options are checked before the build, in the game's words.
-        {"an unknown option", {"--bogus"}, stub, 2, {"pelio: unknown option '--bogus'"}},
-        {"a cook option without its menu",
-         {"--headless", "--cook", "3"},
-         stub,
-         2,
-         {"pelio: --cook needs SHOP:MENU (two whole numbers, e.g. 0:2), got '3'"}},
-        {"from the street without a menu",
-         {"--from-street", "--autoplay"},
-         stub,
-         2,
-         {"pelio: --from-street needs --cook SHOP:MENU"}},
-        {"a language of none", {"--lang", "fr"}, stub, 2, {"pelio: --lang needs ko, ja or en"}},
-        {"a screenshot without its frame",
-         {"--screenshot", "x.png"},
-         stub,
-         2,
-         {"pelio: --screenshot needs FRAME:PATH with FRAME a whole number from 0 to "
-          "9223372036854775807, got 'x.png'"}},
     };
     for (const auto& c : cases) check(c, play);
     EXPECT_FALSE(built()) << slurp(root / "built");
@@ -441,8 +424,11 @@ TEST_F(CommandLine, PlayAnswersBeforeItBuilds) {
 }
 
 TEST_F(CommandLine, PlayRunsTheGameInTheUsersFolder) {
-    if (auto why = releaseNotCurrent())
+    if (auto why = releaseNotCurrent()) {
+        // CI built Release first (.ci/run): there a skip would hide the cases.
+        if (std::getenv("PELIO_REQUIRE_RELEASE")) FAIL() << *why;
         GTEST_SKIP() << *why << ": these cases would rebuild it; build Release first";
+    }
     const std::string play = (checkout() / "play").string();
     auto before = gitStatus();
     const Case cases[] = {
@@ -463,9 +449,151 @@ TEST_F(CommandLine, PlayRunsTheGameInTheUsersFolder) {
         {"no display", {"--frames", "1", "--data-dir", "d"}, NO_DISPLAY, 1, {NO_DISPLAY_LINE}},
     };
     for (const auto& c : cases) check(c, play);
+
+    // Each option the game lists, through ./play in a headless run of 30 frames (here rather
+    // than in a test of its own: two tests running ./play's build at once would race).
+    const std::vector<std::string> run = {"--headless", "--frames", "30"};
+    auto with = [&](std::vector<std::string> args) {
+        args.insert(args.end(), run.begin(), run.end());
+        return args;
+    };
+    const Case options[] = {
+        {"--headless", with({}), {}, 0, {}, {"xdg/pelio/.lock"}},
+        {"--frames", with({}), {}, 0, {}},
+        {"--mark-frame", with({"--mark-frame", "5"}), {}, 0, {}, {}, {}, "frame 5"},
+        {"--script", with({"--script", "shots.txt"}), {}, 0, {}, {"script.png"}},
+        {"--screenshot", with({"--screenshot", "29:out.png"}), {}, 0, {}, {"out.png"}},
+        {"--data-dir",
+         with({"--data-dir", "d"}),
+         {},
+         0,
+         {},
+         {"d/.lock", "d-server/pelio.sqlite"},
+         {"xdg"}},
+        {"--server", with({"--server", NO_SERVER}), {}, 0, {}, {}, {"xdg/pelio-server"}},
+        {"--seed", with({"--seed", "7"}), {}, 0, {}},
+        {"--lang", with({"--lang", "ja"}), {}, 0, {}},
+        {"--server-data",
+         with({"--server-data", "sd"}),
+         {},
+         0,
+         {},
+         {"sd/pelio.sqlite"},
+         {"xdg/pelio-server"}},
+        {"--trace", with({"--trace"}), {}, 0, {"*", "..."}},
+        {"--frame-log", with({"--frame-log", "f.txt"}), {}, 0, {}, {"f.txt"}},
+        {"--cook", with({"--cook", "0:0"}), {}, 0, {}},
+        {"--from-street", with({"--cook", "0:0", "--from-street"}), {}, 0, {}},
+        {"--autoplay", with({"--cook", "0:0", "--autoplay"}), {}, 0, {}},
+        {"--help", {"--help"}, {}, 0, {}, {}, {"xdg"}, "--server-only"},
+    };
+    Child game({(buildDir() / "pelio").string(), "--help"}, root, {}, root / "logs" / "game");
+    ASSERT_EQ(game.wait(), 0);
+    int listed = 0;
+    for (const auto& l : linesOf(slurp(game.out))) {
+        if (l.rfind("  --", 0) != 0) continue;
+        const std::string option = l.substr(2, l.find(' ', 2) - 2);
+        ++listed;
+        auto c = std::find_if(std::begin(options), std::end(options),
+                              [&](const Case& c) { return c.name == option; });
+        if (c == std::end(options)) {
+            ADD_FAILURE() << "no case for " << option << ", which pelio --help lists";
+            continue;
+        }
+        check(*c, play);
+    }
+    EXPECT_EQ(listed, static_cast<int>(std::size(options)));
+    // The frame log has a line a frame, each starting with its number.
+    auto log = linesOf(slurp(root / "cases" / "--frame-log" / "f.txt"));
+    EXPECT_EQ(log.size(), 30u);
+    for (size_t i = 0; i < log.size(); ++i)
+        EXPECT_EQ(log[i].rfind(std::to_string(i) + " ", 0), 0u) << log[i];
+
     if (before) {
         EXPECT_EQ(gitStatus(), before) << "./play left files in the checkout";
     }
+}
+
+// ./play hands every option but its own to the game, which checks it: with a binary as new as
+// its option parser, before anything is built or started. (Each option the game takes is run
+// through ./play in PlayRunsTheGameInTheUsersFolder.)
+TEST_F(CommandLine, PlayRefusesWhatTheGameRefusesBeforeItBuilds) {
+    if (auto why = releaseNotCurrent()) {
+        // CI built Release first (.ci/run): there a skip would hide the cases.
+        if (std::getenv("PELIO_REQUIRE_RELEASE")) FAIL() << *why;
+        GTEST_SKIP() << *why << ": these cases would rebuild it; build Release first";
+    }
+    const std::string play = (checkout() / "play").string();
+    const std::vector<Env> stub = {{"PATH", stubPath()}};
+    const std::vector<std::string> usage = {"usage: pelio [options]", "..."};
+    auto refused = [&](const std::string& line) {
+        std::vector<std::string> err{line};
+        err.insert(err.end(), usage.begin(), usage.end());
+        return err;
+    };
+    const Case refusals[] = {
+        {"an unknown option", {"--bogus"}, stub, 2, refused("pelio: unknown option '--bogus'")},
+        {"a cook option without its menu",
+         {"--headless", "--cook", "3"},
+         stub,
+         2,
+         refused("pelio: --cook needs SHOP:MENU (two whole numbers, e.g. 0:2), got '3'")},
+        {"a cook option naming no menu",
+         {"--headless", "--cook", "12:0"},
+         stub,
+         2,
+         {"pelio: --cook 12:0 names no menu (shops 0 to 11; see the menus of each shop)"}},
+        {"from the street without a menu",
+         {"--from-street", "--autoplay"},
+         stub,
+         2,
+         refused("pelio: --from-street needs --cook SHOP:MENU")},
+        {"a language of none",
+         {"--lang", "fr"},
+         stub,
+         2,
+         refused("pelio: --lang needs ko, ja or en")},
+        {"a screenshot without its frame",
+         {"--screenshot", "x.png"},
+         stub,
+         2,
+         refused("pelio: --screenshot needs FRAME:PATH with FRAME a whole number from 0 to "
+                 "9223372036854775807, got 'x.png'")},
+        {"a data directory without its name",
+         {"--headless", "--data-dir"},
+         stub,
+         2,
+         refused("pelio: --data-dir needs a directory")},
+        {"a frame log without its file",
+         {"--headless", "--frame-log"},
+         stub,
+         2,
+         refused("pelio: --frame-log needs a file")},
+    };
+    for (const auto& c : refusals) check(c, play);
+    EXPECT_FALSE(built()) << slurp(root / "built");
+    EXPECT_FALSE(fs::exists(root / "cases" / "an unknown option" / "xdg"))
+        << "a server was started";
+}
+
+// A clone on a file system that ignores case keeps only one of two such files.
+TEST(Checkout, NoTwoFilesDifferOnlyInCase) {
+    std::string cmd = "git -C '" + checkout().string() + "' ls-files 2>/dev/null";
+    FILE* p = ::popen(cmd.c_str(), "r");
+    ASSERT_TRUE(p);
+    std::string out;
+    char buf[4096];
+    while (size_t n = std::fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+    if (::pclose(p) != 0) GTEST_SKIP() << "not a git checkout";
+    std::map<std::string, std::string> seen;
+    for (const auto& f : linesOf(out)) {
+        std::string lower = f;
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        auto [it, fresh] = seen.emplace(lower, f);
+        EXPECT_TRUE(fresh) << f << " and " << it->second << " differ only in case";
+    }
+    EXPECT_GT(seen.size(), 100u);
 }
 
 TEST_F(CommandLine, OneGamePerDataDirectory) {

@@ -1,8 +1,7 @@
 // A dish cooked by the guide-following player against the real local server, the game killed
-// (SIGKILL: no exit, no flush) a second after its reward while it is still running: the data
-// file already holds the reward's gold and experience, written by the background writer. A
-// headless game is not paced, so the second is the wall clock's, not sixty frames: those can
-// pass in a few milliseconds, less than the writes take.
+// around its reward while it is still running. A headless game is not paced, so the seconds
+// after it are the wall clock's, not frames: sixty can pass in a few milliseconds, less than
+// the writes take (each synced to the disk, which a busy machine can hold up for a while).
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -13,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -102,54 +102,85 @@ class RewardKill : public ::testing::Test {
     fs::path dir;
 };
 
-TEST_F(RewardKill, AKillASecondAfterARewardFindsItSaved) {
+// What a kill left: the player's gold and experience and the dish's count, as the game reads
+// them at its next start.
+struct Saved {
+    int gold = 0, exp = 0, made = 0;
+    bool operator==(const Saved&) const = default;
+};
+
+Saved savedIn(const fs::path& data) {
+    auto storage = e2e::loadSaves(data);
+    auto& d = game::manager::DataMgr::getInstance();
+    Saved s{d.getGold(), d.getExp(), game::manager::ShopMgr::getInstance().getMadeMenuNum(0, 0)};
+    e2e::dropSaves(storage);
+    return s;
+}
+
+void PrintTo(const Saved& s, std::ostream* os) {
+    *os << "{gold " << s.gold << ", exp " << s.exp << ", made " << s.made << "}";
+}
+
+// The game killed at moments around a dish's reward (SIGKILL: no exit, no flush): the reward's
+// experience, gold and dish count are saved together or not at all; seconds after it, all of
+// them.
+TEST_F(RewardKill, AKillAroundARewardKeepsAllOfItOrNone) {
     e2e::LocalServer server(dir / "server");
     ASSERT_FALSE(server.url.empty()) << "the server did not start";
-    constexpr int AFTER = 60;  // frames: at least a second of play
-    constexpr auto WALL = std::chrono::seconds(1);
-    // With a frame count the autoplaying game idles in the shop after the dish instead of
-    // quitting (its exit would flush what is queued and prove nothing); the count is far past
-    // the kill.
-    PipedGame game({"--headless", "--trace", "--frame-log", "/dev/stderr", "--data-dir",
-                    (dir / "data").string(), "--server", server.url, "--seed", "5", "--lang", "en",
-                    "--cook", "0:0", "--autoplay", "--frames", "100000000"},
-                   dir);
-    ASSERT_TRUE(game.started());
+    struct Case {
+        int frames;                 // after the reward's trace line
+        std::chrono::seconds wall;  // at least this long after it
+    };
+    const Case cases[] = {{0, {}}, {1, {}}, {3, {}}, {60, std::chrono::seconds(3)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.frames);
+        const fs::path data = dir / ("data" + std::to_string(c.frames));
+        // With a frame count the autoplaying game idles in the shop after the dish instead of
+        // quitting (its exit would flush what is queued and prove nothing); the count is far
+        // past the kill.
+        PipedGame game({"--headless", "--trace", "--frame-log", "/dev/stderr", "--data-dir",
+                        data.string(), "--server", server.url, "--seed", "5", "--lang", "en",
+                        "--cook", "0:0", "--autoplay", "--frames", "100000000"},
+                       dir);
+        ASSERT_TRUE(game.started());
 
-    std::string dish;
-    std::vector<std::string> trace;
-    while (auto l = game.readLine()) {
-        if (isFrameLine(*l)) continue;
-        trace.push_back(*l);
-        if (l->rfind("dish ", 0) == 0) {
-            dish = *l;
-            break;
+        std::string dish;
+        std::vector<std::string> trace;
+        while (auto l = game.readLine()) {
+            if (isFrameLine(*l)) continue;
+            trace.push_back(*l);
+            if (l->rfind("dish ", 0) == 0) {
+                dish = *l;
+                break;
+            }
+        }
+        ASSERT_FALSE(dish.empty()) << "no reward: " << ::testing::PrintToString(trace);
+        const auto paid = std::chrono::steady_clock::now();
+        int frames = 0;
+        bool ended = false;
+        while (frames < c.frames || std::chrono::steady_clock::now() - paid < c.wall) {
+            auto l = game.readLine();
+            if (!l) {
+                ended = true;
+                break;
+            }
+            if (isFrameLine(*l)) ++frames;
+        }
+        game.signal(SIGKILL);
+        ASSERT_FALSE(ended) << "the game ended by itself " << frames << " frames after the reward";
+        EXPECT_EQ(game.wait(), 128 + SIGKILL);
+
+        // "dish SHOP MENU GOLD EXP", on a new account.
+        const std::string prefix = "dish 0 0 300 ";
+        ASSERT_EQ(dish.rfind(prefix, 0), 0u) << dish;
+        const Saved reward{300, std::stoi(dish.substr(prefix.size())), 1};
+        const Saved saved = savedIn(data);
+        if (c.wall.count() > 0) {
+            EXPECT_EQ(saved, reward);
+        } else {
+            EXPECT_TRUE(saved == reward || saved == Saved{}) << ::testing::PrintToString(saved);
         }
     }
-    ASSERT_FALSE(dish.empty()) << "no reward: " << ::testing::PrintToString(trace);
-    const auto paid = std::chrono::steady_clock::now();
-    int frames = 0;
-    bool ended = false;
-    while (frames < AFTER || std::chrono::steady_clock::now() - paid < WALL) {
-        auto l = game.readLine();
-        if (!l) {
-            ended = true;
-            break;
-        }
-        if (isFrameLine(*l)) ++frames;
-    }
-    game.signal(SIGKILL);
-    ASSERT_FALSE(ended) << "the game ended by itself " << frames << " frames after the reward";
-    EXPECT_EQ(game.wait(), 128 + SIGKILL);
-
-    // "dish SHOP MENU GOLD EXP": the data file holds that reward, on a new account.
-    const std::string prefix = "dish 0 0 300 ";
-    ASSERT_EQ(dish.rfind(prefix, 0), 0u) << dish;
-    const int exp = std::stoi(dish.substr(prefix.size()));
-    auto basic = e2e::readBasic(dir / "data");
-    ASSERT_TRUE(basic) << "the data file cannot be read";
-    EXPECT_EQ(basic->gold, 300);
-    EXPECT_EQ(basic->exp, exp);
 }
 
 }  // namespace

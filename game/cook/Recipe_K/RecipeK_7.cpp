@@ -1,6 +1,7 @@
 #include "game/cook/Recipe_K/RecipeK_7.h"
 
 #include <algorithm>
+#include <array>
 
 #include "game/cook/CookObj.h"
 #include "game/cook/kit/KitParts.h"
@@ -21,6 +22,15 @@ std::vector<std::string> RecipeK_7::actionList() {
             "addMat", "addMat", "addMat",     "chunjang", "sugar",
             "oyster", "water",  "jjajangMix", "starch",   "jjajangMix2"};
 }
+
+// Where the meat pieces go in: packed in rows 24 apart, 26 apart within a row, inside the wok's
+// walls. The physics world moves each by up to 5 units on either axis, so no two pieces (and
+// no piece and a wall) start inside one another, which the solver would have to push apart.
+const std::array<engine::Point, RecipeK_7::PIECES> RecipeK_7::MEAT_PLACES = {{
+    {234, 454}, {169, 478}, {195, 478}, {221, 478}, {247, 478}, {273, 478}, {299, 478},
+    {182, 502}, {208, 502}, {234, 502}, {260, 502}, {286, 502}, {312, 502}, {169, 526},
+    {195, 526}, {221, 526}, {247, 526}, {273, 526}, {299, 526}, {234, 550},
+}};
 
 RecipeK_7::RecipeK_7(CookObj& cookObj) : ChineseWok(cookObj, "K_7", "boilPotY", {240, 505}, true) {}
 
@@ -46,7 +56,8 @@ void RecipeK_7::drawTools() {
         std::function<void()> hit;
         if (i == 0) {
             hit = [this] {
-                addRoast(meat, 2, 10, 10, 16);
+                for (size_t k = 0; k < meat.size(); ++k)
+                    addRoast({meat[k]}, 2, 10, 10, 16, true, MEAT_PLACES[k % MEAT_PLACES.size()]);
                 cook().playSound(manager::SOUND_POT_OIL1, 999);
             };
         } else {

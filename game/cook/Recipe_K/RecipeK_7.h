@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@ class RecipeK_7 : public ChineseWok {
     static constexpr int TOTAL_BAR = 100;
     static constexpr int PIECES = 20;
     static constexpr int FADE_IN_MOVES = 50;
+    // The meat pieces' places in the wok, one each.
+    static const std::array<engine::Point, PIECES> MEAT_PLACES;
     static std::vector<std::string> actionList();
 
     explicit RecipeK_7(CookObj& cookObj);

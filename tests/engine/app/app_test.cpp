@@ -44,6 +44,31 @@ struct TouchLog {
     }
 };
 
+// An app that draws `frames` frames in an offscreen SDL window, and the window's id; none (and
+// why) when no window can be made.
+std::unique_ptr<App> windowedApp(int64_t frames, uint32_t& id, std::string& why) {
+    auto context = render::GLContext::createOffscreen(480, 800, &why);
+    if (!context || !context->window()) return nullptr;
+    auto renderer = render::GLRenderer::create(*context, &why);
+    if (!renderer) {
+        ADD_FAILURE() << "a window without a renderer: " << why;
+        return nullptr;
+    }
+    id = SDL_GetWindowID(context->window());
+    Options options;
+    options.frames = frames;
+    return std::make_unique<App>(std::move(context), std::move(renderer), options);
+}
+
+// An event of the window `id`, queued as SDL queues its own.
+void sendWindowEvent(uint32_t id, uint8_t event) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = event;
+    e.window.windowID = id;
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+}
+
 }  // namespace
 
 TEST(AppHarness, ScriptTouchesReachTheStageOnTheirFrames) {
@@ -509,21 +534,70 @@ TEST(AppPlatform, BackKeyQuitsUnlessPreventedAndOverlaysDrawOnTop) {
 // Drawn in a window with the loader's hidden one beside it: closing the game's window quits,
 // though SDL says quit only when the last window closes.
 TEST(AppRun, ClosingTheWindowQuitsWithTheLoadersWindowOpen) {
+    uint32_t id = 0;
     std::string error;
-    auto context = render::GLContext::createOffscreen(480, 800, &error);
-    if (!context || !context->window()) GTEST_SKIP() << "no SDL window: " << error;
-    auto renderer = render::GLRenderer::create(*context, &error);
-    ASSERT_TRUE(renderer) << error;
-    const uint32_t id = SDL_GetWindowID(context->window());
-    Options options;
-    options.frames = 600;
-    App app(std::move(context), std::move(renderer), options);
+    auto made = windowedApp(600, id, error);
+    if (!made) GTEST_SKIP() << "no SDL window: " << error;
+    App& app = *made;
     ASSERT_TRUE(app.renderer().loadsInBackground()) << "the loader's context and window are made";
-    SDL_Event close{};
-    close.type = SDL_WINDOWEVENT;
-    close.window.event = SDL_WINDOWEVENT_CLOSE;
-    close.window.windowID = id;
-    ASSERT_EQ(SDL_PushEvent(&close), 1) << SDL_GetError();
+    sendWindowEvent(id, SDL_WINDOWEVENT_CLOSE);
     EXPECT_EQ(app.run(), 0);
     EXPECT_LT(app.frame(), 2) << "quit before its first frame";
+}
+
+// On a desktop a window without the focus is still on screen and goes on drawing; only a
+// minimised or hidden one is in the background, which the game pauses (here: as a phone does,
+// its display list stops while inactive).
+TEST(AppRun, OnlyAMinimisedOrHiddenWindowGoesToTheBackground) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, uint8_t>> events;  // frame, window event sent after it
+        std::vector<bool> activations;                // as the app reports them
+        int drawn;                                    // of 12 frames
+    };
+    const Case cases[] = {
+        {"focus lost", {{2, SDL_WINDOWEVENT_FOCUS_LOST}}, {}, 12},
+        {"focus lost and gained",
+         {{2, SDL_WINDOWEVENT_FOCUS_LOST}, {5, SDL_WINDOWEVENT_FOCUS_GAINED}},
+         {},
+         12},
+        {"minimised", {{2, SDL_WINDOWEVENT_MINIMIZED}}, {false}, 3},
+        {"hidden", {{2, SDL_WINDOWEVENT_HIDDEN}}, {false}, 3},
+        {"minimised and restored",
+         {{2, SDL_WINDOWEVENT_MINIMIZED},
+          {5, SDL_WINDOWEVENT_FOCUS_LOST},
+          {7, SDL_WINDOWEVENT_RESTORED}},
+         {false, true},
+         3 + 4},
+        {"hidden and shown",
+         {{2, SDL_WINDOWEVENT_HIDDEN}, {7, SDL_WINDOWEVENT_SHOWN}},
+         {false, true},
+         3 + 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        uint32_t id = 0;
+        std::string error;
+        auto made = windowedApp(12, id, error);
+        if (!made) GTEST_SKIP() << "no SDL window: " << error;
+        App& app = *made;
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        std::vector<bool> activations;
+        app.onActivate = [&](bool active) {
+            activations.push_back(active);
+            app.setRendering(active);
+        };
+        int drawn = 0;
+        core::Juggler::afterDraw().repeatCall(
+            core::FRAME_TIME, [&] { ++drawn; }, 0);
+        app.addFrameEndHook([&](bool) {
+            for (const auto& [frame, event] : c.events) {
+                if (frame == app.frame()) sendWindowEvent(id, event);
+            }
+        });
+        EXPECT_EQ(app.run(), 0);
+        EXPECT_EQ(activations, c.activations);
+        EXPECT_EQ(drawn, c.drawn);
+        core::Juggler::afterDraw().purge();
+    }
 }

@@ -280,6 +280,104 @@ TEST_F(StorageTest, WriterKilledMidBackgroundSaveKeepsOrderAndWholeFiles) {
               (std::vector<std::string>{"com.oru.px.data", "com.oru.px.quest", "com.oru.px.shop"}));
 }
 
+// A group of saves killed inside each of its writes (the journal's, then each file's), or
+// after them all: the folder, opened again, holds every new file or every old one.
+TEST_F(StorageTest, AGroupOfSavesKilledAnywhereLeavesAllOfItOrNone) {
+    const std::vector<std::string> names = {"com.oru.px.data", "com.oru.px.shop",
+                                            "com.oru.px.quest"};
+    struct Case {
+        int killAt;  // the write (1: the journal) a kill stops inside; 0: none
+        bool saved;
+    };
+    const Case cases[] = {{1, false}, {2, true}, {3, true}, {4, true}, {0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.killAt);
+        const fs::path dir = _root / ("data" + std::to_string(c.killAt));
+        {
+            Storage s(dir);
+            for (const auto& n : names) ASSERT_TRUE(s.writeFile(n, text("old " + n)));
+        }
+        pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            Storage s(dir);
+            int writes = 0;
+            s.setWriteHook([&](size_t) {
+                if (++writes == c.killAt) ::kill(::getpid(), SIGKILL);
+            });
+            s.beginGroup();
+            s.saveFile(names[0], text("first draft"));
+            s.beginGroup();  // nested: the outer end commits
+            for (const auto& n : names) s.saveFile(n, text("new " + n));
+            s.endGroup();
+            s.endGroup();
+            s.flush();
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        EXPECT_EQ(WIFSIGNALED(status), c.killAt != 0);
+
+        Storage s(dir);
+        for (const auto& n : names)
+            EXPECT_EQ(s.readFile(n), text((c.saved ? "new " : "old ") + n)) << n;
+        EXPECT_EQ(Storage::listFolder(dir).size(), names.size());
+        EXPECT_FALSE(fs::exists(dir / Storage::JOURNAL));
+    }
+}
+
+TEST_F(StorageTest, AnOpenGroupIsReadAtOnceAndYieldsToLaterWritesAndDeletions) {
+    Storage s(_root / "data");
+    ASSERT_TRUE(s.writeFile("gone", text("on disk")));
+    s.beginGroup();
+    s.saveFile("a", text("1"));
+    s.saveFile("a", text("2"));
+    s.saveFile("b", text("b"));
+    s.saveFile("gone", text("in the group"));
+    s.saveFile("written", text("in the group"));
+    EXPECT_EQ(s.readFile("a"), text("2"));
+    EXPECT_TRUE(s.exists("b"));
+    s.flush();  // the group is not yet asked for
+    EXPECT_FALSE(fs::exists(_root / "data" / "a"));
+    s.removeFile("gone");
+    EXPECT_FALSE(s.exists("gone"));
+    ASSERT_TRUE(s.writeFile("written", text("later")));
+    s.endGroup();
+    s.flush();
+    EXPECT_EQ(onDisk(_root / "data" / "a"), text("2"));
+    EXPECT_EQ(onDisk(_root / "data" / "b"), text("b"));
+    EXPECT_FALSE(fs::exists(_root / "data" / "gone"));
+    EXPECT_EQ(onDisk(_root / "data" / "written"), text("later"));
+}
+
+// What a journal left in the folder can hold: one of another program, or a damaged one, is
+// dropped and touches nothing.
+TEST_F(StorageTest, AJournalThatIsNotWholeOrNamesAPathIsDropped) {
+    auto journal = [](std::initializer_list<int> bytes, const std::string& tail = "") {
+        std::string out;
+        for (int b : bytes) out += static_cast<char>(b);
+        return out + tail;
+    };
+    const std::string cases[] = {
+        "",
+        "not a journal",
+        journal({'P', 'J', '0', '1', 0, 0, 0, 1, 0, 2}, "../x"),  // names a path
+        journal({'P', 'J', '0', '1', 0, 0, 0, 2, 0, 1}, "a"),     // ends inside
+        journal({'P', 'J', '0', '1', 0, 0, 0, 1, 0, 1, 'a', 0xFF, 0xFF, 0xFF, 0xFF}, "x"),
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c));
+        const fs::path dir = _root / "data";
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        std::ofstream(dir / Storage::JOURNAL, std::ios::binary) << c;
+        Storage s(dir);
+        EXPECT_FALSE(fs::exists(dir / Storage::JOURNAL));
+        EXPECT_TRUE(Storage::listFolder(dir).empty());
+        EXPECT_FALSE(fs::exists(_root / "x"));
+    }
+}
+
 TEST(StorageDefaults, DataDirFollowsXdg) {
     const char* old = std::getenv("XDG_DATA_HOME");
     std::string saved = old ? old : "";

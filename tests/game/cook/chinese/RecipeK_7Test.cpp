@@ -2,6 +2,8 @@
 // directional stirs sharing one turning counter.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/cook/ProgressObj.h"
 #include "game/cook/Recipe_K/RecipeK_7.h"
 #include "game/cook/material/ChangeObj.h"
@@ -53,6 +55,26 @@ TEST_F(RecipeK_7Test, TheMeatGoesInAsTwentyPiecesThatRoastByThemselvesInNinePoin
     ASSERT_TRUE(until([&] { return nowAct() == "addMat"; }, 1));
     wait(2);
     EXPECT_EQ(s.roastMat->count(), 100);
+}
+
+// The pieces' bodies are 16-sided polygons of radius 10: two whose centres are under 20 apart
+// start inside one another, and the physics solver pushes them apart (with warnings).
+TEST_F(RecipeK_7Test, NoTwoMeatPiecesStartInsideOneAnother) {
+    cookTo("roastMat");
+    auto& s = k7();
+    ASSERT_EQ(s.roasting.size(), static_cast<size_t>(RecipeK_7::PIECES));
+    std::vector<Point> at;
+    for (auto& p : s.roasting) at.push_back({p->x(), p->y()});
+    for (size_t i = 0; i < at.size(); ++i)
+        for (size_t j = i + 1; j < at.size(); ++j)
+            EXPECT_GE(std::hypot(at[i].x - at[j].x, at[i].y - at[j].y), 20.f)
+                << "pieces " << i << " and " << j;
+    // Nothing pushes them: where they went in, they stay until the ladle comes.
+    wait(0.2);
+    for (size_t i = 0; i < at.size(); ++i) {
+        EXPECT_NEAR(s.roasting[i]->x(), at[i].x, 0.01) << i;
+        EXPECT_NEAR(s.roasting[i]->y(), at[i].y, 0.01) << i;
+    }
 }
 
 TEST_F(RecipeK_7Test, TheStirCounterCarriesAcrossTouchesAndIntoTheSecondStir) {

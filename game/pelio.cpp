@@ -1,6 +1,4 @@
-// The game binary: options, the device services, the app, and the game's start-up.
-#include "game/Main.h"
-
+// The game binary's entry point: options, the device services, the app, and the game's start-up.
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -24,6 +22,7 @@
 #include "game/Assets.h"
 #include "game/ContactMgr.h"
 #include "game/Game.h"
+#include "game/Main.h"
 #include "game/adoru/AdORUANE.h"
 #include "game/cook/GuidePlayer.h"
 #include "game/custom/InGameConst.h"
@@ -87,10 +86,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pelio: %s\n%s", error.c_str(), Options::usage().c_str());
         return 2;
     }
-    if (options->help) {
-        std::fputs(Options::usage().c_str(), stdout);
-        return 0;
-    }
+    // Every option is checked before --help answers: `pelio --help OPTIONS...` checks them all
+    // (./play asks so before it builds or starts a server).
     if (options->cookShop >= 0 &&
         !(options->cookShop < game::manager::ShopMgr::SHOP_MAX_NUM &&
           options->cookMenu <
@@ -101,6 +98,10 @@ int main(int argc, char** argv) {
                      options->cookShop, options->cookMenu,
                      game::manager::ShopMgr::SHOP_MAX_NUM - 1);
         return 2;
+    }
+    if (options->help) {
+        std::fputs(Options::usage().c_str(), stdout);
+        return 0;
     }
     auto& dev = game::util::DevOptions::get();
     dev.cookShop = options->cookShop;

@@ -398,13 +398,14 @@ A.add("kiwiSkin0000", (130, 100), shaded("ellipse", [6, 8, 118, 84], "#9a7040") 
 A.add("kiwiSkin0001", (130, 100), shaded("ellipse", [6, 8, 118, 84], "kiwi") + [lay("ellipse", [50, 38, 30, 24], "#f0f8d0")]
       + dots([40, 30, 50, 40], "#202010", 10, 3, 47))
 A.add("pKiwi0000", (60, 60), slice_disc(hexa(60), "#7aa830", "kiwi", "#f4fadc", "#202010", 0.06, 10))
-# The lettuce leaves, pulled off one by one.
+# The lettuce leaves, pulled off one by one; each is thrown onto the board whole, turned, near
+# its edge, so a leaf is drawn narrower than its frame.
 for i in range(6):
     c = ["#5ab83a", "#68c048", "#78c858", "#88d068", "#98d878", "#a8e088"][i]
-    A.add("lettuce%d0000" % i, (70, 130), [poly([(35, 128), (6, 90), (2, 40), (16, 10), (35, 2), (54, 10), (68, 40), (64, 90)], c,
+    A.add("lettuce%d0000" % i, (70, 130), [poly([(35, 128), (14, 92), (11, 42), (21, 14), (35, 6), (49, 14), (59, 42), (56, 92)], c,
                                                  darker(c), 3, fill2=shade(c))]
-          + [line((35, 124), (35, 12), "#eef8d8", 4)] + [line((35, 40 + 24 * k), (16 + 4 * k, 28 + 24 * k), "#d8f0c0", 2) for k in range(3)]
-          + [line((35, 40 + 24 * k), (54 - 4 * k, 28 + 24 * k), "#d8f0c0", 2) for k in range(3)])
+          + [line((35, 124), (35, 14), "#eef8d8", 4)] + [line((35, 40 + 24 * k), (21 + 3 * k, 30 + 24 * k), "#d8f0c0", 2) for k in range(3)]
+          + [line((35, 40 + 24 * k), (49 - 3 * k, 30 + 24 * k), "#d8f0c0", 2) for k in range(3)])
 # The shrimp to shell: whole, its tail; the body, legs, head and shell taken apart.
 A.add("shrimpB0000", (130, 90), shrimp([6, 6, 118, 78], "#9aa0b0"))
 A.add("shrimpT0000", (70, 40), [poly([(2, 20), (40, 4), (68, 0), (56, 20), (68, 40), (40, 36)], "shrimp", darker("shrimp"), 2),

@@ -180,8 +180,7 @@ class CutLookTest : public CutStepRun, public ::testing::WithParamInterface<Case
             });
         // On the board: the food at rest and every piece.
         Rect b = drawnRect(*board);
-        auto onBoard = [&](const Rect& r) {
-            const float slack = 2;
+        auto onBoard = [&](const Rect& r, float slack = 2) {
             return r.x >= b.x - slack && r.y >= b.y - slack &&
                    r.x + r.width <= b.x + b.width + slack &&
                    r.y + r.height <= b.y + b.height + slack;
@@ -195,8 +194,9 @@ class CutLookTest : public CutStepRun, public ::testing::WithParamInterface<Case
                 if (!isTool(n) && !isLine(n) && !onBoard(r))
                     fault("food '" + n + "' hangs over the board" + where(r) + when);
             });
+        // Pieces pushed apart by the newest may crowd to the board's rim (the walls stand at
+        // the screen's edge): a piece lies on the board when its middle does.
         eachPicture(*C::phisics, all, [&](const std::string& n, const Rect& r) {
-            // A piece is judged by where it lies: its middle on the board, whatever its corners.
             Rect mid{r.x + r.width / 2, r.y + r.height / 2, 0, 0};
             if (!onBoard(mid)) fault("piece '" + n + "' off the board" + where(r) + when);
         });

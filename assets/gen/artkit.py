@@ -689,3 +689,192 @@ class Atlas:
             fh.write(text)
         area = sum((f["size"][0] + 2) * (f["size"][1] + 2) for f in self.frames)
         print("%s: %d frames, %.0f%% of a page" % (self.name, len(self.frames), 100.0 * area / 2048 / 2048))
+
+
+# ---- more foods: whole produce and its cut states --------------------------------------------
+def ellipse_points(box, n=28, x_max=None, x_min=None):
+    """The outline of the ellipse in box as a polygon; x_max / x_min cut it straight (a cut face)."""
+    x, y, w, h = box
+    cx, cy = x + w / 2, y + h / 2
+    pts = []
+    for k in range(n):
+        a = 2 * math.pi * k / n
+        px, py = cx + math.cos(a) * w / 2, cy + math.sin(a) * h / 2
+        if x_max is not None:
+            px = min(px, x_max)
+        if x_min is not None:
+            px = max(px, x_min)
+        pts.append((px, py))
+    return pts
+
+
+def long_food(box, c, tip=0.5, stripes=None, n_stripes=0, seed=0, light=True):
+    """A long rounded food lying left to right: sausage, cucumber, carrot, leek, rice cake.
+    tip < 1 narrows the right end (a carrot's point), 1 keeps both ends round."""
+    x, y, w, h = box
+    pts = []
+    for k in range(13):
+        t = k / 12
+        px = x + h * 0.5 + t * (w - h)
+        r = h / 2 * (1 - (1 - tip) * t ** 1.6)
+        pts.append((px, y + h / 2 - r))
+    for k in range(7):
+        a = -math.pi / 2 + math.pi * k / 6
+        r = h / 2 * tip
+        pts.append((x + w - h * 0.5 + math.cos(a) * r, y + h / 2 + math.sin(a) * r))
+    for k in range(12, -1, -1):
+        t = k / 12
+        px = x + h * 0.5 + t * (w - h)
+        r = h / 2 * (1 - (1 - tip) * t ** 1.6)
+        pts.append((px, y + h / 2 + r))
+    for k in range(7):
+        a = math.pi / 2 + math.pi * k / 6
+        pts.append((x + h * 0.5 + math.cos(a) * h / 2, y + h / 2 + math.sin(a) * h / 2))
+    out = [poly(pts, c, darker(c), 3, fill2=shade(c))]
+    if stripes:
+        rnd = random.Random(seed)
+        for k in range(n_stripes):
+            sx = x + h * 0.4 + (w - h * 0.8) * (k + 0.5) / n_stripes + rnd.uniform(-3, 3)
+            r = h / 2 * (1 - (1 - tip) * ((sx - x) / w) ** 1.6)
+            out.append(line((sx, y + h / 2 - r * 0.6), (sx + 3, y + h / 2 + r * 0.5), stripes, 2))
+    if light:
+        out.append(lay("roundrect", [x + h * 0.45, y + h * 0.16, (w - h) * 0.6, h * 0.16], alpha(lighter(c, 0.7), 0.65),
+                       radius=int(h * 0.08)))
+    return out
+
+
+def slice_disc(box, skin, flesh, core=None, seeds=None, ring=0.12, n_seeds=8):
+    """A round slice seen face-on: a skin ring, the flesh and an optional core and ring of seeds."""
+    x, y, w, h = box
+    out = [lay("ellipse", box, skin, darker(skin), 2)]
+    out.append(lay("ellipse", _inset(box, ring), flesh, None, fill2=shade(flesh)))
+    if core:
+        out.append(lay("ellipse", _inset(box, 0.36), core, None))
+    if seeds:
+        cx, cy = x + w / 2, y + h / 2
+        s = max(2, w * 0.09)
+        for k in range(n_seeds):
+            a = 2 * math.pi * k / n_seeds
+            out.append(lay("ellipse", [cx + math.cos(a) * w * 0.24 - s / 2, cy + math.sin(a) * h * 0.24 - s * 0.35, s, s * 0.7], seeds))
+    out.append(highlight([x + w * 0.22, y + h * 0.18, w * 0.22, h * 0.13], flesh))
+    return out
+
+
+def bell_pepper(box, c, stem="#3c8a28"):
+    """A bell pepper lying on its side, its stem to the left: three rounded lobes."""
+    x, y, w, h = box
+    out = []
+    for k, (yy, hh) in enumerate(((0.0, 0.55), (0.45, 0.55), (0.2, 0.6))):
+        b = [x + w * 0.1, y + h * yy, w * 0.88, h * hh]
+        out.append(lay("ellipse", b, c if k < 2 else lighter(c, 0.08), darker(c), 3, fill2=shade(c)))
+    out.append(line((x + w * 0.2, y + h * 0.5), (x + w * 0.9, y + h * 0.5), alpha(darker(c, 0.75), 0.6), 3))
+    out += [lay("roundrect", [x, y + h * 0.38, w * 0.16, h * 0.24], stem, darker(stem), 2, radius=int(h * 0.08)),
+            lay("ellipse", [x + w * 0.1, y + h * 0.3, w * 0.1, h * 0.4], stem, darker(stem), 2),
+            highlight([x + w * 0.3, y + h * 0.08, w * 0.3, h * 0.12], c)]
+    return out
+
+
+def mushroom(box, cap="mushroom", stem="#f4e8d4"):
+    """A button mushroom standing: a dome cap over a short thick stem."""
+    x, y, w, h = box
+    return (shaded("roundrect", [x + w * 0.34, y + h * 0.45, w * 0.32, h * 0.55], stem, 2, radius=int(w * 0.12))
+            + [lay("ellipse", [x + w * 0.1, y + h * 0.46, w * 0.8, h * 0.14], darker(cap, 0.8), None)]
+            + shaded("ellipse", [x, y, w, h * 0.6], cap)
+            + dots([x + w * 0.2, y + h * 0.08, w * 0.6, h * 0.3], lighter(cap, 0.35), 4, w * 0.08, int(w)))
+
+
+def garlic_bulb(box, c="garlic"):
+    """A garlic bulb: cloves bulging round a pointed top, a root tuft below."""
+    x, y, w, h = box
+    out = [line((x + w * 0.4, y + h * 0.94), (x + w * 0.35, y + h), "#b09070", 2),
+           line((x + w * 0.6, y + h * 0.94), (x + w * 0.65, y + h), "#b09070", 2)]
+    for k, fx in enumerate((0.0, 0.5, 0.25)):
+        out.append(lay("ellipse", [x + w * fx, y + h * 0.28, w * 0.5, h * 0.68], c, "#b8a888", 2, fill2="#e8e0cc"))
+    out.append(poly([(x + w * 0.38, y + h * 0.34), (x + w * 0.5, y), (x + w * 0.62, y + h * 0.34)], c, "#b8a888", 2))
+    out += [line((x + w * 0.5, y + h * 0.3), (x + w * 0.5, y + h * 0.9), "#d8ccb0", 2),
+            highlight([x + w * 0.15, y + h * 0.38, w * 0.2, h * 0.14], c)]
+    return out
+
+
+def onion_bulb(box, c="#e8c890", skin="#c08040"):
+    """An onion: a round bulb with a pointed top, lengthwise lines, a root tuft."""
+    x, y, w, h = box
+    out = [poly([(x + w * 0.42, y + h * 0.2), (x + w * 0.5, y), (x + w * 0.58, y + h * 0.2)], skin, darker(skin), 2)]
+    out += shaded("ellipse", [x, y + h * 0.12, w, h * 0.82], c)
+    for fx in (0.3, 0.5, 0.7):
+        out.append(line((x + w * 0.5, y + h * 0.16), (x + w * fx, y + h * 0.9), alpha(darker(c, 0.8), 0.6), 2))
+    for fx in (0.42, 0.5, 0.58):
+        out.append(line((x + w * 0.5, y + h * 0.92), (x + w * fx, y + h), "#a08060", 2))
+    return out
+
+
+def walnut(box, c="walnut"):
+    """A walnut in its shell: a wrinkled oval with a seam down the middle."""
+    x, y, w, h = box
+    out = shaded("ellipse", box, c)
+    rnd = random.Random(int(w * 7 + h))
+    for k in range(7):
+        yy = y + h * (0.2 + 0.1 * k)
+        pts = [(x + w * (0.14 + 0.72 * t / 4), yy + rnd.uniform(-h * 0.04, h * 0.04)) for t in range(5)]
+        out += path(pts, alpha(darker(c, 0.7), 0.7), 2)
+    out.append(line((x + w * 0.5, y + h * 0.04), (x + w * 0.5, y + h * 0.96), darker(c, 0.6), 4))
+    return out
+
+
+def walnut_kernel(box, c="#d8a868"):
+    """A shelled walnut: two brain-like lobes."""
+    x, y, w, h = box
+    out = []
+    for fx in (0.0, 0.5):
+        out += shaded("ellipse", [x + w * fx, y, w * 0.5, h], c, 2, light=False)
+        for k in range(3):
+            yy = y + h * (0.25 + 0.25 * k)
+            out.append(line((x + w * (fx + 0.1), yy), (x + w * (fx + 0.4), yy + h * 0.05), darker(c, 0.75), 3))
+    out.append(highlight([x + w * 0.12, y + h * 0.1, w * 0.2, h * 0.14], c))
+    return out
+
+
+def raspberry(box, c="raspberry"):
+    """A raspberry: a rounded cone of little drupelets."""
+    x, y, w, h = box
+    out = [lay("ellipse", [x, y + h * 0.05, w, h * 0.95], darker(c, 0.8), darker(c, 0.6), 2)]
+    for row in range(4):
+        n = 4 - row // 2
+        for k in range(n):
+            bw = w / n * 1.05
+            out.append(lay("ellipse", [x + (w - bw * n) / 2 + k * bw + row % 2 * 1.5, y + h * (0.1 + row * 0.2), bw, h * 0.26],
+                           c, darker(c, 0.75), 1, fill2=shade(c)))
+    out.append(lay("ellipse", [x + w * 0.25, y + h * 0.15, w * 0.16, h * 0.1], alpha("#ffffff", 0.6)))
+    return out
+
+
+def bread_slice(box, crust="crust", crumb="#fbe8c0", end=False):
+    """A slice of a loaf standing on edge: a crust border round the crumb; an end piece has more crust."""
+    x, y, w, h = box
+    out = shaded("roundrect", box, crust, radius=int(min(w, h) * 0.25))
+    if end:
+        out.append(lay("roundrect", [x + w * 0.3, y + h * 0.08, w * 0.6, h * 0.84], lighter(crust, 0.3), None, radius=int(w * 0.2)))
+    else:
+        out.append(lay("roundrect", _inset(box, 0.09), crumb, None, radius=int(min(w, h) * 0.2)))
+        out += dots(_inset(box, 0.2), alpha(darker(crumb, 0.85), 0.7), 6, max(3, w * 0.08), int(w * 3 + h), oval=False)
+    return out
+
+
+def bacon_strip(box, c="bacon", fat="fat"):
+    """A strip of bacon: red meat with wavy fat bands."""
+    x, y, w, h = box
+    out = [lay("roundrect", box, c, darker(c), 3, radius=6, fill2=shade(c))]
+    for fy, fh in ((0.28, 0.1), (0.62, 0.08)):
+        pts = [(x + 3 + (w - 6) * t / 6, y + h * fy + math.sin(t * 1.3) * h * 0.02) for t in range(7)]
+        out += path(pts, fat, max(3, h * fh))
+    return out
+
+
+def lemon(box, c="lemon"):
+    """A lemon lying down: an oval with a nub at each end and pores."""
+    x, y, w, h = box
+    out = [lay("ellipse", [x, y + h * 0.4, w * 0.12, h * 0.2], c, darker(c), 2),
+           lay("ellipse", [x + w * 0.88, y + h * 0.4, w * 0.12, h * 0.2], c, darker(c), 2)]
+    out += shaded("ellipse", [x + w * 0.06, y, w * 0.88, h], c)
+    out += dots([x + w * 0.2, y + h * 0.25, w * 0.6, h * 0.6], alpha(darker(c, 0.85), 0.6), 8, 3, int(w))
+    return out

@@ -9,8 +9,8 @@ the list, replaced on every run."""
 import json
 import os
 
-from artkit import (ATLASES, alpha, bowl_back, bowl_front, brush, darker, dots, highlight, ladle, lay, line, mound,
-                    poly, pot_lid, shaded, steamer)
+from artkit import (ATLASES, alpha, bowl_back, bowl_front, brush, darker, dots, dough_disc, highlight, ladle, lay, line,
+                    liquid, mound, poly, pot_lid, shaded, steamer)
 
 
 def frame(name, size, layers):
@@ -69,6 +69,14 @@ TOOL_S = [
                                     lay("roundrect", [6, 60, 52, 94], "#e0506e", "none", radius=14),
                                     lay("ellipse", [10, 46, 10, 70], "#ffffff90", "none"),
                                     lay("ellipse", [27, 2, 10, 12], "#e0506e", "#a03050", 1)]),
+]
+
+# Food in the shared tools, drawn without words: the oil in the pan, the dough on the wooden
+# board as a ball and rolled flat.
+FOOD_R = [
+    frame("panOil0000", (270, 120), liquid([0, 0, 270, 120], "oil", 0.75)),
+    frame("woodDough0000", (200, 170), dough_disc([20, 20, 160, 132]) + [lay("ellipse", [50, 130, 100, 24], "#00000018")]),
+    frame("woodDough0001", (300, 240), dough_disc([4, 4, 292, 232], "doughRolled", rolled=True)),
 ]
 
 
@@ -130,6 +138,6 @@ def update(path, frames, indent):
         fh.write(text)
 
 
-update(os.path.join(ATLASES, "toolr.json"), TOOL_R, "  ")
+update(os.path.join(ATLASES, "toolr.json"), TOOL_R + FOOD_R, "  ")
 update(os.path.join(ATLASES, "tools.json"), TOOL_S + unlabelled(os.path.join(ATLASES, "tools.json")), "    ")
 print("toolr:", len(TOOL_R), "tools:", len(TOOL_S))

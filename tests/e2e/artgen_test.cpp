@@ -5,8 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <pugixml.hpp>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "BuildPaths.h"
 #include "engine/media/PictureCodec.h"
@@ -293,4 +296,40 @@ TEST_F(Artgen, StarsRegularPolygonsAndLines) {
     EXPECT_EQ(png->getPixel(k.x + 40, k.y + 10), 0xC0C0C0FFu);
     EXPECT_EQ(png->getPixel(k.x + 40, k.y + 2) & 0xFF, 0u);
     EXPECT_EQ(png->getPixel(k.x + 1, k.y + 10) & 0xFF, 0u) << "round end stops at its radius";
+}
+
+// No food, tool or vessel is drawn with words: a player recognises them by shape and colour in
+// every language. Words belong to buttons, tabs, signs, titles and the screens' text pictures,
+// whose names say so. A layer that is not an object is dropped by the drawing, so a generator
+// that nests a helper's list loses that picture without a word.
+TEST(ArtManifests, OnlyButtonsSignsTabsAndTextPicturesCarryWords) {
+    static const std::regex UI(
+        "(Btn|btn_|Tab|Txt|Title|title|Mark|numObj|logo|Slot|Bg|Plus|Minus|Start|ShopName|"
+        "shopHouse|"
+        "goldObj|interLoad|dustbin|progressBar|XImg|^slot|^clip_)");
+    std::vector<std::string> worded, dropped;
+    int manifests = 0;
+    for (const auto& e :
+         fs::directory_iterator(fs::path(PELIO_SOURCE_DIR) / "assets" / "atlases")) {
+        if (e.path().extension() != ".json") continue;
+        ++manifests;
+        auto doc = nlohmann::json::parse(slurp(e.path()), nullptr, false);
+        ASSERT_FALSE(doc.is_discarded()) << e.path();
+        std::string atlas = e.path().stem().string();
+        for (const auto& f : doc.value("frames", nlohmann::json::array())) {
+            std::string name = f.value("name", "");
+            bool words = f.contains("label");
+            for (const auto& l : f.value("layers", nlohmann::json::array())) {
+                if (!l.is_object()) {
+                    dropped.push_back(atlas + ":" + name);
+                    continue;
+                }
+                if (l.value("shape", "") == "text") words = true;
+            }
+            if (words && !std::regex_search(name, UI)) worded.push_back(atlas + ":" + name);
+        }
+    }
+    EXPECT_GT(manifests, 20);
+    EXPECT_TRUE(worded.empty()) << ::testing::PrintToString(worded);
+    EXPECT_TRUE(dropped.empty()) << ::testing::PrintToString(dropped);
 }

@@ -124,6 +124,13 @@ void CutTemplete::destroyObj() {
     destroyPhisics();
     if (line) line->setVisible(false);
     if (lineB) lineB->setVisible(false);
+    // The blade rests where the food's last cut left it: it goes with that food, so the next
+    // one never comes in under it.
+    if (cutAni) {
+        cutAni->stop();
+        cutAni->setVisible(false);
+    }
+    hideArrow();
 }
 
 void CutTemplete::destroyAll() {

@@ -26,6 +26,7 @@ void FixedLines::start() {
         vLine[i]->setPosition(_lines[i].x, _lines[i].y);
         vLine[i]->setVisible(false);
         _lineX[i] = _lines[i].x;
+        _lineCut[i] = false;
     }
     later(0.3, [this] {
         for (auto& l : vLine) l->setVisible(true);
@@ -42,6 +43,7 @@ void FixedLines::touchHandler(const engine::display::Touch& t) {
     }
     if (!moved(t) || !_cutFlag || !moveAlong(move(t), DIR_DOWN)) return;
     for (int i = 0; i < 3; ++i) {
+        if (_lineCut[static_cast<size_t>(i)]) continue;
         if (onPicture({t.globalX(), t.globalY()}, vLine[static_cast<size_t>(i)].get())) {
             _cutFlag = false;
             cut(i);
@@ -58,7 +60,8 @@ void FixedLines::cut(int i) {
     showCutAni(DIR_DOWN, p.x, p.y, this);
     setSoundEffect(SND_MEAT);
     for (int j = 0; j < 3; ++j) {
-        if (j == i) continue;
+        // A line already cut stays out of sight: moved with the parts it would come back.
+        if (j == i || _lineCut[static_cast<size_t>(j)]) continue;
         auto& l = *vLine[static_cast<size_t>(j)];
         float& target = _lineX[static_cast<size_t>(j)];
         target += j < i ? -MOVEMENT : MOVEMENT;
@@ -69,6 +72,7 @@ void FixedLines::cut(int i) {
     engine::core::Juggler::main().removeTweens(&li);
     li.setX(1000);
     _lineX[static_cast<size_t>(i)] = 1000;
+    _lineCut[static_cast<size_t>(i)] = true;
     for (int j = 0; j < 4; ++j) {
         auto& b = *vBody[static_cast<size_t>(j)];
         float& target = _partX[static_cast<size_t>(j)];
@@ -83,7 +87,7 @@ void FixedLines::addGuides(CutGuides& g) const {
     // Its own lines stand in for the shared one: the next uncut line is where to stroke.
     if (_done || !vLine[0]->visible()) return;
     for (size_t i = 0; i < 3; ++i) {
-        if (_lineX[i] >= 1000) continue;
+        if (_lineCut[i]) continue;
         auto p = localToGlobal({_lineX[i], vLine[i]->y()});
         g.line = CutGuides::Mark{p.x, p.y, 0};
         return;

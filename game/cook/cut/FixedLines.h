@@ -38,6 +38,7 @@ class FixedLines : public CutIngredient {
     std::array<std::shared_ptr<engine::display::Image>, 3> vLine;
     std::array<float, 4> _partX{};
     std::array<float, 3> _lineX{};
+    std::array<bool, 3> _lineCut{};
 };
 
 }  // namespace game::cook::cut

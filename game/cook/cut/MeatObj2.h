@@ -32,6 +32,9 @@ class MeatObj2 : public CutIngredient {
     void drawScreen() override {
         body = addChild(std::make_shared<MeatAni>([this] { cut(); }));
         body->setScale(0.9f);
+        // The steak is centred on its armature: at the meat's origin it would hang over the
+        // board's left edge, the more as each blow flattens it wider.
+        body->setX(MEAT_DX);
     }
     void start() override {
         initBar(1);
@@ -39,6 +42,7 @@ class MeatObj2 : public CutIngredient {
     }
 
   private:
+    static constexpr float MEAT_DX = 45;
     void cut() {
         if (incBar()) finish();
     }

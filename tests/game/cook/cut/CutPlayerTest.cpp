@@ -7,36 +7,16 @@
 #include "game/cook/cut/CutFactory.h"
 #include "game/cook/cut/CutIngredient.h"
 #include "game/cook/cut/CuttingBoardStep.h"
-#include "tests/game/cook/CookRunFixture.h"
+#include "tests/game/cook/cut/CutStepRun.h"
 
 namespace game::testing {
 
-using engine::display::TouchPhase;
-
-class CutPlayerTest : public CookRunFixture, public ::testing::WithParamInterface<int> {
+class CutPlayerTest : public CutStepRun, public ::testing::WithParamInterface<int> {
   protected:
     void SetUp() override {
-        CookRunFixture::SetUp();
         data.name = "A_1";
         data.menus = {{cook::cut::CutSteps::ANY_MENU, {GetParam(), GetParam()}, {}}};
-        cook::CookObj::sources().registry = [this](cook::CookObj& c, int) {
-            std::map<int, cook::RecipeRegistry::Maker> makers;
-            makers[1] = [this](cook::CookObj& cc, const std::string&) {
-                return std::make_shared<cook::cut::CuttingBoardStep>(cc, data);
-            };
-            return std::make_shared<cook::RecipeRegistry>(c, 'A', 1, std::move(makers));
-        };
-        player = std::make_unique<cook::GuidePlayer>(
-            [this] { return _game.get(); },
-            [this](TouchPhase p, float x, float y) { harness().app().touch(p, x, y); },
-            [this](bool ok, const std::string& why) { result = (ok ? "ok " : "fail ") + why; },
-            false);
-        hook = harness().app().addFrameEndHook([this](bool) { player->update(); });
-    }
-    void TearDown() override {
-        harness().app().removeFrameEndHook(hook);
-        player.reset();
-        CookRunFixture::TearDown();
+        CutStepRun::SetUp();
     }
     // The player's last gestures, for a failure's message.
     std::string lastMoves() const {
@@ -44,10 +24,6 @@ class CutPlayerTest : public CookRunFixture, public ::testing::WithParamInterfac
         std::vector<std::string> tail(l.size() > 8 ? l.end() - 8 : l.begin(), l.end());
         return ::testing::PrintToString(tail);
     }
-    cook::cut::CutSteps::Step data;
-    std::unique_ptr<cook::GuidePlayer> player;
-    uint64_t hook = 0;
-    std::string result;
 };
 
 // Each food twice: the second showing must start afresh and be finished as well.

@@ -304,6 +304,13 @@ void RecipeL_7::cutMouth() {
 void RecipeL_7::finish() {
     if (auto* b = bar()) b->clearEff();
     stopCut();
+    // The knife goes once its last stroke has played: nothing of it stays over the cut crust.
+    if (cutAni->isPlaying())
+        cutAni->addEventListener(
+            engine::core::Event::COMPLETE,
+            [this](engine::core::Event&) { cutAni->setVisible(false); }, this);
+    else
+        cutAni->setVisible(false);
     actionDone(NEXT_ACT_DELAY);
 }
 

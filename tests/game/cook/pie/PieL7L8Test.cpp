@@ -55,6 +55,10 @@ TEST_F(PieTopTest, EachStripIsOneDownwardCutOnTheLine) {
     EXPECT_FLOAT_EQ(l7.windowLeft(), -1000);
     for (auto& p : l7.pieces) EXPECT_TRUE(p->visible());
     EXPECT_EQ(sounds(manager::SOUND_CUT_MEAT), cook::RecipeL_7::STRIPS);
+    // The knife's last stroke plays out, then the knife is gone: nothing of it stays over the
+    // cut crust or into the next step.
+    EXPECT_TRUE(l7.cutAni->visible());
+    EXPECT_TRUE(until([&] { return !l7.cutAni->visible(); }, 0.5));
     EXPECT_TRUE(until([&] { return running("L_8"); }, 4));
 }
 

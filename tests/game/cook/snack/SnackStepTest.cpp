@@ -154,6 +154,24 @@ TEST_F(SnackStepTest, TheFriedPieceComesOutLeftOf120) {
     EXPECT_TRUE(until([&] { return running("F_6"); }, 4));
 }
 
+// The lid of the broth lifts only on one move event of more than 5 px up, begun on the pot: a
+// slow drag of 5 px events, a swipe down or sideways leave it on.
+TEST_F(SnackStepTest, TheLidLiftsOnlyOnOneMoveOfMoreThanFiveUp) {
+    cookSnack(3, {"F_4", "F_6"});
+    auto& f4 = step<cook::RecipeF_4>("F_4");
+    ASSERT_TRUE(playTo("F_4", "open", 60));
+    wait(0.4);
+    const auto pot = f4.potB->getBounds(nullptr);
+    const Point at{pot.x + pot.width / 2, pot.y + pot.height / 2};
+    stroke(at, {0, -5}, 12);  // 60 px up in events of 5
+    stroke(at, {0, 20}, 3);   // down
+    stroke(at, {20, 0}, 3);   // sideways
+    wait(0.5);
+    EXPECT_EQ(nowAct(), "open");
+    stroke(at, {0, -5.5f}, 1);
+    EXPECT_TRUE(until([&] { return nowAct() == "removeMat"; }, 1));
+}
+
 // The bowl's plain stir counts moves over the bowl only and ends with the sauce opaque.
 TEST_F(SnackStepTest, TheSauceIsOpaqueAtTheHundredthMove) {
     cookSnack(0, {"F_2", "F_3"});

@@ -1,5 +1,7 @@
 // Every one of the 66 dishes is cooked from its first step to its reward by the player that
 // follows the guides: whatever a shop's scenes become, each stays finishable from the screen.
+#include <algorithm>
+
 #include "engine/anim/WorldClock.h"
 #include "game/cook/GuidePlayer.h"
 #include "game/screens/InCook.h"
@@ -41,21 +43,27 @@ TEST_P(EveryDishTest, TheGuidesAloneFinishIt) {
             ran.push_back(step->stepName());
     });
     auto& shops = manager::ShopMgr::getInstance();
-    shops.nowShopId = d.shop;
-    shops.nowMenuId = d.menu;
-    game.screen("cook")->initialize();
-    for (int f = 0; f < 60 * 60 * 30 && !player.finished(); f += 60) frames(60);
-    harness().app().removeFrameEndHook(hook);
-    engine::anim::WorldClock::shared().clear();
-    EXPECT_EQ(result, "ok") << ::testing::PrintToString(player.log());
-    // Every step of the menu ran, in order, each its own scene: a step without a maker is
-    // skipped and one made by another's maker gives another name. The side-dish choice inserts
-    // its first card's pair.
-    std::vector<std::string> expected, traced;
+    // The steps the menu runs: a step without a maker is skipped and one made by another's
+    // maker gives another name. The side-dish choice inserts its first card's pair.
+    std::vector<std::string> expected;
     for (const auto& name : shops.getRecipeByMenu(d.shop, d.menu)) {
         expected.push_back(name);
         if (name == "E_7") expected.insert(expected.end(), {"E_8", "E_9"});
     }
+    // The run stops as soon as a step other than the menu's next one has run.
+    auto onTrack = [&] {
+        return ran.size() <= expected.size() &&
+               std::equal(ran.begin(), ran.end(), expected.begin());
+    };
+    shops.nowShopId = d.shop;
+    shops.nowMenuId = d.menu;
+    game.screen("cook")->initialize();
+    for (int f = 0; f < 60 * 60 * 30 && !player.finished() && onTrack(); f += 60) frames(60);
+    harness().app().removeFrameEndHook(hook);
+    engine::anim::WorldClock::shared().clear();
+    EXPECT_EQ(result, "ok") << ::testing::PrintToString(player.log());
+    // Every step of the menu ran, in order, each its own scene.
+    std::vector<std::string> traced;
     for (const auto& l : trace)
         if (l.rfind("step ", 0) == 0) traced.push_back(l.substr(5));
     EXPECT_EQ(traced, expected);

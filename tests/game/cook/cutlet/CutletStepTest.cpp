@@ -37,6 +37,28 @@ class CutletStepTest : public BurgerFixture {
         harness().app().touch(TouchPhase::Ended, p.x, p.y);
         frames(1);
     }
+    void touch(TouchPhase phase, Point p) {
+        harness().app().touch(phase, p.x, p.y);
+        frames(1);
+    }
+    // A finger down at `from`, moved straight to `to` and lifted there, a frame a touch.
+    void drag(Point from, Point to) {
+        touch(TouchPhase::Began, from);
+        touch(TouchPhase::Moved, to);
+        touch(TouchPhase::Ended, to);
+    }
+    // The player cooks until `name` runs `act`; then the test's own touches, once what the
+    // action offers has slid in (0.4 s).
+    ::testing::AssertionResult playTo(const std::string& name, const std::string& act,
+                                      double seconds) {
+        play();
+        const bool ok = until([&] { return running(name) && nowAct() == act; }, seconds);
+        const auto log = playerLog();
+        stopPlayer();
+        wait(0.4);
+        if (ok) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << ::testing::PrintToString(log);
+    }
 };
 
 // The step lists of the four menus, as the catalogue gives them.
@@ -186,28 +208,20 @@ TEST_F(CutletStepTest, TheCrumbsEndExactlyOpaqueAfterThreeTaps) {
 // comes out.
 TEST_F(CutletStepTest, TheDippedCutletComesOutOnlyLeftOf150AndCanBeLiftedAgain) {
     cookCutlet(0, {"H_3", "H_4"});
-    play();
-    ASSERT_TRUE(until([&] { return running("H_3") && nowAct() == "removeMat"; }, 60))
-        << ::testing::PrintToString(playerLog());
-    stopPlayer();
-    wait(0.4);
+    ASSERT_TRUE(playTo("H_3", "removeMat", 60));
     auto& h3 = step<cook::RecipeH_3>("H_3");
     auto& item = *h3.removeMat->item;
     auto& dip = *h3.dipWindows[0];
     const auto bowl = h3.bowlB->getBounds(nullptr);
     const Point at{bowl.x + bowl.width / 2, bowl.y + bowl.height / 2};
     auto lift = [&](float x) {
-        harness().app().touch(TouchPhase::Began, at.x, at.y);
-        frames(1);
+        touch(TouchPhase::Began, at);
         EXPECT_TRUE(item.visible());
         EXPECT_FALSE(dip.visible());
-        harness().app().touch(TouchPhase::Moved, (at.x + x) / 2, at.y);
-        frames(1);
-        harness().app().touch(TouchPhase::Moved, x, at.y);
-        frames(1);
+        touch(TouchPhase::Moved, {(at.x + x) / 2, at.y});
+        touch(TouchPhase::Moved, {x, at.y});
         EXPECT_FLOAT_EQ(cook::kit::KitStep::stagePos(item).x, x);
-        harness().app().touch(TouchPhase::Ended, x, at.y);
-        frames(1);
+        touch(TouchPhase::Ended, {x, at.y});
     };
     lift(150);
     EXPECT_FALSE(item.visible());
@@ -230,42 +244,21 @@ TEST_F(CutletStepTest, TheDippedCutletComesOutOnlyLeftOf150AndCanBeLiftedAgain) 
 // drop's frying loop stops and the oil's sizzle goes on.
 TEST_F(CutletStepTest, TheFryingPanJudgesItsDropAndItsLiftAtTheirEdges) {
     cookCutlet(0, {"H_6", "H_11"});
-    play();
-    ASSERT_TRUE(until([&] { return running("H_6") && nowAct() == "addMat"; }, 30))
-        << ::testing::PrintToString(playerLog());
-    stopPlayer();
-    wait(0.4);
+    ASSERT_TRUE(playTo("H_6", "addMat", 30));
     auto& h6 = step<cook::RecipeH_6>("H_6");
     auto& item = *h6.vMat;
     const auto pan = h6.pan->getBounds(nullptr);
     const auto from = cook::kit::KitStep::stagePos(item);
-    const Point to{pan.x + pan.width + 1, pan.y + pan.height / 2};
-    harness().app().touch(TouchPhase::Began, from.x, from.y);
-    frames(1);
-    harness().app().touch(TouchPhase::Moved, to.x, to.y);
-    frames(1);
-    harness().app().touch(TouchPhase::Ended, to.x, to.y);
-    frames(1);
+    drag(from, {pan.x + pan.width + 1, pan.y + pan.height / 2});
     EXPECT_EQ(h6.addMat->misses(), 1);
     wait(0.3);
     EXPECT_TRUE(cook().dragGuide()->visible());
     EXPECT_FLOAT_EQ(cook().dragGuide()->x(), 290);
     EXPECT_FLOAT_EQ(cook().dragGuide()->y(), 430);
     // Into the pan by hand: the guide-following player takes that hand for the item's place.
-    const auto back = cook::kit::KitStep::stagePos(item);
-    const Point mid{pan.x + pan.width / 2, pan.y + pan.height / 2};
-    harness().app().touch(TouchPhase::Began, back.x, back.y);
-    frames(1);
-    harness().app().touch(TouchPhase::Moved, mid.x, mid.y);
-    frames(1);
-    harness().app().touch(TouchPhase::Ended, mid.x, mid.y);
-    frames(1);
+    drag(cook::kit::KitStep::stagePos(item), {pan.x + pan.width / 2, pan.y + pan.height / 2});
     EXPECT_FALSE(item.visible());
-    play();
-    ASSERT_TRUE(until([&] { return nowAct() == "removeMat"; }, 30))
-        << ::testing::PrintToString(playerLog());
-    stopPlayer();
-    wait(0.4);
+    ASSERT_TRUE(playTo("H_6", "removeMat", 30));
     auto* food = h6.removeMat->item.get();
     const float y = pan.y + pan.height / 2;
     tap({100, y});

@@ -207,7 +207,7 @@ void CookObj::moveScene2(const std::string& name) {
     _nowScene = step;
     _state = State::Running;
     _cleared = false;
-    util::Tracer::line("step " + name + (step->isStandIn() ? " stand-in" : ""));
+    util::Tracer::line("step " + name);
     step->init();
     // The dish's last step: what its reward opens is built now, in a frame of its own, rather
     // than in the frame that pays.

@@ -14,7 +14,6 @@
 #include "game/cook/Recipe_J/RecipeJ.h"
 #include "game/cook/Recipe_K/RecipeK.h"
 #include "game/cook/Recipe_L/RecipeL.h"
-#include "game/cook/StandInStep.h"
 
 namespace game::cook {
 
@@ -29,9 +28,11 @@ void RecipeRegistry::init() {
     for (int n = 1; n <= _count; ++n) {
         std::string name = std::string(1, _letter) + "_" + std::to_string(n);
         auto it = _makers.find(n);
-        std::shared_ptr<RecipeStep> step = it != _makers.end() && it->second
-                                               ? it->second(_cookObj, name)
-                                               : std::make_shared<StandInStep>(_cookObj, name);
+        // A number without a maker, or whose maker cannot build it, has no step: the dish skips
+        // it and the registries' tests name it.
+        std::shared_ptr<RecipeStep> step =
+            it != _makers.end() && it->second ? it->second(_cookObj, name) : nullptr;
+        if (!step) continue;
         _steps[name] = step;
         addChild(step);
     }

@@ -19,7 +19,7 @@ class CookObj;
 class RecipeRegistry : public engine::display::Sprite {
   public:
     using Maker = std::function<std::shared_ptr<RecipeStep>(CookObj&, const std::string& name)>;
-    // Steps 1..count; a number without a maker is a stand-in step until its scene lands.
+    // Steps 1..count; a number without a maker has no step.
     RecipeRegistry(CookObj& cookObj, char letter, int count, std::map<int, Maker> makers = {});
 
     // The maker of a step class built with the controller alone.

@@ -57,8 +57,6 @@ class RecipeStep : public engine::display::Sprite {
         (void)covered;
     }
 
-    // A step whose scene has not landed yet (traced as such).
-    virtual bool isStandIn() const { return false; }
     // How the step ends (most: clearScene).
     Ending ending() const { return _ending; }
 

@@ -53,16 +53,9 @@ inline std::vector<std::string> linesStarting(const std::vector<std::string>& tr
 }
 
 // The `step` lines a run of the menu traces, in order: the side-dish choice inserts the pair of
-// its first card. Whether a step is still a stand-in is the shop's registry's to say.
+// its first card.
 inline std::vector<std::string> menuSteps(int shop, int menu) {
-    game::cook::CookObj cook(nullptr);
-    auto registry = game::cook::RecipeRegistry::forShop(cook, shop);
-    if (!registry) return {};
-    registry->init();
-    auto traced = [&](const std::string& name) {
-        auto* step = registry->getRecipe(name);
-        return "step " + name + (step && !step->isStandIn() ? "" : " stand-in");
-    };
+    auto traced = [](const std::string& name) { return "step " + name; };
     std::vector<std::string> expected;
     for (const auto& name : game::manager::ShopMgr::getInstance().getRecipeByMenu(shop, menu)) {
         expected.push_back(traced(name));
@@ -71,7 +64,6 @@ inline std::vector<std::string> menuSteps(int shop, int menu) {
             expected.push_back(traced("E_9"));
         }
     }
-    registry->destroy();
     return expected;
 }
 

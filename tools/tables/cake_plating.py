@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Generates the cake plating's placement lists and per-menu plans as a C++ header from the
-design document.
+Markdown tables that give them.
 
-Usage: cake_plating.py DESIGN_DIR REPO_ROOT
+Usage: cake_plating.py TEXT_DIR REPO_ROOT
 
 Reads the six lists A to F (rows frame, x and y by entry index), the order in which lists A
 and F are drawn, and the per-menu plan table (actions, toppings, dollop counts); writes
-game/cook/Recipe_J/CakePlatingData.h. Also importable: table_fixtures.py writes the test
-fixture from the same reading. Re-run after a change of the document; the file is committed.
+game/cook/Recipe_J/CakePlatingData.h. The test fixture of the lists is read by
+table_fixtures.py with a reader of its own. Re-run after a change of the tables; the file is
+committed.
 """
 import re
 import sys
@@ -22,8 +23,8 @@ def fail(msg):
     sys.exit(1)
 
 
-def read_all(design_dir):
-    return "\n".join(p.read_text(encoding="utf-8") for p in sorted(Path(design_dir).glob("*.md")))
+def read_all(text_dir):
+    return "\n".join(p.read_text(encoding="utf-8") for p in sorted(Path(text_dir).glob("*.md")))
 
 
 def cells(line):
@@ -120,22 +121,9 @@ def header(text):
     return "".join(out)
 
 
-
-def fixture_rows(text):
-    """The test fixture's rows: menu, entry index, frame, x, y and depth in its list."""
-    entries = lists(text)
-    order = orders(text, entries)
-    out = ["# menu index frame x y depth (0 drawn lowest of its list)"]
-    for menu, letter in enumerate(LETTERS):
-        for i, (frame, x, y) in enumerate(entries[letter]):
-            out.append("%d %d %d %d %d %d" % (menu, i, frame, x, y, order[letter].index(i)))
-    if len(out) - 1 != 67:
-        fail("expected 67 cake placements, read %d" % (len(out) - 1))
-    return out
-
 def main():
     if len(sys.argv) != 3:
-        fail("usage: cake_plating.py DESIGN_DIR REPO_ROOT")
+        fail("usage: cake_plating.py TEXT_DIR REPO_ROOT")
     path = Path(sys.argv[2]) / "game/cook/Recipe_J/CakePlatingData.h"
     path.write_text(header(read_all(sys.argv[1])), encoding="utf-8")
     print("wrote", path)

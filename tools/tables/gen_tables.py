@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
-"""Generates the game's constant tables as C++ headers from the design document.
+"""Generates the game's constant tables as C++ headers from the Markdown tables that give them.
 
-Usage: gen_tables.py DESIGN.md REPO_ROOT
+Usage: gen_tables.py TEXT.md REPO_ROOT
 
-The design document is Markdown; tables are found by their header rows or by the
-labelled lists that introduce them, so headings may move without breaking this script.
-Generated files are committed; re-run after a change of the document.
+Tables are found by their header rows or by the labelled lists that introduce them, so
+headings may move without breaking this script.
+Generated files are committed; re-run after a change of the tables.
 """
 import re
 import sys

@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
-"""Generates the cupcake plating's arrangement table as a C++ header from the design text.
+"""Generates the cupcake plating's arrangement table as a C++ header from its Markdown table.
 
-Usage: plating_tables.py DESIGN_DIR REPO_ROOT
+Usage: plating_tables.py TEXT_DIR REPO_ROOT
 
 The table is found by the sentence that introduces it (the arrangement table `_infoArr`
 of the cupcake plating), so headings may move without breaking this script. Each row is
 (menu, card, picture number, x, y, scale x, scale y, degrees) in table order. The generated
-file is committed; re-run after a change of the document.
+file is committed; re-run after a change of the table.
 """
 import re
 import sys
@@ -62,7 +62,7 @@ def header(rows):
 
 def main():
     if len(sys.argv) != 3:
-        fail("usage: plating_tables.py DESIGN_DIR REPO_ROOT")
+        fail("usage: plating_tables.py TEXT_DIR REPO_ROOT")
     text = "\n".join(p.read_text(encoding="utf-8") for p in sorted(Path(sys.argv[1]).glob("*.md")))
     rel = "game/cook/Recipe_C/RecipeC_11Data.h"
     (Path(sys.argv[2]) / rel).write_text(header(cupcake_rows(text)), encoding="utf-8")

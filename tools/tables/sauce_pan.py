@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
 """Generates game/cook/Recipe_D/SauceData.h, the pasta sauce pan's cards and pieces, from the
-design document.
+Markdown tables of each menu's cards.
 
-Usage: sauce_pan.py DESIGN_DIR REPO_ROOT
+Usage: sauce_pan.py TEXT_DIR REPO_ROOT
 
 For each of the six menus: the picture frame of each of its six cards, the seasoning a card
 calls up (or none) and every piece an ingredient card drops, in drop order. Generated files
-are committed; re-run after a change of the document.
+are committed; re-run after a change of the tables.
 """
 import re
 import sys
@@ -22,8 +22,8 @@ def fail(msg):
     sys.exit(1)
 
 
-def read_all(design_dir):
-    return "\n".join(p.read_text(encoding="utf-8") for p in sorted(Path(design_dir).glob("*.md")))
+def read_all(text_dir):
+    return "\n".join(p.read_text(encoding="utf-8") for p in sorted(Path(text_dir).glob("*.md")))
 
 
 def menus(text):
@@ -87,7 +87,7 @@ def header(data):
 
 def main():
     if len(sys.argv) != 3:
-        fail("usage: sauce_pan.py DESIGN_DIR REPO_ROOT")
+        fail("usage: sauce_pan.py TEXT_DIR REPO_ROOT")
     data = menus(read_all(sys.argv[1]))
     (Path(sys.argv[2]) / "game/cook/Recipe_D/SauceData.h").write_text(header(data), encoding="utf-8")
 

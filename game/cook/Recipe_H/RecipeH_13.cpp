@@ -40,10 +40,6 @@ int RecipeH_13::ladleFrame(int menu) {
     return menu == 1 ? 1 : menu == 2 ? 2 : 0;
 }
 
-bool RecipeH_13::lands(engine::Point at) {
-    return std::hypot(at.x - DROP_X, at.y - DROP_Y) < DROP_RADIUS;
-}
-
 RecipeH_13::RecipeH_13(CookObj& cookObj) : FinalPlatingStep(cookObj, "H_13") {}
 
 void RecipeH_13::drawPlate() {

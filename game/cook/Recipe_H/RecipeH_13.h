@@ -35,7 +35,6 @@ class RecipeH_13 : public kit::FinalPlatingStep {
     // The items each menu drags, in order, and the ladle's frame.
     static const std::array<int, 3>& matArr(int menu);
     static int ladleFrame(int menu);
-    static bool lands(engine::Point at);
 
     explicit RecipeH_13(CookObj& cookObj);
 

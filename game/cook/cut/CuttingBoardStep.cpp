@@ -3,7 +3,6 @@
 #include "game/Main.h"
 #include "game/cook/CookObj.h"
 #include "game/cook/ProgressObj.h"
-#include "game/cook/StandInStep.h"
 #include "game/cook/cut/CutFactory.h"
 
 namespace game::cook::cut {
@@ -22,7 +21,7 @@ RecipeRegistry::Maker CuttingBoardStep::maker() {
     return [](CookObj& c, const std::string& name) -> std::shared_ptr<RecipeStep> {
         const auto* data = CutSteps::find(name);
         if (data && complete(*data)) return std::make_shared<CuttingBoardStep>(c, *data);
-        return std::make_shared<StandInStep>(c, name);
+        return nullptr;
     };
 }
 

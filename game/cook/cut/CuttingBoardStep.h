@@ -23,8 +23,8 @@ class CuttingBoardStep : public RecipeStep {
 
     CuttingBoardStep(CookObj& cookObj, const CutSteps::Step& data);
 
-    // The registries' maker: the real step where every food of the table is built, a stand-in
-    // otherwise.
+    // The registries' maker: the step of its table, or none where the table is missing or a
+    // food of it has no ingredient class.
     static RecipeRegistry::Maker maker();
     // Every food of every menu of the table has its ingredient class.
     static bool complete(const CutSteps::Step& data);

@@ -2,6 +2,7 @@
 #include "game/cook/ProgressObj.h"
 #include "game/cook/ani/ChangeAni.h"
 #include "game/cook/ani/GuideAni.h"
+#include "game/cook/cut/CuttingBoardStep.h"
 #include "tests/game/cook/CookRunFixture.h"
 
 namespace game::testing {
@@ -188,7 +189,8 @@ TEST_F(RegistryTest, EveryShopResolvesItsStepsAndNoOthers) {
         for (int n = 1; n <= counts[shop]; ++n) {
             std::string name = std::string(1, L) + "_" + std::to_string(n);
             auto* step = reg->getRecipe(name);
-            ASSERT_NE(step, nullptr) << name;
+            ASSERT_NE(step, nullptr) << name << " has no maker";
+            EXPECT_EQ(step->stepName(), name) << "made by another step's maker";
             EXPECT_EQ(step, reg->getRecipe(name));
             EXPECT_FALSE(step->visible());
             EXPECT_EQ(step->numChildren(), 0) << name << " draws before its init";
@@ -207,6 +209,24 @@ TEST_F(RegistryTest, EveryShopResolvesItsStepsAndNoOthers) {
     }
     EXPECT_EQ(total, 144);
     EXPECT_EQ(cook::RecipeRegistry::forShop(host, 12), nullptr);
+}
+
+// A number without a maker, or a cutting board without its table, builds no step at all.
+TEST_F(RegistryTest, ANumberWithoutAMakerHasNoStep) {
+    Game& game = makeGame();
+    (void)game;
+    cook::CookObj host(nullptr);
+    auto reg = std::make_shared<cook::RecipeRegistry>(
+        host, 'A', 3,
+        std::map<int, cook::RecipeRegistry::Maker>{{1, cook::cut::CuttingBoardStep::maker()},
+                                                   {3, cook::cut::CuttingBoardStep::maker()}});
+    reg->init();
+    ASSERT_NE(reg->getRecipe("A_1"), nullptr);
+    EXPECT_EQ(reg->getRecipe("A_1")->stepName(), "A_1");
+    EXPECT_EQ(reg->getRecipe("A_2"), nullptr);
+    EXPECT_EQ(reg->getRecipe("A_3"), nullptr);  // A_3 is no cutting board
+    EXPECT_EQ(reg->numChildren(), 1);
+    reg->destroy();
 }
 
 }  // namespace game::testing

@@ -1,6 +1,6 @@
-// The game's number tables against fixtures written from the design text by
-// tools/tables/table_fixtures.py: every number of every row, so a price, a place or a depth
-// changed by hand in the code fails here.
+// The game's number tables against fixtures that copy the tables giving them, written by
+// tools/tables/table_fixtures.py with readers of its own: every number of every row, so a
+// price, a place or a depth changed by hand in the code fails here.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -4,7 +4,6 @@
 #include "game/screens/InFriend.h"
 #include "game/screens/InStreet.h"
 #include "game/screens/Intro.h"
-#include "game/screens/StandInScreen.h"
 #include "game/ui/BgObj.h"
 #include "game/ui/LoadingObj.h"
 #include "game/ui/PopExit.h"

@@ -3,7 +3,6 @@
 #include "engine/display/Stage.h"
 #include "game/objects/HeartBtn.h"
 #include "game/ui/LoadingObj.h"
-#include "game/ui/StandInPopup.h"
 #include "tests/game/street/StreetFixture.h"
 
 namespace game::testing {

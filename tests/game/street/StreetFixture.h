@@ -9,7 +9,7 @@
 #include "game/objects/street/BubbleObj.h"
 #include "game/objects/street/ShopInfo.h"
 #include "game/screens/InStreet.h"
-#include "game/ui/StandInPopup.h"
+#include "game/ui/PopBase.h"
 #include "game/ui/TopInter.h"
 #include "tests/game/shell/FakeVideo.h"
 #include "tests/game/shell/ShellFixture.h"

@@ -1,5 +1,5 @@
-// The street's number tables against fixtures written from the design text: the walking grid
-// cell by cell, the house anchors and the props, so one number changed in the code fails.
+// The street's number tables against fixtures copied from the tables that give them: the walking
+// grid cell by cell, the house anchors and the props, so one number changed in the code fails.
 #include <gtest/gtest.h>
 
 #include <set>

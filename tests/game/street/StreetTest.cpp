@@ -2,7 +2,6 @@
 #include "engine/anim/WorldClock.h"
 #include "engine/core/Juggler.h"
 #include "game/objects/HeartBtn.h"
-#include "game/ui/StandInPopup.h"
 #include "game/ui/TopInter.h"
 #include "tests/game/street/StreetFixture.h"
 

@@ -109,9 +109,26 @@ TEST_P(CakeLayersTest, TheLayersFollowTheMenuAndTheSceneMovesOnWithoutAPause) {
     EXPECT_EQ(j6.bottom->currentFrame(), c.sponge);
     EXPECT_EQ(j6.carried->currentFrame(), c.sponge);
     EXPECT_EQ(j6.cream->currentFrame(), c.menu);
+    EXPECT_EQ(j6.ending(), cook::RecipeStep::Ending::NextScene);
     play();
-    ASSERT_TRUE(until([&] { return running("J_7"); }, 120))
+    // The last sponge's landing, half a second to the next action, which finds the list empty,
+    // half a second to the scene change and its half-second cover: no clear effect, no clear
+    // pose, no two seconds' pause.
+    auto* last = c.menu >= 3 ? j6.smallTop.get() : j6.top.get();
+    int frame = 0, landed = -1;
+    bool cleared = false;
+    ASSERT_TRUE(until(
+        [&] {
+            ++frame;
+            if (landed < 0 && last->visible()) landed = frame;
+            cleared |= cook().state() == cook::CookObj::State::Clearing;
+            return running("J_7");
+        },
+        120))
         << ::testing::PrintToString(playerLog());
+    EXPECT_FALSE(cleared);
+    ASSERT_GE(landed, 0);
+    EXPECT_NEAR((frame - landed) / 60.0, 1.5, 2.0 / 60);
     EXPECT_TRUE(j6.top->visible());
     EXPECT_EQ(j6.smallTop->visible(), c.menu >= 3);
 }
@@ -121,6 +138,68 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LayerCase{0, {"cream", "addMatT"}, 0}, LayerCase{2, {"cream", "addMatT"}, 2},
                       LayerCase{3, {"cream", "addMatT", "addMatSB", "creamS", "addMatST"}, 0},
                       LayerCase{4, {"cream", "addMatT", "addMatSB", "creamS", "addMatST"}, 3}));
+
+class CakeCoatTest : public CakeStepTest, public ::testing::WithParamInterface<int> {};
+
+// The coat: the cake body, the coat and the spoon on the menu's frame, the guide lower for the
+// one-tier cakes; the spoon paints by its picture's top-left corner, and only over the body;
+// 60 cells finish it, the whole coat shows and the clear follows a second later.
+TEST_P(CakeCoatTest, TheSpoonCoatsTheCakeByItsCornerOverTheBodyOnly) {
+    const int menu = GetParam();
+    cake(menu, {"J_7", "J_13"});
+    ASSERT_TRUE(until([&] { return nowAct() == "cream"; }, 2));
+    auto& j7 = step<cook::RecipeJ_7>("J_7");
+    for (auto* c : {j7.body.get(), j7.coat.get(), j7.spoon.get()})
+        EXPECT_EQ(c->currentFrame(), menu);
+    EXPECT_FLOAT_EQ(j7.body->scaleX(), 10.f / 7);
+    EXPECT_FLOAT_EQ(j7.coat->scaleX(), 10.f / 7);
+    EXPECT_FLOAT_EQ(j7.coat->x(), 80);
+    EXPECT_FLOAT_EQ(j7.coat->y(), 327);
+    EXPECT_FALSE(j7.coat->visible());
+    const auto b = j7.body->getBounds(nullptr);
+    EXPECT_NEAR(b.x + b.width / 2, 250, 0.5);
+    EXPECT_NEAR(b.y + b.height / 2, 500, 0.5);
+    auto* guide = cook().rotGuide();
+    EXPECT_TRUE(guide->visible());
+    EXPECT_FLOAT_EQ(guide->x(), 240);
+    EXPECT_FLOAT_EQ(guide->y(), menu < 3 ? 480 : 400);
+    EXPECT_EQ(bar().total(), 60);
+    wait(0.4);
+    // Held by its middle, the spoon's corner just left of the body: the finger is over the
+    // body, the corner is not, and nothing is painted.
+    const auto sp = j7.spoon->getBounds(nullptr);
+    Point finger{sp.x + sp.width / 2, sp.y + sp.height / 2};
+    touch(TouchPhase::Began, finger);
+    const float midY = b.y + b.height / 2;
+    auto moveCornerTo = [&](Point corner) {
+        finger = {finger.x + corner.x - j7.spoon->x(), finger.y + corner.y - j7.spoon->y()};
+        touch(TouchPhase::Moved, finger);
+    };
+    moveCornerTo({b.x - 6, midY});
+    moveCornerTo({b.x - 2, midY + 4});
+    ASSERT_GT(finger.x, b.x);
+    EXPECT_EQ(bar().count(), 0);
+    moveCornerTo({b.x + 2, midY + 4});
+    EXPECT_GT(bar().count(), 0);
+    touch(TouchPhase::Ended, finger);
+    play();
+    int frame = 0, done = -1;
+    ASSERT_TRUE(until(
+        [&] {
+            ++frame;
+            if (done < 0 && j7.coat->visible()) done = frame;
+            return cook().state() == cook::CookObj::State::Clearing;
+        },
+        120))
+        << ::testing::PrintToString(playerLog());
+    EXPECT_EQ(bar().count(), 60);
+    EXPECT_TRUE(j7.coat->visible());
+    EXPECT_NEAR((frame - done) / 60.0, 1.0, 2.0 / 60);
+    wait(0.5);
+    EXPECT_FLOAT_EQ(j7.spoon->alpha(), 0.f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Menus, CakeCoatTest, ::testing::Values(0, 2, 3, 5));
 
 class CakePlatingTest : public CakeStepTest, public ::testing::WithParamInterface<int> {};
 

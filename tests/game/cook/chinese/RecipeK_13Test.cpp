@@ -44,6 +44,33 @@ TEST_F(RecipeK_13Test, TheFireComesFirstAndTheOilOneAndAHalfSecondsAfterTheTap) 
     EXPECT_NE(cook().soundClass(), manager::SOUND_POT_BOIL);  // nothing boils on the fire alone
 }
 
+// The oil grows with the pour to 1.4 times its picture, at (240,520).
+TEST_F(RecipeK_13Test, TheOilGrowsWithThePourToOnePointFourTimesItsPicture) {
+    cookChinese(2, {"K_13", "K_14"});
+    ASSERT_TRUE(cookedTo("K_13", "oil"));
+    auto& s = k13();
+    EXPECT_FALSE(s.oil->visible());
+    EXPECT_FLOAT_EQ(s.oil->x(), 240);
+    EXPECT_FLOAT_EQ(s.oil->y(), 520);
+    play();
+    int checked = 0;
+    ASSERT_TRUE(until(
+        [&] {
+            if (nowAct() == "oil" && bar().count() > 0 && bar().count() < bar().total()) {
+                EXPECT_TRUE(s.oil->visible());
+                EXPECT_NEAR(s.oil->scaleX(), 1.4 * bar().count() / bar().total(), 1e-5);
+                EXPECT_FLOAT_EQ(s.oil->scaleY(), s.oil->scaleX());
+                ++checked;
+            }
+            return nowAct() == "addMat";
+        },
+        20));
+    stopPlayer();
+    EXPECT_GT(checked, 10);
+    EXPECT_FLOAT_EQ(s.oil->scaleX(), 1.4f);
+    EXPECT_FLOAT_EQ(s.oil->scaleY(), 1.4f);
+}
+
 TEST_F(RecipeK_13Test, HoldingTheBatchStopsOnlyTheFryingAndAMissStartsItAgain) {
     cookChinese(2, {"K_13", "K_14"});
     ASSERT_TRUE(cookedTo("K_13", "removeMat"));

@@ -55,6 +55,36 @@ TEST_F(RecipeK_14Test, VinegarAndStarchChangeNothingInThePan) {
     stopPlayer();
 }
 
+// The soy sauce cross-fades the sauce base from its first frame to its second by the share
+// poured; once poured the base starts again from the second frame, the third over it unseen.
+TEST_F(RecipeK_14Test, TheSoyCrossFadesTheSauceBaseByTheSharePoured) {
+    cookTo("soy");
+    auto& s = k14();
+    auto& base = *s.tangsuWater;
+    EXPECT_EQ(base.startCopy()->currentFrame(), 0);
+    EXPECT_EQ(base.endCopy()->currentFrame(), 1);
+    EXPECT_DOUBLE_EQ(base.endAlpha(), 0);
+    play();
+    int checked = 0;
+    ASSERT_TRUE(until(
+        [&] {
+            if (nowAct() == "soy" && bar().count() > 0 && bar().count() < bar().total()) {
+                const double v = static_cast<double>(bar().count()) / bar().total();
+                EXPECT_NEAR(base.endAlpha(), v, 1e-9);
+                EXPECT_NEAR(base.startAlpha(), 1 - 0.8 * v, 1e-9);
+                ++checked;
+            }
+            return nowAct() == "starch";
+        },
+        20));
+    stopPlayer();
+    EXPECT_GT(checked, 10);
+    EXPECT_EQ(base.startCopy()->currentFrame(), 1);
+    EXPECT_EQ(base.endCopy()->currentFrame(), 2);
+    EXPECT_DOUBLE_EQ(base.startAlpha(), 1);
+    EXPECT_DOUBLE_EQ(base.endAlpha(), 0);
+}
+
 TEST_F(RecipeK_14Test, EveryLadleMoveOverThePanTicksAndTheSecondStirEndsAtPointNinetyNine) {
     cookTo("tangsuMix2");
     auto& s = k14();

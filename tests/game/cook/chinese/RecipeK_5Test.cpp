@@ -54,6 +54,53 @@ TEST_F(RecipeK_5Test, TheFireLeadsToTheChiliOilOneAndAHalfSecondsAfterTheTap) {
     EXPECT_EQ(nowAct(), "chili");
 }
 
+// The chili oil's loop until the first drop, the frying loop from it on: started once, by the
+// first of the two items.
+TEST_F(RecipeK_5Test, TheFirstDropStartsTheFryingLoop) {
+    cookTo("addMat");
+    EXPECT_EQ(cook().soundClass(), manager::SOUND_POT_OIL0);
+    manager::SoundMgr::getInstance().clearLog();
+    auto& s = k5();
+    play();
+    ASSERT_TRUE(until([&] { return s.roasting.size() == 3; }, 10));
+    EXPECT_EQ(cook().soundClass(), manager::SOUND_POT_OIL1);
+    EXPECT_EQ(sounds(manager::SOUND_POT_OIL1), 1);
+    ASSERT_TRUE(until([&] { return nowAct() == "roastMat"; }, 10));
+    stopPlayer();
+    EXPECT_EQ(s.roasting.size(), 6u);
+    EXPECT_EQ(cook().soundClass(), manager::SOUND_POT_OIL1);
+    EXPECT_EQ(sounds(manager::SOUND_POT_OIL1), 1);
+}
+
+// Where each of the wok's layers stands on the stage.
+TEST_F(RecipeK_5Test, EachLayerStandsAtItsPlace) {
+    cookChinese(0, {"K_5", "K_15"});
+    ASSERT_TRUE(until([&] { return nowAct() == "fire"; }, 2));
+    auto& s = k5();
+    const struct {
+        const char* name;
+        engine::display::DisplayObject* layer;
+        float x, y;
+    } places[] = {
+        {"chili oil", s.chiliOil.get(), 240, 508},
+        {"mushroom", s.mushroom.get(), 240, 500},
+        {"meat", s.meat.get(), 240, 510},
+        {"cabbage", s.cabbage.get(), 240, 510},
+        {"shrimp", s.shrimp.get(), 240, 490},
+        {"oyster sauce", s.oyster.get(), 240, 490},
+        {"soup", s.soup.get(), 240, 505},
+        {"salt", s.salt.get(), 240, 480},
+        {"chicken powder", s.powder.get(), 240, 480},
+    };
+    for (const auto& p : places) {
+        ASSERT_TRUE(p.layer) << p.name;
+        const auto at = cook::kit::KitStep::stagePos(*p.layer);
+        EXPECT_FLOAT_EQ(at.x, p.x) << p.name;
+        EXPECT_FLOAT_EQ(at.y, p.y) << p.name;
+        EXPECT_FALSE(p.layer->visible()) << p.name;
+    }
+}
+
 TEST_F(RecipeK_5Test, SixPiecesFryAndTheRoastEndsAtItsHundredthTick) {
     cookTo("roastMat");
     auto& s = k5();

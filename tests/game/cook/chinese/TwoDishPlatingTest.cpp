@@ -162,6 +162,29 @@ TEST_P(TwoDishMenuTest, PlatesTheLeftDishThenTheMirroredRightOne) {
 
 INSTANTIATE_TEST_SUITE_P(Menus, TwoDishMenuTest, ::testing::Values(0, 1, 2, 3, 4, 5));
 
+// Where each kind's food stands on the plate: the left clips at their places, the mirrored
+// right ones at x 315 and the same heights.
+TEST_F(TwoDishPlatingTest, EachFoodStandsAtItsPlaceOnEitherSide) {
+    const float left[RecipeK_15::KINDS][2] = {{168, 505}, {168, 495}, {167, 499}, {168, 498}};
+    cookPlate(0);
+    auto& k = plating();
+    for (int kind = 0; kind < RecipeK_15::KINDS; ++kind) {
+        SCOPED_TRACE(kind);
+        const auto& l = *k.leftFood[static_cast<size_t>(kind)];
+        const auto& r = *k.rightFood[static_cast<size_t>(kind)];
+        EXPECT_FLOAT_EQ(l.x(), left[kind][0]);
+        EXPECT_FLOAT_EQ(l.y(), left[kind][1]);
+        EXPECT_FLOAT_EQ(r.x(), 315);
+        EXPECT_FLOAT_EQ(r.y(), left[kind][1]);
+        // Centred: the picture's middle on its place.
+        const auto lb = l.getBounds(nullptr), rb = r.getBounds(nullptr);
+        EXPECT_NEAR(lb.x + lb.width / 2, left[kind][0], 0.5);
+        EXPECT_NEAR(lb.y + lb.height / 2, left[kind][1], 0.5);
+        EXPECT_NEAR(rb.x + rb.width / 2, 315, 0.5);
+        EXPECT_NEAR(rb.y + rb.height / 2, left[kind][1], 0.5);
+    }
+}
+
 TEST_F(TwoDishPlatingTest, LeftItemsComeFromTheLeftAndWaitHalfASecondForTouches) {
     cookPlate(2);  // pork on the left
     auto& k = plating();

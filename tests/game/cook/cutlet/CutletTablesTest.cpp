@@ -1,4 +1,5 @@
-// The cutlet steps' placement tables against fixtures written from the design text.
+// The cutlet steps' placement tables against fixtures copied from the tables that give
+// them: every placed piece, item and salad layer.
 #include <gtest/gtest.h>
 
 #include "game/cook/Recipe_H/RecipeH_13.h"

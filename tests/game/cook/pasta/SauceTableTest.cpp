@@ -1,4 +1,4 @@
-// The pasta shop's tables against fixtures written from the design text: the sauce pan's
+// The pasta shop's tables against fixtures copied from the tables that give them: the sauce pan's
 // cards and every piece they drop, the sauce pan's action lists, and the three pan roasts.
 #include <gtest/gtest.h>
 

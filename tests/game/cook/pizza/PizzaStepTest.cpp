@@ -152,7 +152,7 @@ TEST_F(PizzaStepTest, SauceAndCheeseGoOnTheSheetOnlyWhereTheyAreMeant) {
     EXPECT_FLOAT_EQ(b2.cheese->alpha(), static_cast<float>(last));
 }
 
-// The placement table against the design text, row by row.
+// The placement table against its fixture (each menu's cards and pieces), row by row.
 TEST_F(PizzaStepTest, TheToppingTableHoldsEveryPieceOfItsFixture) {
     std::map<std::pair<int, int>, std::vector<FixtureRow>> cards;
     const auto rows = tableFixture("pizza_toppings.txt");

@@ -107,6 +107,41 @@ TEST_F(SmoothieStepsTest, CoolerFreezesTheTrayInFiveUnits) {
     EXPECT_EQ(playerResult, "");
 }
 
+// The cooler's countdown: from 15:00 in steps of 3 s, one a frame, down to "00:00" and no
+// further; then the bar's third unit and the end sound, once, and the panel goes.
+TEST_F(SmoothieStepsTest, TheCoolerCountsDownToZeroAndNoFurther) {
+    cookSmoothie(0, {"I_4", "I_5"});
+    auto& s = step<cook::RecipeI_4>("I_4");
+    play();
+    ASSERT_TRUE(until([&] { return s.timeText->text() == "14:57"; }, 60))
+        << ::testing::PrintToString(playerLog());
+    stopPlayer();
+    std::vector<int> shown{900, 897};
+    int frames = 0;
+    while (s.panel->visible() && frames < 400) {
+        this->frames(1);
+        ++frames;
+        const auto& t = s.timeText->text();
+        ASSERT_EQ(t.size(), 5u) << t;
+        const int secs = std::stoi(t.substr(0, 2)) * 60 + std::stoi(t.substr(3, 2));
+        if (secs != shown.back()) shown.push_back(secs);
+        EXPECT_GE(s.time(), 0);
+    }
+    ASSERT_EQ(shown.size(), 301u);
+    for (size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(shown[i], 900 - 3 * static_cast<int>(i));
+    EXPECT_EQ(s.timeText->text(), "00:00");
+    EXPECT_EQ(bar().count(), 3);
+    EXPECT_EQ(sounds(manager::SOUND_OVEN_END), 1);
+    // Left waiting at the door: nothing more counts down, rises or sounds.
+    wait(3);
+    EXPECT_EQ(nowAct(), "open");
+    EXPECT_EQ(s.time(), 0);
+    EXPECT_EQ(s.timeText->text(), "00:00");
+    EXPECT_FALSE(s.panel->visible());
+    EXPECT_EQ(bar().count(), 3);
+    EXPECT_EQ(sounds(manager::SOUND_OVEN_END), 1);
+}
+
 // The yogurt maker's lid closes only on a move down and right past 5 on both axes; its
 // counter runs 05 to 00 in the 3 s run.
 TEST_F(SmoothieStepsTest, YogurtMakerLidAndCounter) {

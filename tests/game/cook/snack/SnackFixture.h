@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -24,6 +26,16 @@ class SnackFixture : public BurgerFixture {
     // Waits (the player acting, if started) until `name` runs its action `act`.
     bool reach(const std::string& name, const std::string& act, double seconds = 120) {
         return until([&] { return running(name) && nowAct() == act; }, seconds);
+    }
+    // The player cooks until `name` runs `act`, then leaves the touches to the test.
+    ::testing::AssertionResult playTo(const std::string& name, const std::string& act,
+                                      double seconds = 120) {
+        play();
+        const bool ok = reach(name, act, seconds);
+        const auto log = playerLog();
+        stopPlayer();
+        if (ok) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << ::testing::PrintToString(log);
     }
     void down(engine::Point p) { touch(engine::display::TouchPhase::Began, p); }
     void move(engine::Point p) { touch(engine::display::TouchPhase::Moved, p); }

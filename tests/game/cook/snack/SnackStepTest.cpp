@@ -8,9 +8,11 @@
 #include "game/cook/BubbleObj.h"
 #include "game/cook/Recipe_F/RecipeF_10.h"
 #include "game/cook/Recipe_F/RecipeF_2.h"
+#include "game/cook/Recipe_F/RecipeF_3.h"
 #include "game/cook/Recipe_F/RecipeF_4.h"
 #include "game/cook/Recipe_F/RecipeF_6.h"
 #include "game/cook/Recipe_F/RecipeF_7.h"
+#include "game/cook/kit/StirAction.h"
 #include "tests/game/cook/snack/SnackFixture.h"
 
 namespace game::testing {
@@ -152,6 +154,71 @@ TEST_F(SnackStepTest, TheFriedPieceComesOutLeftOf120) {
     stroke({200, 460}, {-81 / 2.f, 0}, 2);  // at 119.5
     EXPECT_TRUE(f7.mat->visible());
     EXPECT_TRUE(until([&] { return running("F_6"); }, 4));
+}
+
+// The lid of the broth lifts only on one move event of more than 5 px up, begun on the pot: a
+// slow drag of 5 px events, a swipe down or sideways leave it on.
+TEST_F(SnackStepTest, TheLidLiftsOnlyOnOneMoveOfMoreThanFiveUp) {
+    cookSnack(3, {"F_4", "F_6"});
+    auto& f4 = step<cook::RecipeF_4>("F_4");
+    ASSERT_TRUE(playTo("F_4", "open", 60));
+    wait(0.4);
+    const auto pot = f4.potB->getBounds(nullptr);
+    const Point at{pot.x + pot.width / 2, pot.y + pot.height / 2};
+    stroke(at, {0, -5}, 12);  // 60 px up in events of 5
+    stroke(at, {0, 20}, 3);   // down
+    stroke(at, {20, 0}, 3);   // sideways
+    wait(0.5);
+    EXPECT_EQ(nowAct(), "open");
+    stroke(at, {0, -5.5f}, 1);
+    EXPECT_TRUE(until([&] { return nowAct() == "removeMat"; }, 1));
+}
+
+// The wide pot fills in drag order, each drop showing the picture of its own index; its stir
+// counts only moves with the paddle's point over the pot, and the 200th leaves the stirred
+// sauce at 199/200.
+TEST_F(SnackStepTest, TheWidePotFillsInOrderAndItsStirEndsAtTwoHundredMovesOverIt) {
+    cookSnack(0, {"F_3", "F_4"});
+    auto& f3 = step<cook::RecipeF_3>("F_3");
+    play();
+    ASSERT_TRUE(until(
+        [&] {
+            for (int i = 0; i < cook::RecipeF_3::MATS; ++i)
+                EXPECT_EQ(f3.vMMat[static_cast<size_t>(i)]->visible(), i < f3.dropped()) << i;
+            return nowAct() == "sauce";
+        },
+        60))
+        << ::testing::PrintToString(playerLog());
+    EXPECT_EQ(f3.dropped(), cook::RecipeF_3::MATS);
+    ASSERT_TRUE(reach("F_3", "waterMix", 30)) << ::testing::PrintToString(playerLog());
+    stopPlayer();
+    wait(0.4);
+    auto* stirAct = dynamic_cast<cook::kit::StirAction*>(f3.action("waterMix"));
+    ASSERT_TRUE(stirAct && stirAct->tool);
+    auto& paddle = *stirAct->tool;
+    const auto pot = f3.potB->getBounds(nullptr);
+    const auto pivot = cook::kit::KitStep::stagePos(paddle);
+    Point finger{pivot.x, pivot.y - 50};  // on the paddle's picture, above its point
+    down(finger);
+    // Off the pot: the paddle moves, nothing counts.
+    finger.y -= 400;
+    move(finger);
+    for (int i = 0; i < 10; ++i) move({finger.x, finger.y + (i % 2 ? 5.f : -5.f)});
+    EXPECT_EQ(bar().count(), 0);
+    // Its point onto the pot's middle, then 199 moves there and one more.
+    const auto at = cook::kit::KitStep::stagePos(paddle);
+    finger = {finger.x + pot.x + pot.width / 2 - at.x, finger.y + pot.y + pot.height / 2 - at.y};
+    move(finger);
+    for (int i = 1; bar().count() < 199 && i < 400; ++i)
+        move({finger.x, finger.y + (i % 2 ? 5.f : -5.f)});
+    EXPECT_EQ(bar().count(), 199);
+    EXPECT_EQ(nowAct(), "waterMix");
+    move({finger.x + 5, finger.y});
+    EXPECT_EQ(bar().count(), 200);
+    EXPECT_NEAR(f3.waterMix->alpha(), 199.0 / 200, 1e-6);
+    move({finger.x, finger.y + 5});
+    EXPECT_EQ(bar().count(), 200);
+    up(finger);
 }
 
 // The bowl's plain stir counts moves over the bowl only and ends with the sauce opaque.

@@ -156,6 +156,114 @@ TEST_F(SushiStepTest, TheWashCountsTwoHundredTicksInsideTheBowlOnly) {
     EXPECT_EQ(bar().count(), 200);
 }
 
+// The seasoning: the vinegar soaks in unseen, the salt and the sugar grow to their piles where
+// they lie in the bowl, and the mixed rice covers them by 1/200 a tick as the bowl turns; the
+// clear follows a second after the 200th tick.
+TEST_F(SushiStepTest, TheRiceIsSeasonedPileByPileAndMixedUntilTheMixCoversIt) {
+    cookSushi(0, {"G_3", "G_4"});
+    auto& g3 = step<cook::RecipeG_3>("G_3");
+    auto* contents = g3.rice->parent();
+    ASSERT_TRUE(contents);
+    EXPECT_EQ(stageOf(*contents), (Point{240, 545}));
+    EXPECT_EQ((Point{g3.salt->x(), g3.salt->y()}), (Point{10, -50}));
+    EXPECT_EQ((Point{g3.sugar->x(), g3.sugar->y()}), (Point{-30, -20}));
+    EXPECT_TRUE(g3.rice->visible());
+    for (auto* l : {g3.salt.get(), g3.sugar.get(), g3.riceMix.get()}) EXPECT_FALSE(l->visible());
+    auto untouched = [&] {
+        return !g3.salt->visible() && !g3.sugar->visible() && !g3.riceMix->visible() &&
+               contents->rotation() == 0;
+    };
+    play();
+    bool vinegar = false;
+    ASSERT_TRUE(until([&] {
+        if (nowAct() == "vinegar") {
+            vinegar = true;
+            EXPECT_TRUE(untouched());
+        }
+        return nowAct() == "salt";
+    }));
+    EXPECT_TRUE(vinegar);
+    EXPECT_TRUE(untouched());
+    // Each pile grows toward the share shaken so far, never past it, and stands whole once its
+    // shaker is done; the next pile is not there yet.
+    const struct {
+        const char* act;
+        engine::display::DisplayObject* pile;
+        const char* next;
+        engine::display::DisplayObject* later;
+    } piles[] = {{"salt", g3.salt.get(), "sugar", g3.sugar.get()},
+                 {"sugar", g3.sugar.get(), "lemon", nullptr}};
+    for (const auto& p : piles) {
+        ASSERT_TRUE(until([&] {
+            if (nowAct() == p.act && p.pile->visible()) {
+                EXPECT_LE(p.pile->scaleX(), bar().count() / 6.0 + 1e-6) << p.act;
+                EXPECT_FALSE(g3.riceMix->visible());
+            }
+            return nowAct() == p.next;
+        }));
+        EXPECT_FLOAT_EQ(p.pile->scaleX(), 1.f) << p.act;
+        if (p.later) {
+            EXPECT_FALSE(p.later->visible()) << p.act;
+        }
+    }
+    EXPECT_FLOAT_EQ(g3.salt->scaleX(), 1.f);
+    int mixed = 0, full = -1, frame = 0;
+    ASSERT_TRUE(until([&] {
+        ++frame;
+        if (nowAct() == "riceMix" && g3.mixAct->ticks() > 0) {
+            EXPECT_NEAR(g3.riceMix->alpha(), g3.mixAct->ticks() / 200.0, 1e-6);
+            ++mixed;
+        }
+        if (full < 0 && g3.mixAct->ticks() == 200) full = frame;
+        return cleared();
+    }));
+    stopPlayer();
+    EXPECT_GT(mixed, 10);
+    EXPECT_EQ(g3.mixAct->ticks(), 200);
+    EXPECT_FLOAT_EQ(g3.riceMix->alpha(), 1.f);
+    EXPECT_NE(contents->rotation(), 0.f);
+    EXPECT_NEAR((frame - full) / 60.0, 1.0, 2.0 / 60);  // the next action's 0.5 s, then the clear's
+}
+
+// The turner's moves tick the roast once each only with its point over a piece in the pan;
+// moves that miss every piece leave the roast to its own tick every 0.1 s.
+TEST_F(SushiStepTest, TheTurnerSpeedsTheRoastOnlyOverAPiece) {
+    cookSushi(1, {"G_5", "G_7"});
+    playTo("G_5", "roastMat");
+    auto& g5 = step<cook::RecipeG_5>("G_5");
+    wait(0.4);  // the turner takes touches
+    auto& turner = *g5.roastMat->turner;
+    Point finger = stageOf(turner);
+    down(finger);
+    // Up above the pan, out of reach of every piece, then small moves there.
+    finger.y -= 250;
+    harness().app().touch(TouchPhase::Moved, finger.x, finger.y);
+    frames(1);
+    int before = g5.roastMat->count();
+    for (int i = 0; i < 30; ++i) {
+        finger.x += i % 2 ? 2.f : -2.f;
+        harness().app().touch(TouchPhase::Moved, finger.x, finger.y);
+        frames(1);
+    }
+    const int away = g5.roastMat->count() - before;
+    EXPECT_GE(away, 4);
+    EXPECT_LE(away, 6);  // the automatic ticks of half a second alone
+    // Each move onto a piece's middle: one more tick a move.
+    before = g5.roastMat->count();
+    for (int i = 0; i < 30; ++i) {
+        auto r = g5.roasting.front()->getBounds(nullptr);
+        const Point to{r.x + r.width / 2, r.y + r.height / 2};
+        const Point at = stageOf(turner);
+        finger = {finger.x + (to.x - at.x), finger.y + (to.y - at.y)};
+        harness().app().touch(TouchPhase::Moved, finger.x, finger.y);
+        frames(1);
+    }
+    const int over = g5.roastMat->count() - before;
+    EXPECT_GE(over, 30 + 4);
+    EXPECT_LE(over, 30 + 6);
+    up(finger);
+}
+
 // The rice pot needs only the fire button after the pour: the lid closes and opens by itself,
 // the boil takes 400 ticks, and the step clears 1 s after its last action.
 TEST_F(SushiStepTest, TheRicePotBoilsFourHundredTicksWithoutInputAndClearsASecondLate) {

@@ -55,7 +55,9 @@ std::string Options::usage() {
            "  --cook SHOP:MENU         test: from the title straight to cooking that menu\n"
            "  --from-street            test: with --cook, the script's touches reach the menu\n"
            "                           from the street instead\n"
-           "  --autoplay               test: a player that follows the cooking guides\n";
+           "  --autoplay               test: a player that follows the cooking guides\n"
+           "  --contact-sheet DIR      test: with --cook and --autoplay, every action's end\n"
+           "                           frame into DIR, on one sheet, with the look checks\n";
 }
 
 std::optional<Options> Options::parse(int argc, const char* const* argv, std::string* error) {
@@ -135,6 +137,9 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
             o.fromStreet = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--contact-sheet") {
+            if (!value(o.contactSheet) || o.contactSheet.empty())
+                return fail("--contact-sheet needs a folder");
         } else if (a == "--server-only" || a == "--port") {
             return fail(a + " is handled by ./play (./play --server-only [--port N])");
         } else {
@@ -142,6 +147,8 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
         }
     }
     if (o.fromStreet && o.cookShop < 0) return fail("--from-street needs --cook SHOP:MENU");
+    if (!o.contactSheet.empty() && (o.cookShop < 0 || !o.autoplay))
+        return fail("--contact-sheet needs --cook SHOP:MENU and --autoplay");
     return o;
 }
 

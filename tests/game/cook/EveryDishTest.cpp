@@ -3,12 +3,9 @@
 #include "engine/anim/WorldClock.h"
 #include "game/cook/GuidePlayer.h"
 #include "tests/game/cook/CookRunFixture.h"
+#include "tests/game/cook/EveryDish.h"
 
 namespace game::testing {
-
-struct Dish {
-    int shop, menu;
-};
 
 class EveryDishTest : public ShellFixture, public ::testing::WithParamInterface<Dish> {};
 
@@ -20,42 +17,13 @@ TEST_P(EveryDishTest, TheGuidesAloneFinishIt) {
     game.addEventListener(engine::core::Event::ENTER_FRAME, [](engine::core::Event&) {
         engine::anim::WorldClock::shared().advanceElapsed();
     });
-    std::string result;
-    cook::GuidePlayer player(
-        [&game] { return &game; },
-        [this](engine::display::TouchPhase p, float x, float y) { harness().app().touch(p, x, y); },
-        [&result](bool ok, const std::string& why) { result = ok ? "ok" : why; }, true);
-    // The skeletal clock runs every frame, as the game's root runs it.
-    auto hook = harness().app().addFrameEndHook([&player](bool) {
-        engine::anim::WorldClock::shared().advanceElapsed();
-        player.update();
-    });
-    auto& shops = manager::ShopMgr::getInstance();
-    shops.nowShopId = d.shop;
-    shops.nowMenuId = d.menu;
-    game.screen("cook")->initialize();
-    for (int f = 0; f < 60 * 60 * 30 && !player.finished(); f += 60) frames(60);
-    harness().app().removeFrameEndHook(hook);
-    engine::anim::WorldClock::shared().clear();
-    EXPECT_EQ(result, "ok") << ::testing::PrintToString(player.log());
-    EXPECT_EQ(shops.getMadeMenuNum(d.shop, d.menu), 1);
+    EXPECT_EQ(cookByGuides(harness(), game, d), "ok");
+    EXPECT_EQ(manager::ShopMgr::getInstance().getMadeMenuNum(d.shop, d.menu), 1);
     int dishes = 0;
     for (const auto& l : trace) dishes += l.rfind("dish ", 0) == 0;
     EXPECT_EQ(dishes, 1);
 }
 
-std::vector<Dish> everyDish() {
-    std::vector<Dish> all;
-    auto& shops = manager::ShopMgr::getInstance();
-    for (int s = 0; s < manager::ShopMgr::SHOP_MAX_NUM; ++s)
-        for (int m = 0; m < shops.getMenuNumByShop(s); ++m) all.push_back({s, m});
-    return all;
-}
-
-INSTANTIATE_TEST_SUITE_P(AllMenus, EveryDishTest, ::testing::ValuesIn(everyDish()),
-                         [](const ::testing::TestParamInfo<Dish>& i) {
-                             return "shop" + std::to_string(i.param.shop) + "_menu" +
-                                    std::to_string(i.param.menu);
-                         });
+INSTANTIATE_TEST_SUITE_P(AllMenus, EveryDishTest, ::testing::ValuesIn(everyDish()), dishName);
 
 }  // namespace game::testing

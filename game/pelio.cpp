@@ -24,7 +24,11 @@
 #include "game/Game.h"
 #include "game/Main.h"
 #include "game/adoru/AdORUANE.h"
+#include "game/cook/ContactSheet.h"
+#include "game/cook/CookObj.h"
 #include "game/cook/GuidePlayer.h"
+#include "game/cook/LookChecks.h"
+#include "game/cook/RecipeStep.h"
 #include "game/custom/InGameConst.h"
 #include "game/manager/AdMgr.h"
 #include "game/manager/AniMgr.h"
@@ -35,6 +39,7 @@
 #include "game/manager/SoundMgr.h"
 #include "game/net/ConnectMgr.h"
 #include "game/net/HttpTransport.h"
+#include "game/screens/InCook.h"
 #include "game/screens/Intro.h"
 #include "game/ui/PopMsg.h"
 #include "game/util/DevOptions.h"
@@ -207,8 +212,15 @@ int main(int argc, char** argv) {
     services.keepAwake = [&platform](bool on) { platform.events().setKeepAwake(on); };
     services.setRendering = [a](bool on) { a->setRendering(on); };
     game::Main shell(services);
-    app->setScreenName([&shell]() -> std::string_view {
-        return shell.game() ? std::string_view(shell.game()->nowScreen()) : std::string_view();
+    // While cooking, the step scene shown too ("Cook/I_5"), so a look or a hitch is found by step.
+    app->setScreenName([&shell, name = std::string()]() mutable -> std::string_view {
+        game::Game* g = shell.game();
+        if (!g) return {};
+        name = g->nowScreen();
+        auto* cook = dynamic_cast<game::screens::InCook*>(g->screen("cook"));
+        if (name == "Cook" && cook && cook->cookObj() && cook->cookObj()->nowScene())
+            name += "/" + cook->cookObj()->nowScene()->stepName();
+        return name;
     });
 
     engine::core::Owner listeners;
@@ -222,6 +234,7 @@ int main(int argc, char** argv) {
     });
     platform.events().activated.connect(listeners.token(), [&shell] { shell.onActivate(); });
 
+    game::cook::ContactSheet sheet;
     std::unique_ptr<game::cook::GuidePlayer> player;
     uint64_t playerHook = 0;
     if (dev.autoplay) {
@@ -243,6 +256,19 @@ int main(int argc, char** argv) {
             return std::nullopt;
         });
         playerHook = app->addFrameEndHook([&player](bool) { player->update(); });
+        if (!options->contactSheet.empty() && app->glRenderer()) {
+            auto& looks = player->watchLooks(app->renderer());
+            // Only the end frames are drawn, when each action ends.
+            if (options->screenshots.empty()) app->setStageDrawn(false);
+            looks.onActionEnd = [&sheet, &looks, a](const std::string& step,
+                                                    const std::string& act) {
+                sheet.add(step + "_" + act, looks.picture(a->stage()));
+            };
+            looks.onToolInPlace = [&sheet, &looks, a](const std::string& step,
+                                                      const std::string& act) {
+                sheet.add(step + "_" + act + "_tool", looks.picture(a->stage()));
+            };
+        }
     }
     // The test options' own part, once a frame: with --autoplay and --cook the title's first
     // touch is the test player's; a run that cooks another menu than the one asked fails.
@@ -275,6 +301,17 @@ int main(int argc, char** argv) {
     }
     shell.start();
     int rc = app->run();
+    if (player && player->looks()) {
+        const auto& failures = player->looks()->failures();
+        for (const auto& f : failures) std::fprintf(stderr, "looks: %s\n", f.c_str());
+        const std::string name = std::to_string(dev.cookShop) + "_" + std::to_string(dev.cookMenu) +
+                                 (options->lang.empty() ? "" : "_" + options->lang);
+        if (!sheet.write(options->contactSheet, name, failures)) {
+            std::fprintf(stderr, "pelio: the contact sheet could not be written to %s\n",
+                         options->contactSheet.c_str());
+            if (rc == 0) rc = 1;
+        }
+    }
     // A quit during the logo: the font worker stops and is joined here.
     engine::media::FontLibrary::cancelBackground();
     if (playerHook) app->removeFrameEndHook(playerHook);

@@ -2,7 +2,7 @@
 """Adds the shared kitchen tools that the shops' steps name but the tool atlases lacked to
 assets/atlases/toolr.json (a second bowl, the lids of the pot, pan and steamer, the sweet potatoes' steamer and a
 puff of steam, the sink,
-its faucet and front, the wash bowl) and tools.json (ladle, tongs, sauce brush, the grater's
+its faucet and front, the wash bowl) and tools.json (ladle, paddle, whisk and turner standing on their tips, tongs, sauce brush, the grater's
 cheese, the water bottle and the syrup bottle drawn without labels). The frames
 already there are kept as they are; this script's frames are one line each at the end of
 the list, replaced on every run."""
@@ -10,7 +10,7 @@ import json
 import os
 
 from artkit import (ATLASES, alpha, bowl_back, bowl_front, brush, darker, dots, dough_disc, highlight, ladle, lay, line,
-                    liquid, mound, poly, pot_lid, shaded, steamer)
+                    liquid, mound, poly, pot_lid, shaded, steamer, whisk)
 
 
 def frame(name, size, layers):
@@ -48,7 +48,16 @@ TOOL_R = [
     frame("washBowlF0000", (300, 60), [lay("roundrect", [0, 0, 300, 60], alpha("#f0f4f8", 0.9), "#909aa4", 3, radius=28), highlight([30, 10, 80, 14], "#f0f4f8")]),
 ]
 TOOL_S = [
-    frame("ladle0000", (80, 240), ladle([0, 0, 80, 240])),
+    # The tools that work inside a vessel stand on their tip: the bottom of the bowl, loops or
+    # blade is at the pivot the steps give them ((40, 160); the turner's (40, 210)), and the
+    # rest of the tool rises above it.
+    frame("ladle0000", (80, 162), ladle([0, 0, 80, 162])),
+    frame("paddle0000", (80, 162), shaded("roundrect", [32, 0, 16, 104], "wood", 2, radius=6)
+          + shaded("ellipse", [6, 58, 68, 102], "#e0b070", 3)),
+    frame("whisk0000", (80, 162), whisk([0, 0, 80, 160])),
+    frame("turner0000", (90, 212), shaded("roundrect", [36, 0, 18, 126], "#303030", 2, radius=6)
+          + shaded("roundrect", [0, 120, 90, 90], "steel", 3, radius=8)
+          + [line((22, 146), (68, 146), "#808490", 3), line((22, 174), (68, 174), "#808490", 3)]),
     frame("tongs0000", (80, 140), tongs(80, 140)),  # the tips at the pivot (40, 120)
     frame("pizza0000", (80, 200), brush([0, 0, 80, 200], "sauce")),
     # The block of cheese on the grater: a wedge of yellow with its holes, no label.

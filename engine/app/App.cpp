@@ -74,7 +74,8 @@ std::unique_ptr<App> App::create(const Options& options, std::string* error,
         script = Script::load(options.script, error);
         if (!script) return nullptr;
     }
-    bool wantsPixels = !options.screenshots.empty() || (script && scriptWantsShots(*script));
+    bool wantsPixels = !options.screenshots.empty() || !options.contactSheet.empty() ||
+                       (script && scriptWantsShots(*script));
     std::unique_ptr<render::GLContext> context;
     std::unique_ptr<render::Renderer> renderer;
     render::GLRenderer* gl = nullptr;
@@ -306,7 +307,7 @@ void App::step() {
     }
 
     keepOverlayOnTop();
-    if (_rendering) render();
+    if (_rendering && _stageDrawn) render();
     for (const auto& s : _shots)
         if (s.frame == _frame) writeScreenshot(s.path);
     for (const auto& p : _pendingShots) writeScreenshot(p);

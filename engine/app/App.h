@@ -108,6 +108,9 @@ class App {
     // replies and plug-in events go on. Phones stop the display list while in the background.
     void setRendering(bool on) { _rendering = on; }
     bool rendering() const { return _rendering; }
+    // Off: the stage is not drawn at the end of each frame, though the display list still
+    // advances; what a test looks at it draws itself, into render textures. On by default.
+    void setStageDrawn(bool on) { _stageDrawn = on; }
 
     // The screen the frame log names for each frame (none: "-").
     using ScreenName = std::function<std::string_view()>;
@@ -172,6 +175,7 @@ class App {
     bool _shotFailed = false;
     bool _active = true;
     bool _rendering = true;
+    bool _stageDrawn = true;
     bool _mouseDown = false;
     device::Platform* _platform = nullptr;
     std::shared_ptr<device::OverlayView> _overlayView;

@@ -120,6 +120,9 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
             o.fromStreet = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--contact-sheet") {
+            if (!value(o.contactSheet) || o.contactSheet.empty())
+                return fail("--contact-sheet needs a folder");
         } else if (a == "--server-only" || a == "--port") {
             return fail(a + " is handled by ./play (./play --server-only [--port N])");
         } else {
@@ -127,6 +130,8 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
         }
     }
     if (o.fromStreet && o.cookShop < 0) return fail("--from-street needs --cook SHOP:MENU");
+    if (!o.contactSheet.empty() && (o.cookShop < 0 || !o.autoplay))
+        return fail("--contact-sheet needs --cook SHOP:MENU and --autoplay");
     return o;
 }
 

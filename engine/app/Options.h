@@ -35,6 +35,8 @@ struct Options {
     int cookMenu = -1;
     bool fromStreet = false;
     bool autoplay = false;
+    // With --cook and --autoplay: a contact sheet of every action's end frame, into this folder.
+    std::string contactSheet;
 
     // Parses argv (argv[0] is skipped). On failure returns nothing and says why in `error`.
     static std::optional<Options> parse(int argc, const char* const* argv,

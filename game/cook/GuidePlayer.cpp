@@ -8,6 +8,7 @@
 #include "engine/display/Stage.h"
 #include "game/Game.h"
 #include "game/cook/CookObj.h"
+#include "game/cook/LookChecks.h"
 #include "game/cook/ProgressObj.h"
 #include "game/cook/RecipeStep.h"
 #include "game/cook/ani/GuideAni.h"
@@ -95,6 +96,7 @@ CookObj* GuidePlayer::cookObj() const {
 void GuidePlayer::update() {
     if (_finished) return;
     ++_frame;
+    if (_looks) _looks->update(cookObj());
     // A gesture under way goes on to its release, one touch a frame.
     if (!_queue.empty()) {
         Touch t = _queue.front();
@@ -340,9 +342,15 @@ void GuidePlayer::planPath(const std::vector<Point>& points) {
     _queue.push_back({TouchPhase::Ended, points.back().x, points.back().y});
 }
 
+LookChecks& GuidePlayer::watchLooks(engine::render::Renderer& renderer) {
+    if (!_looks) _looks = std::make_shared<LookChecks>(renderer);
+    return *_looks;
+}
+
 void GuidePlayer::fail(const std::string& why) {
     if (_finished) return;
     _finished = true;
+    if (_looks) _looks->finish();
     _queue.clear();
     if (_done) _done(false, why);
 }
@@ -350,6 +358,7 @@ void GuidePlayer::fail(const std::string& why) {
 void GuidePlayer::finish() {
     if (_finished) return;
     _finished = true;
+    if (_looks) _looks->finish();
     if (_done) _done(true, "");
 }
 

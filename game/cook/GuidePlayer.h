@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,10 @@ class DisplayObject;
 class DisplayObjectContainer;
 }  // namespace engine::display
 
+namespace engine::render {
+class Renderer;
+}
+
 namespace game {
 class Game;
 }
@@ -22,6 +27,7 @@ class Game;
 namespace game::cook {
 
 class CookObj;
+class LookChecks;
 namespace cut {
 struct CutGuides;
 }
@@ -52,6 +58,10 @@ class GuidePlayer {
 
     // Once per frame, after the frame's logic.
     void update();
+
+    // Looks at what each action did to the picture as it plays (LookChecks; on a GL renderer).
+    LookChecks& watchLooks(engine::render::Renderer& renderer);
+    const std::shared_ptr<LookChecks>& looks() const { return _looks; }
 
     // What it did, for tests ("tap 240 560", "drag ...").
     const std::vector<std::string>& log() const { return _log; }
@@ -105,6 +115,7 @@ class GuidePlayer {
     engine::Point _cutDir{-1, 0};  // the last stroke direction of a lying cut line
     std::vector<Touch> _lastCut;   // the last gesture on the cutting board
     std::vector<std::string> _log;
+    std::shared_ptr<LookChecks> _looks;
 };
 
 }  // namespace game::cook

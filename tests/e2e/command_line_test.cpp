@@ -485,6 +485,12 @@ TEST_F(CommandLine, PlayRunsTheGameInTheUsersFolder) {
         {"--cook", with({"--cook", "0:0"}), {}, 0, {}},
         {"--from-street", with({"--cook", "0:0", "--from-street"}), {}, 0, {}},
         {"--autoplay", with({"--cook", "0:0", "--autoplay"}), {}, 0, {}},
+        {"--contact-sheet",
+         with({"--cook", "0:0", "--autoplay", "--contact-sheet", "sheets"}),
+         {},
+         0,
+         {},
+         {"sheets/0_0.txt"}},
         {"--help", {"--help"}, {}, 0, {}, {}, {"xdg"}, "--server-only"},
     };
     Child game({(buildDir() / "pelio").string(), "--help"}, root, {}, root / "logs" / "game");

@@ -7,6 +7,7 @@
 #include "game/cook/ProgressObj.h"
 #include "game/cook/kit/KitStep.h"
 #include "game/cook/kit/PaddleWorld.h"
+#include "game/cook/kit/ToolStrokes.h"
 
 namespace game::cook::kit {
 
@@ -61,6 +62,11 @@ void PhysicsRoastAction::start(KitStep& step) {
     };
     _held.start(step);
     if (autoTicks) autoTick();
+}
+
+std::optional<GestureHint> PhysicsRoastAction::hint() const {
+    if (autoTicks || !_step || _done || !turner || !_held.armed()) return std::nullopt;
+    return ToolStrokes::circles(*turner, point(), guide, 40, 4);
 }
 
 void PhysicsRoastAction::autoTick() {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Geom.h"
 #include "engine/display/DisplayObject.h"
+#include "game/cook/kit/GestureHint.h"
 #include "game/cook/kit/HeldTool.h"
 #include "game/cook/kit/KitAction.h"
 
@@ -31,7 +32,7 @@ class PaddleWorld;
 // one tick routine, which does nothing once the total is reached, and a new start cancels
 // what an earlier run of the action still had pending. The toaster's form has no automatic
 // tick, sounds every 30th tick and waits 1 s before going on.
-class PhysicsRoastAction : public KitAction {
+class PhysicsRoastAction : public KitAction, public Hinted {
   public:
     PaddleWorld* world = nullptr;
     std::shared_ptr<engine::display::DisplayObject> turner;
@@ -57,6 +58,9 @@ class PhysicsRoastAction : public KitAction {
     void start(KitStep& step) override;
     void stop() override;
     int count() const { return _count; }
+    // Without automatic ticks, while the turner waits: down on it, then its point round the
+    // guide (the turner stands on its tip, above the finger's circles).
+    std::optional<GestureHint> hint() const override;
 
   private:
     void tick();

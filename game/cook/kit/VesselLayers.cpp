@@ -91,8 +91,9 @@ std::shared_ptr<StirAction> VesselLayers::stir(const std::string& name, const st
                                                StirAction::Form form, engine::Point guide,
                                                DisplayObject* mixed, DisplayObject* base) {
     auto pic = _step.picture(Assets::getAtlasToolS(), tool, place.x, place.y);
-    // Stirring happens inside the vessel: the head goes behind its front rim.
-    if (vesselFront && vesselFront->parent() == &_step)
+    // The tool works from above: over the vessel's front rim, its tip (the pivot) in the bowl.
+    if (vesselFront && vesselFront->parent() == &_step &&
+        _step.getChildIndex(pic.get()) < _step.getChildIndex(vesselFront))
         _step.setChildIndex(pic.get(), _step.getChildIndex(vesselFront));
     pic->setPivot(pivot.x, pivot.y);
     pic->setVisible(false);

@@ -26,7 +26,7 @@ class KitStep;
 //            or a 0.2 s tween to scale r (Scale);
 //  sprinkle  the same with Scale;
 //  egg       EggCrackAction, each report shows the next egg layer;
-//  stir      StirAction over the drop target, the tool behind the vessel's front; each tick
+//  stir      StirAction over the drop target, the tool over the vessel's front; each tick
 //            shows the mixed layer at alpha k/total and takes the base layer to 1 - k/total.
 // With raiseOnShow a layer goes to the top of its holder when it first shows, so the layers
 // stack in the order the player added them.

@@ -7,6 +7,7 @@
 #include "engine/app/App.h"
 #include "engine/app/Harness.h"
 #include "engine/app/Options.h"
+#include "engine/display/RenderContext.h"
 #include "game/Assets.h"
 #include "game/Game.h"
 
@@ -23,6 +24,9 @@ inline bool moveToGl(std::unique_ptr<engine::app::Harness>& harness,
     if (!app) return false;
     game->removeFromParent();
     harness = std::make_unique<engine::app::Harness>(std::move(app));
+    // The old app's end unset the current renderer: render textures made from now on (a
+    // paint surface's) are the new one's.
+    engine::display::setCurrentRenderer(&harness->app().renderer());
     Assets::setRenderer(&harness->app().renderer());
     harness->stage().addChild(game);
     return true;

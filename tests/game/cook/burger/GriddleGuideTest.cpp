@@ -2,14 +2,10 @@
 // is done.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "game/cook/CookObj.h"
 #include "game/cook/Recipe_E/RecipeE_1.h"
 #include "game/cook/Recipe_E/RecipeE_2.h"
 #include "game/cook/ani/GuideAni.h"
-#include "tests/game/cook/GlShots.h"
 #include "tests/game/cook/burger/BurgerFixture.h"
 
 namespace game::testing {
@@ -61,33 +57,6 @@ TEST_F(GriddleGuideTest, TheGridironsFireButtonShowsTheTapHandUntilTapped) {
     harness().tap(420, 400);
     EXPECT_FALSE(hand->visible());
     EXPECT_TRUE(step<cook::RecipeE_2>("E_2").flame->visible());
-}
-
-// The two guides on the offscreen GL renderer, for looking at; runs only when
-// PELIO_BURGER_SHOTS names a folder to write them to.
-TEST_F(GriddleGuideTest, Shots) {
-    const char* dir = std::getenv("PELIO_BURGER_SHOTS");
-    if (!dir || !*dir) GTEST_SKIP() << "PELIO_BURGER_SHOTS is not set";
-    std::filesystem::path shots = dir;
-    std::string error;
-    ASSERT_TRUE(moveToGl(_harness, _game, shots, &error)) << error;
-    cookSteps(0, {"E_2", "E_12"});
-    ASSERT_TRUE(until([&] { return cook().touchGuide()->visible(); }, 2));
-    wait(0.3);
-    harness().shot((shots / "e2_fire_guide.png").string());
-    cook().disposeTemporarily();
-    frames(1);
-    cookSteps(0, {"E_1", "E_12"});
-    play();
-    ASSERT_TRUE(until([&] { return nowAct() == "roastT"; }, 60));
-    stopPlayer();
-    wait(0.4);
-    auto& e1 = step<cook::RecipeE_1>("E_1");
-    auto tip = cook::kit::KitStep::stagePos(*e1.turner);
-    harness().down(tip.x, tip.y);
-    for (int i = 1; i <= 10; ++i) harness().move(tip.x - 8.f * i, tip.y + 6.f * i);
-    harness().shot((shots / "e1_turner_held.png").string());
-    harness().up(tip.x - 80, tip.y + 60);
 }
 
 }  // namespace game::testing

@@ -1,6 +1,4 @@
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <map>
 
 #include "engine/core/Juggler.h"
@@ -11,7 +9,6 @@
 #include "game/cook/kit/LidAction.h"
 #include "game/cook/kit/PieceDropAction.h"
 #include "tests/game/cook/CookRunFixture.h"
-#include "tests/game/cook/GlShots.h"
 #include "tests/game/cook/kit/KitSteps.h"
 #include "tests/game/shell/FakeVideo.h"
 
@@ -764,102 +761,5 @@ INSTANTIATE_TEST_SUITE_P(
                 1,
                 3},
         PayCase{"left with the offer open", {Do::Video, Do::Leave, Do::Again}, 0, 0}));
-
-// ---- Pictures -------------------------------------------------------------------------------
-
-// The swing's arrow, a menu come back with a grey card, the question, dropped pieces and the
-// plating with its video offer, on the offscreen GL renderer; runs only when PELIO_KIT_SHOTS
-// names a folder to write them to.
-class KitLidChoiceShotTest : public KitLidChoiceTest {
-  protected:
-    void SetUp() override {
-        const char* dir = std::getenv("PELIO_KIT_SHOTS");
-        if (!dir || !*dir) GTEST_SKIP() << "PELIO_KIT_SHOTS is not set";
-        _shots = dir;
-        KitLidChoiceTest::SetUp();
-        std::string error;
-        ASSERT_TRUE(moveToGl(_harness, _game, _shots, &error)) << error;
-    }
-    void shot(const char* file) {
-        harness().shot((_shots / file).string());
-        frames(1);
-    }
-    void leave() {
-        cook().disposeTemporarily();
-        frames(1);
-    }
-    std::filesystem::path _shots;
-};
-
-TEST_F(KitLidChoiceShotTest, Scenes) {
-    LidStep::list() = {"lid"};
-    LidStep::setup() = [](LidStep& s) {
-        s.lid->form = LidAction::Form::Swing;
-        s.lid->swing = {1, 1, 5};
-        s.lid->guide = {140, 320};
-        s.lid->guideDeg = -30;
-    };
-    start({"A_1"});
-    wait(1.3);
-    shot("lid_swing.png");
-    leave();
-
-    run("A_2");
-    wait(1.2);
-    auto& cards = dynamic_cast<CardMenu*>(step<PickStep>("A_2").menu->menu())->menu()->cards();
-    Point p = centre(*cards[3]);
-    harness().tap(p.x, p.y);
-    wait(1.4);
-    shot("menu_again.png");
-    leave();
-
-    run("A_3");
-    wait(1.0);
-    shot("yes_no.png");
-    leave();
-
-    for (int i = 0; i < 6; ++i)
-        DropStep::picks().push_back({{i, 180.f + 25 * static_cast<float>(i), 520, 1, 1, 0},
-                                     {i, 180.f + 25 * static_cast<float>(i), 600, 1, 1, 30}});
-    run("A_4");
-    wait(0.6);
-    for (int i = 0; i < 6; ++i) harness().tap(240, 250);
-    wait(1.5);
-    shot("drops.png");
-    leave();
-
-    video.ready = true;
-    run("A_10");
-    wait(1.3);
-    shot("plate_buttons.png");
-    harness().tap(60, 700);
-    wait(0.5);
-    shot("plate_offer.png");
-    msg().tapNo();
-    leave();
-
-    // The shops' own users of the drop action: the toast plating and the burger stack.
-    cook::CookObj::sources().registry = nullptr;
-    struct Real {
-        int shop, menu;
-        const char* step;
-        const char* file;
-    };
-    for (const Real& r :
-         {Real{0, 5, "A_11", "toast_plating.png"}, Real{4, 1, "E_6", "burger.png"}}) {
-        list = {r.step};
-        manager::ShopMgr::getInstance().nowShopId = r.shop;
-        manager::ShopMgr::getInstance().nowMenuId = r.menu;
-        screen().initialize();
-        wait(2.0);
-        for (int c : {1, 4, 0}) {
-            Point p = cook::MatMenuObj::position(cook::MatMenuObj::SAMETIME, 6, c);
-            harness().tap(p.x, p.y);
-        }
-        wait(0.5);
-        shot(r.file);
-        leave();
-    }
-}
 
 }  // namespace game::testing::kit

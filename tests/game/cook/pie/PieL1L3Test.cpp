@@ -69,9 +69,11 @@ TEST_F(PieCrustTest, TheDoughCollectsItsFiveIngredientsAndIsStirredInTwoHundredT
     // Four turns one way, one the other.
     EXPECT_NEAR(std::remainder(l1.contents->rotation() - turn - 0.3, 2 * M_PI), 0, 1e-4);
     lift(at);
-    // The rest by steady moves one way; the dough shows the ticks before each.
-    touch(TouchPhase::Began, {300, 470});
-    at = {300, 470};
+    // The rest by steady moves one way, the paddle taken again by its blade, just above its
+    // tip; the dough shows the ticks before each.
+    at = cook::kit::KitStep::stagePos(*mix.tool);
+    at.y -= 10;
+    touch(TouchPhase::Began, at);
     while (mix.ticks() < cook::RecipeL_1::TOTAL_BAR) {
         const float x = at.x - 3;
         at = {x < 200 ? 300 : x, at.y + (x < 200 ? -1 : 1) * 0.f + 2};

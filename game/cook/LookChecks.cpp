@@ -1,0 +1,271 @@
+#include "game/cook/LookChecks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/display/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "game/cook/CookObj.h"
+#include "game/cook/ProgressObj.h"
+#include "game/cook/RecipeStep.h"
+#include "game/cook/kit/DragInAction.h"
+#include "game/cook/kit/EggCrackAction.h"
+#include "game/cook/kit/KitStep.h"
+#include "game/cook/kit/PaintAction.h"
+#include "game/cook/kit/PourAction.h"
+#include "game/cook/kit/SprinkleAction.h"
+#include "game/cook/kit/StirAction.h"
+#include "game/cook/kit/SwipeAction.h"
+#include "game/cook/kit/VesselLayers.h"
+#include "game/objects/ani/CharAni.h"
+#include "game/screens/InCook.h"
+
+namespace game::cook {
+
+using engine::Rect;
+using engine::display::DisplayObject;
+
+namespace {
+constexpr int W = 480, H = 800;
+constexpr int CHANGED = 24;  // a channel's step that counts as a changed pixel
+constexpr int OPAQUE = 128;  // alpha that counts as drawn
+
+bool shown(const DisplayObject* o) {
+    if (!o || !o->isOnStage()) return false;
+    for (; o; o = o->parent())
+        if (!o->visible() || o->alpha() <= 0.02f) return false;
+    return true;
+}
+
+// The rectangle clipped to the stage, in whole pixels.
+struct Box {
+    int x0, y0, x1, y1;
+    explicit Box(const Rect& r)
+        : x0(std::clamp(static_cast<int>(std::floor(r.x)), 0, W)),
+          y0(std::clamp(static_cast<int>(std::floor(r.y)), 0, H)),
+          x1(std::clamp(static_cast<int>(std::ceil(r.x + r.width)), 0, W)),
+          y1(std::clamp(static_cast<int>(std::ceil(r.y + r.height)), 0, H)) {}
+    int area() const { return std::max(0, x1 - x0) * std::max(0, y1 - y0); }
+};
+
+template <class Fn>
+int count(const Box& b, Fn fn) {
+    int n = 0;
+    for (int y = b.y0; y < b.y1; ++y)
+        for (int x = b.x0; x < b.x1; ++x) n += fn(static_cast<size_t>(y * W + x) * 4) ? 1 : 0;
+    return n;
+}
+
+bool differs(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, size_t i) {
+    for (int c = 0; c < 4; ++c)
+        if (std::abs(int(a[i + c]) - int(b[i + c])) > CHANGED) return true;
+    return false;
+}
+
+std::string rectText(const Rect& r) {
+    return "(" + std::to_string(int(r.x)) + "," + std::to_string(int(r.y)) + " " +
+           std::to_string(int(r.width)) + "x" + std::to_string(int(r.height)) + ")";
+}
+
+Rect unite(const Rect& a, const Rect& b) {
+    if (a.width <= 0 || a.height <= 0) return b;
+    if (b.width <= 0 || b.height <= 0) return a;
+    float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    float x1 = std::max(a.x + a.width, b.x + b.width),
+          y1 = std::max(a.y + a.height, b.y + b.height);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+}  // namespace
+
+LookChecks::LookChecks(engine::render::Renderer& renderer) : _renderer(renderer) {}
+
+LookChecks::~LookChecks() = default;
+
+std::vector<uint8_t> LookChecks::draw(DisplayObject& o, float alpha) {
+    if (!_target) _target = std::make_unique<engine::display::RenderTexture>(W, H, &_renderer);
+    _target->clear();
+    _target->draw(o, o.getTransformationMatrix(nullptr), alpha);
+    auto px = _target->readPixels();
+    if (px.size() != size_t(W) * H * 4) px.assign(size_t(W) * H * 4, 0);
+    return px;
+}
+
+void LookChecks::update(CookObj* cook) {
+    RecipeStep* scene =
+        cook && cook->state() == CookObj::State::Running ? cook->nowScene() : nullptr;
+    auto* kit = dynamic_cast<kit::KitStep*>(scene);
+    const std::string act = kit ? kit->nowAct() : std::string();
+    if (_now && (!scene || scene->stepName() != _now->step || act != _now->name)) {
+        // The step's last action ends with the clear effect: the scene is still there.
+        _scene = cook && cook->nowScene() && cook->nowScene()->stepName() == _now->step
+                     ? cook->nowScene()
+                     : nullptr;
+        _cook = cook;
+        end();
+    }
+    _scene = scene;
+    _cook = cook;
+    if (!scene) return;
+    if (!_now) begin(*scene);
+    ++_now->frames;
+    if (_now->stirTool && !_now->toolChecked) checkStirTool(*scene);
+    if (_now->frames % COVER_EVERY == 0) checkCover(*cook, *scene, true);
+}
+
+void LookChecks::finish() {
+    if (!_now) return;
+    _scene = nullptr;
+    end();
+}
+
+void LookChecks::begin(RecipeStep& scene) {
+    _now = std::make_unique<Action>();
+    Action& a = *_now;
+    a.step = scene.stepName();
+    auto* kit = dynamic_cast<kit::KitStep*>(&scene);
+    if (!kit) return;
+    a.name = kit->nowAct();
+    kit::KitAction* ka = kit->action(a.name);
+    if (!ka) return;
+    auto* vessel = dynamic_cast<kit::VesselLayers*>(kit);
+    auto boundsOf = [](const DisplayObject* o) {
+        return o && o->isOnStage() ? o->getBounds(nullptr) : Rect{};
+    };
+    Rect known = vessel ? boundsOf(vessel->dropTarget) : Rect{};
+    a.vesselAll = unite(known, vessel ? boundsOf(vessel->vesselFront) : Rect{});
+    auto adds = [&a](const DisplayObject* at, Rect fallback) {
+        Rect r = at && at->isOnStage() ? at->getBounds(nullptr) : fallback;
+        a.adds = r.width > 0 && r.height > 0 ? Action::Adds::InVessel : Action::Adds::InScene;
+        a.vessel = r;
+    };
+    if (auto* d = dynamic_cast<kit::DragInAction*>(ka)) {
+        if (d->target) adds(d->target, known);
+        if (d->hideOnHit) a.tool = d->item;
+    } else if (auto* s = dynamic_cast<kit::StirAction*>(ka)) {
+        if (s->contents || s->onTick) adds(s->area, known);
+        a.tool = s->tool;
+        a.place = s->place;
+        a.stirTool = s->tool != nullptr && s->form != kit::StirAction::Form::Anywhere;
+        if (s->area) a.vesselAll = unite(a.vesselAll, boundsOf(s->area));
+    } else if (auto* p = dynamic_cast<kit::PaintAction*>(ka)) {
+        adds(p->area, known);
+        a.tool = p->tool;
+    } else if (auto* t = dynamic_cast<kit::ToolAction*>(ka)) {
+        if (dynamic_cast<kit::PourAction*>(ka) || dynamic_cast<kit::SprinkleAction*>(ka) ||
+            dynamic_cast<kit::EggCrackAction*>(ka))
+            adds(nullptr, known);
+        if (t->tool()) a.tool = t->tool()->shared_from_this();
+    } else if (auto* w = dynamic_cast<kit::SwipeAction*>(ka)) {
+        a.tool = w->tool;
+    }
+    if (a.adds != Action::Adds::No) a.before = draw(scene);
+}
+
+void LookChecks::end() {
+    if (onActionEnd) onActionEnd(_now->step, _now->name.empty() ? "-" : _now->name);
+    if (_now->adds != Action::Adds::No && _scene) checkContents(draw(*_scene));
+    checkToolGone();
+    if (_scene && _cook) checkCover(*_cook, *_scene, false);
+    _now.reset();
+}
+
+void LookChecks::failure(const std::string& check, const std::string& what) {
+    // One line for each check of an action: the first time it failed.
+    const std::string key =
+        _now->step + " " + (_now->name.empty() ? "-" : _now->name) + ": " + check + ": ";
+    for (const auto& f : _failures)
+        if (f.rfind(key, 0) == 0) return;
+    _failures.push_back(key + what);
+}
+
+void LookChecks::checkContents(const std::vector<uint8_t>& after) {
+    const Action& a = *_now;
+    const Rect r = a.adds == Action::Adds::InVessel ? a.vessel : Rect{0, 0, W, H};
+    const Box b(r);
+    const int n = count(b, [&](size_t i) { return differs(a.before, after, i); });
+    const int need = std::max(MIN_CHANGED, b.area() / 200);
+    if (n < need)
+        failure("contents", "unchanged inside " + rectText(r) + " (" + std::to_string(n) +
+                                " px changed, at least " + std::to_string(need) + " wanted)");
+}
+
+void LookChecks::checkToolGone() {
+    auto tool = _now->tool.lock();
+    if (!tool || !shown(tool.get())) return;
+    // What of it is still drawn, as the stage shows it (its parents' alpha too).
+    float alpha = 1;
+    for (const DisplayObject* o = tool->parent(); o; o = o->parent()) alpha *= o->alpha();
+    const std::vector<uint8_t> px = draw(*tool, alpha);
+    const Rect r = tool->getBounds(nullptr);
+    const int n = count(Box({0, 0, W, H}), [&](size_t i) { return px[i + 3] >= OPAQUE / 2; });
+    if (n >= MIN_CHANGED)
+        failure("tool left", "still shown after its action at " + rectText(r) + " (" +
+                                 std::to_string(n) + " px)");
+}
+
+void LookChecks::checkCover(CookObj& cook, RecipeStep& scene, bool working) {
+    struct Keep {
+        std::string what;
+        Rect r;
+        int factor;
+    };
+    std::vector<Keep> keep;
+    if (auto bar = ProgressObj::current(); bar && shown(bar.get()))
+        keep.push_back({"the progress bar", bar->getBounds(nullptr), 1});
+    for (DisplayObject* o = cook.parent(); o; o = o->parent())
+        if (auto* screen = dynamic_cast<screens::InCook*>(o)) {
+            if (auto* her = screen->heroine(); her && shown(her) && her->zone(0))
+                keep.push_back(
+                    {"the heroine's face", her->zone(0)->getBounds(nullptr), FACE_SHARE_FACTOR});
+            break;
+        }
+    if (keep.empty()) return;
+    const std::vector<uint8_t> px = draw(scene);
+    for (const auto& [what, r, factor] : keep) {
+        const Box b(r);
+        const int n = count(b, [&](size_t i) { return px[i + 3] >= OPAQUE; });
+        // A tool at work may cross the edge of the bar or of her face, not hide them.
+        const int need = b.area() / ((working ? WORKING_COVER_SHARE : REST_COVER_SHARE) * factor);
+        if (n >= need)
+            failure(working ? "cover while working" : "cover",
+                    "drawn over " + what + " " + rectText(r) + " (" + std::to_string(n) + " px, " +
+                        std::to_string(need) + " allowed)");
+    }
+}
+
+void LookChecks::checkStirTool(RecipeStep& scene) {
+    Action& a = *_now;
+    auto tool = a.tool.lock();
+    if (!tool || !shown(tool.get()) || !tool->parent()) return;
+    if (std::abs(tool->x() - a.place.x) > 0.5f || std::abs(tool->y() - a.place.y) > 0.5f) return;
+    a.toolChecked = true;
+    if (onToolInPlace) onToolInPlace(a.step, a.name);
+    const Rect t = tool->getBounds(nullptr);
+    const engine::Point tip = tool->parent()->localToGlobal({tool->x(), tool->y()});
+    if (t.y + t.height > tip.y + TIP_REACH)
+        failure("tool tip", "its picture reaches " + std::to_string(int(t.y + t.height - tip.y)) +
+                                " px below its tip " + rectText(t));
+    else if (a.vesselAll.height > 0 && t.y + t.height > a.vesselAll.y + a.vesselAll.height)
+        failure("tool tip", "its picture hangs below its vessel " + rectText(a.vesselAll));
+    // Drawn over the vessel: where the tool alone is opaque, the scene shows it.
+    const std::vector<uint8_t> with = draw(scene);
+    tool->setVisible(false);
+    const std::vector<uint8_t> without = draw(scene);
+    tool->setVisible(true);
+    const std::vector<uint8_t> alone = draw(*tool);
+    const Box b(t);
+    int opaque = 0, hidden = 0;
+    for (int y = b.y0; y < b.y1; ++y)
+        for (int x = b.x0; x < b.x1; ++x) {
+            size_t i = static_cast<size_t>(y * W + x) * 4;
+            if (alone[i + 3] < 250) continue;
+            ++opaque;
+            hidden += differs(with, without, i) ? 0 : 1;
+        }
+    if (opaque > 0 && static_cast<float>(hidden) > HIDDEN_SHARE * static_cast<float>(opaque))
+        failure("tool under", "drawn under the scene: " + std::to_string(hidden) + " of its " +
+                                  std::to_string(opaque) + " px hidden");
+}
+
+}  // namespace game::cook

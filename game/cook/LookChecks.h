@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Geom.h"
+
+namespace engine::display {
+class DisplayObject;
+class RenderTexture;
+}  // namespace engine::display
+
+namespace engine::render {
+class Renderer;
+}
+
+namespace game::cook {
+
+class CookObj;
+class RecipeStep;
+
+// What each action of a step did to the picture, seen as the guide-following player cooks
+// (on a GL renderer: the step scene alone is drawn into a picture of its own, so neither the
+// heroine's idle moves nor the bubble count). At the end of each action:
+//  - contents: an action that adds to or changes a vessel's contents (a drag-in onto it, a
+//    pour, a sprinkle, an egg, a stir, a paint) changed pixels inside the vessel's bounds
+//    (the whole scene where the step names no vessel);
+//  - tool gone: nothing of the action's tool is still shown;
+//  - cover: nothing of the step is drawn over the progress bar or the heroine's face; while
+//    the action runs (looked at now and then) a tool at work may cross their edges, but not
+//    hide a quarter of the bar (a sixteenth of her face); at its end not a tenth (a fortieth).
+// While a stirring tool stands at its place it is checked too: drawn over its vessel, and its
+// picture's tip at its pivot (nothing of it hangs below).
+// A failure names the step and the action: "I_5 milk: contents ...".
+class LookChecks {
+  public:
+    static constexpr int COVER_EVERY = 30;   // frames between cover checks in an action
+    static constexpr int MIN_CHANGED = 150;  // px a change of contents shows at least
+    // Of the bar or the face, the share that may be covered at an action's end (an edge
+    // crossed), and while a tool is at work.
+    static constexpr int REST_COVER_SHARE = 10;
+    static constexpr int WORKING_COVER_SHARE = 4;
+    // Her face (the zone of her head) counts for more: a fortieth, and a sixteenth at work.
+    static constexpr int FACE_SHARE_FACTOR = 4;
+    static constexpr float TIP_REACH = 30;       // px a tool's picture may reach below its pivot
+    static constexpr float HIDDEN_SHARE = 0.3f;  // of a stirring tool that may lie under others
+
+    explicit LookChecks(engine::render::Renderer& renderer);
+    ~LookChecks();
+    LookChecks(const LookChecks&) = delete;
+    LookChecks& operator=(const LookChecks&) = delete;
+
+    // Once per frame, after the frame's logic (the player's update), with the cooking screen's
+    // controller (null when it is not shown).
+    void update(CookObj* cook);
+    // Ends the action under way (the run is over).
+    void finish();
+
+    const std::vector<std::string>& failures() const { return _failures; }
+    // `o` drawn alone as the stage places it: straight RGBA of the stage, top row first.
+    std::vector<uint8_t> picture(engine::display::DisplayObject& o) { return draw(o); }
+    // Each action's end, before its checks: (step, action), the frame after the action's last
+    // (the next one has only just been armed).
+    std::function<void(const std::string& step, const std::string& action)> onActionEnd;
+    // A stirring tool has come to its place (before its strokes): (step, action).
+    std::function<void(const std::string& step, const std::string& action)> onToolInPlace;
+
+  private:
+    struct Action {
+        std::string step, name;
+        enum class Adds { No, InVessel, InScene } adds = Adds::No;
+        engine::Rect vessel{};
+        std::weak_ptr<engine::display::DisplayObject> tool;
+        bool stirTool = false;
+        bool toolChecked = false;
+        engine::Point place{};
+        engine::Rect vesselAll{};  // the vessel with its front (how low a tool may reach)
+        std::vector<uint8_t> before;
+        int frames = 0;
+    };
+    void begin(RecipeStep& scene);
+    void end();
+    void checkCover(CookObj& cook, RecipeStep& scene, bool working);
+    void checkStirTool(RecipeStep& scene);
+    void checkContents(const std::vector<uint8_t>& after);
+    void checkToolGone();
+    // The step scene alone, in stage pixels (straight RGBA, top row first).
+    std::vector<uint8_t> draw(engine::display::DisplayObject& o, float alpha = 1);
+    void failure(const std::string& check, const std::string& what);
+
+    engine::render::Renderer& _renderer;
+    std::unique_ptr<engine::display::RenderTexture> _target;
+    std::unique_ptr<Action> _now;
+    RecipeStep* _scene = nullptr;
+    CookObj* _cook = nullptr;
+    std::vector<std::string> _failures;
+};
+
+}  // namespace game::cook

@@ -1,0 +1,138 @@
+// Every dish cooked by the guide-following player on offscreen GL, with the look checks on: at
+// the end of each action, what the action added shows inside its vessel, its tool is gone, and
+// nothing of the step lies over the progress bar or the heroine's face; a stirring tool stands
+// over its vessel on its tip.
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "engine/anim/WorldClock.h"
+#include "game/cook/GuidePlayer.h"
+#include "game/cook/LookChecks.h"
+#include "tests/game/cook/CookRunFixture.h"
+#include "tests/game/cook/EveryDish.h"
+#include "tests/game/cook/GlShots.h"
+
+namespace game::testing {
+
+namespace {
+
+// Looks known to be wrong in the step pictures, while their art is being redrawn: for each
+// "STEP ACTION: check", the dishes ("SHOP:MENU", space-separated) in which it fails. Empty it
+// as the pictures are mended: an entry that no longer fails fails the test, so the list never
+// hides a mended step.
+const std::map<std::string, std::string> KNOWN_LOOK_FAULTS = {
+    {"A_11 menu: cover", "0:0 0:1 0:2 0:3 0:4 0:5"},
+    {"A_5 addEgg: tool left", "0:0"},
+    {"B_11 close: cover", "1:0 1:1 1:2 1:3 1:4 1:5"},
+    {"C_1 egg: tool left", "2:0 2:1 2:2 2:3 2:4 2:5"},
+    {"C_2 dough: contents", "2:0 2:1 2:2 2:3 2:4 2:5"},
+    {"C_3 close: cover", "2:0 2:1 2:2 2:3 2:4 2:5"},
+    {"E_3 addEgg: tool left", "4:2"},
+    {"F_2 addMat: contents", "5:0 5:1"},
+    {"F_2 soy: contents", "5:0"},
+    {"F_2 sugar: contents", "5:0"},
+    {"F_6 -: cover", "5:3"},
+    {"G_3 sugar: contents", "6:0 6:1 6:2 6:3 6:4 6:5"},
+    {"H_2 pepper: contents", "7:0 7:1 7:2"},
+    {"H_2 salt: contents", "7:0 7:1 7:2"},
+    {"H_3 addMat: contents", "7:0 7:1 7:2 7:3"},
+    {"H_7 curry: contents", "7:1"},
+    {"H_9 pepper: contents", "7:3"},
+    {"H_9 salt: contents", "7:3"},
+    {"I_1 removeMat: cover while working", "8:0 8:2 8:3"},
+    {"I_4 -: cover while working", "8:0 8:1 8:2 8:3"},
+    {"I_4 -: cover", "8:0 8:1 8:2 8:3"},
+    {"I_4 close: cover", "8:0 8:1 8:2 8:3"},
+    {"I_4 putOut: cover while working", "8:0 8:1 8:2 8:3"},
+    {"I_4 putOut: cover", "8:0 8:1 8:2 8:3"},
+    {"I_5 cream: contents", "8:0 8:1 8:2 8:3"},
+    {"I_5 milk: contents", "8:0 8:1 8:2 8:3"},
+    {"I_6 addMat: contents", "8:0 8:1 8:2 8:3"},
+    {"I_6 addMat: cover", "8:0 8:1 8:2 8:3"},
+    {"I_6 open: cover", "8:0 8:1 8:2 8:3"},
+    {"I_6 removeMat: cover", "8:0 8:1 8:2 8:3"},
+    {"I_6 turnOff: cover", "8:0 8:1 8:2 8:3"},
+    {"I_7 addMat: cover while working", "8:3"},
+    {"I_7 milk: cover", "8:0 8:1 8:2 8:3"},
+    {"I_8 kettle: cover while working", "8:0 8:1 8:2 8:3"},
+    {"I_8 sauce: contents", "8:0"},
+    {"J_1 egg: tool left", "9:0 9:1 9:2 9:3 9:5"},
+    {"J_10 close: cover", "9:3"},
+    {"J_12 -: cover while working", "9:4"},
+    {"J_12 -: cover", "9:4"},
+    {"J_12 close: cover", "9:4"},
+    {"J_12 putOut: cover while working", "9:4"},
+    {"J_12 putOut: cover", "9:4"},
+    {"J_13 cream3: cover while working", "9:5"},
+    {"J_13 cream: cover while working", "9:0 9:3"},
+    {"J_3 close: cover", "9:0 9:1 9:2 9:3 9:5"},
+    {"K_12 pepper: contents", "10:2 10:4 10:5"},
+    {"K_12 salt: contents", "10:2 10:4 10:5"},
+    {"K_12 starch: contents", "10:2 10:4 10:5"},
+    {"L_1 egg: tool left", "11:0 11:1 11:2 11:3 11:4 11:5"},
+    {"L_10 cut0: cover", "11:0 11:1 11:2 11:3 11:4 11:5"},
+    {"L_10 cut2: cover", "11:0 11:1 11:2 11:3 11:4 11:5"},
+    {"L_10 grater: cover", "11:5"},
+    {"L_10 grater: tool left", "11:5"},
+    {"L_11 egg: tool left", "11:1"},
+    {"L_14 egg: tool left", "11:4"},
+    {"L_15 mat: contents", "11:5"},
+    {"L_5 egg: tool left", "11:2 11:3"},
+    {"L_5 starch: contents", "11:2"},
+    {"L_8 sauce: tool tip", "11:0 11:1 11:2 11:3 11:4 11:5"},
+    {"L_9 close: cover", "11:0 11:1 11:2 11:3 11:4 11:5"},
+};
+
+bool listed(const std::string& key, const std::string& dish) {
+    auto it = KNOWN_LOOK_FAULTS.find(key);
+    if (it == KNOWN_LOOK_FAULTS.end()) return false;
+    const std::string all = " " + it->second + " ";
+    return all.find(" " + dish + " ") != std::string::npos;
+}
+
+// "I_5 milk: contents: unchanged ..." -> "I_5 milk: contents".
+std::string keyOf(const std::string& failure) {
+    size_t first = failure.find(": ");
+    size_t second = first == std::string::npos ? first : failure.find(": ", first + 2);
+    return second == std::string::npos ? failure : failure.substr(0, second);
+}
+
+}  // namespace
+
+class LookChecksTest : public ShellFixture, public ::testing::WithParamInterface<Dish> {};
+
+TEST_P(LookChecksTest, EachActionShowsWhatItDid) {
+    const Dish d = GetParam();
+    makeGame();
+    std::string error;
+    ASSERT_TRUE(moveToGl(_harness, _game, std::filesystem::temp_directory_path(), &error)) << error;
+    // The checks draw what they look at; the stage itself need not be drawn every frame.
+    harness().app().setStageDrawn(false);
+    Game& game = *_game;
+    game.topInter().drawGame();
+    std::shared_ptr<cook::LookChecks> looks;
+    ASSERT_EQ(cookByGuides(harness(), game, d,
+                           [&](cook::GuidePlayer& p) {
+                               p.watchLooks(harness().app().renderer());
+                               looks = p.looks();
+                           }),
+              "ok");
+
+    const std::string dish = std::to_string(d.shop) + ":" + std::to_string(d.menu);
+    std::set<std::string> seen;
+    for (const auto& f : looks->failures()) {
+        seen.insert(keyOf(f));
+        EXPECT_TRUE(listed(keyOf(f), dish)) << dish << " " << f;
+    }
+    for (const auto& [key, dishes] : KNOWN_LOOK_FAULTS) {
+        if (!listed(key, dish)) continue;
+        EXPECT_TRUE(seen.count(key))
+            << dish << " " << key << " no longer fails: take it out of KNOWN_LOOK_FAULTS";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllMenus, LookChecksTest, ::testing::ValuesIn(everyDish()), dishName);
+
+}  // namespace game::testing

@@ -7,7 +7,7 @@ import math
 
 from artkit import (Atlas, alpha, card, cream_swirl, darker, lighter, dots, fit, fruit_half, highlight, lay, leaf, line,
                     liquid, mound, pan_front, plate, poly, pot_back, round_fruit, shaded, spoon, sponge, sprinkle,
-                    strawberry, guide_line, bowl_back, bowl_front, path)
+                    strawberry, stirred, guide_line, bowl_back, bowl_front, path)
 
 A = Atlas("cook9")
 
@@ -42,14 +42,6 @@ for k, (c, w) in enumerate(TIN):
 A.add("ironBowlIceCream0000", (260, 80), [lay("ellipse", [10, 6, 240, 68], "#fff4e8", "#d8c8b0", 3)] + dots([30, 16, 200, 50], "#f8d8e0", 8, 12, 5))
 
 # ---- J_11: the pink syrup poured over the ice-cream base, then whisked into it -----------
-
-
-def stirred(d, c, swirl, turns):
-    """A round pool with a spiral on it: turned by the stirring it keeps its place and shows
-    the turning."""
-    pts = [(d / 2 + (d * 0.42) * k / 60 * math.cos(turns * 2 * math.pi * k / 60),
-            d / 2 + (d * 0.42) * k / 60 * math.sin(turns * 2 * math.pi * k / 60)) for k in range(61)]
-    return [lay("ellipse", [0, 0, d, d], c, darker(c, 0.8), 2, fill2=darker(c, 0.9))] + path(pts, swirl, 4)
 
 
 # The whisked batter and ice-cream base turn with the contents, so they are round pools as wide

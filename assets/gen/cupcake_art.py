@@ -38,9 +38,10 @@ for i, art in enumerate(INGR):
     A.add("mtPic%04d" % i, (100, 100), card(art, [0, 0, 80, 80]))
 
 # ---- the tin, the paper case and the cupcake -----------------------------------------------
-A.add("moldB0000", (300, 150), [lay("roundrect", [0, 30, 300, 120], "tin", darker("tin"), 4, radius=24, fill2="#a8acb4"),
-                                lay("ellipse", [60, 10, 180, 70], darker("tin", 0.7), darker("tin", 0.5), 3)])
-A.add("moldF0000", (300, 70), shaded("roundrect", [0, 0, 300, 70], "tin", 4, radius=20))
+# Narrower than the shut oven door (286 px), which hides it.
+A.add("moldB0000", (260, 150), [lay("roundrect", [0, 30, 260, 120], "tin", darker("tin"), 4, radius=24, fill2="#a8acb4"),
+                                lay("ellipse", [40, 10, 180, 70], darker("tin", 0.7), darker("tin", 0.5), 3)])
+A.add("moldF0000", (260, 70), shaded("roundrect", [0, 0, 260, 70], "tin", 4, radius=20))
 A.add("paperCoverB0000", (190, 110), [lay("ellipse", [0, 0, 190, 60], "#e88aa8", "#a04060", 3),
                                       poly([(10, 30), (180, 30), (160, 110), (30, 110)], "#f4a8c0", "#a04060", 3)])
 A.add("paperCoverF0000", (190, 100), [poly([(0, 0), (190, 0), (165, 100), (25, 100)], "#f8b8cc", "#a04060", 3, fill2="#e890ac")]

@@ -10,15 +10,17 @@ namespace game::testing::sight {
 // What a step shows, read off the display tree: where a picture's paint lies on the stage
 // (the trimmed part of its frame) and how much of it a vessel's front leaves in sight.
 
-// The first shown picture of frame `frame` under `root`, depth first in drawing order.
-inline engine::display::Image* find(engine::display::DisplayObject& root,
-                                    const std::string& frame) {
+// The first shown picture of frame `frame` (or of a frame whose name begins with it) under
+// `root`, depth first in drawing order.
+inline engine::display::Image* find(engine::display::DisplayObject& root, const std::string& frame,
+                                    bool prefix = false) {
     if (!root.visible()) return nullptr;
-    if (auto* img = dynamic_cast<engine::display::Image*>(&root); img && img->frame().name == frame)
+    if (auto* img = dynamic_cast<engine::display::Image*>(&root);
+        img && (prefix ? img->frame().name.rfind(frame, 0) == 0 : img->frame().name == frame))
         return img;
     if (auto* c = dynamic_cast<engine::display::DisplayObjectContainer*>(&root))
         for (int i = 0; i < c->numChildren(); ++i)
-            if (auto* hit = find(*c->getChildAt(i), frame)) return hit;
+            if (auto* hit = find(*c->getChildAt(i), frame, prefix)) return hit;
     return nullptr;
 }
 

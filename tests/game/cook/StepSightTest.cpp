@@ -1,4 +1,5 @@
-// What the player adds to a vessel is seen where it lands: once an action has put a layer in,
+// What the player adds to a vessel is seen where it lands, and what a shut door hides stays
+// behind it: once an action has put a layer in,
 // most of that layer's paint lies inside the vessel's back and clear of its front. The steps
 // are cooked by the guide-following player on the null renderer.
 #include <gtest/gtest.h>
@@ -83,6 +84,47 @@ INSTANTIATE_TEST_SUITE_P(Steps, StepSightTest, ::testing::ValuesIn(LANDINGS),
                          [](const ::testing::TestParamInfo<Landing>& i) {
                              return i.param.steps.front() + "_" + i.param.act + "_" +
                                     std::to_string(i.index);
+                         });
+
+namespace {
+struct Shut {
+    int shop, menu;
+    std::vector<std::string> steps;
+    const char* what;  // the frame (or the start of the frames) of what bakes or cools
+    const char* door;  // the start of the door's frames
+};
+const Shut SHUT[] = {
+    {2, 0, {"C_3"}, "moldB0000", "ovenDoor"},      {9, 0, {"J_3"}, "ironBowl000", "ovenDoor"},
+    {9, 1, {"J_3"}, "ironBowl000", "ovenDoor"},    {9, 2, {"J_3"}, "ironBowl000", "ovenDoor"},
+    {9, 4, {"J_12"}, "ironBowl000", "coolerDoor"},
+};
+}  // namespace
+
+class ShutDoorTest : public BurgerFixture, public ::testing::WithParamInterface<Shut> {};
+
+// Once the door is shut, what is inside is no wider than the door that hides it.
+TEST_P(ShutDoorTest, TheDoorHidesWhatIsInside) {
+    const Shut& c = GetParam();
+    list = c.steps;
+    auto& shops = manager::ShopMgr::getInstance();
+    shops.nowShopId = c.shop;
+    shops.nowMenuId = c.menu;
+    screen().initialize();
+    wait(0.5);
+    play();
+    ASSERT_TRUE(until([&] { return running(c.steps.front()) && nowAct() == "timer"; }))
+        << playerResult;
+    auto* what = sight::find(*now(), c.what, true);
+    auto* door = sight::find(*now(), c.door, true);
+    ASSERT_TRUE(what && door);
+    const auto w = sight::painted(*what), d = sight::painted(*door);
+    EXPECT_GE(w.left(), d.left()) << what->frame().name;
+    EXPECT_LE(w.right(), d.right()) << what->frame().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ovens, ShutDoorTest, ::testing::ValuesIn(SHUT),
+                         [](const ::testing::TestParamInfo<Shut>& i) {
+                             return i.param.steps.front() + "_menu" + std::to_string(i.param.menu);
                          });
 
 }  // namespace game::testing

@@ -44,7 +44,20 @@ const Landing LANDINGS[] = {
 };
 }  // namespace
 
-class StepSightTest : public BurgerFixture, public ::testing::WithParamInterface<Landing> {
+// Any shop's dish of the given steps, started and drawn.
+class SightFixture : public BurgerFixture {
+  protected:
+    void cookDish(int shop, int menu, std::vector<std::string> steps) {
+        list = std::move(steps);
+        auto& shops = manager::ShopMgr::getInstance();
+        shops.nowShopId = shop;
+        shops.nowMenuId = menu;
+        screen().initialize();
+        wait(0.5);
+    }
+};
+
+class StepSightTest : public SightFixture, public ::testing::WithParamInterface<Landing> {
   protected:
     // Plays until `act` of `step` is over: the next action is armed, or the step, its last
     // action done, is being cleared (its pictures still shown); then lets the layer's ease and
@@ -59,12 +72,7 @@ class StepSightTest : public BurgerFixture, public ::testing::WithParamInterface
 
 TEST_P(StepSightTest, WhatAnActionAddsLiesInSightInItsVessel) {
     const Landing& c = GetParam();
-    list = c.steps;
-    auto& shops = manager::ShopMgr::getInstance();
-    shops.nowShopId = c.shop;
-    shops.nowMenuId = c.menu;
-    screen().initialize();
-    wait(0.5);
+    cookDish(c.shop, c.menu, c.steps);
     play();
     ASSERT_TRUE(through(c.steps.front(), c.act))
         << playerResult << " now " << (now() ? now()->stepName() : "-") << ":" << nowAct();
@@ -100,17 +108,12 @@ const Shut SHUT[] = {
 };
 }  // namespace
 
-class ShutDoorTest : public BurgerFixture, public ::testing::WithParamInterface<Shut> {};
+class ShutDoorTest : public SightFixture, public ::testing::WithParamInterface<Shut> {};
 
 // Once the door is shut, what is inside is no wider than the door that hides it.
 TEST_P(ShutDoorTest, TheDoorHidesWhatIsInside) {
     const Shut& c = GetParam();
-    list = c.steps;
-    auto& shops = manager::ShopMgr::getInstance();
-    shops.nowShopId = c.shop;
-    shops.nowMenuId = c.menu;
-    screen().initialize();
-    wait(0.5);
+    cookDish(c.shop, c.menu, c.steps);
     play();
     ASSERT_TRUE(until([&] { return running(c.steps.front()) && nowAct() == "timer"; }))
         << playerResult;

@@ -175,6 +175,26 @@ def move(layers, dx, dy, s=1.0):
     return out
 
 
+def turned(layers, w, h, deg):
+    """A picture drawn in a w x h box, turned by a half turn when deg turns it past 90 degrees;
+    smaller turns keep it upright (the shapes are ovals and rounds)."""
+    if abs(deg) <= 90:
+        return layers
+    out = []
+    for l in layers:
+        l = dict(l)
+        if "box" in l:
+            x, y, bw, bh = l["box"]
+            l["box"] = [w - x - bw, h - y - bh, bw, bh]
+        if "points" in l:
+            l["points"] = [[w - px, h - py] for px, py in l["points"]]
+        for key in ("from", "to"):
+            if key in l:
+                l[key] = [w - l[key][0], h - l[key][1]]
+        out.append(l)
+    return out
+
+
 def fit(layers, src, dst):
     """Layers drawn for the box src, moved and scaled (keeping proportions) into dst."""
     s = min(dst[2] / src[2], dst[3] / src[3])
@@ -274,6 +294,14 @@ def pizza(box, toppings=(), baked=False, cheese=True):
     if baked:
         out += dots(_inset(box, 0.2), alpha("baked", 0.55), 6, w * 0.06, 99)
     return out
+
+
+def stirred(d, c, swirl, turns):
+    """A round pool with a spiral on it: turned by the stirring it keeps its place and shows
+    the turning."""
+    pts = [(d / 2 + (d * 0.42) * k / 60 * math.cos(turns * 2 * math.pi * k / 60),
+            d / 2 + (d * 0.42) * k / 60 * math.sin(turns * 2 * math.pi * k / 60)) for k in range(61)]
+    return [lay("ellipse", [0, 0, d, d], c, darker(c, 0.8), 2, fill2=darker(c, 0.9))] + path(pts, swirl, 4)
 
 
 def noodles(box, c="noodle", n=6, seed=3):

@@ -7,7 +7,7 @@ import math
 
 from artkit import (Atlas, alpha, card, cream_swirl, darker, lighter, dots, fit, fruit_half, highlight, lay, leaf, line,
                     liquid, mound, pan_front, plate, poly, pot_back, round_fruit, shaded, spoon, sponge, sprinkle,
-                    strawberry, guide_line, bowl_back, bowl_front, path)
+                    strawberry, stirred, guide_line, bowl_back, bowl_front, path)
 
 A = Atlas("cook9")
 
@@ -30,26 +30,20 @@ for n in range(2):
                                          lay("ellipse", [24, 14, 32, 28], "yolk", darker("yolk"), 2), highlight([28, 18, 10, 8], "yolk")])
 
 # ---- J_2, J_3: the cake tin (three tins, each batter raw and baked) -----------------------
-TIN = [("tin", 280), ("#e8b0c0", 260), ("#b8c8e0", 240)]
+# Enlarged 10/7 times in the oven (10/8 in the cooler) a tin stays narrower than the shut door
+# (200 px, also enlarged 10/7 times), so the door hides it.
+TIN = [("tin", 190), ("#e8b0c0", 180), ("#b8c8e0", 170)]
 for k, (c, w) in enumerate(TIN):
-    A.add("ironBowl%04d" % k, (280, 140), [lay("roundrect", [(280 - w) / 2, 30, w, 110], c, darker(c), 4, radius=20, fill2=darker(c, 0.8)),
-                                          lay("ellipse", [(280 - w) / 2, 0, w, 70], darker(c, 0.75), darker(c, 0.5), 3)])
-    A.add("ironBowlC%04d" % k, (290, 60), [lay("ellipse", [(290 - w) / 2 - 5, 0, w + 10, 60], "none", darker(c), 10), lay("ellipse", [(290 - w) / 2 - 3, 2, w + 6, 56], "none", c, 6)])
+    A.add("ironBowl%04d" % k, (200, 140), [lay("roundrect", [(200 - w) / 2, 30, w, 110], c, darker(c), 4, radius=20, fill2=darker(c, 0.8)),
+                                          lay("ellipse", [(200 - w) / 2, 0, w, 70], darker(c, 0.75), darker(c, 0.5), 3)])
+    A.add("ironBowlC%04d" % k, (210, 60), [lay("ellipse", [(210 - w) / 2 - 5, 0, w + 10, 60], "none", darker(c), 10), lay("ellipse", [(210 - w) / 2 - 3, 2, w + 6, 56], "none", c, 6)])
 for k, (c, w) in enumerate(TIN):
-    A.add("ironBowlDough%04d" % (2 * k), (280, 80), liquid([(280 - w) / 2 + 10, 10, w - 20, 60], "batter"))
-    A.add("ironBowlDough%04d" % (2 * k + 1), (280, 80), [lay("ellipse", [(280 - w) / 2 + 8, 4, w - 16, 70], "baked", darker("baked"), 3, fill2="#e0a050"),
-                                                       highlight([(280 - w) / 2 + 40, 12, 60, 16], "#e0a050")])
-A.add("ironBowlIceCream0000", (260, 80), [lay("ellipse", [10, 6, 240, 68], "#fff4e8", "#d8c8b0", 3)] + dots([30, 16, 200, 50], "#f8d8e0", 8, 12, 5))
+    A.add("ironBowlDough%04d" % (2 * k), (200, 80), liquid([(200 - w) / 2 + 10, 10, w - 20, 60], "batter"))
+    A.add("ironBowlDough%04d" % (2 * k + 1), (200, 80), [lay("ellipse", [(200 - w) / 2 + 8, 4, w - 16, 70], "baked", darker("baked"), 3, fill2="#e0a050"),
+                                                       highlight([(200 - w) / 2 + 30, 12, 50, 16], "#e0a050")])
+A.add("ironBowlIceCream0000", (180, 80), [lay("ellipse", [10, 6, 160, 68], "#fff4e8", "#d8c8b0", 3)] + dots([25, 16, 130, 50], "#f8d8e0", 8, 12, 5))
 
 # ---- J_11: the pink syrup poured over the ice-cream base, then whisked into it -----------
-
-
-def stirred(d, c, swirl, turns):
-    """A round pool with a spiral on it: turned by the stirring it keeps its place and shows
-    the turning."""
-    pts = [(d / 2 + (d * 0.42) * k / 60 * math.cos(turns * 2 * math.pi * k / 60),
-            d / 2 + (d * 0.42) * k / 60 * math.sin(turns * 2 * math.pi * k / 60)) for k in range(61)]
-    return [lay("ellipse", [0, 0, d, d], c, darker(c, 0.8), 2, fill2=darker(c, 0.9))] + path(pts, swirl, 4)
 
 
 # The whisked batter and ice-cream base turn with the contents, so they are round pools as wide

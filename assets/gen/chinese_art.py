@@ -75,7 +75,8 @@ A.clip("panMatA11", WOK_ITEM, [wok_item(PORK_RAW), wok_item(PORK_DONE)])
 A.clip("panMatA17", WOK_ITEM, [wok_item(rice([30, 20, 200, 110])), wok_item(rice([30, 20, 200, 110], "#f8e8b0", 4))])
 
 A.add("frypanOil0000", (260, 170), liquid([0, 0, 260, 170], "oil", 0.5))
-A.add("panOil0000", (270, 120), liquid([0, 0, 270, 120], "oil", 0.75))
+# Enlarged 1.4 times in the deep fryer, it still lies inside its 320 px pan.
+A.add("panOil0000", (220, 100), liquid([0, 0, 220, 100], "oil", 0.75))
 A.clip("panChiliOil", W, [liquid([30, 30, 200, 90], "#e04010", 0.8), liquid([20, 20, 220, 110], "#c02808", 0.9)])
 A.clip("panFMat1", (60, 50), [[lay("ellipse", [4, 4, 52, 42], "none", "#e0c8c0", 10), lay("ellipse", [4, 4, 52, 42], "none", "#fff4ee", 6)],
                               [lay("ellipse", [4, 4, 52, 42], "none", "#a04020", 10), lay("ellipse", [4, 4, 52, 42], "none", "#e07040", 6)]])
@@ -109,27 +110,34 @@ for name, contents in (("chunjang", "blackbean"), ("starch", "#f8f4e8")):
     A.add(name + "BowlF0000", (160, 80), bowl_front([0, 0, 160, 80], band="#c83030"))
 
 # ---- K_9, K_10: eggs and fried rice -------------------------------------------------------
+# The eggs lie high in their frames: centred 20 px below the bowl front's top, the first one
+# still shows.
 for n in range(3):
-    A.add("bowlEgg%d0000" % n, (80, 66), [lay("ellipse", [0, 0, 80, 66], alpha("eggWhite", 0.9), "#d8d0b8", 2),
-                                        lay("ellipse", [24, 17, 32, 30], "yolk", darker("yolk"), 2), highlight([28, 21, 10, 8], "yolk")])
+    A.add("bowlEgg%d0000" % n, (80, 150), [lay("ellipse", [0, 0, 80, 60], alpha("eggWhite", 0.9), "#d8d0b8", 2),
+                                         lay("ellipse", [24, 14, 32, 28], "yolk", darker("yolk"), 2), highlight([28, 18, 10, 8], "yolk")], trim=True)
 # Round, so the beaten egg stays in the bowl however far the whisk turns it.
 A.add("bowlEggMix0000", (150, 150), liquid([5, 5, 140, 140], "egg"))
-A.clip("panEgg", W, [liquid([20, 15, 220, 120], "egg", 1.0 - 0.1 * k) + pieces([30, 25, 200, 100], "#f8d040", 3 * k, 30 - 2 * k, 40 + k) for k in range(6)])
-A.add("panRice0000", W, rice([20, 15, 220, 120]))
-A.add("panCarrot30000", W, layer(pieces, "carrot", 14, 16, 33))
-A.add("panShrimp20000", W, sum((shrimp([30 + 64 * k, 40, 60, 50], "shrimpDone") for k in range(3)), []))
-A.add("panPepper0000", W, sprinkle([40, 30, 180, 90], "blackPepper", 20, 5, 34))
-A.add("panFriedRice0000", W, rice([20, 15, 220, 120], "#f8e0a0", 6) + pieces([40, 30, 180, 90], "carrot", 6, 14, 35) + pieces([40, 30, 180, 90], "egg", 6, 16, 36) + pieces([40, 30, 180, 90], "pea", 5, 12, 37, "ellipse"))
+# The fried rice turns with the ladle and the egg with the turner: each layer of them is round,
+# so it keeps inside the wok at any turn.
+R = [60, 5, 140, 140]
+A.clip("panEgg", W, [[lay("circle", R, alpha("egg", 1.0 - 0.1 * k), darker("egg", 0.8), 2)] + pieces([75, 20, 110, 110], "#f8d040", 3 * k, 30 - 2 * k, 40 + k) for k in range(6)])
+A.add("panRice0000", W, [lay("circle", R, "rice", darker("rice", 0.85), 2)] + rice([72, 17, 116, 116]))
+A.add("panCarrot30000", W, pieces([75, 20, 110, 110], "carrot", 14, 16, 33))
+A.add("panShrimp20000", W, sum((shrimp([70 + 40 * (k % 2), 25 + 45 * k, 60, 50], "shrimpDone") for k in range(3)), []))
+A.add("panPepper0000", W, sprinkle([75, 20, 110, 110], "blackPepper", 20, 5, 34))
+A.add("panFriedRice0000", W, [lay("circle", R, "#f8e0a0", darker("#f8e0a0", 0.8), 2)] + rice([72, 17, 116, 116], "#f8e0a0", 6) + pieces([80, 25, 100, 100], "carrot", 6, 14, 35) + pieces([80, 25, 100, 100], "egg", 6, 16, 36) + pieces([80, 25, 100, 100], "pea", 5, 12, 37, "ellipse"))
 
 # ---- K_12: the pork in its bowl; K_13: frying; K_14: the sauce ---------------------------
 C = (240, 110)
 A.add("bowlMat00000", (150, 110), bowl_item(meat([20, 20, 220, 110], "pork", "fat")))
-A.add("bowlMeat0000", (150, 150), pieces([15, 15, 120, 120], "pork", 9, 36, 38))
+# What goes into the bowl lies in the upper part of its frame: the front (its top 13 px above
+# the contents' centre) hides the lower part; the batter it all turns into is round.
+A.add("bowlMeat0000", (200, 150), pieces([10, 2, 180, 60], "pork", 9, 36, 38), trim=True)
 # Round like the meat, as the paddle turns the bowl's contents.
-A.add("bowlMeatMix0000", (150, 150), liquid([5, 5, 140, 140], "batter") + pieces([25, 25, 100, 100], "#f0c890", 8, 32, 39))
-A.add("bowlPepper0000", (120, 60), mound([10, 14, 100, 42], "#504840") + sprinkle([20, 24, 80, 26], "blackPepper", 8, 4, 3))
-A.add("bowlSalt0000", (120, 60), mound([10, 10, 100, 46], "#ffffff") + sprinkle([20, 20, 80, 30], "#d8e0e8", 8, 5, 2))
-A.add("bowlStarch0000", (140, 70), mound([10, 10, 120, 56], "#f8f4e8"))
+A.add("bowlMeatMix0000", (190, 190), [lay("circle", [0, 0, 190, 190], "batter", darker("batter", 0.8), 2)] + pieces([40, 30, 110, 70], "#f0c890", 8, 32, 39))
+A.add("bowlPepper0000", (200, 140), mound([100, 10, 90, 36], "#504840") + sprinkle([110, 16, 70, 22], "blackPepper", 8, 4, 3), trim=True)
+A.add("bowlSalt0000", (200, 140), mound([20, 4, 90, 40], "#ffffff") + sprinkle([30, 12, 70, 24], "#d8e0e8", 8, 5, 2), trim=True)
+A.add("bowlStarch0000", (140, 200), mound([10, 8, 120, 44], "#f8f4e8"), trim=True)
 A.clip("panFMeat", (70, 54), [chunk([4, 4, 62, 46], "#f4e8c8", 41), chunk([4, 4, 62, 46], "cutletDone", 41)])
 A.clip("oilAni", (80, 60), [dots([0, 0, 80, 60], alpha("#fff8d0", 0.8), 5 + k, 10, 50 + k, "#e0c060") for k in range(3)])
 A.clip("panTangsuWater", W, [liquid([10, 10, 240, 130], "water", 0.6), liquid([10, 10, 240, 130], "#c87040", 0.8), liquid([10, 10, 240, 130], "sweetSour")])

@@ -4,7 +4,7 @@ layers and ingredient cards, the tin and paper case, the cupcake raw and baked, 
 creams with their piping bags and cards, and the plating's fruits, toppings, decoration
 pieces and cards."""
 from artkit import (Atlas, alpha, card, cream_swirl, darker, dots, fit, fruit_half, highlight, lay, leaf,
-                    line, liquid, mound, piping_bag, plate, poly, round_fruit, shaded, sprinkle, strawberry)
+                    line, liquid, mound, piping_bag, plate, poly, round_fruit, shaded, sprinkle, stirred, strawberry)
 
 A = Atlas("cook2")
 
@@ -18,7 +18,8 @@ A.add("bowlBaking0000", (120, 100), mound([10, 2, 100, 38], "#f4f4ea") + sprinkl
 A.add("bowlButter0000", (90, 110), shaded("roundrect", [8, 8, 74, 40], "butter", radius=8) + [lay("roundrect", [8, 4, 74, 14], "#fff4b0", darker("butter"), 2, radius=6)])
 A.add("bowlEgg0000", (100, 120), [lay("ellipse", [0, 0, 100, 70], alpha("eggWhite", 0.9), "#d8d0b8", 2),
                                   lay("ellipse", [30, 18, 40, 34], "yolk", darker("yolk"), 2), highlight([36, 22, 14, 10], "yolk")])
-A.add("bowlMixture0000", C, liquid([10, 0, 220, 64], "batter") + [line((60, 26), (180, 36), "#fff0c0", 5), line((80, 48), (160, 42), "#fff0c0", 4)])
+# The whisked batter turns with the contents: a round pool keeps inside the bowl at any turn.
+A.add("bowlMixture0000", (190, 190), stirred(190, "batter", "#fff0c0", 2))
 
 def bag(c, top="#f8f8f8"):
     return shaded("roundrect", [16, 20, 48, 52], c, radius=10) + [lay("roundrect", [22, 8, 36, 18], top, darker(c), 2, radius=6)]
@@ -37,17 +38,19 @@ for i, art in enumerate(INGR):
     A.add("mtPic%04d" % i, (100, 100), card(art, [0, 0, 80, 80]))
 
 # ---- the tin, the paper case and the cupcake -----------------------------------------------
-A.add("moldB0000", (300, 150), [lay("roundrect", [0, 30, 300, 120], "tin", darker("tin"), 4, radius=24, fill2="#a8acb4"),
-                                lay("ellipse", [60, 10, 180, 70], darker("tin", 0.7), darker("tin", 0.5), 3)])
-A.add("moldF0000", (300, 70), shaded("roundrect", [0, 0, 300, 70], "tin", 4, radius=20))
+# Narrower than the shut oven door (286 px), which hides it.
+A.add("moldB0000", (260, 150), [lay("roundrect", [0, 30, 260, 120], "tin", darker("tin"), 4, radius=24, fill2="#a8acb4"),
+                                lay("ellipse", [40, 10, 180, 70], darker("tin", 0.7), darker("tin", 0.5), 3)])
+A.add("moldF0000", (260, 70), shaded("roundrect", [0, 0, 260, 70], "tin", 4, radius=20))
 A.add("paperCoverB0000", (190, 110), [lay("ellipse", [0, 0, 190, 60], "#e88aa8", "#a04060", 3),
                                       poly([(10, 30), (180, 30), (160, 110), (30, 110)], "#f4a8c0", "#a04060", 3)])
 A.add("paperCoverF0000", (190, 100), [poly([(0, 0), (190, 0), (165, 100), (25, 100)], "#f8b8cc", "#a04060", 3, fill2="#e890ac")]
       + [line((30 + 26 * k, 6), (40 + 22 * k, 94), "#d07090", 3) for k in range(6)])
-# The raw batter in the case, then the risen, baked cupcake.
-A.clip("bread", (190, 130), [liquid([10, 70, 170, 50], "batter"),
+# The raw batter in the case (high in its frame: poured, it rises 60 px from under the case's
+# front to fill the case's opening), then the risen, baked cupcake.
+A.clip("bread", (190, 130), [liquid([10, 25, 170, 50], "batter"),
                              [poly([(12, 100), (24, 40), (70, 10), (120, 10), (166, 40), (178, 100)], "#e8a850", darker("#e8a850"), 3, fill2="#c07830"),
-                              highlight([50, 24, 50, 18], "#e8a850")]])
+                              highlight([50, 24, 50, 18], "#e8a850")]], trim=True)
 
 # ---- the six creams, their piping bags and cards -------------------------------------------
 CREAMS = ["cream", "#f8a8c0", "choco", "#c8e8a0", "#b8a8e8", "#fff0a0"]

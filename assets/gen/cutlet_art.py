@@ -3,7 +3,7 @@
 (pork, chicken, fish, cheese roll) from seasoned to crumbed to fried, the egg dip, the salad
 bowls, the cheese roll on its bamboo mat, the curry pot and its pan, and the plating."""
 from artkit import (Atlas, alpha, chunk, cutlet, darker, dots, fish_slice, fit, highlight, ladle, lay, leaf, line,
-                    liquid, meat, mound, pieces, plate, poly, rice, round_fruit, fruit_half, shaded, sprinkle, tray)
+                    lighter, liquid, meat, mound, pieces, plate, poly, rice, round_fruit, fruit_half, shaded, sprinkle, stirred, tray)
 
 A = Atlas("cook7")
 
@@ -43,7 +43,8 @@ A.add("trayPowder0000", (300, 200), [lay("roundrect", [0, 0, 300, 200], "crumb",
 for n in range(3):
     A.add("bowlEgg%d0000" % n, (80, 66), [lay("ellipse", [0, 0, 80, 66], alpha("eggWhite", 0.9), "#d8d0b8", 2),
                                         lay("ellipse", [24, 17, 32, 30], "yolk", darker("yolk"), 2), highlight([28, 21, 10, 8], "yolk")])
-A.add("bowlEggMix0000", (240, 110), liquid([0, 0, 240, 110], "egg"))
+# Whisked, the egg turns with the contents: round, it keeps inside the bowl at any turn.
+A.add("bowlEggMix0000", (190, 190), stirred(190, "egg", lighter("egg", 0.5), 2))
 for m in range(4):
     # Tall enough that the drag hand beside it (60 left, 50 down) lies on it.
     A.clip("bowlMat%d" % m, (160, 130), [raw_piece(m, [10, 25, 140, 80]), egged(m, [10, 25, 140, 80])])
@@ -59,13 +60,16 @@ C = (240, 110)
 A.add("bowlCorn0000", C, pieces([20, 10, 200, 90], "corn", 24, 16, 4, "ellipse"))
 A.add("bowlCucumberChop0000", C, pieces([20, 10, 200, 90], "cucumber", 16, 20, 5))
 A.add("bowlEggG0000", C, pieces([20, 10, 200, 90], "#fff8f0", 10, 26, 6) + pieces([40, 20, 160, 70], "yolk", 6, 16, 7))
-A.add("bowlMayo0000", C, [line((30, 40 + 12 * k), (210, 50 + 8 * k), "#fffff0", 10) for k in range(4)])
+# Over the salad, above the bowl front's top (42 px below the frame's top edge).
+A.add("bowlMayo0000", C, [line((30, 6 + 9 * k), (210, 12 + 7 * k), darker("#fffff0", 0.8), 12) for k in range(4)]
+      + [line((30, 6 + 9 * k), (210, 12 + 7 * k), "#fffff0", 8) for k in range(4)], trim=True)
 A.add("bowlOnion0000", C, pieces([20, 10, 200, 90], "onion", 18, 20, 8))
 A.add("bowlOnionB0000", C, liquid([20, 20, 200, 80], "#f8f0e0", 0.6))
-A.add("bowlOnionMix0000", C, liquid([10, 10, 220, 90], "#f8f4e4") + pieces([30, 20, 180, 70], "onion", 10, 16, 9) + pieces([30, 20, 180, 70], "redPepper", 5, 14, 10))
+# The salads turn with the paddle: round, they keep inside the bowl at any turn.
+A.add("bowlOnionMix0000", (180, 180), [lay("circle", [0, 0, 180, 180], "#f8f4e4", darker("#f8f4e4", 0.8), 2)] + pieces([35, 35, 110, 110], "onion", 10, 16, 9) + pieces([35, 35, 110, 110], "redPepper", 5, 14, 10))
 A.add("bowlPaprika00000", C, pieces([20, 10, 200, 90], "greenPepper", 14, 20, 11))
 A.add("bowlPaprika10000", C, pieces([20, 10, 200, 90], "redPepper", 14, 20, 12))
-A.add("bowlCornMix0000", C, liquid([10, 10, 220, 90], "#fff8e0") + pieces([30, 20, 180, 70], "corn", 12, 14, 13) + pieces([30, 20, 180, 70], "cucumber", 5, 14, 14))
+A.add("bowlCornMix0000", (180, 180), [lay("circle", [0, 0, 180, 180], "#fff8e0", darker("#fff8e0", 0.8), 2)] + pieces([35, 35, 110, 110], "corn", 12, 14, 13) + pieces([35, 35, 110, 110], "cucumber", 5, 14, 14))
 A.add("bowlLettuce0000", C, sum((leaf([20 + 40 * k, 10 + 20 * (k % 2), 70, 60], "lettuce") for k in range(5)), []))
 A.add("bowlCucumber0000", C, sum((fruit_half([40 + 36 * k, 30 + 14 * (k % 2), 40, 40], "cucumber", "#e0f0c0", core="#c8e0a0") for k in range(4)), []))
 A.add("bowlTomato0000", C, sum((round_fruit([50 + 40 * k, 30, 38, 38], "tomato", calyx="leaf") for k in range(4)), []))

@@ -2,8 +2,11 @@
 """Writes assets/atlases/cook3.json, the pasta shop's cooking pictures: the pan pieces and
 their seasonings, what boils in the pot (noodles, mussels, clams), the sauce pan's layers,
 the 21 sauce pieces and their cards, the six finished pastas and the plate."""
-from artkit import (Atlas, card, chunk, darker, dots, fit, fruit_half, lay, leaf, line, liquid, meat,
-                    mussel, noodles, pieces, plate, poly, shaded, shrimp, sprinkle, alpha, highlight)
+import os
+import re
+
+from artkit import (Atlas, card, chunk, darker, dots, fit, fruit_half, lay, leaf, line, liquid, meat, move,
+                    mussel, noodles, pieces, plate, poly, shaded, shrimp, sprinkle, turned, alpha, highlight)
 
 A = Atlas("cook3")
 
@@ -84,13 +87,6 @@ A.add("frypanPepper20000", P, sprinkle([28, 28, 124, 124], "blackPepper", 20, 5,
 A.add("frypanCheese0000", P, sprinkle([28, 28, 124, 124], "#fff4c0", 24, 7, 36))
 A.add("noodle0000", CARRY, bowl_of(noodles([30, 30, 130, 100], "pasta", 7)))
 
-SAUCE = [("sauce", ["mussel", "tomato"]), ("sauce", ["chickenDone", "tomato"]), ("cream", ["shrimpDone", "squid"]),
-         ("#f8e8b0", ["bacon", "yolk"]), ("#f8f0d8", ["#d8c0a0", "parsley"]), ("#f8e070", ["garlic", "chili"])]
-for m, (base, bits) in enumerate(SAUCE):
-    raw = liquid([2, 2, 176, 176], base) + noodles([24, 32, 132, 116], "pasta", 6, m)
-    done = raw + sum((pieces([34, 34, 112, 112], b, 5, 22, 40 + 7 * m + k) for k, b in enumerate(bits)), [])
-    A.clip("pastarMat%d" % m, P, [raw, done])
-
 # The sauce pieces (dropped by the cards) and the cards, a seasoning card showing its tool.
 PIECE = {
     0: mussel([6, 10, 48, 34], True), 1: fruit_half([8, 8, 44, 40], "tomato", "#f86050", seeds="#fff0a0"),
@@ -113,6 +109,34 @@ for n in range(21):
     A.add("mat%d0000" % n, (60, 56), PIECE[n])
 
 
+# The finished sauce of each menu: the sauce with every piece its cards drop, at its place and
+# scale in the pan (the contents' centre (240,500) is the frame's centre); the look before the
+# noodles go in, then with the noodles under the pieces. The plated pasta is the second.
+HERE = os.path.dirname(os.path.abspath(__file__))
+SAUCE = ["sauce", "sauce", "cream", "#f8e8b0", "#f8f0d8", "#f8e070"]
+PAN = (230, 230)   # as large as the pan lets it turn
+
+
+def dropped():
+    text = open(os.path.join(HERE, "..", "..", "game", "cook", "Recipe_D", "SauceData.h")).read()
+    body = text[text.index("SAUCE_PIECES"):]
+    body = body[:body.index("};")]
+    out = [[] for _ in range(6)]
+    for m, _, n, x, y, sc, deg in re.findall(r"\{(\d+), (\d+), (\d+), (\d+), (\d+), ([\d.]+)f?, (-?\d+)\}", body):
+        out[int(m)].append((int(n), int(x), int(y), float(sc), int(deg)))
+    assert all(out), "sauce pieces not read"
+    return out
+
+
+def sauce_pieces(m):
+    return sum((move(turned(PIECE[n], 60, 56, deg), x - 125 - 30 * sc, y - 385 - 28 * sc, sc) for n, x, y, sc, deg in DROPPED[m]), [])
+
+
+DROPPED = dropped()
+for m, base in enumerate(SAUCE):
+    sauce = liquid([27, 27, 176, 176], base)
+    A.clip("pastarMat%d" % m, PAN, [sauce + sauce_pieces(m), sauce + noodles([49, 57, 132, 116], "pasta", 6, m) + sauce_pieces(m)])
+
 def bottle(c, cap="#303030"):
     return (shaded("roundrect", [20, 16, 30, 44], c, radius=8) + shaded("roundrect", [28, 4, 14, 14], cap, 2, light=False, radius=4))
 
@@ -128,10 +152,8 @@ for f in range(23):
     A.add("matPic%04d" % f, (100, 100), card(art, src))
 
 # ---- plating -------------------------------------------------------------------------------
-A.clip("pasta", (300, 220), [fit(SAUCE_DONE, [0, 0, 240, 160], [10, 10, 280, 200]) for SAUCE_DONE in
-                             [liquid([10, 10, 220, 140], b) + noodles([30, 24, 180, 110], "pasta", 6, m)
-                              + sum((pieces([40, 30, 160, 100], c, 5, 22, 40 + 7 * m + k) for k, c in enumerate(bits)), [])
-                              for m, (b, bits) in enumerate(SAUCE)]])
+A.clip("pasta", (300, 220), [fit(liquid([27, 27, 176, 176], base) + noodles([49, 57, 132, 116], "pasta", 6, m) + sauce_pieces(m),
+                                 [5, 5, 220, 220], [40, 0, 220, 220]) for m, base in enumerate(SAUCE)])
 A.add("dish0000", (400, 260), plate([0, 0, 400, 260]))
 
 A.write()

@@ -396,10 +396,12 @@ B.add("frameDough0000", T, [lay("ellipse", [10, 8, 300, 194], "doughRolled", dar
 # The pressed crust: its frame reaches 45 px above the tin, so the tap hand over the far lattice
 # strips still stands on it.
 B.add("frameDough20000", (320, 300), move([lay("ellipse", [10, 8, 300, 194], "none", "crust", 16), lay("ellipse", [26, 18, 268, 174], "doughRolled", None)], 0, 45))
-# The crimped rim alone: the filling shows through it.
-B.add("frameDough30000", T, [lay("ellipse", [10, 8, 300, 194], "none", "crust", 16)]
-      + [line((160 + 130 * math.cos(a / 12 * 6.283), 105 + 86 * math.sin(a / 12 * 6.283)),
-              (160 + 148 * math.cos(a / 12 * 6.283), 105 + 96 * math.sin(a / 12 * 6.283)), darker("crust"), 3) for a in range(12)])
+# The crimped rim alone: the filling shows through it. A narrow band on the tin's edge, outside
+# the fork's twenty pricks (the outermost reach 1.06 of the pressed crust's 150 x 97).
+B.add("frameDough30000", (330, 220), [lay("ellipse", [4, 3, 322, 214], "none", darker("crust", 0.8), 9),
+                                      lay("ellipse", [4, 3, 322, 214], "none", "crust", 6)]
+      + [line((165 + 157 * math.cos(a / 24 * 6.283), 110 + 103 * math.sin(a / 24 * 6.283)),
+              (165 + 165 * math.cos(a / 24 * 6.283), 110 + 110 * math.sin(a / 24 * 6.283)), darker("crust"), 2) for a in range(24)])
 # The fork held upright, its tines down: the point (17,200) of the picture is the tines' tip.
 B.add("frameFork0000", (90, 220), [line((52, 8), (26, 128), darker("steel"), 14), line((52, 8), (26, 128), "steel", 9),
                                    lay("roundrect", [4, 124, 46, 26], "steel", darker("steel"), 2, radius=8)]

@@ -2,8 +2,11 @@
 """Writes assets/atlases/cook1.json, the pizza shop's cooking pictures: the dough and its
 rolled sheet, sauce and cheese on the sheet, the 26 toppings and their cards, the chicken
 in the pan, the baked pizzas, the slicing wheels and marks, the plate."""
+import os
+import re
+
 from artkit import (Atlas, card, chunk, cutter_wheel, darker, dots, dough_disc, fit, guide_line,
-                    highlight, lay, leaf, line, liquid, meat, mussel, pieces, pizza, plate, poly,
+                    highlight, lay, leaf, line, liquid, meat, move, mussel, pieces, plate, poly, shade, turned,
                     round_fruit, fruit_half, shaded, shrimp, sprinkle, alpha)
 
 A = Atlas("cook1")
@@ -68,15 +71,45 @@ for m, row in enumerate(CARDS):
         A.add("sPic%04d" % (6 * m + i), (100, 100), card(TOPPINGS[n], [0, 0, 70, 60]))
 
 # The baked pizza of each menu (oven and slicing), and the plated pizza in the eight slices of
-# its four wheel cuts.
-MENU_TOP = [[("shrimpDone", 0), ("greenPepper", 0)], [("chickenDone", 0), ("corn", 0)],
-            [("beefDone", 0), ("garlic", 0)], [("bacon", 0), ("potato", 0)],
-            [("pineapple", 0), ("#f0a0a0", 0)], [("mushroom", 0), ("#303030", 0)]]
-A.clip("pizza", (250, 220), [pizza([4, 4, 242, 212], t, baked=True) for t in MENU_TOP])
-A.clip("pPizza", (300, 230), [fit(pizza([4, 4, 242, 212], t, baked=True)
+# its four wheel cuts: the sheet, sauce and cheese of the toppings step with every piece its
+# cards drop, at its place and scale, so the pizza the player topped is the one baked and served.
+HERE = os.path.dirname(os.path.abspath(__file__))
+CARD = re.compile(r"^\s*\{\d+, \d+, \{(.*)\}\},?$")
+ROW = re.compile(r"\{(\d+), (\d+), (\d+), ([\d.]+)f, (-?\d+)\}")
+
+
+def placed_pieces():
+    """[menu] -> [(id, x, y, scale, deg)] in drop order, read from the placement table."""
+    text = open(os.path.join(HERE, "..", "..", "game", "cook", "Recipe_B", "PizzaToppingsData.h")).read()
+    out = []
+    for ln in text[text.index("PIZZA_TOPPINGS"):].split("\n"):
+        if ln.strip().startswith("{  //"):
+            out.append([])
+        elif CARD.match(ln) and out:
+            out[-1] += [(int(a), int(b), int(c), float(d), int(e)) for a, b, c, d, e in ROW.findall(CARD.match(ln).group(1))]
+    assert len(out) == 6 and all(out), "placement table not read"
+    return out
+
+
+SCENE = [90, 401, 300, 268]   # the rolled sheet of the toppings step, around (240,535)
+
+
+def topped(menu):
+    """The topped pizza in the toppings step's own coordinates, baked."""
+    out = shaded("ellipse", SCENE, "baked")
+    out.append(lay("ellipse", [110, 418, 260, 228], darker("sauce", 0.85), None))
+    out.append(lay("ellipse", [122, 428, 236, 208], "melted", None, fill2=shade("melted")))
+    for n, x, y, sc, deg in PLACED[menu]:
+        out += move(turned(TOPPINGS[n], 70, 60, deg), x - 35 * sc, y - 30 * sc, sc)
+    return out
+
+
+PLACED = placed_pieces()
+A.clip("pizza", (250, 220), [fit(topped(m), SCENE, [4, 4, 242, 212]) for m in range(6)])
+A.clip("pPizza", (300, 230), [fit(fit(topped(m), SCENE, [4, 4, 242, 212])
                                   + [line((125, 8), (125, 212), "#a05020", 3), line((8, 110), (242, 110), "#a05020", 3),
                                      line((45, 30), (205, 190), "#a05020", 3), line((45, 190), (205, 30), "#a05020", 3)],
-                                  [0, 0, 250, 220], [20, 10, 260, 210]) for t in MENU_TOP])
+                                  [0, 0, 250, 220], [20, 10, 260, 210]) for m in range(6)])
 A.add("dish0000", (400, 260), plate([0, 0, 400, 260]))
 
 # Slicing: the guide line (turned by the step), the four cut marks and the four wheels, each
@@ -87,13 +120,27 @@ A.add("cutMark00000", (300, 8), [line((4, 4), (296, 4), CUT, 4)])
 A.add("cutMark10000", (8, 264), [line((4, 4), (4, 260), CUT, 4)])
 A.add("cutMark20000", (220, 200), [line((4, 196), (216, 4), CUT, 4)])
 A.add("cutMark30000", (220, 200), [line((4, 4), (216, 196), CUT, 4)])
-A.add("cutter00000", (112, 180), cutter_wheel([8, 0, 96, 176]))
-A.add("cutter10000", (40, 156), [lay("roundrect", [14, 0, 12, 90], "red", darker("red"), 2, radius=5),
-                                 lay("ellipse", [8, 70, 24, 82], "steel", darker("steel"), 3, fill2="#98a0a8")])
-A.add("cutter20000", (130, 150), [line((10, 10), (96, 100), darker("red"), 16), line((10, 10), (96, 100), "red", 11)]
-      + shaded("circle", [70, 80, 60, 60], "steel"))
-A.add("cutter30000", (130, 150), [line((120, 10), (34, 100), darker("red"), 16), line((120, 10), (34, 100), "red", 11)]
-      + shaded("circle", [10, 80, 60, 60], "steel"))
+# Each wheel is placed by a point of its picture (its pivot) that stands off the cut line, so
+# the blade is drawn where the line runs: its hub on the line, the handle from it to the pivot
+# and on. Wheel 0 runs along y 515 from (240,450) by (56,173); wheel 1 along x 240 from
+# (260,490) by (20,150); wheels 2 and 3 along the diagonals from (240,450), 52 px off them.
+
+
+def wheel(size, hub, grip, r=26):
+    """A pizza wheel seen from above: the blade round its hub, the red handle to the grip."""
+    hx, hy = hub
+    return ([line(hub, grip, darker("red"), 18), line(hub, grip, "red", 12)]
+            + shaded("circle", [hx - r, hy - r, 2 * r, 2 * r], "steel")
+            + [lay("circle", [hx - 7, hy - 7, 14, 14], darker("steel"), None)])
+
+
+A.add("cutter00000", (112, 270), wheel((112, 270), (56, 238), (56, 40)), trim=True)
+# The down cut's blade seen edge-on at the picture's left edge, which the pivot puts on x 240.
+A.add("cutter10000", (120, 200), [line((6, 150), (110, 60), darker("red"), 18), line((6, 150), (110, 60), "red", 12),
+                                  lay("ellipse", [0, 110, 12, 80], "steel", darker("steel"), 2, fill2="#98a0a8"),
+                                  lay("circle", [1, 144, 10, 12], darker("steel"), None)], trim=True)
+A.add("cutter20000", (200, 240), wheel((200, 240), (137, 182), (40, 40)), trim=True)
+A.add("cutter30000", (130, 240), wheel((130, 240), (28, 207), (110, 40)), trim=True)
 
 # ---- the chicken pan (its own block) -------------------------------------------------------
 # The one chicken fillet is both the piece in the pan (a body of 140 x 80) and what the player

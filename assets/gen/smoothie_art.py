@@ -2,8 +2,10 @@
 """Writes assets/atlases/cook8.json, the smoothie shop's cooking pictures: the fruit in the
 wash bowl, the milk ice tray, the yogurt bowl and yogurt maker, the blender with its fruit,
 milk and mixtures, and the cup with its drinks, toppings and straws."""
+import math
+
 from artkit import (Atlas, alpha, bowl_back, bowl_front, button, cup_back, cup_front, darker, dots, fit,
-                    fruit_half, highlight, lay, leaf, line, liquid, machine, plate, poly, round_fruit, shaded,
+                    fruit_half, highlight, lay, leaf, lighter, line, liquid, machine, plate, poly, round_fruit, shaded,
                     sprinkle, strawberry, tray)
 
 A = Atlas("cook8")
@@ -50,6 +52,20 @@ A.clip("coolerMat", (300, 160), [tray([0, 0, 300, 160], "#a8d8f0") + [lay("round
                                  tray([0, 0, 300, 160], "#a8d8f0") + sum((shaded("roundrect", [16 + 68 * (k % 4), 16 + 66 * (k // 4), 62, 58], "#f8fcff", 2, radius=8) for k in range(8)), [])])
 
 # ---- I_5: the yogurt bowl; I_6: the yogurt maker ------------------------------------------
+# The yogurt bowl seen from a little above: the back is the body, the rim and the inside; the
+# front (centred 10 px below the back) is only the front wall, its top edge the inside's lower
+# arc, so the milk rising in the mask at (148,498) shows in the bowl's opening.
+BOWL = "porcelain"
+A.add("bowlB0000", (320, 190), [lay("ellipse", [20, 10, 280, 180], BOWL, darker(BOWL, 0.6), 3, fill2=darker(BOWL, 0.85)),
+                                lay("ellipse", [20, 10, 280, 110], lighter(BOWL, 0.3), darker(BOWL, 0.6), 3),
+                                lay("ellipse", [32, 20, 256, 92], darker(BOWL, 0.85), darker(BOWL, 0.65), 2, fill2=darker(BOWL, 0.92))])
+# In the front's frame (its top-left at (100,460)): the inside's lower arc, the rim's and the body's.
+INNER = [(140 - 128 * math.cos(math.pi * k / 24), 41 + 46 * math.sin(math.pi * k / 24)) for k in range(25)]
+OUTER = [(140 + 140 * math.cos(math.pi * k / 24), 40 + 55 * math.sin(math.pi * k / 24)) for k in range(25)]
+BODY = [(140 + 140 * math.cos(math.pi * k / 24), 75 + 83 * math.sin(math.pi * k / 24)) for k in range(25)]
+A.add("bowlF0000", (280, 160), [poly(INNER + [(280, 41)] + BODY + [(0, 41)], BOWL, darker(BOWL, 0.6), 3, fill2=darker(BOWL, 0.85)),
+                                poly(INNER + OUTER, lighter(BOWL, 0.3), darker(BOWL, 0.6), 2),
+                                highlight([36, 80, 50, 16], BOWL)])
 A.add("bowlMat0000", (184, 70), [lay("ellipse", [0, 0, 184, 70], "yogurt", "#e0d8c8", 2)])
 A.add("yogurtB0000", (300, 200), shaded("roundrect", [0, 0, 300, 200], "#f0f0f4", radius=40) + [lay("ellipse", [40, 20, 220, 100], "#c8ccd8", "#9098a8", 3)])
 A.add("yogurtF0000", (300, 130), shaded("roundrect", [0, 0, 300, 130], "#f4a8c0", radius=30) + [lay("roundrect", [90, 30, 80, 44], "#303840", "#101418", 2, radius=8)])

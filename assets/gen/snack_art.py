@@ -42,12 +42,14 @@ def padded(layers, size, big):
 GRAB = (150, 170)  # an item offered at (400,354) under the hand at (340,430)
 # ---- F_2: the sauce bowl (menu 0) and the batter bowl (menu 1) ------------------------------
 B = (240, 110)
-A.add("bowlGochujang0000", (110, 60), mound([10, 10, 90, 46], "gochujang"))
-A.add("bowlSoy0000", B, liquid([30, 30, 180, 60], "soy", 0.7))
-A.add("bowlSugar0000", (120, 60), mound([10, 10, 100, 46], "sugar") + sprinkle([20, 20, 80, 30], "#e8eef8", 8, 5, 2))
-A.add("bowlPepper0000", (120, 60), mound([10, 14, 100, 42], "#d83a1c") + sprinkle([20, 24, 80, 26], "#8a1a0a", 8, 4, 3))
-A.add("bowlGochujangMix0000", B, liquid([10, 14, 220, 90], "gochujang"))
-A.add("bowlDough0000", B, liquid([10, 14, 220, 90], "batter"))
+# The sauce layers lie in the upper part of their frames: the bowl front (top at y 527) hides
+# what sits lower than 23 px above the contents' centre (240,550).
+A.add("bowlGochujang0000", (240, 140), mound([40, 8, 90, 48], "gochujang"), trim=True)
+A.add("bowlSoy0000", B, liquid([20, 0, 160, 36], "soy", 0.7), trim=True)
+A.add("bowlSugar0000", (240, 140), mound([75, 0, 90, 40], "sugar") + sprinkle([85, 8, 70, 24], "#e8eef8", 8, 5, 2), trim=True)
+A.add("bowlPepper0000", (240, 140), mound([120, 12, 90, 42], "#d83a1c") + sprinkle([130, 20, 70, 26], "#8a1a0a", 8, 4, 3), trim=True)
+A.add("bowlGochujangMix0000", (240, 150), liquid([15, 5, 210, 70], "gochujang"), trim=True)
+A.add("bowlDough0000", (240, 150), liquid([12, 15, 216, 80], "batter"), trim=True)
 RAW = [lambda b: tteok(b), lambda b: shrimp(b, "shrimp"), lambda b: fish_slice(b, "squid", "#f0d8d0"),
        lambda b: shaded("roundrect", b, "sweetPotato", radius=12) + [lay("ellipse", [b[0] + 8, b[1] + 8, b[2] - 16, b[3] - 16], "#f8d870")],
        lambda b: pieces(b, "carrot", 3, b[2] * 0.4, 4) + pieces(b, "leaf", 3, b[2] * 0.35, 5),

@@ -10,7 +10,8 @@ A = Atlas("cook6")
 # ---- G_1 and G_3: the rice bowl (contents around the bowl's middle) ------------------------
 A.add("bowlRice0000", (220, 90), [lay("ellipse", [0, 10, 220, 80], "rawRice", darker("rawRice", 0.8), 2)] + grains([10, 16, 200, 66], "rawRice", 3, 50))
 A.add("bowlWater0000", (230, 80), liquid([0, 0, 230, 80], "water", 0.6))
-A.add("bowlBoiledRice0000", (220, 100), rice([0, 0, 220, 100]))
+# The rice turns with the paddle: a round heap keeps inside the bowl at any turn.
+A.add("bowlBoiledRice0000", (180, 180), [lay("circle", [0, 0, 180, 180], "rice", darker("rice", 0.85), 2)] + rice([20, 20, 140, 140]))
 A.add("bowlSalt0000", (80, 44), mound([4, 4, 72, 38], "#ffffff") + sprinkle([14, 14, 52, 24], "#d8e0e8", 6, 4, 4))
 
 # ---- G_2: the rice pot (contents placed by their top-left corners) -------------------------
@@ -55,7 +56,9 @@ A.clip("sushiRice", tuple(BALL), [rice([10 + 6 * k, 14 + 8 * k, 220 - 12 * k, 21
                                  for k, s in enumerate((11, 12, 13, 14))])
 A.clip("fallRice", (220, 60), [grains([0, 0, 220, 60], "rice", 21, 16), grains([0, 0, 220, 60], "rice", 22, 8)])
 TOPPINGS = [
-    shrimp([0, 0, 220, 100], "shrimpDone") + [line((30, 50), (190, 50), "#ffffff60", 8)],
+    # A butterflied shrimp lies flat and whole over the ball, so the wasabi under it stays hidden.
+    shaded("ellipse", [0, 14, 190, 76], "#fff0e4") + [line((24 + 30 * k, 22), (18 + 30 * k, 82), "shrimpDone", 12) for k in range(6)]
+    + [poly([(176, 52), (220, 16), (212, 52), (220, 88)], "shrimpDone", darker("shrimpDone"), 3)],
     fish_slice([0, 10, 220, 84], "eel", "#c07840") + sprinkle([16, 16, 188, 68], "sesame", 12, 7, 6),
     fish_slice([0, 10, 220, 84], "beefDone", "#b07050"),
     fish_slice([0, 10, 220, 84], "octopus", "#fff0f4") + dots([16, 16, 188, 60], "#b04060", 7, 14, 7),

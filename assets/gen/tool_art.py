@@ -10,7 +10,7 @@ import json
 import os
 
 from artkit import (ATLASES, alpha, bowl_back, bowl_front, brush, darker, dots, dough_disc, highlight, ladle, lay, line,
-                    liquid, mound, poly, pot_lid, shaded, steamer, whisk)
+                    liquid, mound, poly, pot_lid, shaded, steamer, turned, whisk)
 
 
 def frame(name, size, layers):
@@ -59,7 +59,7 @@ TOOL_S = [
           + shaded("roundrect", [0, 120, 90, 90], "steel", 3, radius=8)
           + [line((22, 146), (68, 146), "#808490", 3), line((22, 174), (68, 174), "#808490", 3)]),
     frame("tongs0000", (80, 140), tongs(80, 140)),  # the tips at the pivot (40, 120)
-    frame("pizza0000", (80, 200), brush([0, 0, 80, 200], "sauce")),
+    frame("pizza0000", (80, 200), turned(brush([0, 0, 80, 200], "sauce"), 80, 200, 180)),  # bristles at the pivot (40,30)
     # The block of cheese on the grater: a wedge of yellow with its holes, no label.
     frame("gCheese0000", (70, 56), shaded("roundrect", [2, 2, 66, 52], "cheese", radius=8)
           + [lay("ellipse", b, "#e0b030", darker("cheese"), 1) for b in ([12, 12, 12, 10], [40, 26, 14, 12], [20, 34, 9, 8])]),

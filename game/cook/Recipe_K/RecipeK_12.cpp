@@ -58,7 +58,7 @@ void RecipeK_12::drawTools() {
                 l.setAlpha(0);
         }
         Juggler::main().removeTweens(&l);
-        auto t = engine::display::tween(Juggler::main(), l, 0.3);
+        auto& t = engine::display::tween(Juggler::main(), l, 0.3);
         if (scale)
             t.to(props::scale(l), static_cast<float>(v));
         else

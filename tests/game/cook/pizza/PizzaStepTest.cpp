@@ -17,6 +17,7 @@
 #include "game/cook/kit/CardMenu.h"
 #include "game/cook/kit/GraterTool.h"
 #include "game/cook/menu/MatMenuObj.h"
+#include "tests/game/cook/Sight.h"
 #include "tests/game/cook/pizza/PizzaFixture.h"
 #include "tests/game/rules/TableFixture.h"
 
@@ -499,6 +500,30 @@ TEST_F(PizzaStepTest, ThePlatingShowsTheMenusPizzaAndFinishesOnce) {
         }
         screen().disposeTemporarily();
         frames(2);
+    }
+}
+
+// Each wheel rolls on its cut: halfway through its strokes, the painted blade lies across the
+// line its mark is drawn along (0, 90, -45 and 45 degrees through the mark's centre).
+TEST_F(PizzaStepTest, EachWheelRollsOnTheLineOfItsCut) {
+    cookPizza(0, {"B_12", "B_13"});
+    auto& b12 = step<cook::RecipeB_12>("B_12");
+    play();
+    for (int i = 0; i < cook::RecipeB_12::TOTAL_CUT; ++i) {
+        SCOPED_TRACE(i);
+        const auto cut = "cut" + std::to_string(i);
+        ASSERT_TRUE(until([&] { return nowAct() == cut && bar().count() >= 50; }, 60));
+        const auto w = sight::painted(*b12.vCutter[static_cast<size_t>(i)]);
+        const auto m = b12.vCutMark[static_cast<size_t>(i)]->getBounds(nullptr);
+        const float cx = m.x + m.width / 2, cy = m.y + m.height / 2;
+        // The span of the line's own measure (y, x, x + y or y - x) over the blade's corners.
+        const float lo[] = {w.top(), w.left(), w.left() + w.top(), w.top() - w.right()};
+        const float hi[] = {w.bottom(), w.right(), w.right() + w.bottom(), w.bottom() - w.left()};
+        const float on[] = {cy, cx, cx + cy, cy - cx};
+        EXPECT_LE(lo[i], on[i]) << "blade " << w.x << "," << w.y << " " << w.width << "x"
+                                << w.height;
+        EXPECT_GE(hi[i], on[i]) << "blade " << w.x << "," << w.y << " " << w.width << "x"
+                                << w.height;
     }
 }
 

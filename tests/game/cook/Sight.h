@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/Image.h"
+
+namespace game::testing::sight {
+
+// What a step shows, read off the display tree: where a picture's paint lies on the stage
+// (the trimmed part of its frame) and how much of it a vessel's front leaves in sight.
+
+// The first shown picture of frame `frame` (or of a frame whose name begins with it) under
+// `root`, depth first in drawing order.
+inline engine::display::Image* find(engine::display::DisplayObject& root, const std::string& frame,
+                                    bool prefix = false) {
+    if (!root.visible()) return nullptr;
+    if (auto* img = dynamic_cast<engine::display::Image*>(&root);
+        img && (prefix ? img->frame().name.rfind(frame, 0) == 0 : img->frame().name == frame))
+        return img;
+    if (auto* c = dynamic_cast<engine::display::DisplayObjectContainer*>(&root))
+        for (int i = 0; i < c->numChildren(); ++i)
+            if (auto* hit = find(*c->getChildAt(i), frame, prefix)) return hit;
+    return nullptr;
+}
+
+// The stage rectangle of the painted part of an unturned picture.
+inline engine::Rect painted(const engine::display::Image& img) {
+    const engine::Rect b = img.getBounds(nullptr);
+    const auto& f = img.frame();
+    if (f.frameWidth <= 0 || f.frameHeight <= 0) return b;
+    const float sx = b.width / f.frameWidth, sy = b.height / f.frameHeight;
+    return {b.x + f.offsetX * sx, b.y + f.offsetY * sy, f.region.width * sx, f.region.height * sy};
+}
+
+inline float area(const engine::Rect& r) {
+    return r.empty() ? 0.f : r.width * r.height;
+}
+
+// The share of `what`'s paint inside the vessel's back and outside its front's rectangle.
+inline float shareInSight(const engine::display::Image& what, const engine::display::Image& back,
+                          const engine::display::Image& front) {
+    const engine::Rect p = painted(what);
+    if (area(p) <= 0) return 0;
+    const engine::Rect inside = p.intersection(painted(back));
+    return (area(inside) - area(inside.intersection(painted(front)))) / area(p);
+}
+
+}  // namespace game::testing::sight

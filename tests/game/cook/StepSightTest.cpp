@@ -1,0 +1,133 @@
+// What the player adds to a vessel is seen where it lands, and what a shut door hides stays
+// behind it: once an action has put a layer in,
+// most of that layer's paint lies inside the vessel's back and clear of its front. The steps
+// are cooked by the guide-following player on the null renderer.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/game/cook/Sight.h"
+#include "tests/game/cook/burger/BurgerFixture.h"
+
+namespace game::testing {
+
+namespace {
+struct Landing {
+    int shop, menu;
+    std::vector<std::string> steps;  // the dish; the first is the one looked at
+    const char* act;                 // looked at once this action is over
+    const char* layer;               // the layer it puts in
+    const char* back;                // the vessel's back and front pictures
+    const char* front;
+    float share = 0.5f;  // of the layer's paint, at least, in sight
+};
+
+const Landing LANDINGS[] = {
+    // the snack shop's spicy sauce: four additions before the paddle
+    {5, 0, {"F_2"}, "gochujang", "bowlGochujang0000", "bowlB0000", "bowlF0000"},
+    {5, 0, {"F_2"}, "soy", "bowlSoy0000", "bowlB0000", "bowlF0000"},
+    {5, 0, {"F_2"}, "addMat", "bowlPepper0000", "bowlB0000", "bowlF0000"},
+    {5, 0, {"F_2"}, "sugar", "bowlSugar0000", "bowlB0000", "bowlF0000"},
+    // the cutlet shop's salads: the mayonnaise over the salad
+    {7, 2, {"H_8"}, "mayo", "bowlMayo0000", "bowlB0001", "bowlF0001"},
+    {7, 0, {"H_12"}, "mayo", "bowlMayo0000", "bowlB0001", "bowlF0001"},
+    // the sweet and sour pork's batter bowl: meat, eggs, salt, pepper, starch
+    {10, 2, {"K_12", "K_13"}, "addMat", "bowlMeat0000", "bowlB0001", "bowlF0001"},
+    {10, 2, {"K_12", "K_13"}, "egg", "bowlEgg00000", "bowlB0001", "bowlF0001"},
+    {10, 2, {"K_12", "K_13"}, "salt", "bowlEgg10000", "bowlB0001", "bowlF0001"},
+    {10, 2, {"K_12", "K_13"}, "salt", "bowlSalt0000", "bowlB0001", "bowlF0001"},
+    {10, 2, {"K_12", "K_13"}, "pepper", "bowlPepper0000", "bowlB0001", "bowlF0001"},
+    {10, 2, {"K_12", "K_13"}, "starch", "bowlStarch0000", "bowlB0001", "bowlF0001"},
+    // the cupcake batter poured into its paper case fills the case's opening
+    {2, 0, {"C_2"}, "dough", "bread0000", "paperCoverB0000", "paperCoverF0000", 0.8f},
+};
+}  // namespace
+
+// Any shop's dish of the given steps, started and drawn.
+class SightFixture : public BurgerFixture {
+  protected:
+    void cookDish(int shop, int menu, std::vector<std::string> steps) {
+        list = std::move(steps);
+        auto& shops = manager::ShopMgr::getInstance();
+        shops.nowShopId = shop;
+        shops.nowMenuId = menu;
+        screen().initialize();
+        wait(0.5);
+    }
+};
+
+class StepSightTest : public SightFixture, public ::testing::WithParamInterface<Landing> {
+  protected:
+    // Plays until `act` of `step` is over: the next action is armed, or the step, its last
+    // action done, is being cleared (its pictures still shown); then lets the layer's ease and
+    // a shaker's late reports end.
+    bool through(const std::string& step, const std::string& act) {
+        if (!until([&] { return running(step) && nowAct() == act; })) return false;
+        if (!until([&] { return !running(step) || nowAct() != act; })) return false;
+        if (running(step)) wait(1.0);
+        return now() && now()->stepName() == step;
+    }
+};
+
+TEST_P(StepSightTest, WhatAnActionAddsLiesInSightInItsVessel) {
+    const Landing& c = GetParam();
+    cookDish(c.shop, c.menu, c.steps);
+    play();
+    ASSERT_TRUE(through(c.steps.front(), c.act))
+        << playerResult << " now " << (now() ? now()->stepName() : "-") << ":" << nowAct();
+    auto* step = now();
+    ASSERT_NE(step, nullptr);
+    auto* layer = sight::find(*step, c.layer);
+    auto* back = sight::find(*step, c.back);
+    auto* front = sight::find(*step, c.front);
+    ASSERT_TRUE(layer && back && front) << "pictures of the scene";
+    EXPECT_GE(layer->alpha(), 0.5f);
+    EXPECT_GE(sight::shareInSight(*layer, *back, *front), c.share)
+        << "painted at y " << sight::painted(*layer).top() << ".."
+        << sight::painted(*layer).bottom() << ", front from y " << sight::painted(*front).top();
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, StepSightTest, ::testing::ValuesIn(LANDINGS),
+                         [](const ::testing::TestParamInfo<Landing>& i) {
+                             return i.param.steps.front() + "_" + i.param.act + "_" +
+                                    std::to_string(i.index);
+                         });
+
+namespace {
+struct Shut {
+    int shop, menu;
+    std::vector<std::string> steps;
+    const char* what;  // the frame (or the start of the frames) of what bakes or cools
+    const char* door;  // the start of the door's frames
+};
+const Shut SHUT[] = {
+    {2, 0, {"C_3"}, "moldB0000", "ovenDoor"},      {9, 0, {"J_3"}, "ironBowl000", "ovenDoor"},
+    {9, 1, {"J_3"}, "ironBowl000", "ovenDoor"},    {9, 2, {"J_3"}, "ironBowl000", "ovenDoor"},
+    {9, 4, {"J_12"}, "ironBowl000", "coolerDoor"},
+};
+}  // namespace
+
+class ShutDoorTest : public SightFixture, public ::testing::WithParamInterface<Shut> {};
+
+// Once the door is shut, what is inside is no wider than the door that hides it.
+TEST_P(ShutDoorTest, TheDoorHidesWhatIsInside) {
+    const Shut& c = GetParam();
+    cookDish(c.shop, c.menu, c.steps);
+    play();
+    ASSERT_TRUE(until([&] { return running(c.steps.front()) && nowAct() == "timer"; }))
+        << playerResult;
+    auto* what = sight::find(*now(), c.what, true);
+    auto* door = sight::find(*now(), c.door, true);
+    ASSERT_TRUE(what && door);
+    const auto w = sight::painted(*what), d = sight::painted(*door);
+    EXPECT_GE(w.left(), d.left()) << what->frame().name;
+    EXPECT_LE(w.right(), d.right()) << what->frame().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ovens, ShutDoorTest, ::testing::ValuesIn(SHUT),
+                         [](const ::testing::TestParamInfo<Shut>& i) {
+                             return i.param.steps.front() + "_menu" + std::to_string(i.param.menu);
+                         });
+
+}  // namespace game::testing

@@ -15,6 +15,7 @@
 #include "game/cook/kit/GestureHint.h"
 #include "game/cook/kit/KitAction.h"
 #include "game/cook/kit/KitStep.h"
+#include "game/cook/kit/StageInput.h"
 #include "game/cook/menu/MenuObj.h"
 #include "game/screens/InCook.h"
 
@@ -96,6 +97,7 @@ void GuidePlayer::update() {
     if (_finished) return;
     ++_frame;
     // A gesture under way goes on to its release, one touch a frame.
+    if (dropCovered()) return;
     if (!_queue.empty()) {
         Touch t = _queue.front();
         _queue.pop_front();
@@ -111,6 +113,7 @@ void GuidePlayer::update() {
         if (auto close = _adCover()) {
             _log.push_back("close ad " + at(*close));
             planTap(*close);
+            _onCook = false;
             return;
         }
     }
@@ -143,6 +146,7 @@ void GuidePlayer::update() {
         return;
     }
     if (plan(*cook)) {
+        _onCook = true;
         _progressAtGesture = progress();
         _repeats = 0;
         _idleRepeats = 0;
@@ -157,6 +161,7 @@ void GuidePlayer::update() {
         _progressAtGesture = progress();
         _log.push_back("again");
         _again();
+        _onCook = true;
     } else {
         _again = nullptr;
     }
@@ -301,6 +306,7 @@ bool GuidePlayer::planLidSwing(CookObj& cook) {
 }
 
 bool GuidePlayer::planHint(CookObj& cook) {
+    if (!_hints) return false;
     auto* step = dynamic_cast<kit::KitStep*>(cook.nowScene());
     if (!step) return false;
     auto* hinted = dynamic_cast<const kit::Hinted*>(step->action(step->nowAct()));
@@ -338,6 +344,26 @@ void GuidePlayer::planPath(const std::vector<Point>& points) {
     for (size_t i = 1; i < points.size(); ++i)
         _queue.push_back({TouchPhase::Moved, points[i].x, points[i].y});
     _queue.push_back({TouchPhase::Ended, points.back().x, points.back().y});
+}
+
+bool GuidePlayer::covered(CookObj& cook, Point p) const {
+    auto* stage = cook.stage();
+    if (!stage) return true;
+    DisplayObject* hit = stage->hitTest(stage->globalToLocal(p));
+    return hit && !kit::StageInput::counts(hit, cook);
+}
+
+bool GuidePlayer::dropCovered() {
+    if (_queue.empty() || !_onCook) return false;
+    CookObj* cook = cookObj();
+    bool drop = !cook || (_adCover && _adCover());
+    if (!drop && _queue.front().phase == TouchPhase::Began)
+        drop = covered(*cook, {_queue.front().x, _queue.front().y});
+    if (!drop) return false;
+    _log.push_back("covered");
+    _queue.clear();
+    _cooldown = COOLDOWN;
+    return true;
 }
 
 void GuidePlayer::fail(const std::string& why) {

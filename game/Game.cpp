@@ -3,6 +3,7 @@
 #include "engine/anim/WorldClock.h"
 #include "engine/core/Juggler.h"
 #include "engine/core/Random.h"
+#include "engine/display/Stage.h"
 #include "engine/display/Tweens.h"
 #include "game/manager/AdMgr.h"
 #include "game/manager/AniMgr.h"
@@ -176,6 +177,7 @@ void Game::changeScreen(const events::NavigationEvent::Params& p) {
         _gameFirst = false;
         prob = 1;
     }
+    ++_adOffers;
     engine::display::delayedCall(Juggler::main(), *this, AD_OFFER_DELAY,
                                  [this, prob] { offerAd(prob); });
     std::string key = keyOf(right);
@@ -194,6 +196,7 @@ void Game::changeScreen(const events::NavigationEvent::Params& p) {
 }
 
 void Game::offerAd(double probability) {
+    --_adOffers;
     bool shown = manager::AdMgr::getInstance().showFullBanner(probability);
     if (shown || probability == 1) return;
     if (engine::core::Random::game().random() < RAND_VOTE_CHANCE && _nowScreen != "Board") {
@@ -209,6 +212,7 @@ void Game::showCustomPopup(const std::string& key, std::any a, std::any b) {
     }
     if (key == "exit") {
         util::Tracer::line("popup " + key);
+        coverTouches();
         _exit->init();
         return;
     }
@@ -217,6 +221,7 @@ void Game::showCustomPopup(const std::string& key, std::any a, std::any b) {
     // The first ask only fetches the ranking; its reply asks again.
     if (key == "houseRank" && !manager::FriendMgr::getInstance().getRankData()) return;
     util::Tracer::line("popup " + key);
+    coverTouches();
     it->second->init(std::move(a), std::move(b));
 }
 
@@ -252,10 +257,16 @@ void Game::continueGame() {
     SoundMgr::getInstance().continueSound();
 }
 void Game::showInterload() {
+    coverTouches();
     _loading->showInterload();
 }
 void Game::showMk() {
+    coverTouches();
     if (_loading) _loading->showMk();
+}
+void Game::coverTouches() {
+    // A finger down on what a cover or popup now hides lets go, as if lifted there.
+    if (auto* st = stage()) st->releaseTouches();
 }
 void Game::hideMk() {
     if (_loading) _loading->hideMk();

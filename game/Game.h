@@ -57,10 +57,15 @@ class Game : public engine::display::Sprite {
     void continueGame();
     void showInterload();
     void showMk();
+    // What a popup or cover about to open hides lets go of its fingers.
+    void coverTouches();
     void hideMk();
 
     const std::string& nowScreen() const { return _nowScreen; }
     bool gameFirst() const { return _gameFirst; }
+    // True from a screen switch until its interstitial offer has been made, and while an
+    // interstitial hides the game: what a screen begins for the player waits for it.
+    bool covered() const { return _adOffers > 0 || !visible(); }
     // The screen of a key ("intro"/"Intro", "street"/"Street", ...); null when unknown or gone.
     screens::GameScreen* screen(const std::string& key) const;
     screens::Intro* intro() const { return _intro.get(); }
@@ -82,6 +87,7 @@ class Game : public engine::display::Sprite {
     bool _built = false;
     std::string _nowScreen = "Intro";
     bool _gameFirst = true;
+    int _adOffers = 0;  // interstitial offers still to come
     std::shared_ptr<ui::BgObj> _bg;
     std::shared_ptr<screens::Intro> _intro;
     std::map<std::string, std::shared_ptr<screens::GameScreen>> _screens;  // by lower-case key

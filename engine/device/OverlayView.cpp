@@ -2,6 +2,7 @@
 
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Quad.h"
+#include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
 #include "engine/display/TouchEvent.h"
 
@@ -103,6 +104,9 @@ void OverlayView::show(const std::shared_ptr<Overlay>& overlay) {
     addChild(s);
     _shown.emplace_back(overlay, s);
     if (auto* p = parent()) p->setChildIndex(this, p->numChildren() - 1);
+    // What the game's fingers held under it lets go, as a finger lifted there would.
+    if (s->touchable())
+        if (auto* st = stage()) st->releaseTouches();
 }
 
 void OverlayView::hide(const std::shared_ptr<Overlay>& overlay) {

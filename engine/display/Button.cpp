@@ -73,7 +73,7 @@ void Button::onTouch(TouchEvent& e) {
             break;
         case TouchPhase::Ended: {
             setDown(false);
-            if (over()) dispatchEventWith(core::Event::TRIGGERED, true);
+            if (!t->cut() && over()) dispatchEventWith(core::Event::TRIGGERED, true);
             break;
         }
     }

@@ -20,7 +20,23 @@ void Stage::enqueueTouch(int id, TouchPhase phase, float x, float y) {
 
 void Stage::cancelTouches() {
     _queue.clear();
-    _active.clear();
+    releaseTouches();
+}
+
+void Stage::releaseTouches() {
+    // Listeners may begin, end or release touches meanwhile: take the fingers first.
+    std::vector<Touch> cut;
+    cut.swap(_active);
+    for (auto& t : cut) release(t);
+}
+
+void Stage::release(Touch t) {
+    t._prevX = t._x;
+    t._prevY = t._y;
+    t._phase = TouchPhase::Ended;
+    t._frame = _frameCount;
+    t._cut = true;
+    dispatchTouch(t);
 }
 
 void Stage::processTouches() {
@@ -37,7 +53,12 @@ void Stage::processOne(const Queued& q) {
     auto it =
         std::find_if(_active.begin(), _active.end(), [&](const Touch& t) { return t._id == q.id; });
     if (q.phase == TouchPhase::Began) {
-        if (it != _active.end()) _active.erase(it);  // a lost end: start afresh
+        if (it != _active.end()) {
+            // The finger was cut off before its release: it lets go where it last was.
+            Touch cut = *it;
+            _active.erase(it);
+            release(cut);
+        }
         Touch t;
         t._id = q.id;
         t._phase = TouchPhase::Began;
@@ -64,6 +85,10 @@ void Stage::processOne(const Queued& q) {
     // Dispatch from a copy: listeners may enqueue, cancel or begin other touches.
     Touch touch = *it;
     if (q.phase == TouchPhase::Ended) _active.erase(it);
+    dispatchTouch(touch);
+}
+
+void Stage::dispatchTouch(const Touch& touch) {
     if (!touch._target) return;  // began while touch was off, or on nothing
     DisplayObject* target = touch.target();
     TouchEvent e(touch);

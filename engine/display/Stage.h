@@ -21,6 +21,10 @@ namespace engine::display {
 //
 // setTouchable(false) on the stage switches touch off: new touches get no target and are
 // ignored until they end; touches already under way keep going to their targets.
+//
+// A finger cut off (a new touch-down of the same finger before its release, an overlay that
+// takes the screen, the app losing the input) ends as a release where it last was, so
+// whatever it held lets go as it would at a lift; its later moves and its lift are ignored.
 class Stage : public DisplayObjectContainer {
   public:
     explicit Stage(int width = 480, int height = 800, uint32_t color = 0x000000);
@@ -39,8 +43,10 @@ class Stage : public DisplayObjectContainer {
     int64_t frameCount() const { return _frameCount; }
     // Fingers currently down.
     const std::vector<Touch>& activeTouches() const { return _active; }
-    // Forgets the queue and every finger (e.g. when the app is deactivated).
+    // Forgets the queue and releases every finger (e.g. when the app is deactivated).
     void cancelTouches();
+    // Releases every finger down now, each where it last was; the queue stays.
+    void releaseTouches();
 
     // Draws the whole stage as one frame.
     void render(render::Renderer& renderer);
@@ -64,6 +70,9 @@ class Stage : public DisplayObjectContainer {
         float x, y;
     };
     void processOne(const Queued& q);
+    void dispatchTouch(const Touch& touch);
+    // Ends a finger no longer listed as a release where it last was.
+    void release(Touch t);
 
     int _width, _height;
     uint32_t _color;

@@ -26,6 +26,10 @@ class Touch {
     DisplayObject* target() const { return _targetToken.alive() ? _target : nullptr; }
     // Frame counter of the stage when this event was processed.
     int64_t frame() const { return _frame; }
+    // An end that no lift made: the finger was cut off (by its own new touch-down, a cover
+    // over the game, the app losing the input). Held things let go as at a lift; a tap it
+    // is not.
+    bool cut() const { return _cut; }
 
     // In the space of `space` (null: stage).
     Point getLocation(const DisplayObject* space) const;
@@ -43,6 +47,7 @@ class Touch {
     DisplayObject* _target = nullptr;
     core::LifeToken _targetToken;
     int64_t _frame = 0;
+    bool _cut = false;
 };
 
 }  // namespace engine::display

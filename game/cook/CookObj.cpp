@@ -207,13 +207,34 @@ void CookObj::moveScene2(const std::string& name) {
     _nowScene = step;
     _state = State::Running;
     _cleared = false;
-    util::Tracer::line("step " + name);
-    step->init();
+    beginStep(*step);
     // The dish's last step: what its reward opens is built now, in a frame of its own, rather
     // than in the frame that pays.
     if (_stepArr.empty())
         engine::display::delayedCall(Juggler::main(), *this, REWARD_AHEAD,
                                      [this] { prepareReward(); });
+}
+
+void CookObj::beginStep(RecipeStep& step) {
+    // A step's first action and its bubble begin on an uncovered screen: the interstitial
+    // offered on the way into cooking may still come, or hide the game now.
+    auto begin = [this, &step] {
+        util::Tracer::line("step " + step.stepName());
+        step.init();
+    };
+    if (!_game || !_game->covered()) {
+        begin();
+        return;
+    }
+    auto id = std::make_shared<uint64_t>(0);
+    *id = engine::display::repeatCall(
+        Juggler::main(), *this, engine::core::FRAME_TIME,
+        [this, id, begin, want = &step] {
+            if (_game->covered()) return;
+            Juggler::main().remove(*id);
+            if (_state == State::Running && _nowScene == want) begin();
+        },
+        0);
 }
 
 void CookObj::prepareReward() {

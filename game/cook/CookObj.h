@@ -135,6 +135,7 @@ class CookObj : public engine::display::Sprite, public CookHost {
     void startCook();
     void moveScene(const std::string& name);
     void moveScene2(const std::string& name);
+    void beginStep(RecipeStep& step);
     void prefetchAtlases();
     void endCook();
     void payReward();

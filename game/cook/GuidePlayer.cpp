@@ -16,6 +16,7 @@
 #include "game/cook/kit/GestureHint.h"
 #include "game/cook/kit/KitAction.h"
 #include "game/cook/kit/KitStep.h"
+#include "game/cook/kit/StageInput.h"
 #include "game/cook/menu/MenuObj.h"
 #include "game/screens/InCook.h"
 
@@ -98,6 +99,7 @@ void GuidePlayer::update() {
     ++_frame;
     if (_looks) _looks->update(cookObj());
     // A gesture under way goes on to its release, one touch a frame.
+    if (dropCovered()) return;
     if (!_queue.empty()) {
         Touch t = _queue.front();
         _queue.pop_front();
@@ -113,6 +115,7 @@ void GuidePlayer::update() {
         if (auto close = _adCover()) {
             _log.push_back("close ad " + at(*close));
             planTap(*close);
+            _onCook = false;
             return;
         }
     }
@@ -145,6 +148,7 @@ void GuidePlayer::update() {
         return;
     }
     if (plan(*cook)) {
+        _onCook = true;
         _progressAtGesture = progress();
         _repeats = 0;
         _idleRepeats = 0;
@@ -159,6 +163,7 @@ void GuidePlayer::update() {
         _progressAtGesture = progress();
         _log.push_back("again");
         _again();
+        _onCook = true;
     } else {
         _again = nullptr;
     }
@@ -303,6 +308,7 @@ bool GuidePlayer::planLidSwing(CookObj& cook) {
 }
 
 bool GuidePlayer::planHint(CookObj& cook) {
+    if (!_hints) return false;
     auto* step = dynamic_cast<kit::KitStep*>(cook.nowScene());
     if (!step) return false;
     auto* hinted = dynamic_cast<const kit::Hinted*>(step->action(step->nowAct()));
@@ -345,6 +351,26 @@ void GuidePlayer::planPath(const std::vector<Point>& points) {
 LookChecks& GuidePlayer::watchLooks(engine::render::Renderer& renderer) {
     if (!_looks) _looks = std::make_shared<LookChecks>(renderer);
     return *_looks;
+}
+
+bool GuidePlayer::covered(CookObj& cook, Point p) const {
+    auto* stage = cook.stage();
+    if (!stage) return true;
+    DisplayObject* hit = stage->hitTest(stage->globalToLocal(p));
+    return hit && !kit::StageInput::counts(hit, cook);
+}
+
+bool GuidePlayer::dropCovered() {
+    if (_queue.empty() || !_onCook) return false;
+    CookObj* cook = cookObj();
+    bool drop = !cook || (_adCover && _adCover());
+    if (!drop && _queue.front().phase == TouchPhase::Began)
+        drop = covered(*cook, {_queue.front().x, _queue.front().y});
+    if (!drop) return false;
+    _log.push_back("covered");
+    _queue.clear();
+    _cooldown = COOLDOWN;
+    return true;
 }
 
 void GuidePlayer::fail(const std::string& why) {

@@ -56,6 +56,10 @@ class GuidePlayer {
     using AdCover = std::function<std::optional<engine::Point>()>;
     void setAdCover(AdCover cover) { _adCover = std::move(cover); }
 
+    // Off: only what is drawn leads it, not the gestures actions publish beside their guides
+    // (tests of the guides themselves).
+    void setHints(bool on) { _hints = on; }
+
     // Once per frame, after the frame's logic.
     void update();
 
@@ -88,6 +92,12 @@ class GuidePlayer {
     void planTap(engine::Point p);
     void planDrag(engine::Point from, engine::Point to, int frames);
     void planPath(const std::vector<engine::Point>& points);
+    // A player touches only what nothing lies over: true when a popup, a cover or an ad over
+    // the cooking screen would take a touch-down at `p`.
+    bool covered(CookObj& cook, engine::Point p) const;
+    // Drops the gesture under way when what it would touch is covered (the game lets go of a
+    // finger that a cover cuts off); true when it did.
+    bool dropCovered();
     void fail(const std::string& why);
     void finish();
 
@@ -97,6 +107,8 @@ class GuidePlayer {
     AdCover _adCover;
     bool _quitAfterDish;
     std::deque<Touch> _queue;
+    bool _onCook = false;  // the queued gesture is one on the cooking screen
+    bool _hints = true;
     int _cooldown = 0;
     int64_t _frame = 0;
     std::string _step;

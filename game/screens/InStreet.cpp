@@ -278,7 +278,7 @@ void InStreet::initialize(int shopId) {
 }
 
 bool InStreet::isTap(const engine::display::Touch& t) const {
-    return std::fabs(t.globalX() - tp) < TAP_SLOP;
+    return !t.cut() && std::fabs(t.globalX() - tp) < TAP_SLOP;
 }
 
 void InStreet::onTownTouch(TouchEvent& e) {

@@ -215,6 +215,7 @@ void PopMsg::setKind(MsgButtons kind) {
 }
 
 void PopMsg::open(const std::string& key, MsgData data, MsgData data2) {
+    if (_game) _game->coverTouches();
     build();
     _log.push_back("msg " + key);
     util::Tracer::line("msg " + key);

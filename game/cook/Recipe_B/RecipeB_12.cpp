@@ -61,7 +61,9 @@ void RecipeB_12::drawScene() {
         cut->strokes = TOTAL_BAR;
         cut->useBar = true;
         cut->endEffect = kit::SwipeAction::EndEffect::Score;
-        cut->guide = {kit::Guide::Kind::Shake, c.guide, c.deg};
+        // On the wheel: its strokes must begin on it.
+        cut->guide = {kit::Guide::Kind::Shake, c.start, c.deg};
+        cut->guideDelay = 0.3;  // once the wheel has slid in
         cut->hideGuideOnTouch = true;
         cut->onStart = [this, i, c] {
             // The first cut shows the counter; the later ones go on with it.

@@ -26,6 +26,7 @@ const std::array<int, 2> MENU_DISHES[RecipeK_15::MENUS] = {{1, 0}, {3, 0}, {2, 0
                                                            {3, 1}, {2, 1}, {2, 3}};
 const engine::Point FOOD_AT[RecipeK_15::KINDS] = {{168, 505}, {168, 495}, {167, 499}, {168, 498}};
 constexpr float RIGHT_X = 315;
+constexpr float GUIDE_STROKE = 140;  // how far the drag hand's stroke runs
 const RecipeK_15::Side LEFT{{80, 380}, -300, {140, 430}, 35, 0.5};
 const RecipeK_15::Side RIGHT{{400, 380}, 300, {340, 430}, 145, 0.5};
 }  // namespace
@@ -128,6 +129,16 @@ void RecipeK_15::aim(kit::DragInAction& a) {
     a.slideFrom = s.slideFrom;
     a.guide = s.guide;
     a.guideDeg = s.guideDeg;
+    // The hand's stroke runs from the item onto the food of the dish being served.
+    if (_curFood) {
+        const float dx = _curFood->x() - s.start.x, dy = _curFood->y() - s.start.y;
+        const float len = std::hypot(dx, dy);
+        if (len > 1) {
+            a.guide = {_curFood->x() - GUIDE_STROKE * dx / len,
+                       _curFood->y() - GUIDE_STROKE * dy / len};
+            a.guideDeg = std::atan2(dy, dx) / DEG;
+        }
+    }
     a.touchDelay = s.touchDelay;
     a.backTo = s.start;
 }

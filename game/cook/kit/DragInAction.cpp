@@ -32,6 +32,7 @@ void DragInAction::start(KitStep& step) {
     _held.touchSound = touchSound;
     _held.guide = {Guide::Kind::Drag, guide, guideDeg};
     _held.guideDelay = 0.3;
+    _held.guideOnRelease = false;  // a miss shows it at its own place
     _held.onUp = [this](const Touch& t) {
         if (!_done) release(t);
     };

@@ -137,6 +137,8 @@ void GasRangeStep::drawTop(bool boiling) {
     fire->boiling = boiling;
     fire->boil = boil.get();
     fire->steam = steam.get();
+    // The tap hand on the button, unless the step places it elsewhere.
+    fire->guide = _range.fireAt;
     addAction("fire", fire);
 }
 

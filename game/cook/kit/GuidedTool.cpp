@@ -4,6 +4,7 @@
 #include "engine/display/TouchEvent.h"
 #include "engine/display/Tweens.h"
 #include "game/cook/CookObj.h"
+#include "game/cook/ProgressObj.h"
 #include "game/cook/material/CookTool.h"
 
 namespace game::cook::kit {
@@ -34,10 +35,13 @@ GuidedTool::GuidedTool(CookObj& cookObj, Act report, Guide guide, Make make,
         [this](engine::core::Event& e) {
             const auto* t = static_cast<TouchEvent&>(e).getTouch(this);
             if (!t || _done || _destroyed) return;
-            if (t->phase() == TouchPhase::Began)
+            if (t->phase() == TouchPhase::Began) {
                 hideGuide();
-            else if (t->phase() == TouchPhase::Ended && (!_again || !_tool || _again(*_tool)))
+            } else if (t->phase() == TouchPhase::Ended && !barFull() &&
+                       (!_again || !_tool || _again(*_tool))) {
+                // A tool whose work is all done fades before its done report: no guide.
                 showGuide();
+            }
         },
         this);
 }
@@ -49,6 +53,7 @@ void GuidedTool::start(int) {
     _done = false;
     _start(*_tool);
     if (auto* g = _tool->guide()) g->setAlpha(0);
+    _rest.reset();
     // Once the body has slid in.
     engine::display::delayedCall(engine::core::Juggler::main(), *this, CookTool::SLIDE_IN,
                                  [this] { showGuide(); });
@@ -56,12 +61,22 @@ void GuidedTool::start(int) {
 
 void GuidedTool::showGuide() {
     if (_done || _destroyed || !_tool || !_tool->body()) return;
-    auto r = _tool->body()->getBounds(nullptr);
-    int x = static_cast<int>(r.x + r.width / 2), y = static_cast<int>(r.y + r.height / 2);
+    // Over the body at rest, as it stood once slid in: a body let go tilted or displaced
+    // goes back there.
+    if (!_rest) {
+        auto r = _tool->body()->getBounds(nullptr);
+        _rest = engine::Point{r.x + r.width / 2, r.y + r.height / 2};
+    }
+    int x = static_cast<int>(_rest->x), y = static_cast<int>(_rest->y);
     if (_guide == Guide::Pour)
         _cookObj.showDirGuide(x, y - static_cast<int>(POUR_REACH), 180);
     else
         _cookObj.showShakeGuide(x, y, 90);
+}
+
+bool GuidedTool::barFull() {
+    auto bar = ProgressObj::current();
+    return bar && bar->total() > 0 && bar->count() >= bar->total();
 }
 
 void GuidedTool::hideGuide() {

@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "engine/core/Geom.h"
 #include "game/cook/kit/KitTool.h"
 
 namespace game::cook {
@@ -35,12 +37,14 @@ class GuidedTool : public KitTool {
   private:
     void showGuide();
     void hideGuide();
+    static bool barFull();
 
     CookObj& _cookObj;
     Guide _guide;
     std::function<void(CookTool&)> _start;
     std::function<bool(CookTool&)> _again;
     std::shared_ptr<CookTool> _tool;
+    std::optional<engine::Point> _rest;  // the body's middle once it has slid in
     bool _done = false;
     bool _destroyed = false;
 };

@@ -13,6 +13,7 @@ void HeldTool::start(KitStep& step) {
     stop();
     _step = &step;
     _away = false;
+    _finger = -1;
     if (guideDelay <= 0)
         showGuide();
     else
@@ -45,16 +46,25 @@ void HeldTool::start(KitStep& step) {
 void HeldTool::touched(const Touch& t) {
     if (_away || !_armed || !_step) return;
     if (t.phase() == TouchPhase::Began) {
+        if (_finger >= 0) return;
+        _finger = t.id();
         if (guideHide == GuideHide::OnTouch) hideGuide();
         if (!touchSound.empty()) KitStep::sfx(touchSound);
         if (onDown) onDown(t);
+    } else if (t.id() != _finger) {
+        return;
     } else if (t.phase() == TouchPhase::Moved) {
         auto m = t.getMovement(tool->parent());
         if (follow) tool->setPosition(tool->x() + m.x, tool->y() + m.y);
         if (onMove) onMove(t, m);
     } else {
+        _finger = -1;
         if (onUp) onUp(t);
-        if (guideOnRelease && !_away) showGuide();
+        if (guideOnRelease && !_away && _step) {
+            Guide g = guide;
+            if (guideAt) g.at = guideAt();
+            g.show(_step->cook());
+        }
     }
 }
 
@@ -84,6 +94,7 @@ void HeldTool::stop() {
     if (_step && tool && !_away) _step->unlisten(*tool);
     _away = true;
     _armed = false;
+    _finger = -1;
     _step = nullptr;
 }
 

@@ -20,8 +20,11 @@ class KitStep;
 // to the right, and arms it `armDelay` later: from then on it takes touches. A touch-down on
 // it hides the guide (unless the action hides it itself) and plays the touch sound; each
 // move shifts it by the finger's movement (unless it does not follow) and then calls onMove;
-// a release calls onUp, and shows the guide again when told so. The guide shows `guideDelay`
-// after the start. putAway() ends it: no more touches, faded out over the given time.
+// a release calls onUp and then, unless the action is over or says it shows its own, shows the
+// guide again (at `guideAt` when set: where the action now is), so a touch that did not do
+// the action leaves the way shown. One finger holds it: others are ignored until it lifts.
+// The guide shows `guideDelay` after the start. putAway() ends it: no more touches, faded out
+// over the given time.
 //
 // Everything it schedules goes through the step, so the step's tear-down cancels it; a new
 // start() or stop() cancels what an earlier start still had pending.
@@ -41,7 +44,8 @@ class HeldTool {
     Guide guide;
     double guideDelay = 0;
     GuideHide guideHide = GuideHide::OnTouch;
-    bool guideOnRelease = false;
+    bool guideOnRelease = true;              // false: the action shows it again itself
+    std::function<engine::Point()> guideAt;  // after a release (unset: guide.at)
     std::function<void(const engine::display::Touch&)> onDown, onUp;
     std::function<void(const engine::display::Touch&, engine::Point move)> onMove;
 
@@ -63,6 +67,7 @@ class HeldTool {
     uint64_t _arm = 0, _guideCall = 0;
     bool _armed = false;
     bool _away = true;
+    int _finger = -1;  // the finger holding it
 };
 
 }  // namespace game::cook::kit

@@ -160,7 +160,8 @@ void OvenTimerStep::repeat(int delta) {
         listen(*startBtn, [this](const Touch& t) {
             if (_acting && t.phase() == TouchPhase::Began) bake();
         });
-        cook().showTouchGuide(365, 360);
+        // The fingertip on the button's lower corner: the hand hangs below its label.
+        cook().showTouchGuide(START_GUIDE_X, START_GUIDE_Y);
         return;
     }
     setTime(std::max(0, _time + delta));

@@ -44,6 +44,8 @@ class OvenTimerStep : public KitStep {
   public:
     enum class Form { Oven, Cooler };
     static constexpr int TIME_FULL = 900;
+    // The tap hand once the time is set: inside START (its centre (350, 420), 150 x 140).
+    static constexpr int START_GUIDE_X = 400, START_GUIDE_Y = 470;
 
     std::shared_ptr<engine::display::Image> appliance;
     std::shared_ptr<engine::display::MovieClip> door;

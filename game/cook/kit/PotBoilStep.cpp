@@ -86,6 +86,8 @@ std::shared_ptr<DragOutAction> PotBoilStep::liftClip(
     const std::string& name, const std::shared_ptr<engine::display::MovieClip>& clip,
     engine::display::DisplayObject* inPot) {
     auto a = takeOut(name, clip, inPot);
+    // The hand starts over the pot's middle, so its stroke to the left ends on the stage.
+    a->guide = {LIFT_GUIDE_X, a->guide.y};
     a->onStart = [c = clip.get()] { c->setCurrentFrame(1); };
     return a;
 }

@@ -22,6 +22,7 @@ namespace game::cook::kit {
 // SOUND_WATER_IN and the guide again 0.1 s later).
 class PotBoilStep : public GasRangeStep {
   public:
+    static constexpr float LIFT_GUIDE_X = 230;
     struct Look {
         Pic back{"potB0000", {240, 470}};
         Pic front{"potF0000", {240, 540}};

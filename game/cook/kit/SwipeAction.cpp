@@ -49,6 +49,10 @@ void SwipeAction::start(KitStep& step) {
         _held.guide = guide;
         _held.guideDelay = guideDelay;
         _held.guideHide = HeldTool::GuideHide::ByAction;
+        // Back after a release short of the end, moved as far as the tool was.
+        _held.guideAt = [this] {
+            return Point{guide.at.x + tool->x() - place.x, guide.at.y + tool->y() - place.y};
+        };
         _held.onDown = [this](const Touch& t) { touched(t, {}); };
         _held.onMove = [this](const Touch& t, Point m) { touched(t, m); };
         _held.onUp = [this](const Touch& t) { touched(t, {}); };

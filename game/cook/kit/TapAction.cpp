@@ -25,7 +25,8 @@ void TapAction::start(KitStep& step) {
         if (_done) return;
         if (!onRelease && t.phase() == TouchPhase::Began) tap();
         if (onRelease && t.phase() == TouchPhase::Began) KitStep::sfx(manager::SOUND_TOUCH);
-        if (onRelease && t.phase() == TouchPhase::Ended) tap();
+        // A finger cut off before its lift taps nothing.
+        if (onRelease && t.phase() == TouchPhase::Ended && !t.cut()) tap();
     };
     if (target) target->setTouchable(true);
     if (anywhere) {

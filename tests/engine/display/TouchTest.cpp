@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -234,4 +235,76 @@ TEST(Touch, ListenerThatFreesItsAncestorsMidBubbleIsSafe) {
     // The disposed screen hears nothing more; the stage hears it once.
     EXPECT_EQ(log, "item stage ");
     EXPECT_TRUE(weakScreen.expired());
+}
+
+// A finger cut off before its lift ends as a release where it last was, marked as cut: by its
+// own new touch-down, by releaseTouches (a cover over the game) and by cancelTouches (the app
+// losing the input). Its later moves and its lift reach nobody.
+TEST(Touch, ACutOffFingerEndsAsAReleaseWhereItLastWas) {
+    struct Case {
+        const char* how;
+        std::function<void(Scene&)> cut;
+        std::vector<std::string> then;  // what follows the cut release
+    };
+    const std::vector<Case> cases = {
+        {"its own new touch-down",
+         [](Scene& s) { s.stage.enqueueTouch(1, TouchPhase::Began, 170, 110); },
+         {"stage:began@right"}},
+        {"releaseTouches", [](Scene& s) { s.stage.releaseTouches(); }, {}},
+        {"cancelTouches", [](Scene& s) { s.stage.cancelTouches(); }, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        Scene s;
+        s.rec.listen(s.stage);
+        std::vector<std::string> ends;
+        s.stage.on<TouchEvent>(TouchEvent::TOUCH, [&](TouchEvent& e) {
+            const auto& t = e.touch();
+            if (t.phase() == TouchPhase::Ended)
+                ends.push_back(std::to_string(int(t.globalX())) + (t.cut() ? " cut" : " lift"));
+        });
+        s.stage.enqueueTouch(1, TouchPhase::Began, 110, 110);
+        s.stage.enqueueTouch(1, TouchPhase::Moved, 120, 110);
+        s.frame();
+        s.rec.log.clear();
+        c.cut(s);
+        s.frame();
+        std::vector<std::string> expected = {"stage:ended@left"};
+        expected.insert(expected.end(), c.then.begin(), c.then.end());
+        EXPECT_EQ(s.rec.log, expected);
+        EXPECT_EQ(ends, (std::vector<std::string>{"120 cut"}));
+        // The finger's own lift, and a lift of a finger no longer down, end nothing more.
+        s.rec.log.clear();
+        s.stage.enqueueTouch(1, TouchPhase::Moved, 130, 110);
+        s.stage.enqueueTouch(1, TouchPhase::Ended, 130, 110);
+        s.frame();
+        if (c.then.empty()) {
+            EXPECT_TRUE(s.rec.log.empty());
+        } else {
+            EXPECT_EQ(s.rec.log,
+                      (std::vector<std::string>{"stage:moved@right", "stage:ended@right"}));
+        }
+        EXPECT_TRUE(s.stage.activeTouches().empty());
+    }
+}
+
+// A button under a finger that is cut off lets go without being pressed.
+TEST(Touch, ACutOffFingerPressesNoButton) {
+    Stage stage;
+    auto button = std::make_shared<Button>(testutil::frame(100, 40));
+    button->setPosition(50, 50);
+    stage.addChild(button);
+    int triggered = 0;
+    button->addEventListener(core::Event::TRIGGERED, [&](core::Event&) { ++triggered; });
+    stage.enqueueTouch(1, TouchPhase::Began, 60, 60);
+    stage.advanceFrame();
+    stage.releaseTouches();
+    EXPECT_EQ(triggered, 0);
+    stage.enqueueTouch(1, TouchPhase::Ended, 60, 60);
+    stage.advanceFrame();
+    EXPECT_EQ(triggered, 0);
+    stage.enqueueTouch(1, TouchPhase::Began, 60, 60);
+    stage.enqueueTouch(1, TouchPhase::Ended, 60, 60);
+    stage.advanceFrame();
+    EXPECT_EQ(triggered, 1);
 }

@@ -193,7 +193,9 @@ TEST_F(TwoDishPlatingTest, LeftItemsComeFromTheLeftAndWaitHalfASecondForTouches)
     EXPECT_LT(item.x(), 0.f);  // 300 px left of (80,380)
     wait(0.32);
     ASSERT_TRUE(cook().dragGuide()->visible());
-    EXPECT_NEAR(cook().dragGuide()->rotation(), 35 * 3.14159265358979323846 / 180, 1e-4);
+    // Its stroke runs from the item onto the left dish.
+    const auto food = cook::RecipeK_15::foodAt(cook::RecipeK_15::dishes(2)[0], true);
+    EXPECT_NEAR(cook().dragGuide()->rotation(), std::atan2(food.y - 380, food.x - 80), 1e-4);
     drag(80, 380, 240, 530, 0.1);  // 0.4 s in: not yet taking touches
     EXPECT_TRUE(item.visible());
     EXPECT_FLOAT_EQ(item.x(), 80);

@@ -135,7 +135,11 @@ TEST_P(KitPourerTest, PoursThroughPourAction) {
     wait(c.hold);
     EXPECT_EQ(bar().count(), c.total);
     harness().up(p.x, p.y - 100);
-    wait(1.5);
+    // Full before the finger lifted: the fading tool gets no arrow back.
+    for (int f = 0; f < 90; ++f) {
+        frames(1);
+        ASSERT_FALSE(cook().dirGuide()->visible()) << "frame " << f << " after the lift";
+    }
     EXPECT_EQ(heard, shares(c.total));
     EXPECT_FLOAT_EQ(bowl().oilL->alpha(), 1.f);
     EXPECT_EQ(dones, 1);

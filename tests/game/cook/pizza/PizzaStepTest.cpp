@@ -337,7 +337,9 @@ TEST_F(PizzaOvenTest, TheTimerReadsTheValueAfterEachChange) {
     wait(0.3);
     EXPECT_EQ(b11.time(), 900);
     up(plus());
-    EXPECT_NEAR(stagePos(*cook().touchGuide()).x, 365, 0.5);  // still at the start button
+    // Still at the start button, on its corner below the label.
+    EXPECT_NEAR(stagePos(*cook().touchGuide()).x, cook::kit::OvenTimerStep::START_GUIDE_X, 0.5);
+    EXPECT_NEAR(stagePos(*cook().touchGuide()).y, cook::kit::OvenTimerStep::START_GUIDE_Y, 0.5);
     tap(minus());
     EXPECT_EQ(b11.time(), 900);  // the keys are done
 }

@@ -12,9 +12,8 @@ RecipeI_5::RecipeI_5(CookObj& cookObj) : KitStep(cookObj, "I_5") {}
 void RecipeI_5::drawScene() {
     _shown = false;
     cook().setTable(1);
-    auto tools = Assets::getAtlasToolR();
     auto atlas = Assets::getAtlasCook(cook().shopId());
-    bowlB = picture(tools, "bowlB0000", 240, 530);
+    bowlB = picture(atlas, "bowlB0000", 240, 530);  // the shop's own bowl
     masked = addChild(std::make_shared<engine::display::Sprite>());
     masked->setPosition(148, 498);
     masked->setTouchable(false);
@@ -23,7 +22,7 @@ void RecipeI_5::drawScene() {
         masked->addChild(std::make_shared<engine::display::Image>(atlas->getFrame("bowlMat0000")));
     contents->setTouchable(false);
     contents->setVisible(false);
-    bowlF = picture(tools, "bowlF0000", 240, 540);
+    bowlF = picture(atlas, "bowlF0000", 240, 540);
 
     auto pourer = [this](const char* name, const char* type, auto y) {
         auto a = add<kit::PourAction>(name);

@@ -8,13 +8,20 @@
 #include "engine/core/Easing.h"
 #include "game/Assets.h"
 #include "game/cook/Particles.h"
+#include "game/cook/Recipe_D/RecipeD_12.h"
+#include "game/cook/Recipe_I/RecipeI_5.h"
 #include "game/cook/Recipe_J/RecipeJ_10.h"
 #include "game/cook/Recipe_J/RecipeJ_3.h"
+#include "game/cook/Recipe_J/RecipeJ_8.h"
+#include "game/cook/Recipe_K/RecipeK_3.h"
 #include "game/cook/Recipe_L/RecipeL_10.h"
 #include "game/cook/Recipe_L/RecipeL_15.h"
 #include "game/cook/Recipe_L/RecipeL_3.h"
+#include "game/cook/kit/DeepFryStep.h"
 #include "game/cook/kit/GasRangeStep.h"
 #include "game/cook/kit/OvenTimerStep.h"
+#include "game/cook/kit/PanRoastStep.h"
+#include "game/cook/kit/PotBoilStep.h"
 #include "game/cook/kit/StirAction.h"
 #include "game/cook/kit/SwipeAction.h"
 #include "game/manager/SoundMgr.h"
@@ -348,6 +355,72 @@ TEST_F(StepMotionTest, OneFingerKeptDownCutsStrokeAfterStroke) {
         ASSERT_EQ(nowAct(), "cut" + std::to_string(k + 1));
     }
     touch(TouchPhase::Ended, at);
+}
+
+// Each scene stacks its layers bottom to top as drawn: the bubbling over the pot's contents
+// (F_3, F_4), the frying piece under the oil (F_7), the sauce pan's oil under the bubbling and
+// out of the turning contents (D_12), the handle just over the front (K_3), the frying pan's
+// steam over the fire button and every tool brought in (B_4); I_5's bowl is the shop's own,
+// J_8's inner bowl the tools'.
+TEST_F(StepMotionTest, LayersStackAsTheScenesDrawThem) {
+    auto index = [](const engine::display::DisplayObject* o) {
+        return o && o->parent() ? o->parent()->getChildIndex(o) : -1;
+    };
+    auto next = [&] {
+        cook().disposeTemporarily();
+        frames(1);
+    };
+    for (const char* f : {"F_3", "F_4"}) {
+        SCOPED_TRACE(f);
+        cookShop(5, 0, {f});
+        auto& pot = *dynamic_cast<cook::kit::PotBoilStep*>(now());
+        EXPECT_GT(index(pot.boil.get()), index(pot.contents.get()));
+        EXPECT_LT(index(pot.boil.get()), index(pot.potF.get()));
+        next();
+    }
+    cookShop(5, 1, {"F_7"});
+    auto& fryer = *dynamic_cast<cook::kit::DeepFryStep*>(now());
+    EXPECT_GT(index(fryer.piece.get()), index(fryer.fryer.get()));
+    EXPECT_LT(index(fryer.piece.get()), index(fryer.oil.get()));
+    next();
+
+    cookShop(3, 0, {"D_12"});
+    auto& sauce = *dynamic_cast<cook::RecipeD_12*>(now());
+    EXPECT_EQ(sauce.oilLayer->parent(), &sauce);
+    EXPECT_GT(index(sauce.oilLayer.get()), index(sauce.vessel.get()));
+    EXPECT_LT(index(sauce.oilLayer.get()), index(sauce.boil.get()));
+    EXPECT_LT(index(sauce.boil.get()), index(sauce.contents.get()));
+    next();
+
+    cookShop(10, 0, {"K_3"});
+    auto& pan = *dynamic_cast<cook::RecipeK_3*>(now());
+    EXPECT_EQ(index(pan.panH.get()), index(pan.potF.get()) + 1);
+    EXPECT_LT(index(pan.panH.get()), index(pan.steam.get()));
+    EXPECT_LT(index(pan.panH.get()), index(pan.fireBtn.get()));
+    next();
+
+    cookShop(1, 1, {"B_4"});
+    auto& roast = *dynamic_cast<cook::kit::PanRoastStep*>(now());
+    ASSERT_NE(roast.steam, nullptr);
+    EXPECT_EQ(index(roast.steam.get()), roast.numChildren() - 1);
+    EXPECT_LT(index(roast.fireBtn.get()), index(roast.steam.get()));
+    EXPECT_LT(index(roast.turner.get()), index(roast.steam.get()));
+    ASSERT_TRUE(until([&] { return nowAct() == "oil"; }, 3));
+    auto* bottle = roast.getChildAt(index(roast.steam.get()) - 1);
+    EXPECT_TRUE(bottle->visible());  // the oil bottle, just under the steam
+    EXPECT_EQ(index(roast.steam.get()), roast.numChildren() - 1);
+    next();
+
+    cookShop(8, 0, {"I_5"});
+    auto& bowl = *dynamic_cast<cook::RecipeI_5*>(now());
+    for (auto* p : {bowl.bowlB.get(), bowl.bowlF.get()})
+        EXPECT_EQ(p->frame().texture, Assets::getAtlasCook(8)->getFrame(p->frame().name).texture);
+    next();
+
+    cookShop(9, 1, {"J_8"});
+    auto& boiler = *dynamic_cast<cook::RecipeJ_8*>(now());
+    for (auto* p : {boiler.innerBack.get(), boiler.bowlFront.get()})
+        EXPECT_EQ(p->frame().texture, Assets::getAtlasToolR()->getFrame(p->frame().name).texture);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/core/Easing.h"
 #include "game/Assets.h"
 #include "game/cook/Particles.h"
+#include "game/cook/Recipe_B/RecipeB_2.h"
 #include "game/cook/Recipe_D/RecipeD_12.h"
 #include "game/cook/Recipe_I/RecipeI_5.h"
 #include "game/cook/Recipe_J/RecipeJ_10.h"
@@ -20,6 +21,7 @@
 #include "game/cook/kit/DeepFryStep.h"
 #include "game/cook/kit/GasRangeStep.h"
 #include "game/cook/kit/OvenTimerStep.h"
+#include "game/cook/kit/PaintAction.h"
 #include "game/cook/kit/PanRoastStep.h"
 #include "game/cook/kit/PotBoilStep.h"
 #include "game/cook/kit/StirAction.h"
@@ -360,7 +362,8 @@ TEST_F(StepMotionTest, OneFingerKeptDownCutsStrokeAfterStroke) {
 // Each scene stacks its layers bottom to top as drawn: the bubbling over the pot's contents
 // (F_3, F_4), the frying piece under the oil (F_7), the sauce pan's oil under the bubbling and
 // out of the turning contents (D_12), the handle just over the front (K_3), the frying pan's
-// steam over the fire button and every tool brought in (B_4); I_5's bowl is the shop's own,
+// steam over the fire button and every tool brought in (B_4), a painting surface in the slot
+// of the picture it becomes (B_2); I_5's bowl is the shop's own,
 // J_8's inner bowl the tools'.
 TEST_F(StepMotionTest, LayersStackAsTheScenesDrawThem) {
     auto index = [](const engine::display::DisplayObject* o) {
@@ -409,6 +412,16 @@ TEST_F(StepMotionTest, LayersStackAsTheScenesDrawThem) {
     auto* bottle = roast.getChildAt(index(roast.steam.get()) - 1);
     EXPECT_TRUE(bottle->visible());  // the oil bottle, just under the steam
     EXPECT_EQ(index(roast.steam.get()), roast.numChildren() - 1);
+    next();
+
+    // The sauce painted on the sheet lies where the sauce picture lies, under the cheese.
+    cookShop(1, 0, {"B_2"});
+    ASSERT_TRUE(until([&] { return nowAct() == "drawSauce"; }, 2));
+    auto& sheet = *dynamic_cast<cook::RecipeB_2*>(now());
+    auto* paint = dynamic_cast<cook::kit::PaintAction*>(sheet.action("drawSauce"));
+    ASSERT_TRUE(paint && paint->surface());
+    EXPECT_EQ(index(paint->surface()), index(sheet.sauce.get()) + 1);
+    EXPECT_LT(index(paint->surface()), index(sheet.cheese.get()));
     next();
 
     cookShop(8, 0, {"I_5"});

@@ -37,6 +37,9 @@ enum class Ease {
     InOutBounce,
 };
 
+// What a tween that names no easing uses.
+inline constexpr Ease DEFAULT_EASE = Ease::OutQuad;
+
 inline constexpr int EASE_COUNT = static_cast<int>(Ease::InOutBounce) + 1;
 
 // Eased progress for t in [0, 1] (t outside is clamped).

@@ -55,7 +55,7 @@ class Juggler : public Animatable {
 
     // A new tween owned by the juggler; configure it through the returned reference
     // right away (do not keep it).
-    Tween& tween(double duration, Ease ease = Ease::Linear, Tag tag = {});
+    Tween& tween(double duration, Ease ease = DEFAULT_EASE, Tag tag = {});
     uint64_t delayedCall(double delay, std::function<void()> fn, Tag tag = {});
     // A delayed call whose arguments are copied now, when it is scheduled.
     template <class F, class... Args>

@@ -47,7 +47,7 @@ struct PointProperty {
 // The last frame always writes the exact end value.
 class Tween : public Animatable {
   public:
-    explicit Tween(double duration, Ease ease = Ease::Linear);
+    explicit Tween(double duration, Ease ease = DEFAULT_EASE);
 
     Tween& to(Property p, float end);
     Tween& from(Property p, float start);

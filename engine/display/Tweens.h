@@ -35,7 +35,7 @@ core::Property fps(MovieClip& o);
 
 // A tween aimed at `obj` and owned by it.
 core::Tween& tween(core::Juggler& juggler, DisplayObject& obj, double duration,
-                   core::Ease ease = core::Ease::Linear);
+                   core::Ease ease = core::DEFAULT_EASE);
 // A delayed call owned by (and aimed at) `owner`.
 uint64_t delayedCall(core::Juggler& juggler, DisplayObject& owner, double delay,
                      std::function<void()> fn, std::string key = {});

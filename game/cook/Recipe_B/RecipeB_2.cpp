@@ -39,6 +39,7 @@ void RecipeB_2::drawScene() {
     drawSauce->area = sauce.get();
     drawSauce->spare = SPARE_CELLS;
     drawSauce->guide = {240, 500};
+    drawSauce->guideDelay = 0.3;  // with the tongs' first touches
     drawSauce->onDone = [this] { sauce->setVisible(true); };
 
     kit::GraterTool::Drag drag;

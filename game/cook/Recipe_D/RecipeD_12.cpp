@@ -30,6 +30,8 @@ kit::StoveStep::Look saucePan() {
     look.vessel = {"frypan0000", {240, 495}};
     look.front = {"frypanF0000", {240, 555}};
     look.handle = {"frypanH0000", {240, 695}};
+    // The oil lies in the pan under the bubbling; it does not turn with the contents.
+    look.water = {"frypanOil0000", {240, 500}, kit::Pic::Atlas::Shop};
     look.boilKind = "boilFrypanY";
     look.boilAt = {240, 470};
     look.contentsAt = RecipeD_12::CONTENTS_AT;
@@ -86,7 +88,7 @@ void RecipeD_12::drawContents() {
     _idx = 0;
     vDeco.clear();
     vPastaMat.clear();
-    oilLayer = layer(atlas, "frypanOil0000");
+    oilLayer = water;
     ketchupLayer = layer(atlas, "frypanKetchup0000");
     milkLayer = layer(atlas, "frypanMilk0000");
     noodleLayer = layer(atlas, "frypanNoodle0000");

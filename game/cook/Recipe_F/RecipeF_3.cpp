@@ -13,7 +13,8 @@ kit::PotBoilStep::Look widePot() {
     l.front = {"widePotF0000", {240, 504}, kit::Pic::Atlas::Shop};
     l.boilAt = {240, 450};
     l.contentsAt = {240, 465};
-    l.splash.at = {240, 440};
+    l.boilOver = true;
+    l.splashAt = {240, 440};
     l.range.flameAt = {233, 562};
     l.range.fireAt = {420, 370};
     return l;

@@ -24,7 +24,8 @@ kit::PotBoilStep::Look pot() {
     l.lid = {"potC0000", {237, 433}};
     l.boilAt = {240, 450};
     l.contentsAt = {240, 455};
-    l.splash.at = {240, 450};
+    l.boilOver = true;
+    l.splashAt = {240, 450};
     return l;
 }
 }  // namespace

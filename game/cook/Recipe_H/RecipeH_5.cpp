@@ -4,7 +4,6 @@
 #include "engine/display/Tweens.h"
 #include "game/Main.h"
 #include "game/cook/CookObj.h"
-#include "game/cook/Particles.h"
 #include "game/cook/kit/KitParts.h"
 
 namespace game::cook {
@@ -56,12 +55,6 @@ void RecipeH_5::drawContents() {
         item->setTouchable(false);
         vMat[static_cast<size_t>(m)] = item;
     }
-    splashPs = Particles::create("ParticleConfigSplash", "eatPs0000");
-    if (splashPs) {
-        splashPs->setEmitterPosition(240, 430);
-        addChildAt(splashPs, getChildIndex(fireBtn.get()));
-        Particles::start(splashPs.get());
-    }
     cook().showBubble(bubble(Main::LANG));
 
     // The oil rises as it is poured: shown at scale 0, each share a 0.2 s grow.
@@ -84,7 +77,6 @@ void RecipeH_5::drawContents() {
     auto kindHit = addMat->onHit;
     addMat->onHit = [this, kindHit] {
         if (kindHit) kindHit();
-        burst();
         auto& p = frying();
         p.init(0, 1);
         p.setPosition(look().pieceAt.x, look().pieceAt.y);
@@ -101,23 +93,12 @@ void RecipeH_5::drawContents() {
     removeMat->fadeDelay = 0.2;
     removeMat->fadeTime = 0.5;
     removeMat->onStart = [item] { item->setCurrentFrame(1); };
-    auto kindBack = removeMat->onBack;
-    removeMat->onBack = [this, kindBack] {
-        if (kindBack) kindBack();
-        burst();
-    };
     _actArr = {"oil", "fire", "addMat", "fryfMat", "removeMat"};
-}
-
-void RecipeH_5::burst() {
-    if (splashPs) splashPs->start(0.1);
 }
 
 void RecipeH_5::destroy() {
     for (auto& p : fryMats)
         if (p) p->destroy();
-    if (splashPs) Particles::stop(splashPs.get(), true);
-    splashPs.reset();
     DeepFryStep::destroy();
 }
 

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/anim/ParticleSystem.h"
 #include "engine/display/MovieClip.h"
 #include "game/cook/kit/DeepFryStep.h"
 #include "game/cook/material/ChangeObj.h"
@@ -24,7 +23,6 @@ class RecipeH_5 : public kit::DeepFryStep {
     // The frying piece of every menu (frames "panFMat" + menu) and the dragged items.
     std::array<std::shared_ptr<ChangeObj>, MENUS> fryMats{};
     std::array<std::shared_ptr<engine::display::MovieClip>, MENUS> vMat{};
-    engine::anim::ParticleSystemPtr splashPs;
     ChangeObj& frying() const;
 
     void destroy() override;
@@ -33,7 +31,6 @@ class RecipeH_5 : public kit::DeepFryStep {
     void drawContents() override;
 
   private:
-    void burst();
     int _menu = 0;
 };
 

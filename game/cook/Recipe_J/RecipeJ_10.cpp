@@ -9,6 +9,7 @@ engine::Point RecipeJ_10::pieceAt(int i) {
 }
 
 RecipeJ_10::RecipeJ_10(CookObj& cookObj) : OvenWithSteam(cookObj, "J_10") {
+    bakedAtOpen = true;
     holderIn = {240, 500};
 }
 

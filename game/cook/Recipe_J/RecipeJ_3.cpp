@@ -6,6 +6,7 @@ namespace game::cook {
 
 RecipeJ_3::RecipeJ_3(CookObj& cookObj) : OvenWithSteam(cookObj, "J_3") {
     holderIn = {240, 500};
+    bakedAtOpen = true;
 }
 
 void RecipeJ_3::drawContents() {

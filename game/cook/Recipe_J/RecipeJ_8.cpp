@@ -1,5 +1,6 @@
 #include "game/cook/Recipe_J/RecipeJ_8.h"
 
+#include "game/Assets.h"
 #include "game/cook/CookObj.h"
 #include "game/cook/Recipe_J/CakeParts.h"
 #include "game/cook/kit/KitParts.h"
@@ -16,7 +17,7 @@ kit::StoveStep::Look look() {
     l.vessel = {"panB0000", {240, 460}};
     l.water = {"panWater0000", {240, 490}, Pic::Atlas::Shop};
     l.boilAt = {240, 470};
-    l.innerBack = {"panBowlB0000", {240, 485}, Pic::Atlas::Shop};
+    l.innerBack = {"panBowlB0000", {240, 485}};
     l.contentsAt = {240, 495};
     l.front = {"panF0000", {240, 559}};
     l.handle = {"panH0000", {240, 690}};
@@ -32,7 +33,7 @@ void RecipeJ_8::drawContents() {
     mixture = CakeParts::clip(*this, "panMixture", 0, 0, kind.frame, true, contents.get());
     choco->setVisible(false);
     mixture->setVisible(false);
-    bowlFront = picture(shopAtlas(), "panBowlF0000", 240, 535);
+    bowlFront = picture(Assets::getAtlasToolR(), "panBowlF0000", 240, 535);
     bowlFront->setVisible(false);
 }
 

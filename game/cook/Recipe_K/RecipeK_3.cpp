@@ -13,7 +13,7 @@ kit::PotBoilStep::Look noodlePan() {
     look.boilAt = {240, 450};
     look.boilOver = true;
     look.contentsAt = {240, 490};
-    look.splash = {"splash0000", {240, 430}};
+    look.splashAt = {240, 430};
     look.boilTotal = RecipeK_3::TOTAL_BAR;
     return look;
 }
@@ -28,8 +28,9 @@ void RecipeK_3::drawContents() {
     noodle->setTouchable(false);
     noodle->setVisible(false);
     water = layer(atlas, "panWater0000", 0, 5);
-    // The handle lies over the pan's front, the range's pieces clear of it.
+    // The handle lies just over the pan's front, under the lid, the steam and the button.
     panH = picture({"panH0000", {240, 690}});
+    setChildIndex(panH.get(), getChildIndex(potF.get()) + 1);
     mat = carried("panMat0");
 
     pour("water", kit::KitParts::liquid("water"), {335, 370}, water.get());

@@ -145,6 +145,8 @@ void RecipeL_10::drawScene() {
         c->target = pie.get();
         c->dir = strokeTable()[static_cast<size_t>(k)].dir;
         c->threshold = 3;
+        // Any move of a finger on the pie counts, one already down included.
+        c->rearm = kit::SwipeAction::Rearm::EveryMove;
         c->nextDelay = k + 1 < STROKES ? 0.8 : 1.0;
         c->onStart = [this, k] { showGuide(k); };
         c->onStroke = [this, k](int) { cut(k); };

@@ -64,7 +64,7 @@ void RecipeL_15::drawScene() {
     button->setTouchable(false);
     meat = picture(atlas, "machineMat0000", 400, 280);
     meat->setVisible(false);
-    cutLine = picture(atlas, "pressCutLine0000", 130, 530);
+    cutLine = picture(atlas, "boardCutLine0000", 130, 530);
     cutLine->setVisible(false);
     scissors = addChild(std::make_shared<CustomAni>("scissors", stepAct()));
     scissors->setPosition(130, 420);

@@ -43,7 +43,7 @@ void RecipeL_3::drawScene() {
     addMat->from = {400, 380};
     addMat->touchDelay = 0.5;
     addMat->target = frameB.get();
-    addMat->onHit = [this] { dropIn(*dough, 50, 0.2); };
+    addMat->onHit = [this] { dropIn(*dough, 50, 0.2, engine::core::DEFAULT_EASE); };
 
     press = add<kit::TapAction>("press");
     press->target = dough.get();

@@ -30,9 +30,8 @@ void DeepFryStep::drawScene() {
     front = picture(_look.front);
     handle = picture(_look.handle);
     vesselFront = front.get();
-    splashPic = picture(_look.splash);
-    splashPic->setVisible(false);
     drawTop(true);
+    drawSplash(_look.splashAt);
 
     oilPour.reset();
     if (_look.oilPour) {
@@ -57,13 +56,6 @@ void DeepFryStep::drawScene() {
     removeMat->limitX = _look.limitX;
     removeMat->onBack = [this] { splash(); };
     drawContents();
-}
-
-void DeepFryStep::splash() {
-    KitStep::sfx(manager::SOUND_WATER_IN);
-    auto* s = splashPic.get();
-    s->setVisible(true);
-    after(0.1, [s] { s->setVisible(false); });
 }
 
 }  // namespace game::cook::kit

@@ -33,14 +33,14 @@ class DeepFryStep : public GasRangeStep {
         engine::Point pieceAt{240, 460};
         Pic front{"panF0000", {240, 559}};
         Pic handle{"panH0000", {240, 690}};
-        Pic splash{"splash0000", {240, 430}};
+        engine::Point splashAt{240, 430};
         bool oilPour = true;
         engine::Point oilAt{340, 350};
         int fryTotal = 100;
         float limitX = 120;
         Range range{};
     };
-    std::shared_ptr<engine::display::Image> fryer, oil, front, handle, splashPic;
+    std::shared_ptr<engine::display::Image> fryer, oil, front, handle;
     std::shared_ptr<engine::display::Sprite> piece;
     // Null without an oil pour.
     std::shared_ptr<PourAction> oilPour;
@@ -50,8 +50,6 @@ class DeepFryStep : public GasRangeStep {
 
     // The range, the vessel and what never moves on it may join the table's picture.
     void stillPieces(PieceList& fixed, CoverList& covered) const override;
-
-    void splash();
 
   protected:
     DeepFryStep(CookObj& cookObj, std::string name);

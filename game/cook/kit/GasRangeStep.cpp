@@ -4,10 +4,12 @@
 #include <cmath>
 
 #include "game/Assets.h"
+#include "game/cook/Particles.h"
 #include "game/cook/kit/LoopAniProp.h"
 #include "game/cook/kit/LoopPicture.h"
 #include "game/cook/kit/PanPhysics.h"
 #include "game/cook/material/ChangeObj.h"
+#include "game/manager/SoundMgr.h"
 
 namespace game::cook::kit {
 
@@ -215,7 +217,24 @@ std::shared_ptr<PhysicsRoastAction> GasRangeStep::roast(const std::string& name,
     return a;
 }
 
+void GasRangeStep::drawSplash(engine::Point at) {
+    splashPs = Particles::create("ParticleConfigSplash", "eatPs0000");
+    if (!splashPs) return;
+    splashPs->setEmitterPosition(at.x, at.y);
+    if (fireBtn)
+        addChildAt(splashPs, getChildIndex(fireBtn.get()));
+    else
+        addChild(splashPs);
+    Particles::start(splashPs.get());
+}
+
+void GasRangeStep::splash() {
+    KitStep::sfx(manager::SOUND_WATER_IN);
+    if (splashPs) splashPs->start(0.1);
+}
+
 void GasRangeStep::destroy() {
+    if (splashPs) Particles::stop(splashPs.get(), true);
     removePhysics();
     for (auto* p : {flame.get(), boil.get(), steam.get()})
         if (p) p->stop();

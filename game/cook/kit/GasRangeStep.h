@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/display/Button.h"
 #include "engine/display/Image.h"
 #include "game/cook/kit/FireButtonAction.h"
@@ -55,6 +56,8 @@ class GasRangeStep : public KitStep, public VesselLayers {
     std::shared_ptr<LoopProp> flame, boil, steam;
     std::shared_ptr<engine::display::Button> fireBtn;
     std::shared_ptr<FireButtonAction> fire;
+    // What drops into the water or oil splashes (null without hardware rendering).
+    engine::anim::ParticleSystemPtr splashPs;
 
     std::shared_ptr<PaddleWorld> physics;
     // The kitchen's physics pan when no test double plugs in.
@@ -93,6 +96,11 @@ class GasRangeStep : public KitStep, public VesselLayers {
     void drawBoil(const std::string& kind, float x, float y);
     // Steam and the fire button, above the vessel; registers "fire".
     void drawTop(bool boiling);
+    // The splash particles ("ParticleConfigSplash", "eatPs0000"), emitting from `at`, just
+    // under the fire button; idle until splash().
+    void drawSplash(engine::Point at);
+    // A 0.1 s burst of the splash and SOUND_WATER_IN.
+    void splash();
     // Makes the physics pan with the walls of `kind` (before the pieces, so they lie above it).
     void makePhysics(int kind);
     void destroy() override;

@@ -37,7 +37,7 @@ class HeldTool {
     bool slide = true;  // false: shown in place at once
     double slideTime = 0.3;
     float slideFrom = 300;  // how far right of its place it starts (negative: left)
-    engine::core::Ease ease = engine::core::Ease::Linear;
+    engine::core::Ease ease = engine::core::DEFAULT_EASE;
     double armDelay = 0.3;
     std::string touchSound;  // empty: none
     bool follow = true;

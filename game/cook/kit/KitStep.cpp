@@ -135,11 +135,11 @@ void KitStep::slideIn(DisplayObject& o, float x, float y, double seconds, Ease e
     engine::display::tween(Juggler::main(), o, seconds, ease).to(props::x(o), x);
 }
 
-void KitStep::dropIn(DisplayObject& o, float height, double seconds) {
+void KitStep::dropIn(DisplayObject& o, float height, double seconds, Ease ease) {
     float y = o.y();
     o.setVisible(true);
     o.setY(y - height);
-    engine::display::tween(Juggler::main(), o, seconds, Ease::OutBack).to(props::y(o), y);
+    engine::display::tween(Juggler::main(), o, seconds, ease).to(props::y(o), y);
 }
 
 void KitStep::fadeOut(DisplayObject& o, double seconds, double delay) {

@@ -68,6 +68,8 @@ class KitStep : public RecipeStep {
     std::deque<std::string>& actions() { return _actArr; }
     const std::string& nowAct() const { return _nowAct; }
     KitAction* action(const std::string& name) const;
+    // What the tools the actions bring in are drawn under (null: they come in on top).
+    engine::display::DisplayObject* overTools = nullptr;
 
     // A centred picture of `frame`, untouchable, added to `parent` (default: the step).
     std::shared_ptr<engine::display::Image> picture(
@@ -85,9 +87,10 @@ class KitStep : public RecipeStep {
     virtual std::shared_ptr<engine::render::TextureAtlas> shopAtlas();
     // Places `o` at (x, y) and moves it in from `from` px to the right (negative: the left).
     static void slideIn(engine::display::DisplayObject& o, float x, float y, double seconds = 0.3,
-                        engine::core::Ease ease = engine::core::Ease::Linear, float from = 300);
-    // Shows `o` and drops it into its place from `height` px above (back-out ease).
-    static void dropIn(engine::display::DisplayObject& o, float height = 50, double seconds = 0.2);
+                        engine::core::Ease ease = engine::core::DEFAULT_EASE, float from = 300);
+    // Shows `o` and drops it into its place from `height` px above (back-out ease unless told).
+    static void dropIn(engine::display::DisplayObject& o, float height = 50, double seconds = 0.2,
+                       engine::core::Ease ease = engine::core::Ease::OutBack);
     static void fadeOut(engine::display::DisplayObject& o, double seconds = 0.5, double delay = 0);
     static void sfx(const std::string& soundClass);
     // Touches that began on `o` (every phase), for as long as the step runs.

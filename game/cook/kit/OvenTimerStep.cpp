@@ -48,9 +48,20 @@ void OvenTimerStep::drawScene() {
     panel->setPosition(350, 350);
     panel->setVisible(false);
     picture(atlas, "ovenTimerBg0000", 0, 0, panel.get());
-    minusKey = picture(atlas, "ovenTimerMinus0000", -80, 0, panel.get());
-    plusKey = picture(atlas, "ovenTimerPlus0000", 80, 0, panel.get());
-    startBtn = picture(atlas, "ovenTimerStart0000", 0, 70, panel.get());
+    auto key = [&](const std::string& prefix, float x) {
+        auto k = panel->addChild(
+            std::make_shared<engine::display::MovieClip>(atlas->getFrames(prefix), 0));
+        k->alignPivotCenter();
+        k->setPosition(x, 0);
+        k->setCurrentFrame(0);
+        return k;
+    };
+    minusKey = key("ovenTimerMinus", -80);
+    plusKey = key("ovenTimerPlus", 80);
+    startBtn = panel->addChild(std::make_shared<engine::display::Button>(
+        atlas->getFrame("ovenTimerStart0000"), atlas->getFrame("ovenTimerStart0001")));
+    startBtn->alignPivotCenter();
+    startBtn->setPosition(0, 70);
     startBtn->setVisible(false);
     timeText = panel->addChild(std::make_shared<engine::display::TextField>(
         120, 40, "00:00", "Verdana", 39, 0xFFFFFF, true));
@@ -156,10 +167,13 @@ void OvenTimerStep::repeat(int delta) {
         }
         startBtn->setVisible(true);
         startBtn->setTouchable(true);
-        unlisten(*startBtn);
-        listen(*startBtn, [this](const Touch& t) {
-            if (_acting && t.phase() == TouchPhase::Began) bake();
-        });
+        startBtn->removeEventListenersOf(this);
+        startBtn->addEventListener(
+            engine::core::Event::TRIGGERED,
+            [this](engine::core::Event&) {
+                if (_acting) bake();
+            },
+            this);
         // The fingertip on the button's lower corner: the hand hangs below its label.
         cook().showTouchGuide(START_GUIDE_X, START_GUIDE_Y);
         return;
@@ -174,7 +188,7 @@ void OvenTimerStep::stopRepeat() {
 
 void OvenTimerStep::bake() {
     cook().hideTouchGuide();
-    unlisten(*startBtn);
+    startBtn->removeEventListenersOf(this);
     startBtn->setTouchable(false);
     startBtn->setVisible(false);
     minusKey->setVisible(false);

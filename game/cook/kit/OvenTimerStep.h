@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/display/Button.h"
 #include "engine/display/Image.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/Sprite.h"
@@ -50,7 +51,9 @@ class OvenTimerStep : public KitStep {
     std::shared_ptr<engine::display::Image> appliance;
     std::shared_ptr<engine::display::MovieClip> door;
     std::shared_ptr<engine::display::Sprite> panel, holder;
-    std::shared_ptr<engine::display::Image> minusKey, plusKey, startBtn;
+    std::shared_ptr<engine::display::MovieClip> minusKey, plusKey;
+    // A push button: it starts the bake on a release over it.
+    std::shared_ptr<engine::display::Button> startBtn;
     std::shared_ptr<engine::display::TextField> timeText;
     std::function<void()> onBake, onOpen;
 

@@ -15,9 +15,14 @@ void OvenWithSteam::drawScene() {
     steam->setPosition(STEAM_X, STEAM_Y);
     steam->setTouchable(false);
     onOpen = [this] {
-        if (onBaked) onBaked();
+        if (onBaked && !bakedAtOpen) onBaked();
         if (steam) steam->start();
     };
+}
+
+void OvenWithSteam::startOwnAct(const std::string& name) {
+    if (name == "open" && onBaked && bakedAtOpen) onBaked();
+    OvenTimerStep::startOwnAct(name);
 }
 
 void OvenWithSteam::showBakeBubble() {

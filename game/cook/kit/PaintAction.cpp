@@ -19,7 +19,11 @@ void PaintAction::start(KitStep& step) {
         act(0, 0);
         return;
     }
-    step.addChild(_surface);
+    // The surface lies where the picture it becomes lies, under what covers that picture.
+    if (area && area->parent() == &step)
+        step.addChildAt(_surface, step.getChildIndex(area) + 1);
+    else
+        step.addChild(_surface);
     _surface->setPosition(surfacePlace.x, surfacePlace.y);
     _surface->initDraw(spare);
     // The tool paints above the surface.
@@ -28,6 +32,7 @@ void PaintAction::start(KitStep& step) {
     _held.place = place;
     _held.touchSound = manager::SOUND_TOUCH;
     _held.guide = {Guide::Kind::Rot, guide};
+    _held.guideDelay = guideDelay;
     _held.onMove = [this](const Touch&, engine::Point) {
         auto p = point();
         if (!_done && area && _surface && KitStep::within(*area, p)) _surface->draw(p, *tool);

@@ -16,7 +16,8 @@ namespace game::cook::kit {
 // Takes: the surface's maker and place, the tool and its place, the picture being covered
 // (`area`), which point of the tool is passed (its position, or the top-left corner of its
 // picture), the spare cells (4: 60 of 64 finish it) and the rotation guide's place. The surface
-// is armed and the guide shows; the tool slides in and takes touches 0.3 s later; a touch-down
+// is armed in the slot of the covered picture (just above it) and the guide shows; the tool
+// slides in and takes touches 0.3 s later; a touch-down
 // hides the guide and plays SOUND_TOUCH; each move shifts the tool and, while the point lies
 // within the area, paints there. The surface's report destroys it, calls onDone (the finished
 // picture shown whole), stops the tool, fades it out over 0.5 s and the next action follows
@@ -31,6 +32,8 @@ class PaintAction : public KitAction, public Hinted {
     bool topLeft = false;
     int spare = 4;
     engine::Point guide;
+    // How long after the start the guide shows (with the tool's arming, or at once).
+    double guideDelay = 0;
     std::function<void()> onDone;
 
     void start(KitStep& step) override;

@@ -77,6 +77,11 @@ void PanRoastStep::drawScene() {
     roastMat = roast("roastMat", _look.turner, _look.turnerPivot, _look.turnerAt, _look.roastTotal);
     turner = std::dynamic_pointer_cast<engine::display::Image>(roastMat->turner);
     drawTop(false);
+    // The steam rises over all: the fire button and the tools brought in lie under it.
+    if (steam) {
+        setChildIndex(steam.get(), numChildren() - 1);
+        overTools = steam.get();
+    }
 
     oilPour = add<PourAction>("oil");
     oilPour->place = _look.oilAt;
@@ -90,6 +95,7 @@ void PanRoastStep::drawScene() {
     addMat->target = pan.get();
     addMat->from = {400, 350};
     addMat->missGuide = engine::Point{290, 430};
+    addMat->hitSound.clear();  // the sizzle sounds instead
     addMat->onHit = [this] {
         cook().playSound(manager::SOUND_FRYPAN_OIL1, 999);
         for (auto* p : pieces) p->setVisible(true);

@@ -32,18 +32,9 @@ void PotBoilStep::drawScene() {
     vesselFront = potF.get();
     lid = picture(_look.lid);
     if (lid) lid->setVisible(false);
-    splashPic = picture(_look.splash);
-    splashPic->setVisible(false);
     drawTop(_look.boiling);
+    drawSplash(_look.splashAt);
     drawContents();
-}
-
-void PotBoilStep::splash() {
-    KitStep::sfx(manager::SOUND_WATER_IN);
-    auto* s = splashPic.get();
-    s->setVisible(true);
-    s->setAlpha(1);
-    after(0.1, [s] { s->setVisible(false); });
 }
 
 std::shared_ptr<DragInAction> PotBoilStep::dropIn(
@@ -115,6 +106,8 @@ std::shared_ptr<PourAction> PotBoilStep::fillWater(const std::string& name, KitT
         if (steam) steam->start();
         cook().playSound(manager::SOUND_POT_BOIL, 999);
     };
+    // The water is given a second to come to the boil.
+    a->nextDelay = 1.0;
     return a;
 }
 

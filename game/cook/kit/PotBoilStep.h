@@ -30,7 +30,7 @@ class PotBoilStep : public GasRangeStep {
         std::string boilKind = "boilPotW";
         engine::Point boilAt{240, 440};
         engine::Point contentsAt{240, 450};
-        Pic splash{"splash0000", {240, 420}};
+        engine::Point splashAt{240, 450};
         // The water boils once the burner is lit ("fire" of the boiling form).
         bool boiling = true;
         // The boiling surface over the contents instead of under them.
@@ -39,7 +39,7 @@ class PotBoilStep : public GasRangeStep {
         int boilTotal = 100;
         Range range{};
     };
-    std::shared_ptr<engine::display::Image> potB, potF, lid, splashPic;
+    std::shared_ptr<engine::display::Image> potB, potF, lid;
 
     // The range, the vessel and what never moves on it may join the table's picture.
     void stillPieces(PieceList& fixed, CoverList& covered) const override;
@@ -53,7 +53,7 @@ class PotBoilStep : public GasRangeStep {
     std::shared_ptr<AutoCookAction> boilAuto(const std::string& name);
     // The pot filled from a jug: each share r shows `water` at scale 0.5 + 0.5 r, 100 (1 - r) px
     // below its place, so it grows and rises as the pot fills; the end starts the boil and
-    // the steam with the loop SOUND_POT_BOIL (999 plays).
+    // the steam with the loop SOUND_POT_BOIL (999 plays), and the next action follows 1 s later.
     std::shared_ptr<PourAction> fillWater(const std::string& name, KitTool::Maker maker,
                                           engine::Point place,
                                           engine::display::DisplayObject& water);
@@ -65,7 +65,6 @@ class PotBoilStep : public GasRangeStep {
     std::shared_ptr<DragOutAction> takeOut(const std::string& name,
                                            std::shared_ptr<engine::display::DisplayObject> item,
                                            engine::display::DisplayObject* inPot);
-    void splash();
     // The food carried in on frame 0 and lifted out on frame 1: a clip of the shop's frames of
     // `prefix`, hidden; a release of the finger over the pot drops it in.
     std::shared_ptr<engine::display::MovieClip> carried(const std::string& prefix);

@@ -89,7 +89,8 @@ void StirAction::move(engine::Point m) {
     } else {
         tick(0);
     }
-    if (!_done && !sound.empty()) _step->cook().playSound(sound);
+    // The closing move sounds too, after the end has stopped the cooking sound.
+    if (_step && !sound.empty()) _step->cook().playSound(sound);
 }
 
 void StirAction::tick(int sign) {

@@ -24,7 +24,8 @@ namespace game::cook::kit {
 //  - directional form: the move's angle atan2(-dy, -dx) above the last raises a counter by 1
 //    (at most 5), below lowers it (at least -5); while the counter is not 0 a tick of its sign;
 //  - plain form: every such move is a tick;
-//  then the stir sound through CookObj::playSound. A tick hides the arrow (first tick), turns
+//  then the stir sound through CookObj::playSound (the closing move's too). A tick hides the arrow
+//  (first tick), turns
 // the contents by 0.1 rad times its sign (directional form), calls onTick(ticks before it,
 // sign) and adds a bar unit. The tick that fills the bar plays the sparkle, stops the cooking
 // sound, stops the tool, fades it out and the next action follows 0.5 s later.

@@ -52,7 +52,7 @@ class SwipeAction : public KitAction, public Hinted {
     std::shared_ptr<engine::display::DisplayObject> tool;
     engine::Point place;
     bool follow = true;
-    engine::core::Ease ease = engine::core::Ease::Linear;
+    engine::core::Ease ease = engine::core::DEFAULT_EASE;
     double armDelay = 0.3;
     engine::display::DisplayObject* target = nullptr;
     StageInput::Earlier earlier = StageInput::Earlier::Ignored;

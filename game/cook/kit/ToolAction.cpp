@@ -14,7 +14,10 @@ void ToolAction::start(KitStep& step) {
         finish();
         return;
     }
-    step.addChild(_tool);
+    if (step.overTools && step.overTools->parent() == &step)
+        step.addChildAt(_tool, step.getChildIndex(step.overTools));
+    else
+        step.addChild(_tool);
     _tool->setPosition(place.x, place.y);
     _tool->start(startVariant());
 }

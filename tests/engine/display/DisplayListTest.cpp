@@ -291,3 +291,29 @@ TEST(Lifetimes, NewTweenOfAPropertyTakesItOverFromARunningOne) {
     for (int i = 0; i < 10; ++i) j.advanceTime(core::FRAME_TIME);
     EXPECT_NE(q->x(), 300);  // the first tween still pulls it back
 }
+
+// A tween that names no ease eases out quadratically: a slide of 300 over 0.3 s has covered
+// 1 - (1 - t)^2 of the way at each share t of its time.
+TEST(Tweens, ATweenThatNamesNoEaseEasesOutQuadratically) {
+    struct At {
+        int frames;
+        float x;
+    };
+    // 0.3 s is 18 frames; x from 300 to 0.
+    const At table[] = {{0, 300}, {6, 133.3333f}, {9, 75}, {12, 33.3333f}, {18, 0}};
+    core::Juggler j;
+    auto q = quad(10, 10, "q");
+    q->setX(300);
+    tween(j, *q, 0.3).to(props::x(*q), 0);
+    int done = 0;
+    for (const auto& a : table) {
+        for (; done < a.frames; ++done) j.advanceTime(core::FRAME_TIME);
+        EXPECT_NEAR(q->x(), a.x, 0.01) << a.frames << " frames";
+    }
+    // The juggler's own tweens share the default.
+    float v = 0;
+    core::Property p{[&] { return v; }, [&](float n) { v = n; }};
+    j.tween(1.0).to(p, 100);
+    for (int i = 0; i < 30; ++i) j.advanceTime(core::FRAME_TIME);
+    EXPECT_NEAR(v, 75, 0.01);
+}

@@ -66,8 +66,11 @@ TEST(MovieClip, HeldFramesAndTweenedFrameIndex) {
     EXPECT_EQ(run(j, *clip, 10), std::vector<int>(10, 3));
     clip->setCurrentFrame(99);
     EXPECT_EQ(clip->currentFrame(), 4);
-    tween(j, *clip, 4.0 / 60).fromTo(props::currentFrame(*clip), 0, 4);
+    tween(j, *clip, 4.0 / 60, core::Ease::Linear).fromTo(props::currentFrame(*clip), 0, 4);
     EXPECT_EQ(run(j, *clip, 4), (std::vector<int>{1, 2, 3, 4}));
+    // On the default ease (out-quad) the index runs ahead: 1.75, 3, 3.75, 4.
+    tween(j, *clip, 4.0 / 60).fromTo(props::currentFrame(*clip), 0, 4);
+    EXPECT_EQ(run(j, *clip, 4), (std::vector<int>{1, 3, 3, 4}));
     // Its fps is tweenable as well.
     clip->gotoAndPlay(0);
     clip->setFps(0);

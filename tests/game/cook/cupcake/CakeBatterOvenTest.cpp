@@ -151,9 +151,10 @@ TEST_F(CakeBatterOvenTest, TheTinOfEachMenuFillsAsTheBowlEmpties) {
     }
 }
 
-// J_3 bakes each menu's batter to its next frame, J_10 roasts its six potatoes, both when the
-// door opens and with the steam; nothing changes during the countdown.
-TEST_F(CakeBatterOvenTest, OvensBakeTheirDishAtTheOpeningSwipe) {
+// J_3 bakes each menu's batter to its next frame, J_10 roasts its six potatoes, both as "open"
+// starts, before the door is swiped; the steam comes with the swipe; nothing changes during
+// the countdown.
+TEST_F(CakeBatterOvenTest, OvensBakeTheirDishAsOpenStarts) {
     struct Case {
         const char* step;
         int menu, tin, raw;
@@ -187,9 +188,15 @@ TEST_F(CakeBatterOvenTest, OvensBakeTheirDishAtTheOpeningSwipe) {
         shutAndSet();
         wait(0.7);
         EXPECT_EQ(look(), raw);
-        wait(5.0);
+        int f = 0;
+        for (; oven.nowAct() != "open" && f < 600; ++f) {
+            EXPECT_EQ(look(), raw);
+            frames(1);
+        }
+        ASSERT_EQ(oven.nowAct(), "open");
         EXPECT_EQ(bar().count(), 2);
-        EXPECT_EQ(look(), raw);
+        EXPECT_EQ(look(), baked);
+        EXPECT_EQ(oven.door->currentFrame(), 3);  // still shut
         EXPECT_FALSE(oven.steam->started());
         drag(240, 410, 240, 500, 0.2);
         EXPECT_EQ(bar().count(), 3);

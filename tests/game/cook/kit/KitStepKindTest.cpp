@@ -1,6 +1,7 @@
 #include "engine/anim/WorldClock.h"
 #include "engine/core/Juggler.h"
 #include "game/cook/GuidePlayer.h"
+#include "game/cook/Particles.h"
 #include "game/cook/ani/GuideAni.h"
 #include "game/cook/ani/LoopAni.h"
 #include "game/cook/kit/LoopAniProp.h"
@@ -19,6 +20,7 @@ class KitStepKindTest : public KitFixture {
         manager::AdMgr::setNetworks(nullptr, &video);
     }
     void TearDown() override {
+        cook::Particles::forceHardware(std::nullopt);
         manager::AdMgr::setNetworks(nullptr, nullptr);
         KitFixture::TearDown();
     }
@@ -120,6 +122,7 @@ TEST_F(KitStepKindTest, DragOutTakesTheFoodOutOnlyInsideTheBand) {
         {90, 300, true},  {99, 200, true},  {60, 550, true},   {100, 300, false},
         {90, 199, false}, {90, 551, false}, {300, 300, false},
     };
+    cook::Particles::forceHardware(true);  // the splash is a burst of particles
     for (auto [x, y, out] : cases) {
         SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
         TestPot::list() = {"removeMat"};
@@ -134,7 +137,8 @@ TEST_F(KitStepKindTest, DragOutTakesTheFoodOutOnlyInsideTheBand) {
         EXPECT_FALSE(cook().dragGuide()->visible());
         harness().move(x, y);
         harness().up(x, y);
-        EXPECT_EQ(pot.splashPic->visible(), !out);
+        ASSERT_NE(pot.splashPs, nullptr);
+        EXPECT_EQ(pot.splashPs->isEmitting(), !out);
         EXPECT_EQ(pot.noodles->visible(), !out);
         frames(6);
         EXPECT_EQ(cook().dragGuide()->visible(), !out);  // again 0.1 s after a miss

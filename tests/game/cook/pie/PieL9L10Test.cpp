@@ -59,18 +59,21 @@ TEST_F(PieOvenTest, TheDoorTheTimerAndTheCountDownKeepTheirRules) {
     auto note = [&] {
         if (seen.empty() || seen.back() != l9.timeText->text()) seen.push_back(l9.timeText->text());
     };
+    // A push button: the press starts nothing, the release over it starts the bake.
     touch(TouchPhase::Began, START);
+    note();
+    EXPECT_TRUE(l9.startBtn->visible());
+    EXPECT_NE(l9.door->currentFrame(), 4);
+    lift(START);
     note();
     EXPECT_FALSE(l9.startBtn->visible());
     EXPECT_EQ(l9.door->currentFrame(), 4);
-    lift(START);
-    note();
     for (int f = 0; f < 400 && l9.panel->visible(); ++f) {
         frames(1);
         note();
     }
     EXPECT_FALSE(l9.panel->visible());
-    // 14:57 at the press's frame (15:00 before it), then 3 s less each frame down to 00:00.
+    // 14:57 at the release's frame (15:00 before it), then 3 s less each frame down to 00:00.
     ASSERT_GE(seen.size(), 3u);
     auto secs = [](const std::string& t) {
         return std::stoi(t.substr(0, 2)) * 60 + std::stoi(t.substr(3));

@@ -108,8 +108,10 @@ TEST_F(PizzaStepTest, SauceAndCheeseGoOnTheSheetOnlyWhereTheyAreMeant) {
     auto& b2 = step<cook::RecipeB_2>("B_2");
     wait(0.5);
     ASSERT_EQ(nowAct(), "drawSauce");
+    EXPECT_FALSE(cook().rotGuide()->visible());  // it shows as the tongs take touches
+    wait(0.3);
     EXPECT_TRUE(cook().rotGuide()->visible());
-    wait(0.65);  // the tongs slide in and take touches
+    wait(0.35);  // the tongs slide in and take touches
     // Tongs moved along the right edge, off the sauce: nothing painted.
     Point tong = stagePos(*b2.sauceTong);
     down(tong);
@@ -355,14 +357,17 @@ TEST_F(PizzaOvenTest, TheCountDownShowsEveryThreeSecondsOnce) {
     up(plus());
     ASSERT_TRUE(b11.startBtn->visible());
     std::vector<std::string> shown;
+    // A push button: the bake starts with the release over it.
     harness().app().touch(TouchPhase::Began, 350, 420);
+    frames(1);
+    EXPECT_EQ(b11.time(), 900);
+    harness().app().touch(TouchPhase::Ended, 350, 420);
     for (int f = 0; f < 400 && b11.panel->visible(); ++f) {
         frames(1);
         if (b11.panel->visible()) shown.push_back(b11.timeText->text());
     }
-    harness().app().touch(TouchPhase::Ended, 350, 420);
     ASSERT_FALSE(shown.empty());
-    EXPECT_EQ(shown.front(), "14:57");  // 15:00 was shown by the tap's own frame
+    EXPECT_EQ(shown.front(), "14:57");  // 15:00 was shown by the release's own frame
     EXPECT_EQ(shown.back(), "00:03");
     EXPECT_EQ(shown.size(), 299u);
     EXPECT_EQ(b11.timeText->text(), "00:00");

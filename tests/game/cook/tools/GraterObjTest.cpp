@@ -68,7 +68,8 @@ TEST_F(GraterObjTest, TheTwoHundredthRubEndsIt) {
     moveBy(0, -4);  // after the end nothing counts
     EXPECT_EQ(reports.size(), 201u);
     h.wait(0.5);
-    EXPECT_NEAR(g->grater()->alpha(), 0.5, 0.05);
+    // Half the 1 s fade on the default ease: (1 - 0.5)^2 of the picture is left.
+    EXPECT_NEAR(g->grater()->alpha(), 0.25, 0.05);
     h.wait(0.55);
     EXPECT_TRUE(g->destroyed());
     g->destroy();

@@ -140,8 +140,10 @@ def deco():
                 {"shape": "roundrect", "fill": fill, "fill2": fill2, "outline": "#704010", "outlineWidth": 3},
                 {"shape": "emoji", "box": [10, 8, 40, 40], "emoji": "🏆"},
                 {"shape": "text", "box": [50, 12, 76, 32], "text": UPLOAD_TXT[lang], "color": "#ffffff", "size": 13, "bold": True, "outline": "#704010"},
+            ] + ([] if off else [
+                # The used button hides its count, so only the ready one has the slash.
                 {"shape": "text", "box": [43, 66, 12, 24], "text": "/", "color": "#ffffff", "size": 16, "bold": True},
-            ]})
+            ])})
     fr.append({"name": "numObjWS", "count": 10, "size": [12, 18], "shape": "none", "label": "{i}", "labelColor": "#ffffff", "labelOutline": "#5a2a10", "labelSize": 18, "labelBold": True})
     return {"padding": 2, "frames": fr}
 

@@ -45,6 +45,8 @@ void PopSetup::init(std::any, std::any) {
     addImage("popSetupBg0000", 0, -5);
     addImage(Assets::langFrame("setupTitle"), 0, -170);
     addImage(Assets::langFrame("nickTxt"), -145, -80, false);
+    // The account number needs a name of its own, on the account field's row.
+    addImage(Assets::langFrame("idTxt"), -145, -34, false);
     addImage(Assets::langFrame("soundTxt"), -132, 27, false);
     addImage(Assets::langFrame("effTxt"), 0, 23, false);
     auto& sound = SoundMgr::getInstance();

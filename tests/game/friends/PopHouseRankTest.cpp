@@ -3,8 +3,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/display/Image.h"
 #include "engine/media/PictureCodec.h"
+#include "game/Assets.h"
 #include "game/custom/InGameConst.h"
+#include "game/manager/Lang.h"
 #include "game/util/OruUtil.h"
 #include "tests/game/friends/FriendsFixture.h"
 
@@ -91,6 +94,35 @@ TEST_F(PopHouseRankTest, RankDigitStyles) {
     EXPECT_NEAR(n->place(0).x(), n->step() / 2, 0.01);
     row.init(42, "12", "cook", 1, 3, "");
     EXPECT_NEAR(row.rankNum()->place(0).x(), row.rankNum()->step(), 0.01);
+}
+
+// The title stands over the middle of its panel in each language.
+TEST_F(PopHouseRankTest, TitleIsCentredOnThePanelInEachLanguage) {
+    using manager::Lang;
+    openStreet();
+    for (const Lang lang : {Lang::KO, Lang::JA, Lang::EN}) {
+        manager::LangSetting::set(lang);
+        _game->showCustomPopup("houseRank");
+        // Fetched once; later openings show the kept ranking.
+        if (lang == Lang::KO)
+            transport.answer(
+                "get_house_rank",
+                {{"rank", json::array()}, {"my_rank", 4}, {"my_like", 17}, {"my_shopId", 2}});
+        frames(20);
+        auto& pop = rankPopup();
+        const engine::display::DisplayObject *panel = nullptr, *title = nullptr;
+        for (const auto& ch : pop.children())
+            if (auto* img = dynamic_cast<const engine::display::Image*>(ch.get())) {
+                if (img->frame().name == "popBg0000") panel = img;
+                if (img->frame().name == Assets::langFrame("houseTitle")) title = img;
+            }
+        ASSERT_TRUE(panel && title) << Assets::langFrame("");
+        const auto p = panel->getBounds(nullptr), t = title->getBounds(nullptr);
+        EXPECT_NEAR(t.x + t.width / 2, p.x + p.width / 2, 2) << Assets::langFrame("");
+        pop.hide(false);
+        frames(20);
+    }
+    manager::LangSetting::set(manager::Lang::EN);
 }
 
 TEST_F(PopHouseRankTest, OwnRowThenTheRankedRowsOnlyAndTheListScrollsOverThem) {

@@ -1,3 +1,5 @@
+#include <cctype>
+
 #include "engine/display/TextField.h"
 #include "game/Assets.h"
 #include "game/ui/PopAttend.h"
@@ -499,6 +501,66 @@ TEST_F(PopupsTest, EveryTextLiesInsideItsBoxInEachLanguage) {
         frames(1);
     }
     LangSetting::set(Lang::EN);
+}
+
+const engine::display::Image* imageOf(const engine::display::DisplayObjectContainer& c,
+                                      const std::string& frame) {
+    for (const auto& ch : c.children())
+        if (auto* img = dynamic_cast<const engine::display::Image*>(ch.get());
+            img && img->frame().name == frame)
+            return img;
+    return nullptr;
+}
+
+float middleY(const engine::display::DisplayObject& o) {
+    const auto r = o.getBounds(nullptr);
+    return r.y + r.height / 2;
+}
+
+// The settings rows line up: both sound labels on their toggles' middle, the rename button
+// inside the inner panel, and the account number named like the nickname.
+TEST_F(PopupsTest, SettingsRowsLineUpInEachLanguage) {
+    for (const Lang lang : {Lang::KO, Lang::JA, Lang::EN}) {
+        LangSetting::set(lang);
+        auto& pop = popup<ui::PopSetup>("setup");
+        pop.init({}, {});
+        wait(0.35);
+        const std::string at = Assets::langFrame("");
+        auto* music = imageOf(pop, Assets::langFrame("soundTxt"));
+        auto* effect = imageOf(pop, Assets::langFrame("effTxt"));
+        auto* toggle = buttonOf(pop, "soundOnOffBtn0000");
+        ASSERT_TRUE(music && effect && toggle) << at;
+        EXPECT_NEAR(middleY(*music), middleY(*effect), 1) << at;
+        EXPECT_NEAR(middleY(*music), middleY(*toggle), 2) << at;
+        // The inner panel's box begins 42 below its picture's top.
+        auto* inner = imageOf(pop, "popSetupBg0000");
+        auto* change = buttonOf(pop, Assets::langFrame("nickBtn"));
+        ASSERT_TRUE(inner && change) << at;
+        const auto box = inner->getBounds(nullptr);
+        const auto btn = change->getBounds(nullptr);
+        EXPECT_GE(btn.x, box.x) << at;
+        EXPECT_LE(btn.right(), box.right()) << at;
+        EXPECT_GE(btn.y, box.y + 42) << at;
+        EXPECT_LE(btn.bottom(), box.bottom()) << at;
+        const engine::display::TextField* account = nullptr;
+        for (const auto& ch : pop.children())
+            if (auto* t = dynamic_cast<const engine::display::TextField*>(ch.get());
+                t && t->text() == pop.accountText() && ch->y() > -50)
+                account = t;
+        auto* name = imageOf(pop, Assets::langFrame("idTxt"));
+        ASSERT_TRUE(account && name) << at;
+        EXPECT_LE(name->getBounds(nullptr).right(), account->getBounds(nullptr).x + 1) << at;
+        EXPECT_NEAR(middleY(*name), middleY(*account), 2) << at;
+        pop.close();
+        wait(0.35);
+    }
+    LangSetting::set(Lang::EN);
+}
+
+// Every help topic's title begins as a title does.
+TEST_F(PopupsTest, HelpTitlesAreCapitalised) {
+    for (const auto& t : ui::PopHelp::topics("en"))
+        EXPECT_TRUE(std::isupper(static_cast<unsigned char>(t.title[0]))) << t.title;
 }
 
 }  // namespace

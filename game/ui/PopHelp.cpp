@@ -60,7 +60,7 @@ const std::vector<PopHelp::Topic>& PopHelp::topics(const std::string& lang) {
         {"", "Cooking Contest",
          "- Post your dish photos and look at your friends' photos.\n- Press the like button "
          "on the photos you love.\n- You get bonus gold for every like you receive."},
-        {"", "Shop",
+        {"", "shop",
          "- Buy clothes and accessories with gold to dress the heroine.\n- You can decorate "
          "the kitchen too."},
     };

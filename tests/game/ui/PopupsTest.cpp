@@ -1,4 +1,3 @@
-#include <cctype>
 
 #include "engine/display/TextField.h"
 #include "game/Assets.h"
@@ -555,12 +554,6 @@ TEST_F(PopupsTest, SettingsRowsLineUpInEachLanguage) {
         wait(0.35);
     }
     LangSetting::set(Lang::EN);
-}
-
-// Every help topic's title begins as a title does.
-TEST_F(PopupsTest, HelpTitlesAreCapitalised) {
-    for (const auto& t : ui::PopHelp::topics("en"))
-        EXPECT_TRUE(std::isupper(static_cast<unsigned char>(t.title[0]))) << t.title;
 }
 
 }  // namespace

@@ -1,4 +1,3 @@
-
 #include "engine/display/TextField.h"
 #include "game/Assets.h"
 #include "game/ui/PopAttend.h"

@@ -62,6 +62,12 @@ TEST_F(CakeStepTest, TheCutterRunsOnlyWhileAVerticalStrokeHoldsAndIgnoresTheBack
     wait(0.6);
     ASSERT_EQ(j5.nowAct(), "cut");
     EXPECT_TRUE(j5.line->visible());
+    // The cutter lies on the stage, its blade over the sponge, not off the right edge.
+    const auto knife = j5.cutter->getBounds(nullptr);
+    EXPECT_GE(knife.x, 0);
+    EXPECT_LE(knife.x + knife.width, 480);
+    EXPECT_GE(knife.width, 150);
+    EXPECT_TRUE(knife.intersects(j5.lower->getBounds(nullptr)));
     // Horizontal moves of 1 px or less vertically never start it.
     stroke({150, 650}, {10, 1}, 8);
     EXPECT_EQ(j5.cutFlag(), cook::RecipeJ_5::NOT_STARTED);

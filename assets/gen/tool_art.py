@@ -28,6 +28,10 @@ TOOL_R = [
     frame("bowlB0001", (320, 180), bowl_back([0, 0, 320, 150], "wood")),
     frame("bowlF0001", (320, 110), bowl_front([0, 0, 320, 110], "wood")),
     frame("potC0000", (300, 110), pot_lid([0, 0, 300, 110], "steel")),
+    # The rolling pin lying across, its handles at the ends: unturned it rolls up and down.
+    frame("woodBat0000", (300, 60), [lay("roundrect", [0, 20, 44, 20], "#b08048", "#805828", radius=8),
+                                     lay("roundrect", [256, 20, 44, 20], "#b08048", "#805828", radius=8),
+                                     lay("roundrect", [40, 10, 220, 40], "#e8c890", "#805828", radius=12)]),
     frame("panC0000", (300, 110), pot_lid([0, 0, 300, 110], "#5a5e66")),
     # The sweet potatoes' steamer: a bamboo basket seen from a little above, open at the top,
     # under its lid "steamC0000".
@@ -134,6 +138,17 @@ def update(path, frames, indent):
         lines = fh.read().rstrip("\n").split("\n")
     ours = lambda l: any(l.strip().startswith('{"name": "%s"' % n) for n in names)
     lines = [l for l in lines if not ours(l)]
+    # An older frame of the same name spread over several lines gives way to ours.
+    kept, i = [], 0
+    while i < len(lines):
+        if lines[i] == indent + "{" and i + 1 < len(lines) and ours(lines[i + 1].replace('"name": ', '{"name": ', 1)):
+            while lines[i] not in (indent + "},", indent + "}"):
+                i += 1
+            i += 1
+            continue
+        kept.append(lines[i])
+        i += 1
+    lines = kept
     close = max(i for i, l in enumerate(lines) if l.strip() == "]")
     last = close - 1
     while not lines[last].strip():

@@ -16,12 +16,14 @@ namespace props = engine::display::props;
 
 namespace {
 constexpr float WATER_RISE = 50;
+constexpr float LID_TRAVEL = 20;
 
 kit::PotBoilStep::Look pot() {
     kit::PotBoilStep::Look l;
     l.back = {"potB0000", {240, 425}};
     l.front = {"potF0000", {238, 514}};
-    l.lid = {"potC0000", {237, 433}};
+    // On the rim (y 325..385), not sunk into the pot.
+    l.lid = {"potC0000", {240, 342}};
     l.boilAt = {240, 450};
     l.contentsAt = {240, 455};
     l.boilOver = true;
@@ -90,12 +92,15 @@ void RecipeF_4::drawContents() {
     auto closeLid = add<kit::LidAction>("close");
     closeLid->lid = lid;
     closeLid->rest = _look.lid.at;
+    // On the rim the lid's knob already reaches the progress bar: it drops and lifts only a little.
+    closeLid->height = LID_TRAVEL;
     auto boil = boilAuto("boiling");
     boil->onTick = [this](double) { water->replace(1.0 / _look.boilTotal); };
     auto openLid = add<kit::LidAction>("open");
     openLid->form = kit::LidAction::Form::Open;
     openLid->lid = lid;
     openLid->rest = _look.lid.at;
+    openLid->height = LID_TRAVEL;
     openLid->vessel = potB.get();
     openLid->guide = {240, 360};
     openLid->touchSound = manager::SOUND_TOUCH;

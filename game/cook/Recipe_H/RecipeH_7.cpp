@@ -13,6 +13,12 @@
 
 namespace game::cook {
 
+namespace {
+constexpr engine::Point LID_AT{240, 342};
+// On the rim the lid's knob already reaches the progress bar: it drops and lifts only a little.
+constexpr float LID_TRAVEL = 20;
+}  // namespace
+
 RecipeH_7::RecipeH_7(CookObj& cookObj) : StoveStep(cookObj, "H_7", look()) {}
 
 kit::StoveStep::Look RecipeH_7::look() {
@@ -40,8 +46,8 @@ void RecipeH_7::drawContents() {
 
 void RecipeH_7::drawTools() {
     auto atlas = shopAtlas();
-    // The lid rests on the pot, over its front.
-    lid = picture(Assets::getAtlasToolR(), "potC0000", 237, 433);
+    // The lid rests on the pot's rim (y 325..385), over its front.
+    lid = picture(Assets::getAtlasToolR(), "potC0000", LID_AT.x, LID_AT.y);
     setChildIndex(lid.get(), getChildIndex(vesselFront) + 1);
     lid->setVisible(false);
     _idx = 0;
@@ -80,7 +86,8 @@ void RecipeH_7::drawTools() {
     close = add<kit::LidAction>("close");
     close->form = kit::LidAction::Form::Close;
     close->lid = lid;
-    close->rest = {237, 433};
+    close->rest = LID_AT;
+    close->height = LID_TRAVEL;
 
     boiling = add<kit::AutoCookAction>("boiling");
     boiling->total = TOTAL_BAR;
@@ -92,7 +99,8 @@ void RecipeH_7::drawTools() {
     open = add<kit::LidAction>("open");
     open->form = kit::LidAction::Form::Open;
     open->lid = lid;
-    open->rest = {237, 433};
+    open->rest = LID_AT;
+    open->height = LID_TRAVEL;
     open->vessel = vessel.get();
     open->guide = {240, 360};
     open->guideDeg = 180;

@@ -24,6 +24,10 @@ using engine::display::TouchPhase;
 
 namespace {
 constexpr engine::Point CARRY_AT{400, 380};
+// Where the cream of the piping bag's picture lies below its origin, and how long the bag's
+// squeeze and fade last (18 frames at 24 per second).
+constexpr float PIPE_DROP = 40;
+constexpr double PIPE_SECONDS = 0.75;
 
 int checked(int menu) {
     return menu < 0 || menu >= CakeParts::MENUS ? 0 : menu;
@@ -115,8 +119,15 @@ class RecipeJ_13::Dollops : public kit::KitAction, public kit::Hinted {
         _j.tapArea->setTouchable(false);
         _j.cook().hideTouchGuide();
         auto& e = *_j.shown[static_cast<size_t>(_j._idx)];
-        _j.piping->setPosition(e.x() + 60, e.y() - 120);
+        // The bag's cream lies PIPE_DROP below its origin: there it lands on the dollop, and
+        // the bag, a player's reach above, stays clear of her face.
+        _j.piping->setPosition(e.x(), e.y() - PIPE_DROP);
         _j.piping->init(_variant);
+        const int pipe = ++_pipe;
+        // Once the bag has faded the dollop itself shows; its cream leaves no blob behind.
+        _j.after(PIPE_SECONDS, [this, pipe] {
+            if (pipe == _pipe) _j.piping->setVisible(false);
+        });
         e.setVisible(true);
         e.setScale(0);
         engine::display::tween(engine::core::Juggler::main(), e, 0.2)
@@ -133,7 +144,7 @@ class RecipeJ_13::Dollops : public kit::KitAction, public kit::Hinted {
 
     RecipeJ_13& _j;
     std::string _variant;
-    int _total = 0, _placed = 0;
+    int _total = 0, _placed = 0, _pipe = 0;
     bool _armed = false, _listening = false;
 };
 

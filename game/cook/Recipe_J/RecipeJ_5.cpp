@@ -20,7 +20,9 @@ void RecipeJ_5::drawScene() {
     board = picture(Assets::getAtlasToolR(), "woodBoard0000", 240, 545);
     lower = CakeParts::clip(*this, "cakeBread", 240, 530, frame);
     cutter = addChild(std::make_shared<CustomAni>("cutter", stepAct()));
-    cutter->setPosition(440, 610);
+    cutter->setPosition(400, 610);
+    // Its handle at the right edge, the blade pointing left into the sponge, all on the stage.
+    cutter->setScaleX(-1);
     cutter->setTouchable(false);
     upper = CakeParts::clip(*this, "cakeBread", 240, 500, frame);
     line = CakeParts::clip(*this, "cakeLine", 240, 573, frame);

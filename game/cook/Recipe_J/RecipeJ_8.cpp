@@ -35,6 +35,8 @@ void RecipeJ_8::drawContents() {
     mixture->setVisible(false);
     bowlFront = picture(Assets::getAtlasToolR(), "panBowlF0000", 240, 535);
     bowlFront->setVisible(false);
+    // The poured chocolate falls behind the bowl's front, into the bowl, not down over it.
+    overTools = bowlFront.get();
 }
 
 void RecipeJ_8::drawTools() {

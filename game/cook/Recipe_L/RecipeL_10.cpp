@@ -115,7 +115,8 @@ void RecipeL_10::drawScene() {
 
     kit::GraterTool::Drag drag;
     drag.target = pie;
-    drag.rubAt = {240, 300};
+    // Low enough that the grater's top stays under the progress bar; it stands on the pie.
+    drag.rubAt = {240, 430};
     drag.missAt = engine::Point{380, 350};
     // The drag hand stands on the grater and points at the pie, the way a finger must go.
     auto grater = add<kit::ToolAction>("grater");

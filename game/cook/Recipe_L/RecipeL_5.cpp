@@ -28,7 +28,8 @@ kit::StoveStep::Look pot() {
     kit::StoveStep::Look l;
     l.vessel = {"potB0000", {240, 425}};
     l.front = {"potF0000", {238, 514}};
-    l.contentsAt = {240, 460};
+    // In the pot's opening (its rim spans y 325..385), not on its side wall.
+    l.contentsAt = {240, 370};
     // The pot never boils visibly: the butter melts and the steam rises on its own.
     l.boiling = false;
     return l;
@@ -185,8 +186,8 @@ void RecipeL_5::drawTools() {
 
 std::shared_ptr<kit::StirAction> RecipeL_5::fillingStir(const std::string& name,
                                                         DisplayObject* filling) {
-    auto a = stir(name, "paddle0000", {40, 160}, {320, 450}, TOTAL_BAR,
-                  kit::StirAction::Form::Plain, {240, 450});
+    auto a = stir(name, "paddle0000", {40, 160}, {320, 375}, TOTAL_BAR,
+                  kit::StirAction::Form::Plain, {240, 370});
     a->sound.clear();
     a->scoreAtEnd = true;
     a->onTick = [this, name, filling](int n, int) {

@@ -58,8 +58,6 @@ const std::map<std::string, std::string> KNOWN_LOOK_FAULTS = {
     {"J_12 -: cover", "9:4"},
     {"J_12 close: cover", "9:4"},
     {"J_12 putOut: cover", "9:4"},
-    {"J_13 cream3: cover while working", "9:5"},
-    {"J_13 cream: cover while working", "9:0 9:3"},
     {"J_3 close: cover", "9:0 9:1 9:2 9:3 9:5"},
     {"K_10 sesameOil: contents", "10:1 10:3 10:5"},
     {"L_1 egg: tool left", "11:0 11:1 11:2 11:3 11:4 11:5"},
@@ -70,7 +68,6 @@ const std::map<std::string, std::string> KNOWN_LOOK_FAULTS = {
     {"L_14 egg: tool left", "11:4"},
     {"L_15 mat: contents", "11:5"},
     {"L_5 egg: tool left", "11:2 11:3"},
-    {"L_5 starch: contents", "11:2"},
     {"L_8 sauce: tool tip", "11:0 11:1 11:2 11:3 11:4 11:5"},
     {"L_9 close: cover", "11:0 11:1 11:2 11:3 11:4 11:5"},
 };

@@ -46,4 +46,21 @@ inline float shareInSight(const engine::display::Image& what, const engine::disp
     return (area(inside) - area(inside.intersection(painted(front)))) / area(p);
 }
 
+// Whether `lid` rests on the rim of the pot `back`, whose opening is its top `rim` px: it rises
+// above the pot's top edge and reaches no lower than a little under the opening.
+inline bool restsOnRim(const engine::display::Image& lid, const engine::display::Image& back,
+                       float rim) {
+    const engine::Rect l = painted(lid), b = painted(back);
+    return l.y < b.y && l.y + l.height <= b.y + rim * 1.4f;
+}
+
+// Whether the middle of `what`'s paint lies in the opening of the pot `back` (its top `rim` px),
+// not on its side wall below.
+inline bool inOpening(const engine::display::Image& what, const engine::display::Image& back,
+                      float rim) {
+    const engine::Rect p = painted(what), b = painted(back);
+    const float mid = p.y + p.height / 2;
+    return mid >= b.y && mid <= b.y + rim;
+}
+
 }  // namespace game::testing::sight

@@ -16,6 +16,7 @@
 #include "game/cook/ani/CustomAni.h"
 #include "game/cook/kit/GuidedTool.h"
 #include "game/cook/material/ChocoObj.h"
+#include "game/objects/ani/CharAni.h"
 #include "tests/game/cook/burger/BurgerFixture.h"
 
 namespace game::testing {
@@ -61,6 +62,12 @@ TEST_F(CakeStepTest, TheCutterRunsOnlyWhileAVerticalStrokeHoldsAndIgnoresTheBack
     wait(0.6);
     ASSERT_EQ(j5.nowAct(), "cut");
     EXPECT_TRUE(j5.line->visible());
+    // The cutter lies on the stage, its blade over the sponge, not off the right edge.
+    const auto knife = j5.cutter->getBounds(nullptr);
+    EXPECT_GE(knife.x, 0);
+    EXPECT_LE(knife.x + knife.width, 480);
+    EXPECT_GE(knife.width, 150);
+    EXPECT_TRUE(knife.intersects(j5.lower->getBounds(nullptr)));
     // Horizontal moves of 1 px or less vertically never start it.
     stroke({150, 650}, {10, 1}, 8);
     EXPECT_EQ(j5.cutFlag(), cook::RecipeJ_5::NOT_STARTED);
@@ -273,6 +280,42 @@ TEST_F(CakeStepTest, TheSecondToppingOfMenuZeroLaysThreePictures) {
     EXPECT_FALSE(j13.shown[5]->visible());
 }
 
+class CakePipingTest : public CakeStepTest, public ::testing::WithParamInterface<int> {};
+
+// Each dollop is piped where it shows: the bag's cream sits on the dollop, the bag stays off
+// the heroine's face, and nothing of the bag is left once it has faded.
+TEST_P(CakePipingTest, TheBagPipesOnTheDollopAndLeavesNothingBehind) {
+    cake(GetParam(), {"J_13"});
+    auto& j13 = step<cook::RecipeJ_13>("J_13");
+    auto* her = screen().heroine();
+    ASSERT_TRUE(her && her->zone(0));
+    const auto face = her->zone(0)->getBounds(nullptr);
+    play();
+    int last = -1;
+    for (int piped = 1; piped <= 2; ++piped) {
+        ASSERT_TRUE(until(
+            [&] {
+                return j13.nowAct().rfind("cream", 0) == 0 && j13.piping->visible() &&
+                       j13.idx() - 1 > last;
+            },
+            60))
+            << piped;
+        last = j13.idx() - 1;
+        const auto& dollop = *j13.shown[static_cast<size_t>(last)];
+        wait(0.25);
+        const auto bag = j13.piping->getBounds(nullptr);
+        const auto d = dollop.getBounds(nullptr);
+        EXPECT_TRUE(bag.contains(d.x + d.width / 2, d.y + d.height / 2)) << piped;
+        EXPECT_LE(bag.y + bag.height, d.y + d.height + 10) << piped;
+        EXPECT_FALSE(bag.intersects(face)) << piped;
+    }
+    stopPlayer();
+    wait(1);
+    EXPECT_FALSE(j13.piping->visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Menus, CakePipingTest, ::testing::Values(0, 3, 5));
+
 TEST_F(CakeStepTest, TheSweetPotatoesAreSteamedAndTakenOutByThePlayer) {
     cake(3, {"J_9", "J_4"});
     auto& j9 = step<cook::RecipeJ_9>("J_9");
@@ -337,6 +380,8 @@ TEST_P(CakeDoubleBoilerTest, TheMenusChocolateIsMeltedAndStirredSmoothInTheBowl)
     ASSERT_TRUE(until([&] { return j8.nowAct() == "choco" && chocoPotType(j8) >= 0; }, 60))
         << ::testing::PrintToString(playerLog());
     EXPECT_EQ(chocoPotType(j8), c.type);
+    // The pot's chocolate falls behind the bowl's front, into the bowl.
+    EXPECT_LT(j8.getChildIndex(j8.chocoAct->tool()), j8.getChildIndex(j8.bowlFront.get()));
     // The bowl sits in the pot by now.
     EXPECT_TRUE(j8.innerBack->visible());
     EXPECT_FLOAT_EQ(j8.innerBack->y(), 485);

@@ -12,9 +12,11 @@
 #include "game/cook/Recipe_H/RecipeH_4.h"
 #include "game/cook/Recipe_H/RecipeH_5.h"
 #include "game/cook/Recipe_H/RecipeH_6.h"
+#include "game/cook/Recipe_H/RecipeH_7.h"
 #include "game/cook/Recipe_H/RecipeH_8.h"
 #include "game/cook/Recipe_H/RecipeH_9.h"
 #include "game/cook/ani/GuideAni.h"
+#include "tests/game/cook/Sight.h"
 #include "tests/game/cook/burger/BurgerFixture.h"
 
 namespace game::testing {
@@ -345,6 +347,18 @@ TEST_P(CutletSaladMixTest, TheMixCoversThePiecesOrLeavesThemBeneath) {
 INSTANTIATE_TEST_SUITE_P(Menus, CutletSaladMixTest,
                          ::testing::Values(SaladMix{2, {0, 1, 2, 3}, false},
                                            SaladMix{3, {4, 5, 6}, true}));
+
+// The curry pot's shut lid sits on the pot's rim (its opening the top 60 px), not inside it.
+TEST_F(CutletStepTest, TheCurryPotsLidRestsOnItsRim) {
+    cookCutlet(1, {"H_7", "H_2"});
+    auto& h7 = step<cook::RecipeH_7>("H_7");
+    play();
+    ASSERT_TRUE(until([&] { return nowAct() == "open"; }, 90));
+    stopPlayer();
+    wait(0.4);
+    ASSERT_TRUE(h7.lid->visible());
+    EXPECT_TRUE(sight::restsOnRim(*h7.lid, *h7.vessel, 60));
+}
 
 TEST_F(CutletStepTest, TheSeasoningBubbleSaysFryingPowderInEveryLanguage) {
     EXPECT_EQ(cook::RecipeH_2::bubble("ko"), "튀김가루를\n입히자!");

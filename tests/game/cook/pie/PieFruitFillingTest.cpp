@@ -5,6 +5,7 @@
 #include "engine/core/Juggler.h"
 #include "game/cook/ProgressObj.h"
 #include "game/cook/ani/GuideAni.h"
+#include "tests/game/cook/Sight.h"
 #include "tests/game/cook/pie/PieFillingFixture.h"
 
 namespace game::testing {
@@ -64,6 +65,9 @@ TEST_F(PieFruitFillingTest, AppleFillingLeavesOnlyTheFillingAndTheMeltedButter) 
     EXPECT_FLOAT_EQ(s.vMat[0]->y(), 354);
     drag(414, 354, 240, 430);
     EXPECT_TRUE(s.apple->visible());
+    // The apples lie in the pot's opening (its top 60 px), not on its side wall.
+    wait(0.5);
+    EXPECT_TRUE(sight::inOpening(*s.apple, *s.vessel, 60));
     // The apples go on top; the starch keeps its place beneath them.
     play();
     ASSERT_TRUE(until([&] { return nowAct() == "cinnamon"; }, 30));
@@ -88,14 +92,14 @@ TEST_F(PieFruitFillingTest, CherryFillingKeepsItsLayersUnderTheFilling) {
     stopPlayer();
     wait(0.6);
     EXPECT_NE(cook().soundClass(), manager::SOUND_POT_BOIL);
-    harness().down(320, 450);
-    harness().move(260, 450);  // the paddle's end now over the pot
+    harness().down(320, 375);
+    harness().move(260, 375);  // the paddle's end now over the pot
     // One move far off the pot counts nothing.
     harness().move(60, 760);
-    harness().move(260, 450);
+    harness().move(260, 375);
     for (int i = 0; i < 120 && nowAct() == "cherryMix" && s.cherryStir->ticks() < 100; ++i)
-        harness().move(i % 2 ? 260.f : 230.f, i % 3 ? 440.f : 455.f);
-    harness().up(230, 450);
+        harness().move(i % 2 ? 260.f : 230.f, i % 3 ? 365.f : 380.f);
+    harness().up(230, 375);
     EXPECT_EQ(s.cherryStir->ticks(), RecipeL_5::TOTAL_BAR);
     EXPECT_EQ(bar().count(), RecipeL_5::TOTAL_BAR);
     EXPECT_FLOAT_EQ(s.cherryMix->alpha(), 1);

@@ -2,6 +2,7 @@
 // leaving the cooking screen during any of the top, baking and finishing steps.
 #include <gtest/gtest.h>
 
+#include "game/cook/kit/ToolAction.h"
 #include "tests/game/cook/pie/PieFixture.h"
 
 namespace game::testing {
@@ -92,6 +93,26 @@ TEST_F(PieOvenTest, TheDoorTheTimerAndTheCountDownKeepTheirRules) {
     EXPECT_EQ(bar().count(), cook::RecipeL_9::TOTAL_PROCESS);
     EXPECT_TRUE(l9.steam->visible());
     EXPECT_TRUE(until([&] { return running("L_10"); }, 4));
+}
+
+// The cheese grater rubs over the pie, its top under the progress bar, not over it.
+TEST_F(PieOvenTest, TheGraterRubsBelowTheProgressBar) {
+    cookPie(5, {"L_10", "L_17"});
+    auto& l10 = step<cook::RecipeL_10>("L_10");
+    play();
+    auto* grater = dynamic_cast<cook::kit::ToolAction*>(l10.action("grater"));
+    ASSERT_NE(grater, nullptr);
+    ASSERT_TRUE(until(
+        [&] {
+            auto* g = grater->tool();
+            return l10.nowAct() == "grater" && g && g->x() == 240 && g->y() == 430;
+        },
+        30));
+    stopPlayer();
+    const auto g = grater->tool()->getBounds(nullptr);
+    const auto b = bar().getBounds(nullptr);
+    EXPECT_GE(g.y, b.y + b.height);
+    EXPECT_TRUE(g.intersects(l10.pie->getBounds(nullptr)));
 }
 
 class PieFinishTest : public PieFixture, public ::testing::WithParamInterface<int> {};

@@ -62,6 +62,13 @@ TEST_F(PizzaStepTest, TheDoughFixesThePinsAxisFromTheMovesOfItsFirstFrames) {
         frames(4);
         EXPECT_EQ(b1.axis(), c.axis);
         EXPECT_NEAR(b1.pin->rotation(), c.deg * M_PI / 180, 1e-5);
+        // The pin lies across its strokes and rolls, never sliding along its own length.
+        const auto pin = b1.pin->getBounds(nullptr);
+        if (c.axis == 0) {
+            EXPECT_GT(pin.width, 2 * pin.height);
+        } else if (c.axis == 1) {
+            EXPECT_GT(pin.height, 2 * pin.width);
+        }
         EXPECT_EQ(b1.moves(), static_cast<int>(c.moves.size()));  // every move counts
         up(at);
         screen().disposeTemporarily();

@@ -13,6 +13,7 @@
 #include "game/cook/Recipe_F/RecipeF_6.h"
 #include "game/cook/Recipe_F/RecipeF_7.h"
 #include "game/cook/kit/StirAction.h"
+#include "tests/game/cook/Sight.h"
 #include "tests/game/cook/snack/SnackFixture.h"
 
 namespace game::testing {
@@ -172,6 +173,16 @@ TEST_F(SnackStepTest, TheLidLiftsOnlyOnOneMoveOfMoreThanFiveUp) {
     EXPECT_EQ(nowAct(), "open");
     stroke(at, {0, -5.5f}, 1);
     EXPECT_TRUE(until([&] { return nowAct() == "removeMat"; }, 1));
+}
+
+// The shut lid sits on the pot's rim (its opening the top 60 px), not sunk inside below it.
+TEST_F(SnackStepTest, TheLidRestsOnThePotsRim) {
+    cookSnack(3, {"F_4", "F_6"});
+    auto& f4 = step<cook::RecipeF_4>("F_4");
+    ASSERT_TRUE(playTo("F_4", "open", 60));
+    wait(0.4);
+    ASSERT_TRUE(f4.lid->visible());
+    EXPECT_TRUE(sight::restsOnRim(*f4.lid, *f4.potB, 60));
 }
 
 // The wide pot fills in drag order, each drop showing the picture of its own index; its stir

@@ -26,7 +26,7 @@ std::vector<RecipeB_10::Piece> RecipeB_10::pieces(int menu, int card) {
     for (int i = 0; i < c.count; ++i) {
         const auto& p = c.pieces[i];
         out.push_back({p.id, static_cast<float>(p.x), static_cast<float>(p.y), p.scale, p.scale,
-                       static_cast<float>(p.deg)});
+                       static_cast<float>(p.deg), card >= 0 && card < CARDS ? card : 0});
     }
     return out;
 }
@@ -50,6 +50,13 @@ void RecipeB_10::drawScene() {
     drops = add<kit::PieceDropAction>("drop");
     drops->atlas = atlas;
     drops->parent = matSp.get();
+    cardLayers.clear();
+    for (int c = 0; c < CARDS; ++c) {
+        auto layer = matSp->addChild(std::make_shared<engine::display::Sprite>());
+        layer->setTouchable(false);
+        cardLayers.push_back(layer);
+        drops->layers.push_back(layer.get());
+    }
     drops->every = DROP_EVERY;
 
     MatMenuObj::Options o;
@@ -68,6 +75,9 @@ void RecipeB_10::drawScene() {
 
 void RecipeB_10::pick(int card) {
     drops->drop(*this, pieces(_menu, card));
+    // The step ends a second after the last queued piece has dropped, not a second after the
+    // sixth pick: the oven bakes every piece the cards put on, so every one must land first.
+    menu->next = 1.0 + static_cast<double>(drops->waiting()) * DROP_EVERY;
     if (auto* b = bar(); b && b->incBar()) b->clearEff();
 }
 

@@ -32,7 +32,9 @@ void PieceDropAction::dropNext() {
     if (!_step || _queue.empty()) return;
     Piece p = _queue.front();
     _queue.pop_front();
-    auto* into = parent ? parent : _step;
+    engine::display::DisplayObjectContainer* into = parent ? parent : _step;
+    if (p.layer >= 0 && static_cast<size_t>(p.layer) < layers.size() && layers[p.layer])
+        into = layers[p.layer];
     if (atlas) {
         auto pic = _step->picture(atlas, frameName(p.id), p.x - origin.x, p.y - origin.y, into);
         pic->setScaleX(p.scaleX);

@@ -34,10 +34,13 @@ class PieceDropAction : public KitAction {
         float x = 0, y = 0;
         float scaleX = 1, scaleY = 1;
         float deg = 0;
+        int layer = -1;  // index into `layers`; -1 puts it into `parent`
     };
 
     std::shared_ptr<engine::render::TextureAtlas> atlas;
     engine::display::DisplayObjectContainer* parent = nullptr;
+    // Containers a piece may name, so pieces stack by their group rather than by when they dropped.
+    std::vector<engine::display::DisplayObjectContainer*> layers;
     engine::Point origin;
     std::function<std::string(int id)> frameName = [](int id) {
         return "mat" + std::to_string(id) + "0000";

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 
 #include "engine/display/Button.h"
@@ -209,37 +210,72 @@ class PizzaToppingTest : public PizzaFixture {
     }
 };
 
-// Six picks in any order end the step 1.5 s after the last, with whatever still waits; a
-// picked card takes no more picks; the pieces land where the table says.
-TEST_F(PizzaToppingTest, SixPicksInAnyOrderEndTheStepWhateverStillWaits) {
+// Six picks in any order end the step 1.5 s after the last queued piece has dropped, every
+// piece of every card on the pizza; a picked card takes no more picks; the pieces land where
+// the table says.
+TEST_F(PizzaToppingTest, SixPicksInAnyOrderEndTheStepOnceEveryPieceHasDropped) {
     auto& b10 = start(2);  // 51 pieces: 5 s to drop them all
     ASSERT_NE(b10.menu->menu(), nullptr);
     EXPECT_EQ(bar().total(), 6);
     pick(b10, 4);
-    EXPECT_EQ(b10.matSp->numChildren(), 1);
+    EXPECT_EQ(b10.cardLayers[4]->numChildren(), 1);
     frames(1);
     pick(b10, 4);  // grey now: nothing
     EXPECT_EQ(b10.menu->picked(), 1);
     EXPECT_EQ(bar().count(), 1);
     for (int c : {5, 0, 3, 1, 2}) pick(b10, c);
     EXPECT_EQ(bar().count(), 6);
-    EXPECT_GT(b10.waiting(), 30u);
-    wait(1.45);
+    const size_t queued = b10.waiting();
+    EXPECT_GT(queued, 30u);
+    wait(1.45 + 0.1 * static_cast<double>(queued));
     EXPECT_NE(cook().state(), State::Clearing);
+    EXPECT_EQ(b10.drops->dropped(), 51);
     wait(0.1);
     EXPECT_EQ(cook().state(), State::Clearing);
     // The first card's pieces in table order, from its first piece on.
     auto want = cook::RecipeB_10::pieces(2, 4);
     for (size_t i = 0; i < 3; ++i) {
-        auto* p = b10.matSp->getChildAt(static_cast<int>(i));
+        auto* p = b10.cardLayers[4]->getChildAt(static_cast<int>(i));
         EXPECT_FLOAT_EQ(p->x(), want[i].x);
         EXPECT_FLOAT_EQ(p->y(), want[i].y);
         EXPECT_NEAR(p->rotation(), want[i].deg * M_PI / 180, 1e-5);
     }
 }
 
-// Leaving the cooking screen mid-drop: no queued piece falls afterwards (nor after the step
-// ends on its own).
+// The oven, the wheel and the plate draw the topped pizza with every card's pieces over the
+// cards before it; whatever order the player picks the cards in, the pizza on the board ends
+// stacked the same way, so the dish does not change between steps.
+TEST_F(PizzaToppingTest, ThePiecesStackInCardOrderWhateverOrderTheCardsArePicked) {
+    const std::vector<std::vector<int>> orders = {
+        {0, 1, 2, 3, 4, 5}, {5, 4, 3, 2, 1, 0}, {3, 0, 5, 1, 4, 2}};
+    for (const auto& order : orders) {
+        SCOPED_TRACE(::testing::PrintToString(order));
+        auto& b10 = start(1);
+        for (int c : order) pick(b10, c);
+        ASSERT_TRUE(until([&] { return b10.waiting() == 0; }, 10));
+        frames(20);  // the last piece lands
+        // Every piece in drawing order, bottom to top, against the cards' pieces in card order.
+        std::vector<std::pair<float, float>> drawn, want;
+        std::function<void(engine::display::DisplayObject&)> walk =
+            [&](engine::display::DisplayObject& o) {
+                auto* box = dynamic_cast<engine::display::DisplayObjectContainer*>(&o);
+                if (!box) {
+                    drawn.emplace_back(o.x(), o.y());
+                    return;
+                }
+                for (int i = 0; i < box->numChildren(); ++i) walk(*box->getChildAt(i));
+            };
+        walk(*b10.matSp);
+        for (int c = 0; c < cook::RecipeB_10::CARDS; ++c)
+            for (const auto& p : cook::RecipeB_10::pieces(1, c)) want.emplace_back(p.x, p.y);
+        EXPECT_EQ(drawn, want);
+        screen().disposeTemporarily();
+        frames(1);
+    }
+}
+
+// Leaving the cooking screen mid-drop: no queued piece falls afterwards. Left to end on its
+// own, the step drops all 49 before it ends.
 TEST_F(PizzaToppingTest, QueuedPiecesStopWithTheStep) {
     for (bool leave : {true, false}) {
         SCOPED_TRACE(leave ? "left" : "ended");
@@ -256,10 +292,14 @@ TEST_F(PizzaToppingTest, QueuedPiecesStopWithTheStep) {
             frames(1);
         } else {
             // The clear, then the next step destroys this one.
-            ASSERT_TRUE(until([&] { return running("B_13"); }, 5));
+            ASSERT_TRUE(until([&] { return running("B_13"); }, 10));
         }
         int at = dropped;
-        EXPECT_LT(at, 49);
+        if (leave) {
+            EXPECT_LT(at, 49);
+        } else {
+            EXPECT_EQ(at, 49);
+        }
         wait(6);
         EXPECT_EQ(dropped, at);
         EXPECT_EQ(drops->waiting(), 0u);

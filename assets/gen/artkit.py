@@ -906,3 +906,111 @@ def lemon(box, c="lemon"):
     out += shaded("ellipse", [x + w * 0.06, y, w * 0.88, h], c)
     out += dots([x + w * 0.2, y + h * 0.25, w * 0.6, h * 0.6], alpha(darker(c, 0.85), 0.6), 8, 3, int(w))
     return out
+
+
+# ---- toppings: pieces laid on bread, buns and pans -------------------------------------------
+def fried_egg(box, white="eggWhite", yolk="yolk", edge="#d8c8a8"):
+    """A fried egg from above: a wavy white with a round yolk off its middle."""
+    x, y, w, h = box
+    pts = []
+    for k in range(14):
+        a = 2 * math.pi * k / 14
+        r = 0.9 + 0.1 * math.sin(3 * a)
+        pts.append((x + w / 2 + math.cos(a) * w / 2 * r, y + h / 2 + math.sin(a) * h / 2 * r))
+    return ([poly(pts, white, edge, 3, fill2=shade(white))]
+            + shaded("ellipse", [x + w * 0.34, y + h * 0.28, w * 0.32, h * 0.34], yolk, 2))
+
+
+def ham_slice(box, c="#f4a0a8", fat="#fde0e0"):
+    """A round slice of ham: pink with a pale fat rim."""
+    return shaded("ellipse", box, c) + [lay("ellipse", _inset(box, 0.08), "none", fat, 3)]
+
+
+def cheese_wedge(box, c="cheese"):
+    """A wedge of cheese: a yellow triangle block with holes on its face."""
+    x, y, w, h = box
+    out = [poly([(x, y + h), (x + w, y + h), (x + w, y + h * 0.35), (x + w * 0.1, y + h * 0.75)], c, darker(c), 3,
+                fill2=shade(c)),
+           poly([(x + w * 0.1, y + h * 0.75), (x + w, y + h * 0.35), (x + w * 0.7, y), (x, y + h * 0.55)],
+                lighter(c, 0.25), darker(c), 3)]
+    out += [lay("ellipse", [x + w * u, y + h * v, w * s, h * s * 0.8], darker(c, 0.78), None)
+            for u, v, s in ((0.2, 0.82, 0.12), (0.55, 0.75, 0.1), (0.78, 0.6, 0.08), (0.4, 0.42, 0.08))]
+    return out
+
+
+def flakes(box, c, n=7, seed=5):
+    """Flaked fish or shredded meat: small irregular bits in a heap."""
+    x, y, w, h = box
+    rnd = random.Random(seed)
+    out = []
+    for k in range(n):
+        u, v = rnd.random() * 0.6, rnd.random() * 0.55
+        out += chunk([x + w * u, y + h * v, w * 0.4, h * 0.45], c if k % 2 else lighter(c, 0.15), seed + k, 2)
+    return out
+
+
+def lettuce_leaf(box, c="lettuce"):
+    """A ruffled lettuce leaf: a frilled edge and a pale rib."""
+    x, y, w, h = box
+    n = 10
+    pts = []
+    for k in range(n * 2):
+        a = 2 * math.pi * k / (n * 2)
+        r = 0.86 if k % 2 else 1.0
+        pts.append((x + w / 2 + math.cos(a) * w / 2 * r, y + h / 2 + math.sin(a) * h / 2 * r))
+    return [poly(pts, c, darker(c), 3, fill2=shade(c)),
+            line((x + w * 0.2, y + h * 0.78), (x + w * 0.8, y + h * 0.22), lighter(c, 0.5), max(3, w * 0.05))]
+
+
+def onion_ring(box, c="#f4eef8", edge="#b088c0"):
+    """A ring of onion: two thin pale rings, one inside the other."""
+    return [lay("ellipse", box, "none", edge, max(3, int(box[2] * 0.1))),
+            lay("ellipse", _inset(box, 0.06), "none", c, max(2, int(box[2] * 0.05))),
+            lay("ellipse", _inset(box, 0.24), "none", edge, max(2, int(box[2] * 0.06)))]
+
+
+def pepper_ring(box, c="greenPepper"):
+    """A ring of bell pepper: a lobed green loop."""
+    x, y, w, h = box
+    pts = []
+    for k in range(16):
+        a = 2 * math.pi * k / 16
+        r = 1.0 if k % 4 else 0.85
+        pts.append((x + w / 2 + math.cos(a) * w / 2 * r, y + h / 2 + math.sin(a) * h / 2 * r))
+    inner = [(x + w / 2 + (px - x - w / 2) * 0.72, y + h / 2 + (py - y - h / 2) * 0.72) for px, py in pts]
+    return [poly(pts, c, darker(c), 3), poly(inner, "#f8f8e8", lighter(c, 0.3), 2)]
+
+
+def broccoli(box, c="#3c9a30", stem="#a8d070"):
+    """A broccoli floret: a pale stalk under a cloud of dark green buds."""
+    x, y, w, h = box
+    out = [lay("roundrect", [x + w * 0.38, y + h * 0.5, w * 0.24, h * 0.5], stem, darker(stem), 2, radius=int(w * 0.08))]
+    for u, v in ((0.0, 0.2), (0.3, 0.0), (0.55, 0.18), (0.2, 0.3)):
+        out += shaded("circle", [x + w * u, y + h * v, w * 0.45, w * 0.45], c, 2)
+    return out
+
+
+def kernels(box, c="corn", n=14, seed=7):
+    """Corn kernels: a small heap of rounded yellow squares."""
+    return pieces(box, c, n, box[2] * 0.22, seed)
+
+
+def cream_dollop(box, c="cream"):
+    """A dollop of whipped cream: stacked soft rings to a tip."""
+    x, y, w, h = box
+    out = []
+    for k, (u, v, s) in enumerate(((0.0, 0.5, 1.0), (0.12, 0.3, 0.76), (0.26, 0.12, 0.48))):
+        out.append(lay("ellipse", [x + w * u, y + h * v, w * s, h * 0.5], c, "#d8d0c0", 2, fill2=shade(c)))
+    out.append(poly([(x + w * 0.42, y + h * 0.16), (x + w * 0.5, y), (x + w * 0.58, y + h * 0.16)], c, "#d8d0c0", 2))
+    return out
+
+
+def fries(box, c="#e8b040", n=7):
+    """French fries: long golden sticks lying side by side."""
+    x, y, w, h = box
+    out = []
+    sw = w / (n + 1)
+    for k in range(n):
+        out += shaded("roundrect", [x + sw * (k + 0.3), y + h * 0.06 * (k % 3), sw * 0.85, h * 0.82], c, 2,
+                      light=False, radius=3)
+    return out

@@ -13,14 +13,10 @@ from artkit import Atlas
 F = []
 
 
-def frame(name, size, layers=None, emoji=None, emoji_box=None, label=None, **kw):
+def frame(name, size, layers=None, label=None, **kw):
     f = {"name": name, "size": list(size)}
     if layers:
         f["layers"] = layers
-    if emoji:
-        f["emoji"] = emoji
-        if emoji_box:
-            f["emojiBox"] = list(emoji_box)
     if label:
         f["label"] = label
     f.update(kw)
@@ -51,13 +47,6 @@ def text(box, t, color="#402010", size=14):
 def card(art, src, size=(100, 100)):
     w, h = size
     return [rr((2, 2, w - 4, h - 4), "#fff8e8", "#a06830", 4, 16)] + K.fit(art, src, [12, 12, w - 24, h - 24])
-
-
-def emo(box, e, alpha=None):
-    d = {"shape": "emoji", "box": [int(round(v)) for v in box], "emoji": e}
-    if alpha is not None:
-        d["alpha"] = alpha
-    return d
 
 
 # ---- the square griddle and the bun halves -------------------------------------------------
@@ -165,14 +154,18 @@ PACKS = [(lambda f: bacon_strips(*[("#e87878", "#fde0d8"), ("#a04020", "#e0a070"
 for i, draw in enumerate(PACKS):
     for f, fill in enumerate(["#f4f0e8", "#f8e0b0"]):
         frame("frypanMat%d%04d" % (i, f), (150, 170), [rr((4, 4, 142, 162), fill, "#6a4020", 3, 16)] + draw(f))
-ROAST = [("roastMat0", (110, 40), "#e8a0a0", "#a04020", "🥓"), ("roastMat1", (150, 100), "#fffff0", "#f8f0d0", "🍳"),
-         ("roastMat2", (160, 80), "#f0c8b0", "#b86828", "🍗"), ("roastMat3", (64, 48), "#f8b8a0", "#e06030", "🍤"),
-         ("roastMat4", (140, 70), "#f8f0c0", "#e8b040", "🍟")]
-for name, (w, h), raw, done, e in ROAST:
-    for f, fill in enumerate([raw, done]):
-        frame(name + "%04d" % f, (w, h), [ell((2, 2, w - 4, h - 4), fill, "#6a3010", 3),
-                                          emo((w / 2 - min(w, h) * 0.4, h / 2 - min(w, h) * 0.4,
-                                               min(w, h) * 0.8, min(w, h) * 0.8), e)])
+# The pieces in the pan, raw then cooked: bacon strips, an egg, a chicken fillet, a shrimp,
+# a heap of fries, each drawn as the food.
+ROAST = [("roastMat0", (110, 40), lambda b, f: K.bacon_strip(b, ["#e87878", "#a04020"][f], ["fat", "#e0a070"][f])),
+         ("roastMat1", (150, 100), lambda b, f: K.fried_egg(b, ["#fffcf4", "#fff8ec"][f], "yolk", ["#e0d8c8", "#c89040"][f])),
+         ("roastMat2", (160, 80), lambda b, f: K.chunk(b, ["chicken", "chickenDone"][f], 6)
+          + ([line((b[0] + b[2] * (0.3 + 0.16 * k), b[1] + b[3] * 0.2), (b[0] + b[2] * (0.24 + 0.16 * k), b[1] + b[3] * 0.8),
+                   K.darker("chickenDone", 0.7), 5) for k in range(3)] if f else [])),
+         ("roastMat3", (64, 48), lambda b, f: K.shrimp(b, ["#f0c8b0", "shrimpDone"][f])),
+         ("roastMat4", (140, 70), lambda b, f: K.fries(b, ["#f8f0c0", "#e8b040"][f]))]
+for name, (w, h), draw in ROAST:
+    for f in range(2):
+        frame(name + "%04d" % f, (w, h), draw([3, 3, w - 6, h - 6], f))
 frame("frypanSalt0000", (160, 80), [ell((25 + 22 * (k % 6), 18 + 16 * (k // 6), 6, 6), "#ffffff", "none", 0)
                                     for k in range(18)])
 frame("frypanPepper0000", (160, 80), [ell((35 + 22 * (k % 5), 22 + 16 * (k // 5), 5, 5), "#202020", "none", 0)
@@ -244,26 +237,31 @@ def shredded(box, c):
                        (x + w * (0.16 + 0.08 * k), y + h * (0.45 + 0.15 * (k % 3))), K.darker(c, 0.75), 3) for k in range(10)]
 
 
-PIECES = [  # id: size, fill, drawing or emoji
+def tomato_slice(box, c):
+    return K.slice_disc(box, c, "#f05848", "#f8a090", "#fff0a0")
+
+
+def pickle(box, c):
+    return K.slice_disc(box, c, "#c8e090", seeds="#f0f8d0", n_seeds=6)
+
+
+PIECES = [  # id: size, fill, drawing
     ((230, 55), "#7a3a18", bulgogi), ((230, 55), "#5a2010", grilled(lambda b, c: K.meat(b, c, "#c08060"))),
-    ((230, 50), "#f0a0a0", ham), ((150, 30), "#d86050", "🥓"),
+    ((230, 50), "#f0a0a0", ham), ((150, 30), "#a04020", lambda b, c: K.bacon_strip(b, c, "#e0a070")),
     ((230, 60), "#d89040", grilled(K.chunk)), ((210, 50), "#f8d840", pineapple),
-    ((80, 50), "#f88858", "🍤"), ((90, 35), "#e03828", "🍅"), ((70, 30), "#e84838", "🍅"),
-    ((80, 30), "#d83020", "🍅"), ((220, 60), "#fffff0", fried_egg), ((250, 40), "#50b040", lettuce),
-    ((60, 25), "#60a030", "🥒"), ((240, 40), "#f8c830", cheese_slice), ((80, 40), "#f0f0e0", "🧅"),
-    ((90, 45), "#f8d020", "🧀"), ((230, 40), "#a0d070", shredded),
+    ((80, 50), "shrimpDone", K.shrimp), ((90, 35), "#e03828", tomato_slice), ((70, 30), "#e84838", tomato_slice),
+    ((80, 30), "#d83020", tomato_slice), ((220, 60), "#fffff0", fried_egg), ((250, 40), "#50b040", lettuce),
+    ((60, 25), "#60a030", pickle), ((240, 40), "#f8c830", cheese_slice), ((80, 40), "#f0f0e0", lambda b, c: K.onion_ring(b)),
+    ((90, 45), "#f8d020", lambda b, c: K.cheese_wedge(b, c)), ((230, 40), "#a0d070", shredded),
 ]
 for k, ((w, h), fill, art) in enumerate(PIECES):
-    if callable(art):
-        layers = art((3, 3, w - 6, h - 6), fill)
-    else:
-        layers = [ell((2, 2, w - 4, h - 4), fill, "#3a2010", 3), emo((w / 2 - h / 2 + 4, 4, h - 8, h - 8), art)]
-    frame("mat%d0000" % k, (w, h), layers)
+    frame("mat%d0000" % k, (w, h), art((3, 3, w - 6, h - 6), fill))
 # One card per topping, in the order of the picker; it shows the piece it drops.
 for f, k in enumerate([0, 1, 2, 3, 4, 5, 6, 7, 10, 11, 12, 13, 14, 15, 16]):
     _, fill, art = PIECES[k]
     layers = [rr((2, 2, 96, 96), "#fff8e8", "#a06830", 4, 16)]
-    layers += art((12, 22, 76, 56), fill) if callable(art) else [emo((14, 14, 72, 72), art)]
+    layers += K.fit(art((0, 0, PIECES[k][0][0], PIECES[k][0][1]), fill), [0, 0, PIECES[k][0][0], PIECES[k][0][1]],
+                    [12, 12, 76, 76])
     frame("decoPic%04d" % f, (100, 100), layers)
 SAUCES = [("KETCHUP", "#d82818"), ("MUSTARD", "#f0c020"), ("BBQ", "#7a3010"), ("MAYO", "#fff8e0")]
 for n, (name, fill) in enumerate(SAUCES):
@@ -280,22 +278,46 @@ for n, (name, fill) in enumerate(SAUCES):
                                             rr((28, 180, 40, 28), "#606870", "#303438", 2, 6)])
 
 # ---- the side dish -------------------------------------------------------------------------
-SIDES = [("FRIES", "🍟", ("감자튀김", "FRIES", "ポテト")), ("CORN SALAD", "🥗", ("콘샐러드", "CORN SALAD", "コーンサラダ"))]
-for i, (name, e, caps) in enumerate(SIDES):
-    frame("sidePic%04d" % i, (170, 210), [rr((2, 2, 166, 206), "#fff8e8", "#a06830", 5, 20), emo((25, 55, 120, 120), e)])
+def fries_cup(box):
+    """Fries standing in a red paper cup."""
+    x, y, w, h = box
+    out = []
+    for k in range(7):
+        fx = x + w * (0.2 + 0.09 * k)
+        out += K.shaded("roundrect", [fx, y + h * (0.05 + 0.06 * (k % 3)), w * 0.08, h * 0.55], "#e8b040", 2,
+                        light=False, radius=3)
+    out.append(K.poly([(x + w * 0.12, y + h * 0.42), (x + w * 0.88, y + h * 0.42), (x + w * 0.78, y + h), (x + w * 0.22, y + h)],
+                      "red", K.darker("red"), 3, fill2=K.shade("red")))
+    return out
+
+
+def corn_salad(box):
+    """A small bowl heaped with corn, onion and pepper bits."""
+    x, y, w, h = box
+    out = [K.lay("ellipse", [x, y + h * 0.2, w, h * 0.45], "#f4e890", "#a08010", 3)]
+    out += K.pieces([x + w * 0.1, y + h * 0.22, w * 0.8, h * 0.34], "corn", 12, w * 0.1, 21)
+    out += K.pieces([x + w * 0.2, y + h * 0.26, w * 0.6, h * 0.26], "greenPepper", 4, w * 0.08, 22)
+    out += K.pieces([x + w * 0.25, y + h * 0.24, w * 0.5, h * 0.28], "redPepper", 3, w * 0.08, 23)
+    out.append(K.poly([(x, y + h * 0.42), (x + w, y + h * 0.42), (x + w * 0.8, y + h), (x + w * 0.2, y + h)],
+                      "porcelain", "#a0a8b0", 3, fill2=K.shade("porcelain")))
+    return out
+
+
+SIDES = [("FRIES", fries_cup, ("감자튀김", "FRIES", "ポテト")), ("CORN SALAD", corn_salad, ("콘샐러드", "CORN SALAD", "コーンサラダ"))]
+for i, (name, draw, caps) in enumerate(SIDES):
+    frame("sidePic%04d" % i, (170, 210), [rr((2, 2, 166, 206), "#fff8e8", "#a06830", 5, 20)] + draw((25, 45, 120, 130)))
     for j, cap in enumerate(caps):
         frame("sideTxt%04d" % (3 * i + j), (150, 40), [rr((0, 0, 150, 40), "#f8d070", "#a06830", 2, 10),
                                                        text((4, 4, 142, 32), cap, "#603010", 16)])
-    frame("side0%03d" % i, (170, 170), [ell((5, 40, 160, 125), "#f4f4f4", "#8890a0", 4), emo((25, 10, 120, 120), e)])
+    frame("side0%03d" % i, (170, 170), [ell((5, 40, 160, 125), "#f4f4f4", "#8890a0", 4)] + draw((30, 10, 110, 120)))
 
 # ---- the corn salad bowl -------------------------------------------------------------------
 frame("bowlCorn0000", (260, 100), [ell((0, 0, 260, 100), "#f8d848", "#a08010", 3)]
       + [ell((20 + 28 * (k % 8), 18 + 22 * (k // 8), 14, 14), "#fff080", "#c0a020", 1) for k in range(24)])
-for n, (name, fill, dot, e) in enumerate([("CORN", "#f8e060", "#fff090", "🌽"), ("ONION", "#f4f0f8", "#d8c8e8", "🧅"),
-                                          ("GREEN", "#60b040", "#408020", "🫑"), ("RED", "#e04030", "#a02010", "🫑")]):
+for n, (name, fill, dot) in enumerate([("CORN", "#f8e060", "#fff090"), ("ONION", "#f4f0f8", "#d8c8e8"),
+                                       ("GREEN", "#60b040", "#408020"), ("RED", "#e04030", "#a02010")]):
     frame("bowlMat%d0000" % n, (150, 130), [ell((6, 40, 138, 86), fill, "#402000", 3)]
-          + [rr((24 + 26 * (k % 4), 56 + 20 * (k // 4), 16, 14), dot, "#40200080", 1, 3) for k in range(8)]
-          + [emo((50, 0, 50, 50), e)])
+          + [rr((24 + 26 * (k % 4), 56 + 20 * (k // 4), 16, 14), dot, "#40200080", 1, 3) for k in range(8)])
 frame("bowlMayo0000", (200, 80), [ell((0, 10, 200, 60), "#fffcf0d0", "#d0c8b0", 2)]
       + [line((20 + 30 * k, 30), (40 + 30 * k, 55), "#f0e8d0", 8) for k in range(5)])
 frame("bowlCornMix0000", (260, 110), [ell((0, 0, 260, 110), "#f4e890", "#a08010", 3)]

@@ -182,36 +182,69 @@ frames.append(frame("bowlMayo0000", (200, 90),
 # The plate and the slices of the plating.
 frames.append(frame("dish0000", (320, 220), [ell([0, 0, 320, 220], "#ffffff", "#a0a8b0", 4), ell([30, 22, 260, 176], "#f0f4f8", "#d0d8e0")]))
 frames.append(frame("bread0000", (180, 170), slice_(180, 170, "#b06828", "#f0c070")))
-# The toppings (the piece dropped on the toast) and their cards.
+# The toppings (the piece dropped on the toast) and their cards: each drawn as the food, the
+# card showing the same drawing, so the player finds on the toast what the card promised.
+
+
+def _sauce(color):
+    def draw(box):
+        x, y, w, h = box
+        return [{"shape": "line", "from": [x + 10, y + 15 + k * 22], "to": [x + w - 10, y + 25 + k * 22], "width": 8,
+                 "fill": color} for k in range(5)]
+    return draw
+
+
 TOP = [
-    ("bacon", "🥓", (90, 50)), ("egg", "🍳", (110, 110)), ("shrimp", "🍤", (70, 60)), ("ham", "🍖", (80, 70)),
-    ("cheese", "🧀", (120, 110)), ("tuna", "🐟", (60, 50)), ("chicken", "🍗", (100, 70)), ("berry", "🍓", (56, 56)),
-    ("lettuce", "🥬", (80, 80)), ("tomato", "🍅", (80, 70)), ("cheese", "🧀", (110, 100)), ("mayo", None, (150, 120)),
-    ("ketchup", None, (150, 120)), ("corn", "🌽", (90, 90)), ("avocado", "🥑", (60, 60)), ("onion", "🧅", (60, 60)),
-    ("cucumber", "🥒", (60, 60)), ("broccoli", "🥦", (60, 60)), ("pepper", "🫑", (60, 60)), ("blueberry", "🫐", (40, 40)),
-    ("banana", "🍌", (60, 60)), ("kiwi", "🥝", (70, 70)), ("cherry", "🍒", (50, 50)), ("cream", "🍦", (110, 110)),
+    ("bacon", lambda b: K.bacon_strip(K._inset(b, 0.04), "#c85040", "#f8d8c0"), (90, 50)),
+    ("egg", lambda b: K.fried_egg(K._inset(b, 0.03)), (110, 110)),
+    ("shrimp", lambda b: K.shrimp(K._inset(b, 0.04), "shrimpDone"), (70, 60)),
+    ("ham", lambda b: K.ham_slice(K._inset(b, 0.04)), (80, 70)),
+    ("cheese", lambda b: K.cheese_wedge(K._inset(b, 0.05)), (120, 110)),
+    ("tuna", lambda b: K.flakes(b, "#e8a8a0", 6, 5), (60, 50)),
+    ("chicken", lambda b: K.chunk(K._inset(b, 0.05), "chickenDone", 4)
+     + [K.line((b[0] + b[2] * (0.3 + 0.18 * k), b[1] + b[3] * 0.2), (b[0] + b[2] * (0.22 + 0.18 * k), b[1] + b[3] * 0.8),
+               K.darker("chickenDone", 0.7), 4) for k in range(3)], (100, 70)),
+    ("berry", lambda b: K.strawberry(K._inset(b, 0.05)), (56, 56)),
+    ("lettuce", lambda b: K.lettuce_leaf(K._inset(b, 0.04)), (80, 80)),
+    ("tomato", lambda b: K.slice_disc(K._inset(b, 0.04), "tomato", "#f05040", "#f8a090", "#fff0a0"), (80, 70)),
+    ("cheese", None, (110, 100)),
+    ("mayo", _sauce("#fffff0"), (150, 120)),
+    ("ketchup", _sauce("#e02020"), (150, 120)),
+    ("corn", lambda b: K.kernels(K._inset(b, 0.08)), (90, 90)),
+    ("avocado", lambda b: K.fruit_half(K._inset(b, 0.05), "#3c6a20", "#c8e088", "#8a5a30", ring=0.1), (60, 60)),
+    ("onion", lambda b: K.onion_ring(K._inset(b, 0.06)), (60, 60)),
+    ("cucumber", lambda b: K.slice_disc(K._inset(b, 0.05), "cucumber", "#d8f0b0", seeds="#f4f8e0"), (60, 60)),
+    ("broccoli", lambda b: K.broccoli(K._inset(b, 0.04)), (60, 60)),
+    ("pepper", lambda b: K.pepper_ring(K._inset(b, 0.05)), (60, 60)),
+    ("blueberry", lambda b: K.round_fruit(K._inset(b, 0.06), "blueberry", calyx="#303878"), (40, 40)),
+    ("banana", lambda b: K.slice_disc(K._inset(b, 0.05), "#f4e8a0", "#fff4c8", seeds="#8a7040", n_seeds=6), (60, 60)),
+    ("kiwi", lambda b: K.slice_disc(K._inset(b, 0.04), "#8a6030", "kiwi", "#f8f8e0", "#202010", n_seeds=12), (70, 70)),
+    ("cherry", lambda b: K.round_fruit([b[0] + b[2] * 0.1, b[1] + b[3] * 0.25, b[2] * 0.8, b[3] * 0.72], "cherry")
+     + [K.line((b[0] + b[2] * 0.5, b[1] + b[3] * 0.32), (b[0] + b[2] * 0.68, b[1] + b[3] * 0.04), "#4a7020", 3)], (50, 50)),
+    ("cream", lambda b: K.cream_dollop(K._inset(b, 0.06)), (110, 110)),
 ]
-for i, (name, emoji, size) in enumerate(TOP):
-    if emoji:
-        frames.append({"name": "mat%04d" % i, "size": list(size), "emoji": emoji})
-    else:
-        color = "#fffff0" if name == "mayo" else "#e02020"
-        w, h = size
-        frames.append(frame("mat%04d" % i, size,
-                            [{"shape": "line", "from": [10, 15 + k * 22], "to": [w - 10, 25 + k * 22], "width": 8, "fill": color} for k in range(5)]))
+# The square cheese slice, told apart from the wedge by its shape.
+
+
+def _cheese_slice(b):
+    x, y, w, h = b
+    out = K.shaded("roundrect", [x + w * 0.08, y + h * 0.1, w * 0.84, h * 0.8], "cheese", 3, radius=6)
+    return out + [K.lay("ellipse", [x + w * u, y + h * v, w * 0.12, h * 0.09], K.darker("cheese", 0.75), None)
+                  for u, v in ((0.22, 0.26), (0.56, 0.5), (0.3, 0.64))]
+
+
+for i, (name, draw, size) in enumerate(TOP):
+    w, h = size
+    draw = draw or _cheese_slice
+    frames.append(frame("mat%04d" % i, size, draw([0, 0, w, h])))
     card = [rr([0, 0, 100, 100], "#fff8e8", "#a07040", 16, 3)]
-    if i == 10:
-        # The second cheese is the square slice, told apart from the wedge by shape.
-        card += K.shaded("roundrect", [18, 22, 64, 58], "cheese", 3, radius=6)
-        card += [K.lay("ellipse", b, K.darker("cheese", 0.75), None) for b in ([30, 36, 12, 9], [56, 52, 14, 10], [36, 62, 9, 7])]
-        frames.append({"name": "sPic%04d" % i, "size": [100, 100], "layers": card})
-    elif emoji:
-        frames.append({"name": "sPic%04d" % i, "size": [100, 100], "layers": card, "emoji": emoji, "emojiBox": [14, 14, 72, 72]})
-    else:
+    if name in ("mayo", "ketchup"):
         color = "#fffff0" if name == "mayo" else "#e02020"
         zig = [(18 + 16 * k, 30 + 14 * (k % 2) + 8 * (k // 2)) for k in range(5)] + [(82, 60), (18, 72)]
         card += K.path(zig, K.darker(color, 0.75), 13) + K.path(zig, color, 8)
-        frames.append({"name": "sPic%04d" % i, "size": [100, 100], "layers": card})
+    else:
+        card += K.fit(draw([0, 0, w, h]), [0, 0, w, h], [14, 14, 72, 72])
+    frames.append({"name": "sPic%04d" % i, "size": [100, 100], "layers": card})
 
 atlas = K.Atlas("cook0")
 atlas.frames = frames

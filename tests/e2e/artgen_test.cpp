@@ -333,3 +333,30 @@ TEST(ArtManifests, OnlyButtonsSignsTabsAndTextPicturesCarryWords) {
     EXPECT_TRUE(worded.empty()) << ::testing::PrintToString(worded);
     EXPECT_TRUE(dropped.empty()) << ::testing::PrintToString(dropped);
 }
+
+// A food in the cooking pictures is drawn as the food, never as a glyph: an emoji laid on an
+// oval reads as an icon printed on the food, and a glyph's look changes with the system's font.
+// Only the menu cards (the pictures named ...Pic...) may show one.
+TEST(ArtManifests, CookingFoodsAreDrawnNotGlyphs) {
+    static const std::regex COOK("^cook[0-9]+$");
+    std::vector<std::string> glyphs;
+    int cooking = 0;
+    for (const auto& e :
+         fs::directory_iterator(fs::path(PELIO_SOURCE_DIR) / "assets" / "atlases")) {
+        std::string atlas = e.path().stem().string();
+        if (e.path().extension() != ".json" || !std::regex_match(atlas, COOK)) continue;
+        ++cooking;
+        auto doc = nlohmann::json::parse(slurp(e.path()), nullptr, false);
+        ASSERT_FALSE(doc.is_discarded()) << e.path();
+        for (const auto& f : doc.value("frames", nlohmann::json::array())) {
+            std::string name = f.value("name", "");
+            bool glyph = f.contains("emoji");
+            for (const auto& l : f.value("layers", nlohmann::json::array()))
+                if (l.is_object() && l.value("shape", "") == "emoji") glyph = true;
+            if (glyph && name.find("Pic") == std::string::npos)
+                glyphs.push_back(atlas + ":" + name);
+        }
+    }
+    EXPECT_GE(cooking, 12);
+    EXPECT_TRUE(glyphs.empty()) << ::testing::PrintToString(glyphs);
+}

@@ -360,3 +360,26 @@ TEST(ArtManifests, CookingFoodsAreDrawnNotGlyphs) {
     EXPECT_GE(cooking, 12);
     EXPECT_TRUE(glyphs.empty()) << ::testing::PrintToString(glyphs);
 }
+
+// The cooking bubble's text box (140 x 100, centred on its picture) lies wholly inside the
+// bubble's white body with a few pixels to spare, so no line of a shrunk text touches the
+// border or runs into a rounded corner.
+TEST_F(Artgen, TheSpeechBubbleHoldsItsTextBoxInsideItsBody) {
+    const fs::path atlases = fs::path(PELIO_ASSET_DIR) / "atlases";
+    auto f = frames(atlases / "cookui.xml");
+    ASSERT_TRUE(f.count("speechBubble0000"));
+    const Sub& b = f["speechBubble0000"];
+    ASSERT_EQ(b.fw, 0) << "the bubble is stored untrimmed";
+    auto png = PictureCodec::decodeFile((atlases / "cookui.png").string());
+    ASSERT_TRUE(png);
+    constexpr int W = 140, H = 100, SPARE = 3;
+    const int left = (b.w - W) / 2, top = (b.h - H) / 2;
+    int outside = 0;
+    for (int y = top - SPARE; y < top + H + SPARE; ++y)
+        for (int x = left - SPARE; x < left + W + SPARE; ++x) {
+            uint32_t p = png->getPixel(b.x + x, b.y + y);
+            // White and opaque: the body, not its outline or the page behind it.
+            if ((p & 0xff) < 250 || (p >> 24) < 240 || ((p >> 16) & 0xff) < 240) ++outside;
+        }
+    EXPECT_EQ(outside, 0);
+}

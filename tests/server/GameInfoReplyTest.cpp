@@ -33,6 +33,13 @@ class GameInfoReplyTest : public ServerFixture {
         EXPECT_EQ(res->status, 200);
         return res->body;
     }
+    // The reply's body to a form posted as it is.
+    std::string posted(const std::string& query, const std::string& form,
+                       const std::string& contentType) const {
+        auto c = client();
+        auto res = c.Post(std::string(server::Server::ACTION_PATH) + query, form, contentType);
+        return res ? res->body : std::string();
+    }
     std::string gameInfo(const Account& a) const {
         return body(json{{"flag", "game_info"}, {"custno", a.custno}, {"token", a.token}}.dump());
     }
@@ -196,6 +203,49 @@ TEST_F(GameInfoReplyTest, EveryWayOfWritingTheRequestIsReadAlike) {
          R"({"info":{"errcode":"E1002","flag":"","type":""},"result":{}})"},
     };
     expectReplies(cases);
+}
+
+// The request object is myObject wherever the form puts it, decoded as forms are.
+TEST_F(GameInfoReplyTest, TheRequestObjectIsFoundWhereverTheFormPutsIt) {
+    Account me = registerDevice("me");
+    setRuby(me, 7);
+    const std::string request =
+        json{{"flag", "game_info"}, {"custno", me.custno}, {"token", me.token}}.dump();
+    const std::string encoded = httplib::detail::encode_query_param(request);
+    const std::string form = "application/x-www-form-urlencoded";
+    const std::string multipart = "multipart/form-data; boundary=XyZ";
+    auto part = [](const std::string& name, const std::string& data) {
+        return "--XyZ\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" + data +
+               "\r\n";
+    };
+    struct FormCase {
+        const char* name;
+        std::string query, body, contentType;
+        const char* reply;
+    };
+    const FormCase cases[] = {
+        {"alone", "", "myObject=" + encoded, form, PLAIN},
+        {"after other pairs", "?ran=0.1", "a=1&novalue&b=%41+&myObject=" + encoded + "&c=2", form,
+         PLAIN},
+        {"its name encoded", "", "%6DyObject=" + encoded, form, PLAIN},
+        {"spaces as plus signs", "",
+         "myObject=" + std::string("{+\"flag\"+:+\"game_info\",\"custno\":\"") + me.custno +
+             "\",\"token\":\"" + me.token + "\"}",
+         form, PLAIN},
+        {"the first of two", "", "myObject=" + encoded + "&myObject=x", form, PLAIN},
+        {"the first of two, broken", "", "myObject=x&myObject=" + encoded, form, MALFORMED},
+        {"in the query when the body has none", "?myObject=" + encoded, "a=1", form, PLAIN},
+        {"the body's before the query's", "?myObject=x", "myObject=" + encoded, form, PLAIN},
+        {"a multipart part", "", part("a", "1") + part("myObject", request) + "--XyZ--\r\n",
+         multipart, PLAIN},
+        {"multipart parts of the name joined", "",
+         part("myObject", request.substr(0, 10)) + part("myObject", request.substr(10)) +
+             "--XyZ--\r\n",
+         multipart, PLAIN},
+        {"nowhere", "?ran=1", "myobject=" + encoded, form, MALFORMED},
+    };
+    for (const FormCase& c : cases)
+        EXPECT_EQ(posted(c.query, c.body, c.contentType), c.reply) << c.name;
 }
 
 }  // namespace

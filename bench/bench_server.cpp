@@ -563,10 +563,12 @@ BENCHMARK(BM_NormalRequestUnderTransferLoad)
     ->Unit(benchmark::kMillisecond);
 
 // The game information's handler alone, without HTTP: its cost per call on one thread and
-// how it scales over the server's worker threads.
+// how it scales over the server's worker threads; on one thread also its allocations per call
+// (the reply's text included), which set beside the server's show what the HTTP layer adds.
 void BM_GameInfoHandler(benchmark::State& state) {
     BenchServer& s = shared();
     const std::string body = s.action({{"flag", "game_info"}});
+    const long allocations0 = bench::malloc_counter::counted();
     for (auto _ : state) {
         server::Reply rep = s.srv->actions().action(body, "127.0.0.1");
         if (!rep.ok()) {
@@ -575,6 +577,10 @@ void BM_GameInfoHandler(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(rep.dump());
     }
+    if (state.threads() == 1)
+        state.counters["allocs"] =
+            static_cast<double>(bench::malloc_counter::counted() - allocations0) /
+            static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
 }
 BENCHMARK(BM_GameInfoHandler)->ThreadRange(1, 8)->UseRealTime()->Unit(benchmark::kMicrosecond);
 

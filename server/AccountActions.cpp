@@ -1,6 +1,7 @@
 #include "server/AccountActions.h"
 
 #include <array>
+#include <charconv>
 
 #include "server/Auth.h"
 #include "server/CodeGuard.h"
@@ -8,6 +9,7 @@
 #include "server/ContestRows.h"
 #include "server/Crypto.h"
 #include "server/JsonInput.h"
+#include "server/JsonWriter.h"
 #include "server/Transaction.h"
 #include "server/Wallet.h"
 
@@ -115,6 +117,8 @@ constexpr const char* INFO_COLUMNS =
     "(SELECT COUNT(*) FROM kings WHERE custno = ?1 AND paid = 0 AND idx IS NOT NULL)";
 constexpr const char* INFO_JOINS =
     " LEFT JOIN kings k ON k.day = ?2 LEFT JOIN contest c ON c.idx = k.idx";
+// The reply's result with a king of long names.
+constexpr size_t RESULT_ROOM = 384;
 
 }  // namespace
 
@@ -122,32 +126,45 @@ std::optional<Reply> AccountActions::gameInfoOf(const Statement& st, int first, 
                                                 bool* handOver) const {
     auto col = [&](int i) { return st.getInt(first + i); };
     if (!col(5)) return std::nullopt;  // the day's king is not chosen yet
-    json res;
-    res["svrtime"] = now;
-    res["uploadCnt"] = col(12);
-    res["heart_cnt"] = col(0);
-    res["like_cnt"] = col(1);
-    res["upgold"] = col(2);
-    res["upheart"] = col(3);
-    res["userruby"] = col(4);
-    res["remad"] = 0;
+    // Asked at every start: written as text straight away, keys in the order a tree sorts them.
+    Reply rep;
+    rep.resultText.reserve(RESULT_ROOM);
+    JsonWriter w(rep.resultText);
+    w.beginObject().key("heart_cnt").value(col(0)).key("king");
     if (st.isNull(first + 6)) {
-        res["king"] = nullptr;
+        w.null();
     } else {
-        json row = ContestRows::row(st, _ctx.config, first + 6);
-        row["id"] = row["custno"];
-        row.erase("custno");
-        res["king"] = row;
+        // The king's account number is answered as text, as every custno is.
+        char id[24];
+        const int k = first + 6;
+        const std::string_view idText(id, std::to_chars(id, id + sizeof id, st.getInt(k + 1)).ptr);
+        ContestRows::TimeText regdt;
+        w.beginObject()
+            .key("filename")
+            .value(st.textView(k + 3))
+            .key("id")
+            .value(idText)
+            .key("idx")
+            .value(st.getInt(k))
+            .key("nick")
+            .value(st.textView(k + 2))
+            .key("regdt")
+            .value(ContestRows::formatTime(st.getInt(k + 5), _ctx.config, regdt))
+            .key("vote")
+            .value(st.getInt(k + 4))
+            .endObject();
     }
-    res["king_reward"] = col(13);
+    w.key("king_reward").value(col(13)).key("like_cnt").value(col(1));
+    w.key("remad").value(0).key("svrtime").value(now);
+    w.key("upgold").value(col(2)).key("upheart").value(col(3));
+    w.key("uploadCnt").value(col(12)).key("userruby").value(col(4));
+    w.endObject();
     // Reported counters are the game's to credit now; a later visit must not pay them again.
     *handOver = col(0) != 0 || col(1) != 0 || col(2) != 0 || col(3) != 0;
-    Reply rep;
-    rep.result = std::move(res);
     return rep;
 }
 
-std::optional<Reply> AccountActions::gameInfoRead(ActionRequest& r, const Auth::Credentials& who) {
+std::optional<Reply> AccountActions::gameInfoRead(const Auth::Credentials& who, int64_t& account) {
     Database& db = _ctx.db();
     int64_t now = _ctx.config.now();
     // One statement in one snapshot: the token's check beside what the reply reads.
@@ -158,7 +175,7 @@ std::optional<Reply> AccountActions::gameInfoRead(ActionRequest& r, const Auth::
     st.bind(1, who.custno).bind(2, _ctx.config.dayOf(now));
     while (st.step()) {
         if (!Auth::matches(who, st.blobView(0))) continue;
-        r.custno = who.custno;
+        account = who.custno;
         bool handOver = false;
         auto rep = gameInfoOf(st, 1, now, &handOver);
         if (handOver) return std::nullopt;

@@ -15,10 +15,10 @@ class AccountActions {
 
     Reply newUser(const ActionRequest& r);
     // The game information for the account whose token the credentials carry, read in one
-    // statement: UNAUTHORIZED when no device of it holds that token; otherwise r.custno is
+    // statement: UNAUTHORIZED when no device of it holds that token; otherwise account is
     // set, and nullopt means that answering needs a write (the day's first visit, or counters
     // to hand over), which gameInfo() then does.
-    std::optional<Reply> gameInfoRead(ActionRequest& r, const Auth::Credentials& who);
+    std::optional<Reply> gameInfoRead(const Auth::Credentials& who, int64_t& account);
     // The game information of the checked account r.custno, in a write transaction.
     Reply gameInfo(const ActionRequest& r);
     Reply attend(const ActionRequest& r);

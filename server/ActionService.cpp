@@ -1,6 +1,7 @@
 #include "server/ActionService.h"
 
 #include <mutex>
+#include <stdexcept>
 
 #include "server/Auth.h"
 #include "server/DbError.h"
@@ -21,8 +22,8 @@ ActionService::ActionService(ActionContext& ctx)
     };
     add("new_user_db", false, [this](const ActionRequest& r) { return _account.newUser(r); });
     add("game_info", true, [this](const ActionRequest& r) { return _account.gameInfo(r); });
-    _actions["game_info"].read = [this](ActionRequest& r, const Auth::Credentials& who) {
-        return _account.gameInfoRead(r, who);
+    _actions["game_info"].read = [this](const Auth::Credentials& who, int64_t& account) {
+        return _account.gameInfoRead(who, account);
     };
     add("attend", true, [this](const ActionRequest& r) { return _account.attend(r); });
     add("saveNick", true, [this](const ActionRequest& r) { return _account.saveNick(r); });
@@ -44,8 +45,8 @@ ActionService::ActionService(ActionContext& ctx)
     add("save_fri_like", true, [this](const ActionRequest& r) { return _friend.like(r); });
 }
 
-Reply ActionService::guarded(const std::string& action, const std::function<Reply()>& body,
-                             const char* failure) {
+template <class Body>
+Reply ActionService::guarded(const std::string& action, const Body& body, const char* failure) {
     // The transaction, if any, rolled back on the way out. The texts logged are SQLite's and
     // our own: values travel as bound parameters, so no token, receipt or code is among them.
     try {
@@ -72,17 +73,35 @@ Reply ActionService::version(std::string_view myObject) {
 }
 
 Reply ActionService::action(std::string_view myObject, const std::string& peer) {
-    auto obj = JsonInput::parse(myObject, MAX_REQUEST_BYTES);
-    if (!obj || !obj->is_object()) return Reply::refuse(errcode::MALFORMED);
-    std::string flag = JsonInput::getText(*obj, "flag", 32).value_or("");
-    std::string type = JsonInput::getText(*obj, "type", 32).value_or("");
+    // The game writes its requests as flat objects: their members are read where they lie, and
+    // a tree is built only for an action that reads more than its credentials.
+    std::optional<JsonInput::Flat> flat;
+    if (myObject.size() <= MAX_REQUEST_BYTES) flat = JsonInput::flat(myObject);
+    std::optional<nlohmann::json> obj;
+    if (!flat) {
+        obj = JsonInput::parse(myObject, MAX_REQUEST_BYTES);
+        if (!obj || !obj->is_object()) return Reply::refuse(errcode::MALFORMED);
+    }
+    auto tree = [&]() -> const nlohmann::json& {
+        if (!obj) obj = JsonInput::parse(myObject, MAX_REQUEST_BYTES);
+        if (!obj || !obj->is_object()) throw std::logic_error("a flat request that is no object");
+        return *obj;
+    };
+    std::string flag, type;
+    if (flat) {
+        flag = flat->text("flag", 32).value_or("");
+        type = flat->text("type", 32).value_or("");
+    } else {
+        flag = JsonInput::getText(*obj, "flag", 32).value_or("");
+        type = JsonInput::getText(*obj, "type", 32).value_or("");
+    }
     Reply rep;
     auto it = _actions.find(flag);
     if (flag == "inapp") {
         // The game takes any other code as final and consumes the purchase: a failure here
         // must leave it pending, to be reported again.
         rep = guarded(
-            flag, [&] { return _purchase.inapp(*obj); }, errcode::PURCHASE_INVALID);
+            flag, [&] { return _purchase.inapp(tree()); }, errcode::PURCHASE_INVALID);
         if (rep.errcode == errcode::PURCHASE_INVALID) rep.result["ruby"] = 0;
     } else if (it == _actions.end()) {
         rep = Reply::refuse(errcode::UNKNOWN_ACTION);
@@ -91,19 +110,20 @@ Reply ActionService::action(std::string_view myObject, const std::string& peer) 
             Database& db = _ctx.db();
             std::lock_guard<std::mutex> lock(db.mutex());
             const Entry& entry = it->second;
-            ActionRequest req{*obj, flag, 0, peer};
-            if (entry.read) {
-                // Mostly a read: the token is checked in the statement that reads the reply.
-                auto who = Auth::credentials(*obj);
+            int64_t account = 0;
+            if (entry.read || entry.needsAccount) {
+                auto who = flat ? Auth::credentials(*flat) : Auth::credentials(*obj);
                 if (!who) return Reply::refuse(errcode::UNAUTHORIZED);
-                if (auto rep = entry.read(req, *who)) return std::move(*rep);
-                if (!req.custno) return Reply::refuse(errcode::UNAUTHORIZED);
-            } else if (entry.needsAccount) {
-                auto device = Auth::check(db, *obj);
-                if (!device) return Reply::refuse(errcode::UNAUTHORIZED);
-                req.custno = device->custno;
+                if (entry.read) {
+                    // Mostly a read: the token is checked in the statement that reads the reply.
+                    if (auto rep = entry.read(*who, account)) return std::move(*rep);
+                } else {
+                    auto device = Auth::check(db, *who);
+                    if (device) account = device->custno;
+                }
+                if (!account) return Reply::refuse(errcode::UNAUTHORIZED);
             }
-            return entry.handler(req);
+            return entry.handler(ActionRequest{tree(), flag, account, peer});
         });
     }
     if (rep.flag.empty()) rep.flag = flag;

@@ -35,10 +35,11 @@ class ActionService {
 
   private:
     using Handler = std::function<Reply(const ActionRequest&)>;
-    // Checks the credentials itself, in the statement that reads the reply, and sets the
-    // request's account; nullopt when the handler must go on to write.
+    // Checks the credentials itself, in the statement that reads the reply, and sets account
+    // to the one they match; nullopt when the handler must go on to write. It reads nothing
+    // else of the request.
     using ReadHandler =
-        std::function<std::optional<Reply>(ActionRequest&, const Auth::Credentials&)>;
+        std::function<std::optional<Reply>(const Auth::Credentials&, int64_t& account)>;
     struct Entry {
         Handler handler;
         bool needsAccount;
@@ -46,7 +47,8 @@ class ActionService {
     };
     // Runs body; an internal failure is logged under the action's name and answers failure
     // (nothing was committed).
-    Reply guarded(const std::string& action, const std::function<Reply()>& body,
+    template <class Body>
+    Reply guarded(const std::string& action, const Body& body,
                   const char* failure = errcode::INTERNAL);
     // The account of an upload's custno and token; nullopt when they do not match.
     std::optional<int64_t> uploader(const UploadForm& form);

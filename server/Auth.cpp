@@ -7,8 +7,8 @@
 
 namespace server {
 
-std::optional<Auth::Credentials> Auth::credentials(const std::string& custnoText,
-                                                   const std::string& token) {
+std::optional<Auth::Credentials> Auth::credentials(std::string_view custnoText,
+                                                   std::string_view token) {
     if (token.size() != 32 || custnoText.empty() || custnoText.size() > 18) return std::nullopt;
     for (char c : token)
         if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return std::nullopt;
@@ -23,6 +23,13 @@ std::optional<Auth::Credentials> Auth::credentials(const std::string& custnoText
 std::optional<Auth::Credentials> Auth::credentials(const nlohmann::json& obj) {
     auto custno = JsonInput::getText(obj, "custno", 18);
     auto token = JsonInput::getText(obj, "token", 64);
+    if (!custno || !token) return std::nullopt;
+    return credentials(*custno, *token);
+}
+
+std::optional<Auth::Credentials> Auth::credentials(const JsonInput::Flat& obj) {
+    auto custno = obj.text("custno", 18);
+    auto token = obj.text("token", 64);
     if (!custno || !token) return std::nullopt;
     return credentials(*custno, *token);
 }

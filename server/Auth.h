@@ -4,9 +4,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "server/Crypto.h"
 #include "server/Database.h"
+#include "server/JsonInput.h"
 
 namespace server {
 
@@ -20,12 +21,12 @@ class Auth {
     // What a request claims: an account number and the hash of a well-formed token.
     struct Credentials {
         int64_t custno;
-        std::vector<unsigned char> tokenHash;
+        Crypto::Sha256 tokenHash;
     };
     // nullopt when either is missing or malformed.
     static std::optional<Credentials> credentials(const nlohmann::json& obj);
-    static std::optional<Credentials> credentials(const std::string& custno,
-                                                  const std::string& token);
+    static std::optional<Credentials> credentials(const JsonInput::Flat& obj);
+    static std::optional<Credentials> credentials(std::string_view custno, std::string_view token);
     // Whether a stored token hash is the one claimed, compared in constant time: how long a
     // refusal takes says nothing about how close a guessed token came.
     static bool matches(const Credentials& who, std::string_view storedHash);

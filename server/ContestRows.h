@@ -1,7 +1,9 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 
 #include "server/ServerConfig.h"
 #include "server/Statement.h"
@@ -15,6 +17,10 @@ class ContestRows {
     static nlohmann::json row(const Statement& st, const ServerConfig& config, int first = 0);
     // "YYYY-MM-DD HH:MM:SS" at the configured time zone.
     static std::string formatTime(int64_t seconds, const ServerConfig& config);
+    using TimeText = std::array<char, 96>;  // room for any year
+    // The same into a buffer of the caller's: the text, valid while the buffer lives.
+    static std::string_view formatTime(int64_t seconds, const ServerConfig& config,
+                                       TimeText& buffer);
 };
 
 }  // namespace server

@@ -3,6 +3,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <memory>
 #include <stdexcept>
 
 namespace server {
@@ -44,14 +45,18 @@ std::string Crypto::randomCode(std::string_view alphabet, size_t length) {
     return s;
 }
 
-std::vector<unsigned char> Crypto::sha256(std::string_view data) {
+Crypto::Sha256 Crypto::sha256(std::string_view data) {
     // Fetched once: an implicit fetch on every call looks the algorithm up under a lock.
     static EVP_MD* const SHA256 = EVP_MD_fetch(nullptr, "SHA256", nullptr);
-    std::vector<unsigned char> out(32);
+    // A context kept per thread: a fresh one for every digest costs an allocation more.
+    thread_local const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(
+        EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+    Sha256 out{};
     unsigned int len = 0;
-    if (!SHA256 || EVP_Digest(data.data(), data.size(), out.data(), &len, SHA256, nullptr) != 1)
+    if (!SHA256 || !ctx || EVP_DigestInit_ex2(ctx.get(), SHA256, nullptr) != 1 ||
+        EVP_DigestUpdate(ctx.get(), data.data(), data.size()) != 1 ||
+        EVP_DigestFinal_ex(ctx.get(), out.data(), &len) != 1 || len != out.size())
         throw std::runtime_error("digest failed");
-    out.resize(len);
     return out;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,7 +20,8 @@ class Crypto {
     static std::string newToken();
     // length characters drawn uniformly from alphabet (its size must divide 256).
     static std::string randomCode(std::string_view alphabet, size_t length);
-    static std::vector<unsigned char> sha256(std::string_view data);
+    using Sha256 = std::array<unsigned char, 32>;
+    static Sha256 sha256(std::string_view data);
     // Strict standard Base64 (padding optional, no whitespace except line breaks).
     static std::optional<std::vector<unsigned char>> base64Decode(std::string_view text);
     static std::string base64Encode(const std::vector<unsigned char>& bytes);

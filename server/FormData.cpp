@@ -71,18 +71,39 @@ std::string FormData::urlDecode(std::string_view text) {
     return out;
 }
 
-void FormData::pairs(std::string_view body, const PairVisit& visit) {
+namespace {
+
+// Each pair's name and value, undecoded, until visit returns false.
+template <class Visit>
+void rawPairs(std::string_view body, const Visit& visit) {
     size_t start = 0;
     while (start < body.size()) {
         size_t end = body.find('&', start);
         if (end == std::string_view::npos) end = body.size();
         std::string_view pair = body.substr(start, end - start);
         size_t eq = pair.find('=');
-        if (eq != std::string_view::npos &&
-            !visit(urlDecode(pair.substr(0, eq)), urlDecode(pair.substr(eq + 1))))
-            return;
+        if (eq != std::string_view::npos && !visit(pair.substr(0, eq), pair.substr(eq + 1))) return;
         start = end + 1;
     }
+}
+
+}  // namespace
+
+void FormData::pairs(std::string_view body, const PairVisit& visit) {
+    rawPairs(body, [&](std::string_view name, std::string_view value) {
+        return visit(urlDecode(name), urlDecode(value));
+    });
+}
+
+// Only the value asked for is decoded, straight into the text answered.
+std::optional<std::string> FormData::value(std::string_view body, std::string_view name) {
+    std::optional<std::string> found;
+    rawPairs(body, [&](std::string_view n, std::string_view v) {
+        if (urlDecode(n) != name) return true;
+        found = urlDecode(v);
+        return false;
+    });
+    return found;
 }
 
 std::string FormData::boundary(std::string_view contentType) {

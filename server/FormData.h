@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,8 @@ class FormData {
     // Each name=value pair, decoded, until visit returns false.
     using PairVisit = std::function<bool(const std::string& name, const std::string& value)>;
     static void pairs(std::string_view body, const PairVisit& visit);
+    // The value of the first pair of that name, decoded; nullopt when there is none.
+    static std::optional<std::string> value(std::string_view body, std::string_view name);
 
     struct Part {
         std::string_view name;

@@ -110,6 +110,105 @@ bool JsonInput::hasControl(std::string_view s) {
     return false;
 }
 
+namespace {
+
+bool acceptableText(std::string_view s, size_t maxBytes) {
+    return s.size() <= maxBytes && JsonInput::validUtf8(s) && !JsonInput::hasControl(s);
+}
+
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Reads the flat shape from a position in a text, never past its end.
+class FlatReader {
+  public:
+    explicit FlatReader(std::string_view text) : _text(text) {}
+
+    void skipSpace() {
+        while (_at < _text.size() && isSpace(_text[_at])) ++_at;
+    }
+    bool take(char c) {
+        skipSpace();
+        if (_at >= _text.size() || _text[_at] != c) return false;
+        ++_at;
+        return true;
+    }
+    bool atEnd() {
+        skipSpace();
+        return _at == _text.size();
+    }
+    // A text of printable ASCII without escapes; its content without the quotes.
+    bool plainText(std::string_view* out) {
+        if (!take('"')) return false;
+        size_t start = _at;
+        for (; _at < _text.size(); ++_at) {
+            char c = _text[_at];
+            if (c == '"') {
+                *out = _text.substr(start, _at - start);
+                ++_at;
+                return true;
+            }
+            if (c < 0x20 || c > 0x7E || c == '\\') return false;
+        }
+        return false;
+    }
+    // 0, or up to 18 digits without a leading zero, with an optional minus: what a tree
+    // writes back the same (-0 would come back as 0).
+    bool wholeNumber(std::string_view* out) {
+        skipSpace();
+        size_t start = _at;
+        if (_at < _text.size() && _text[_at] == '-') ++_at;
+        size_t digits = _at;
+        while (_at < _text.size() && isDigit(_text[_at])) ++_at;
+        size_t n = _at - digits;
+        if (n == 0 || n > 18 || (_text[digits] == '0' && (n > 1 || digits > start))) return false;
+        *out = _text.substr(start, _at - start);
+        return true;
+    }
+    bool startsText() {
+        skipSpace();
+        return _at < _text.size() && _text[_at] == '"';
+    }
+
+  private:
+    std::string_view _text;
+    size_t _at = 0;
+};
+
+}  // namespace
+
+std::optional<JsonInput::Flat> JsonInput::flat(std::string_view text) {
+    FlatReader in(text);
+    Flat flat;
+    if (!in.take('{')) return std::nullopt;
+    if (!in.take('}')) {
+        do {
+            if (flat._count == Flat::MAX_MEMBERS) return std::nullopt;
+            Flat::Member& m = flat._members[flat._count++];
+            if (!in.plainText(&m.name) || !in.take(':')) return std::nullopt;
+            if (!(in.startsText() ? in.plainText(&m.value) : in.wholeNumber(&m.value)))
+                return std::nullopt;
+        } while (in.take(','));
+        if (!in.take('}')) return std::nullopt;
+    }
+    if (!in.atEnd()) return std::nullopt;
+    return flat;
+}
+
+std::optional<std::string_view> JsonInput::Flat::text(std::string_view key, size_t maxBytes) const {
+    for (size_t i = _count; i-- > 0;)
+        if (_members[i].name == key)
+            return acceptableText(_members[i].value, maxBytes)
+                       ? std::optional<std::string_view>(_members[i].value)
+                       : std::nullopt;
+    return std::nullopt;
+}
+
 std::optional<std::string> JsonInput::getText(const nlohmann::json& obj, const char* key,
                                               size_t maxBytes) {
     if (!obj.is_object()) return std::nullopt;
@@ -122,7 +221,7 @@ std::optional<std::string> JsonInput::getText(const nlohmann::json& obj, const c
         s = it->dump();
     else
         return std::nullopt;
-    if (s.size() > maxBytes || !validUtf8(s) || hasControl(s)) return std::nullopt;
+    if (!acceptableText(s, maxBytes)) return std::nullopt;
     return s;
 }
 

@@ -11,7 +11,8 @@ struct Reply {
     std::string errcode = errcode::OK;
     std::string type;
     std::string flag;
-    nlohmann::json result = nlohmann::json::object();
+    nlohmann::json result;   // an object; left null, it is the empty one
+    std::string resultText;  // the result already written (JsonWriter); when set, replaces result
 
     static Reply refuse(const char* code) {
         Reply r;

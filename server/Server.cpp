@@ -24,17 +24,6 @@ void sendReply(HttpResponse& res, const Reply& reply) {
     res.body = reply.dump();
 }
 
-// The query's value of name, decoded; nullopt when absent.
-std::optional<std::string> queryValue(const HttpRequest& req, const std::string& name) {
-    std::optional<std::string> found;
-    FormData::pairs(req.query, [&](const std::string& n, const std::string& v) {
-        if (n != name) return true;
-        found = v;
-        return false;
-    });
-    return found;
-}
-
 std::string boundaryOf(const HttpRequest& req) {
     const std::string_view* type = req.header("Content-Type");
     return type ? FormData::boundary(*type) : std::string();
@@ -43,26 +32,19 @@ std::string boundaryOf(const HttpRequest& req) {
 // The value of the form variable myObject, read from the body (form-encoded or multipart) or
 // the query. The HTTP layer has already held the body to the cap.
 std::string myObject(const HttpRequest& req) {
-    std::string value;
-    bool found = false;
+    std::optional<std::string> value;
     std::string boundary = boundaryOf(req);
     if (!boundary.empty()) {
         FormData::parts(req.body, boundary, [&](const FormData::Part& part) {
             if (part.name != "myObject") return;
-            value.append(part.data);
-            found = true;
+            if (!value) value.emplace();
+            value->append(part.data);
         });
     } else {
-        FormData::pairs(req.body, [&](const std::string& name, const std::string& v) {
-            if (name != "myObject") return true;
-            value = v;
-            found = true;
-            return false;
-        });
+        value = FormData::value(req.body, "myObject");
     }
-    if (!found)
-        if (auto q = queryValue(req, "myObject")) value = *q;
-    return value;
+    if (!value) value = FormData::value(req.query, "myObject");
+    return value ? std::move(*value) : std::string();
 }
 
 // Whether a Transfer-Encoding names no coding but chunked (and identity).

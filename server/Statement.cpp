@@ -73,10 +73,14 @@ int64_t Statement::getInt(int col) const {
 }
 
 std::string Statement::getText(int col) const {
+    return std::string(textView(col));
+}
+
+std::string_view Statement::textView(int col) const {
     const unsigned char* p = sqlite3_column_text(_stmt, col);
     int n = sqlite3_column_bytes(_stmt, col);
-    return p ? std::string(reinterpret_cast<const char*>(p), static_cast<size_t>(n))
-             : std::string();
+    return p ? std::string_view(reinterpret_cast<const char*>(p), static_cast<size_t>(n))
+             : std::string_view();
 }
 
 std::string Statement::getBlob(int col) const {

@@ -43,7 +43,8 @@ class Statement {
     int64_t getInt(int col) const;
     std::string getText(int col) const;
     std::string getBlob(int col) const;
-    // Valid until the statement steps, resets or ends.
+    // Views valid until the statement steps, resets or ends.
+    std::string_view textView(int col) const;
     std::string_view blobView(int col) const;
     bool isNull(int col) const;
 

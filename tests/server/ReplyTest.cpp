@@ -12,7 +12,10 @@ using nlohmann::json;
 std::string asOneDocument(const server::Reply& r) {
     json j;
     j["info"] = {{"errcode", r.errcode}, {"type", r.type}, {"flag", r.flag}};
-    j["result"] = r.result.is_object() ? r.result : json::object();
+    if (!r.resultText.empty())
+        j["result"] = json::parse(r.resultText);
+    else
+        j["result"] = r.result.is_object() ? r.result : json::object();
     return j.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
@@ -34,11 +37,16 @@ TEST(ReplyTest, TextIsTheEnvelopeSerialisedWhole) {
     notObject.result = json::array({1, 2});
     server::Reply badFlag;
     badFlag.flag = std::string("\xc3", 1);
+    server::Reply written;
+    written.flag = "game_info";
+    written.result = {{"not", "this"}};
+    written.resultText = R"({"king":null,"svrtime":1773144000})";
     const Case cases[] = {{"empty", server::Reply()},
                           {"nested result", nested},
                           {"escapes and invalid UTF-8", escaped},
                           {"a result that is no object", notObject},
-                          {"invalid UTF-8 in the envelope", badFlag}};
+                          {"invalid UTF-8 in the envelope", badFlag},
+                          {"a result written as text", written}};
     for (const Case& c : cases) EXPECT_EQ(c.reply.dump(), asOneDocument(c.reply)) << c.name;
     EXPECT_EQ(server::Reply().dump(),
               R"({"info":{"errcode":"TRUE","flag":"","type":""},"result":{}})");

@@ -136,6 +136,7 @@ void CookObj::nextScene() {
     if (_state == State::TornDown) return;
     stopSound(true);
     if (_nowScene) {
+        if (onStepEnding) onStepEnding();
         _nowScene->destroy();
         if (_game && _game->onGcHint) _game->onGcHint();
     }

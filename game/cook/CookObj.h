@@ -77,6 +77,9 @@ class CookObj : public engine::display::Sprite, public CookHost {
     // For the steps.
     void clearScene();
     void nextScene();
+    // Called just before a running step is taken down, while it is still drawn (the look
+    // checks' last look at a step that ends without a clear).
+    std::function<void()> onStepEnding;
     void addRecipe(const std::vector<std::string>& names);
     void showClear(int kind) override;
     // The offer "video_double" of the last step: `done` runs once, while `owner` lives, when

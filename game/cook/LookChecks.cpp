@@ -107,7 +107,19 @@ void LookChecks::update(CookObj* cook) {
     _scene = scene;
     _cook = cook;
     if (!scene) return;
-    if (!_now) begin(*scene);
+    if (!_now) {
+        // A step that ends with the next scene rather than a clear is gone by the next frame:
+        // its last action ends as it is taken down, while it is still drawn.
+        cook->onStepEnding = [this, cook, alive = std::weak_ptr<bool>(_alive)] {
+            if (alive.expired() || !_now || !cook->nowScene() ||
+                cook->nowScene()->stepName() != _now->step)
+                return;
+            _scene = cook->nowScene();
+            _cook = cook;
+            end();
+        };
+        begin(*scene);
+    }
     ++_now->frames;
     if (_now->stirTool && !_now->toolChecked) checkStirTool(*scene);
     if (_now->frames % COVER_EVERY == 0) checkCover(*cook, *scene, true);

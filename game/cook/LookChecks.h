@@ -97,6 +97,7 @@ class LookChecks {
     RecipeStep* _scene = nullptr;
     CookObj* _cook = nullptr;
     std::vector<std::string> _failures;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace game::cook

@@ -13,8 +13,8 @@ from artkit import (ATLASES, alpha, bowl_back, bowl_front, brush, darker, dots, 
                     liquid, mound, poly, pot_lid, shaded, steamer, turned, whisk)
 
 
-def frame(name, size, layers):
-    return {"name": name, "size": list(size), "layers": layers}
+def frame(name, size, layers, **kw):
+    return {"name": name, "size": list(size), "layers": layers, **kw}
 
 
 def tongs(w, h, c="steel"):
@@ -50,6 +50,18 @@ TOOL_R = [
           + [lay("roundrect", [40, 30, 180, 120], "none", "#c0b8a8", 3, radius=10), lay("roundrect", [260, 30, 180, 120], "none", "#c0b8a8", 3, radius=10)]),
     frame("washBowlB0000", (300, 200), bowl_back([0, 0, 300, 200], "#f0f4f8")),
     frame("washBowlF0000", (300, 60), [lay("roundrect", [0, 0, 300, 60], alpha("#f0f4f8", 0.9), "#909aa4", 3, radius=28), highlight([30, 10, 80, 14], "#f0f4f8")]),
+    # The timer panel centred at (350,350): its background 90 high and the keys drawn from 20 px
+    # down their 130 px frames, so nothing shows above y 305, under the progress bar (250 to
+    # 302); a key's frame still reaches the tap hand's fingertip at (440,300). The keys carry
+    # their sign as a shape; stored trimmed, so where they are painted is known without drawing.
+    frame("ovenTimerBg0000", (240, 90), [lay("roundrect", [0, 0, 240, 90], "#303038", "#101010", 3, radius=14),
+                                         lay("roundrect", [66, 14, 108, 62], "#1c2a24", "#0c1410", 2, radius=8)]),
+    frame("ovenTimerMinus0000", (80, 130), shaded("roundrect", [2, 22, 76, 106], "#5070c0", radius=16)
+          + [lay("roundrect", [20, 69, 40, 12], "#ffffff", "#203060", 2, radius=5)], trim=True),
+    frame("ovenTimerPlus0000", (80, 130), shaded("roundrect", [2, 22, 76, 106], "#d05040", radius=16)
+          + [lay("roundrect", [20, 69, 40, 12], "#ffffff", "#602018", 2, radius=5),
+             lay("roundrect", [34, 55, 12, 40], "#ffffff", "#602018", 2, radius=5),
+             lay("rect", [22, 71, 36, 8], "#ffffff", None)], trim=True),
 ]
 TOOL_S = [
     # The tools that work inside a vessel stand on their tip: the bottom of the bowl, loops or

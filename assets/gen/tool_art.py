@@ -17,10 +17,20 @@ def frame(name, size, layers, **kw):
     return {"name": name, "size": list(size), "layers": layers, **kw}
 
 
-def tongs(w, h, c="steel"):
-    return [line((w * 0.4, 4), (w * 0.2, h - 6), darker(c), 12), line((w * 0.4, 4), (w * 0.2, h - 6), c, 8),
-            line((w * 0.6, 4), (w * 0.8, h - 6), darker(c), 12), line((w * 0.6, 4), (w * 0.8, h - 6), c, 8),
-            lay("roundrect", [w * 0.3, 0, w * 0.4, h * 0.14], "#303030", None, radius=6)]
+def tongs(w, h, c="steel", tip=None):
+    """Tongs hanging from their hinge at the top; with `tip` the two arms bow apart and close on
+    that point, where they grip."""
+    if tip is None:
+        return [line((w * 0.4, 4), (w * 0.2, h - 6), darker(c), 12), line((w * 0.4, 4), (w * 0.2, h - 6), c, 8),
+                line((w * 0.6, 4), (w * 0.8, h - 6), darker(c), 12), line((w * 0.6, 4), (w * 0.8, h - 6), c, 8),
+                lay("roundrect", [w * 0.3, 0, w * 0.4, h * 0.14], "#303030", None, radius=6)]
+    tx, ty = tip
+    out = []
+    for side in (-1, 1):
+        top, bow, end = (tx + side * 6, 4), (tx + side * w * 0.3, ty * 0.55), (tx + side * 3, ty - 3)
+        for width, colour in ((12, darker(c)), (8, c)):
+            out += [line(top, bow, colour, width), line(bow, end, colour, width)]
+    return out + [lay("roundrect", [w * 0.3, 0, w * 0.4, h * 0.14], "#303030", None, radius=6)]
 
 
 TOOL_R = [
@@ -74,7 +84,7 @@ TOOL_S = [
     frame("turner0000", (90, 212), shaded("roundrect", [36, 0, 18, 126], "#303030", 2, radius=6)
           + shaded("roundrect", [0, 120, 90, 90], "steel", 3, radius=8)
           + [line((22, 146), (68, 146), "#808490", 3), line((22, 174), (68, 174), "#808490", 3)]),
-    frame("tongs0000", (80, 140), tongs(80, 140)),  # the tips at the pivot (40, 120)
+    frame("tongs0000", (80, 140), tongs(80, 140, tip=(40, 120))),  # the tips at the pivot (40, 120)
     frame("pizza0000", (80, 200), turned(brush([0, 0, 80, 200], "sauce"), 80, 200, 180)),  # bristles at the pivot (40,30)
     # The block of cheese on the grater: a wedge of yellow with its holes, no label.
     frame("gCheese0000", (70, 56), shaded("roundrect", [2, 2, 66, 52], "cheese", radius=8)

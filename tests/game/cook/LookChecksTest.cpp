@@ -36,6 +36,8 @@ const std::map<std::string, std::string> KNOWN_LOOK_FAULTS = {
     {"H_7 curry: contents", "7:1"},
     {"H_9 pepper: contents", "7:3"},
     {"H_9 salt: contents", "7:3"},
+    // The washed bowl leaves for (70,350) with its fruit, which lies up to 82 px above the bowl's
+    // middle: over the bar's lower half until it has faded.
     {"I_1 removeMat: cover while working", "8:0 8:2 8:3"},
     // The blender's items slide in to y 250, its lid drops in from y 278 and the jugs pour from
     // y 250: places on the progress bar itself, kept as given.
@@ -43,8 +45,6 @@ const std::map<std::string, std::string> KNOWN_LOOK_FAULTS = {
     {"I_7 milk: cover", "8:0 8:1 8:2 8:3"},
     {"I_8 kettle: cover while working", "8:0 8:1 8:2 8:3"},
     {"J_1 egg: tool left", "9:0 9:1 9:2 9:3 9:5"},
-    {"J_12 -: cover", "9:4"},
-    {"J_12 putOut: cover", "9:4"},
     {"K_10 sesameOil: contents", "10:1 10:3 10:5"},
     {"L_1 egg: tool left", "11:0 11:1 11:2 11:3 11:4 11:5"},
     {"L_11 egg: tool left", "11:1"},

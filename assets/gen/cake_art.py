@@ -32,16 +32,28 @@ for n in range(2):
 # ---- J_2, J_3: the cake tin (three tins, each batter raw and baked) -----------------------
 # Enlarged 10/7 times in the oven (10/8 in the cooler) a tin stays narrower than the shut door
 # (200 px, also enlarged 10/7 times), so the door hides it.
+# The tin seen from a little above: its rim ring "ironBowlC" lies 22 px below the back's centre
+# (frame y 62 to 122 of the back), so the back paints only the inside under the ring and the side
+# wall below it; the lower half of the frame holds the whole tin, and the cooler's tin, waiting
+# at y 360, stays under the progress bar. What fills it lies in the opening.
 TIN = [("tin", 190), ("#e8b0c0", 180), ("#b8c8e0", 170)]
+
+
+def tin_wall(w):
+    x0, x1 = (200 - w) / 2, (200 + w) / 2
+    arc = [((x0 + x1) / 2 + w / 2 * math.cos(math.pi * k / 16), 122 + 16 * math.sin(math.pi * k / 16)) for k in range(17)]
+    return [(x1, 92)] + arc + [(x0, 92)]
+
+
 for k, (c, w) in enumerate(TIN):
-    A.add("ironBowl%04d" % k, (200, 140), [lay("roundrect", [(200 - w) / 2, 30, w, 110], c, darker(c), 4, radius=20, fill2=darker(c, 0.8)),
-                                          lay("ellipse", [(200 - w) / 2, 0, w, 70], darker(c, 0.75), darker(c, 0.5), 3)])
+    A.add("ironBowl%04d" % k, (200, 140), [poly(tin_wall(w), c, darker(c), 4, fill2=darker(c, 0.8)),
+                                          lay("ellipse", [(200 - w) / 2, 62, w, 60], darker(c, 0.75), darker(c, 0.5), 3)])
     A.add("ironBowlC%04d" % k, (210, 60), [lay("ellipse", [(210 - w) / 2 - 5, 0, w + 10, 60], "none", darker(c), 10), lay("ellipse", [(210 - w) / 2 - 3, 2, w + 6, 56], "none", c, 6)])
 for k, (c, w) in enumerate(TIN):
-    A.add("ironBowlDough%04d" % (2 * k), (200, 80), liquid([(200 - w) / 2 + 10, 10, w - 20, 60], "batter"))
-    A.add("ironBowlDough%04d" % (2 * k + 1), (200, 80), [lay("ellipse", [(200 - w) / 2 + 8, 4, w - 16, 70], "baked", darker("baked"), 3, fill2="#e0a050"),
-                                                       highlight([(200 - w) / 2 + 30, 12, 50, 16], "#e0a050")])
-A.add("ironBowlIceCream0000", (180, 80), [lay("ellipse", [10, 6, 160, 68], "#fff4e8", "#d8c8b0", 3)] + dots([25, 16, 130, 50], "#f8d8e0", 8, 12, 5))
+    A.add("ironBowlDough%04d" % (2 * k), (200, 80), liquid([(200 - w) / 2 + 10, 34, w - 20, 44], "batter"))
+    A.add("ironBowlDough%04d" % (2 * k + 1), (200, 80), [lay("ellipse", [(200 - w) / 2 + 8, 22, w - 16, 56], "baked", darker("baked"), 3, fill2="#e0a050"),
+                                                       highlight([(200 - w) / 2 + 30, 30, 50, 14], "#e0a050")])
+A.add("ironBowlIceCream0000", (180, 80), [lay("ellipse", [10, 24, 160, 52], "#fff4e8", "#d8c8b0", 3)] + dots([25, 32, 130, 38], "#f8d8e0", 8, 12, 5))
 
 # ---- J_11: the pink syrup poured over the ice-cream base, then whisked into it -----------
 

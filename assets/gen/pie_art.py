@@ -444,7 +444,8 @@ for k, (x, y) in enumerate(LATTICE):
     p1, p2 = (hw + t1 * ux, hh + t1 * uy), (hw + t2 * ux, hh + t2 * uy)
     B.add("framePDough%d0000" % k, (2 * hw, 2 * hh), [line(p1, p2, darker("doughRolled", 0.8), 22), line(p1, p2, "doughRolled", 17),
                                                      line((p1[0] - 4 * uy, p1[1] + 4 * ux), (p2[0] - 4 * uy, p2[1] + 4 * ux), lighter("doughRolled", 0.5), 4)])
-B.add("brush0000", (70, 200), brush([0, 0, 70, 200], "#f8d070"))
+# The glaze brush turns about its tip at (30,155): the bristles end there, nothing hangs below.
+B.add("brush0000", (70, 160), brush([0, 0, 60, 155], "#f8d070"))
 
 # ---- L_8: the tops to drag onto the tin, each on its plate (cherry, lemon, pumpkin, meat) ------
 for i, top in enumerate(["frameCherryDough0000", "frameLemon0000", "framePumpkinDough0000", "frameMeatDough0000"]):
@@ -463,7 +464,9 @@ CUTS = [((10, 100), (290, 100)), ((150, 4), (150, 196)), ((40, 30), (260, 170)),
 for k, (a, b) in enumerate(CUTS):
     B.add("pieLine%d0000" % k, (300, 200), [line(a, b, "#6a3010c0", 4)])
 B.add("pieCutLine0000", (320, 10), guide_line([0, 0, 320, 10]))
-B.add("knife0000", (260, 70), knife([0, 0, 260, 70]))
+# The knife waits for its next stroke centred as high as y 310, under the progress bar (down to
+# 302): it lies in the lower half of its frame, its spine at the centre.
+B.add("knife0000", (260, 70), knife([0, 34, 260, 36]))
 B.add("dish0000", (360, 220), plate([0, 0, 360, 220]))
 for m, fill in enumerate(FILLING):
     B.add("piePiece%04d" % m, (200, 140), [poly([(10, 120), (100, 10), (190, 120)], fill, darker(fill), 3),

@@ -48,8 +48,11 @@ for g, art in enumerate([strawberry([0, 0, 50, 54]), round_fruit([8, 10, 36, 36]
     A.clip("washBowlMat%d" % g, (54, 56), [art + dots([6, 10, 42, 40], MUD, 4, 12, g), art + [highlight([14, 10, 14, 8], "#ffffff")]])
 A.add("cubeTray0000", (420, 200), tray([0, 0, 420, 200], "#a8d8f0") + [lay("roundrect", [24 + 95 * (k % 4), 24 + 78 * (k // 4), 88, 70], "#d8f0fc", "#80b8d8", 2, radius=10) for k in range(8)])
 A.add("cubeTrayMilk0000", (88, 70), [lay("roundrect", [0, 0, 88, 70], "milk", "#d8d8d0", 2, radius=10)])
-A.clip("coolerMat", (300, 160), [tray([0, 0, 300, 160], "#a8d8f0") + [lay("roundrect", [16 + 68 * (k % 4), 16 + 66 * (k // 4), 62, 58], "milk", "#d8d8d0", 2, radius=8) for k in range(8)],
-                                 tray([0, 0, 300, 160], "#a8d8f0") + sum((shaded("roundrect", [16 + 68 * (k % 4), 16 + 66 * (k // 4), 62, 58], "#f8fcff", 2, radius=8) for k in range(8)), [])])
+# The cooler's tray waits at (240,360) before it goes in: 110 high, so its top (305) stays
+# below the progress bar.
+CELLS = [[16 + 68 * (k % 4), 12 + 45 * (k // 4), 62, 41] for k in range(8)]
+A.clip("coolerMat", (300, 110), [tray([0, 0, 300, 110], "#a8d8f0") + [lay("roundrect", c, "milk", "#d8d8d0", 2, radius=8) for c in CELLS],
+                                 tray([0, 0, 300, 110], "#a8d8f0") + sum((shaded("roundrect", c, "#f8fcff", 2, radius=8) for c in CELLS), [])])
 
 # ---- I_5: the yogurt bowl; I_6: the yogurt maker ------------------------------------------
 # The yogurt bowl seen from a little above: the back is the body, the rim and the inside; the
@@ -67,9 +70,13 @@ A.add("bowlF0000", (280, 160), [poly(INNER + [(280, 41)] + BODY + [(0, 41)], BOW
                                 poly(INNER + OUTER, lighter(BOWL, 0.3), darker(BOWL, 0.6), 2),
                                 highlight([36, 80, 50, 16], BOWL)])
 A.add("bowlMat0000", (184, 70), [lay("ellipse", [0, 0, 184, 70], "yogurt", "#e0d8c8", 2)])
-A.add("yogurtB0000", (300, 200), shaded("roundrect", [0, 0, 300, 200], "#f0f0f4", radius=40) + [lay("ellipse", [40, 20, 220, 100], "#c8ccd8", "#9098a8", 3)])
-A.add("yogurtF0000", (300, 130), shaded("roundrect", [0, 0, 300, 130], "#f4a8c0", radius=30) + [lay("roundrect", [90, 30, 80, 44], "#303840", "#101418", 2, radius=8)])
-A.add("yogurtC0000", (240, 60), shaded("roundrect", [0, 0, 240, 60], "#f8c8d8", radius=26))
+# The yogurt maker: the lid turns open about its hinge at (123,475) and stands 172 high, so it
+# stays below the progress bar; the opening it shuts lies under it (x 130 to 298). The front
+# panel begins 40 px down its frame, so the pot set in the machine shows above it.
+A.add("yogurtB0000", (300, 200), shaded("roundrect", [0, 0, 300, 200], "#f0f0f4", radius=40) + [lay("ellipse", [40, 20, 168, 100], "#c8ccd8", "#9098a8", 3)])
+A.add("yogurtF0000", (300, 130), shaded("roundrect", [0, 40, 300, 90], "#f4a8c0", radius=30)
+      + [lay("roundrect", [124, 14, 56, 38], "#303840", "#101418", 2, radius=8)])
+A.add("yogurtC0000", (172, 60), shaded("roundrect", [0, 0, 172, 60], "#f8c8d8", radius=26))
 A.add("yogurtMat0000", (150, 110), [lay("roundrect", [20, 10, 110, 96], "#f8f8f8", "#a0a8b0", 3, radius=14), lay("ellipse", [22, 4, 106, 30], "yogurt", "#d8d0c0", 2)])
 A.clip("yogurtBtn", (90, 90), [button([4, 4, 82, 82], "#c04060"), button([4, 4, 82, 82], "#c04060", on=True)])
 
@@ -101,7 +108,10 @@ A.clip("cupB", (200, 260), [cup_back([0, 0, 200, 260])])
 A.clip("cupF", (200, 250), [cup_front([0, 0, 200, 250])])
 A.clip("cupIce", (180, 200), [[poly([(0, 0), (180, 0), (155, 200), (25, 200)], c, darker(c), 2, fill2=darker(c, 0.85)),
                                lay("ellipse", [0, -6, 180, 24], lighter_c, None)] for c, lighter_c in zip(MIX, ["#f8a8b8", "#fde090", "#a890e0", "#fff0b0"])])
-A.add("cupSauce0000", (160, 40), [line((10, 20 + 8 * (k % 2)), (150, 12 + 10 * k), "syrup", 6) for k in range(3)])
+# The syrup over the drink: a dark red pool on its surface with a drizzle, so it reads on any
+# of the drinks through the cup's front.
+A.add("cupSauce0000", (160, 40), [lay("ellipse", [14, 6, 132, 28], alpha("#b01838", 0.9), "#801028", 2)]
+      + [line((22 + 28 * k, 12 + 14 * (k % 2)), (36 + 28 * k, 26 - 14 * (k % 2)), "#e04060", 5) for k in range(4)])
 CUP_TOP = {"Strawberry": strawberry([0, 0, 70, 74]), "Mango": mango_cubes([0, 10, 80, 56]), "Blueberry": blueberries([0, 0, 70, 70]),
            "Pineapple": pineapple([0, 0, 70, 66]), "Grapefruit": grapefruit([0, 0, 74, 74])}
 for name, art in CUP_TOP.items():

@@ -13,14 +13,24 @@ from artkit import (ATLASES, alpha, bowl_back, bowl_front, brush, darker, dots, 
                     liquid, mound, poly, pot_lid, shaded, steamer, turned, whisk)
 
 
-def frame(name, size, layers):
-    return {"name": name, "size": list(size), "layers": layers}
+def frame(name, size, layers, **kw):
+    return {"name": name, "size": list(size), "layers": layers, **kw}
 
 
-def tongs(w, h, c="steel"):
-    return [line((w * 0.4, 4), (w * 0.2, h - 6), darker(c), 12), line((w * 0.4, 4), (w * 0.2, h - 6), c, 8),
-            line((w * 0.6, 4), (w * 0.8, h - 6), darker(c), 12), line((w * 0.6, 4), (w * 0.8, h - 6), c, 8),
-            lay("roundrect", [w * 0.3, 0, w * 0.4, h * 0.14], "#303030", None, radius=6)]
+def tongs(w, h, c="steel", tip=None):
+    """Tongs hanging from their hinge at the top; with `tip` the two arms bow apart and close on
+    that point, where they grip."""
+    if tip is None:
+        return [line((w * 0.4, 4), (w * 0.2, h - 6), darker(c), 12), line((w * 0.4, 4), (w * 0.2, h - 6), c, 8),
+                line((w * 0.6, 4), (w * 0.8, h - 6), darker(c), 12), line((w * 0.6, 4), (w * 0.8, h - 6), c, 8),
+                lay("roundrect", [w * 0.3, 0, w * 0.4, h * 0.14], "#303030", None, radius=6)]
+    tx, ty = tip
+    out = []
+    for side in (-1, 1):
+        top, bow, end = (tx + side * 6, 4), (tx + side * w * 0.3, ty * 0.55), (tx + side * 3, ty - 3)
+        for width, colour in ((12, darker(c)), (8, c)):
+            out += [line(top, bow, colour, width), line(bow, end, colour, width)]
+    return out + [lay("roundrect", [w * 0.3, 0, w * 0.4, h * 0.14], "#303030", None, radius=6)]
 
 
 TOOL_R = [
@@ -50,6 +60,18 @@ TOOL_R = [
           + [lay("roundrect", [40, 30, 180, 120], "none", "#c0b8a8", 3, radius=10), lay("roundrect", [260, 30, 180, 120], "none", "#c0b8a8", 3, radius=10)]),
     frame("washBowlB0000", (300, 200), bowl_back([0, 0, 300, 200], "#f0f4f8")),
     frame("washBowlF0000", (300, 60), [lay("roundrect", [0, 0, 300, 60], alpha("#f0f4f8", 0.9), "#909aa4", 3, radius=28), highlight([30, 10, 80, 14], "#f0f4f8")]),
+    # The timer panel centred at (350,350): its background 90 high and the keys drawn from 20 px
+    # down their 130 px frames, so nothing shows above y 305, under the progress bar (250 to
+    # 302); a key's frame still reaches the tap hand's fingertip at (440,300). The keys carry
+    # their sign as a shape; stored trimmed, so where they are painted is known without drawing.
+    frame("ovenTimerBg0000", (240, 90), [lay("roundrect", [0, 0, 240, 90], "#303038", "#101010", 3, radius=14),
+                                         lay("roundrect", [66, 14, 108, 62], "#1c2a24", "#0c1410", 2, radius=8)]),
+    frame("ovenTimerMinus0000", (80, 130), shaded("roundrect", [2, 22, 76, 106], "#5070c0", radius=16)
+          + [lay("roundrect", [20, 69, 40, 12], "#ffffff", "#203060", 2, radius=5)], trim=True),
+    frame("ovenTimerPlus0000", (80, 130), shaded("roundrect", [2, 22, 76, 106], "#d05040", radius=16)
+          + [lay("roundrect", [20, 69, 40, 12], "#ffffff", "#602018", 2, radius=5),
+             lay("roundrect", [34, 55, 12, 40], "#ffffff", "#602018", 2, radius=5),
+             lay("rect", [22, 71, 36, 8], "#ffffff", None)], trim=True),
 ]
 TOOL_S = [
     # The tools that work inside a vessel stand on their tip: the bottom of the bowl, loops or
@@ -62,7 +84,7 @@ TOOL_S = [
     frame("turner0000", (90, 212), shaded("roundrect", [36, 0, 18, 126], "#303030", 2, radius=6)
           + shaded("roundrect", [0, 120, 90, 90], "steel", 3, radius=8)
           + [line((22, 146), (68, 146), "#808490", 3), line((22, 174), (68, 174), "#808490", 3)]),
-    frame("tongs0000", (80, 140), tongs(80, 140)),  # the tips at the pivot (40, 120)
+    frame("tongs0000", (80, 140), tongs(80, 140, tip=(40, 120))),  # the tips at the pivot (40, 120)
     frame("pizza0000", (80, 200), turned(brush([0, 0, 80, 200], "sauce"), 80, 200, 180)),  # bristles at the pivot (40,30)
     # The block of cheese on the grater: a wedge of yellow with its holes, no label.
     frame("gCheese0000", (70, 56), shaded("roundrect", [2, 2, 66, 52], "cheese", radius=8)

@@ -119,7 +119,7 @@ void RecipeL_10::drawScene() {
     drag.rubAt = {240, 430};
     drag.missAt = engine::Point{380, 350};
     // The drag hand stands on the grater and points at the pie, the way a finger must go.
-    auto grater = add<kit::ToolAction>("grater");
+    auto grater = _grater = add<kit::ToolAction>("grater");
     grater->maker = kit::KitParts::grater(GraterObj::CHEESE, drag);
     grater->place = {380, 350};
     grater->onValue = [this](double share) {
@@ -160,6 +160,13 @@ void RecipeL_10::drawScene() {
         }
         for (int k = 0; k < STROKES; ++k) _actArr.push_back("cut" + std::to_string(k));
     }
+}
+
+// The grater is still fading when the parsley comes: it goes then, so no finished tool stands
+// over the pie while the next one works.
+void RecipeL_10::startAct(const std::string& name) {
+    if (_grater && name != "grater") _grater->stop();
+    KitStep::startAct(name);
 }
 
 void RecipeL_10::showGuide(int k) {

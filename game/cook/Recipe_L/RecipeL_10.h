@@ -53,11 +53,13 @@ class RecipeL_10 : public kit::KitStep {
 
   protected:
     void drawScene() override;
+    void startAct(const std::string& name) override;
 
   private:
     void showGuide(int stroke);
     void cut(int stroke);
     int _idx = 0;
+    std::shared_ptr<kit::ToolAction> _grater;
 };
 
 }  // namespace game::cook

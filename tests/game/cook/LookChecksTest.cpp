@@ -25,9 +25,7 @@ namespace {
 const std::map<std::string, std::string> KNOWN_LOOK_FAULTS = {
     {"A_11 menu: cover", "0:0 0:1 0:2 0:3 0:4 0:5"},
     {"A_5 addEgg: tool left", "0:0"},
-    {"B_11 close: cover", "1:0 1:1 1:2 1:3 1:4 1:5"},
     {"C_1 egg: tool left", "2:0 2:1 2:2 2:3 2:4 2:5"},
-    {"C_3 close: cover", "2:0 2:1 2:2 2:3 2:4 2:5"},
     {"E_3 addEgg: tool left", "4:2"},
     {"F_2 addMat: contents", "5:1"},
     {"F_6 -: cover", "5:3"},
@@ -38,38 +36,21 @@ const std::map<std::string, std::string> KNOWN_LOOK_FAULTS = {
     {"H_7 curry: contents", "7:1"},
     {"H_9 pepper: contents", "7:3"},
     {"H_9 salt: contents", "7:3"},
+    // The washed bowl leaves for (70,350) with its fruit, which lies up to 82 px above the bowl's
+    // middle: over the bar's lower half until it has faded.
     {"I_1 removeMat: cover while working", "8:0 8:2 8:3"},
-    {"I_4 -: cover while working", "8:0 8:1 8:2 8:3"},
-    {"I_4 -: cover", "8:0 8:1 8:2 8:3"},
-    {"I_4 close: cover", "8:0 8:1 8:2 8:3"},
-    {"I_4 putOut: cover while working", "8:0 8:1 8:2 8:3"},
-    {"I_4 putOut: cover", "8:0 8:1 8:2 8:3"},
-    {"I_6 addMat: contents", "8:0 8:1 8:2 8:3"},
-    {"I_6 addMat: cover", "8:0 8:1 8:2 8:3"},
-    {"I_6 open: cover", "8:0 8:1 8:2 8:3"},
-    {"I_6 removeMat: cover", "8:0 8:1 8:2 8:3"},
-    {"I_6 turnOff: cover", "8:0 8:1 8:2 8:3"},
+    // The blender's items slide in to y 250, its lid drops in from y 278 and the jugs pour from
+    // y 250: places on the progress bar itself, kept as given.
     {"I_7 addMat: cover while working", "8:0 8:1 8:2 8:3"},
     {"I_7 milk: cover", "8:0 8:1 8:2 8:3"},
     {"I_8 kettle: cover while working", "8:0 8:1 8:2 8:3"},
-    {"I_8 sauce: contents", "8:0"},
     {"J_1 egg: tool left", "9:0 9:1 9:2 9:3 9:5"},
-    {"J_10 close: cover", "9:3"},
-    {"J_12 -: cover", "9:4"},
-    {"J_12 close: cover", "9:4"},
-    {"J_12 putOut: cover", "9:4"},
-    {"J_3 close: cover", "9:0 9:1 9:2 9:3 9:5"},
     {"K_10 sesameOil: contents", "10:1 10:3 10:5"},
     {"L_1 egg: tool left", "11:0 11:1 11:2 11:3 11:4 11:5"},
-    {"L_10 cut0: cover", "11:0 11:1 11:2 11:3 11:4 11:5"},
-    {"L_10 cut2: cover", "11:0 11:1 11:2 11:3 11:4 11:5"},
-    {"L_10 grater: tool left", "11:5"},
     {"L_11 egg: tool left", "11:1"},
     {"L_14 egg: tool left", "11:4"},
     {"L_15 mat: contents", "11:5"},
     {"L_5 egg: tool left", "11:2 11:3"},
-    {"L_8 sauce: tool tip", "11:0 11:1 11:2 11:3 11:4 11:5"},
-    {"L_9 close: cover", "11:0 11:1 11:2 11:3 11:4 11:5"},
 };
 
 bool listed(const std::string& key, const std::string& dish) {

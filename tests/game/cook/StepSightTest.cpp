@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "game/cook/ProgressObj.h"
+#include "game/cook/kit/OvenTimerStep.h"
 #include "tests/game/cook/Sight.h"
 #include "tests/game/cook/burger/BurgerFixture.h"
 
@@ -128,6 +130,66 @@ TEST_P(ShutDoorTest, TheDoorHidesWhatIsInside) {
 INSTANTIATE_TEST_SUITE_P(Ovens, ShutDoorTest, ::testing::ValuesIn(SHUT),
                          [](const ::testing::TestParamInfo<Shut>& i) {
                              return i.param.steps.front() + "_menu" + std::to_string(i.param.menu);
+                         });
+
+}  // namespace game::testing
+
+namespace game::testing {
+
+namespace {
+struct Timer {
+    int shop, menu;
+    const char* step;
+};
+// Every oven and cooler of the game.
+const Timer TIMERS[] = {{1, 0, "B_11"}, {2, 0, "C_3"},  {8, 0, "I_4"}, {9, 0, "J_3"},
+                        {9, 3, "J_10"}, {9, 4, "J_12"}, {11, 0, "L_9"}};
+
+// The painted pictures of `o` that lie over the stage band above `bottom`, by frame name.
+void paintAbove(engine::display::DisplayObject& o, float bottom, std::vector<std::string>& out) {
+    if (!o.visible()) return;
+    if (auto* img = dynamic_cast<engine::display::Image*>(&o)) {
+        if (sight::painted(*img).y < bottom) out.push_back(img->frame().name);
+        return;
+    }
+    if (auto* c = dynamic_cast<engine::display::DisplayObjectContainer*>(&o))
+        for (int i = 0; i < c->numChildren(); ++i) paintAbove(*c->getChildAt(i), bottom, out);
+}
+}  // namespace
+
+class OvenPanelTest : public SightFixture, public ::testing::WithParamInterface<Timer> {};
+
+// The timer panel stands under the progress bar, with its keys and then its start button shown,
+// and the tap hand's fingertip still lands on the plus key.
+TEST_P(OvenPanelTest, ThePanelStaysUnderTheProgressBar) {
+    const Timer& c = GetParam();
+    cookDish(c.shop, c.menu, {c.step});
+    play();
+    ASSERT_TRUE(until([&] { return running(c.step) && nowAct() == "timer"; })) << playerResult;
+    auto* oven = dynamic_cast<cook::kit::OvenTimerStep*>(now());
+    auto bar = cook::ProgressObj::current();
+    ASSERT_TRUE(oven && oven->panel && bar);
+    auto* barBg = sight::find(*bar, "progressBg0000");
+    ASSERT_TRUE(barBg);
+    const engine::Rect b = sight::painted(*barBg);
+    const float bottom = b.y + b.height;
+    ASSERT_TRUE(oven->panel->visible());
+    std::vector<std::string> over;
+    paintAbove(*oven->panel, bottom, over);
+    EXPECT_TRUE(over.empty()) << c.step << " keys shown: " << over.front();
+    EXPECT_TRUE(oven->plusKey->getBounds(nullptr).contains({440, 300}));
+
+    ASSERT_TRUE(until([&] { return !running(c.step) || oven->startBtn->visible(); }));
+    ASSERT_TRUE(running(c.step)) << playerResult;
+    over.clear();
+    paintAbove(*oven->panel, bottom, over);
+    EXPECT_TRUE(over.empty()) << c.step << " start shown: " << over.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ovens, OvenPanelTest, ::testing::ValuesIn(TIMERS),
+                         [](const ::testing::TestParamInfo<Timer>& i) {
+                             return std::string(i.param.step) + "_menu" +
+                                    std::to_string(i.param.menu);
                          });
 
 }  // namespace game::testing

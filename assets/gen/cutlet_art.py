@@ -33,12 +33,14 @@ def fried(m, box):
 
 # ---- H_2, H_4: the tray; H_3: the egg bowl -------------------------------------------------
 A.add("tray0000", (360, 260), tray([0, 0, 360, 260]))
-# Tall enough that the tap hand above the tray (240,450) lies on the cutlet.
-P = [20, 45, 180, 110]
+# Tall enough that the tap hand above the tray (240,450) lies on the cutlet, and large enough
+# that its seasoning shows.
+P = [10, 35, 200, 130]
 for m in range(4):
     A.clip("trayMat%d" % m, (220, 200), [raw_piece(m, P), egged(m, P), crumbed(m, P)])
-A.add("traySalt0000", (220, 200), sprinkle([30, 55, 160, 90], "#ffffff", 16, 6, 1))
-A.add("trayPepper0000", (220, 200), sprinkle([30, 55, 160, 90], "blackPepper", 18, 5, 2))
+# Salt and pepper seen all over the piece, none on the tray beside it.
+A.add("traySalt0000", (220, 200), sprinkle([30, 52, 160, 96], "#ffffff", 75, 8, 1))
+A.add("trayPepper0000", (220, 200), sprinkle([30, 52, 160, 96], "blackPepper", 85, 7, 2))
 A.add("trayPowder0000", (300, 200), [lay("roundrect", [0, 0, 300, 200], "crumb", darker("crumb"), 2, radius=30)] + dots([10, 10, 280, 180], "#fff0c0", 40, 10, 3, oval=False))
 for n in range(3):
     A.add("bowlEgg%d0000" % n, (80, 66), [lay("ellipse", [0, 0, 80, 66], alpha("eggWhite", 0.9), "#d8d0b8", 2),
@@ -94,8 +96,9 @@ A.add("bamboo0000", (400, 260), [lay("roundrect", [0, 0, 400, 260], "bamboo", da
 A.add("bambooRoll0000", (410, 120), shaded("roundrect", [0, 0, 410, 120], "bamboo", radius=56) + [line((20 + 21 * k, 8), (20 + 21 * k, 112), darker("bamboo", 0.85), 3) for k in range(18)])
 A.add("boardPork0000", (300, 200), meat([0, 0, 300, 200], "pork", "fat"))
 A.add("boardPorkW0000", (320, 220), shaded("ellipse", [0, 0, 320, 220], "pork") + [line((60, 80), (260, 90), "fat", 6)])
-A.add("boardSalt0000", (300, 200), sprinkle([20, 20, 260, 160], "#ffffff", 24, 7, 15))
-A.add("boardPepper0000", (300, 200), sprinkle([20, 20, 260, 160], "blackPepper", 26, 6, 16))
+# Seasoning seen all over the flattened meat.
+A.add("boardSalt0000", (300, 200), sprinkle([20, 20, 260, 160], "#ffffff", 80, 8, 15))
+A.add("boardPepper0000", (300, 200), sprinkle([20, 20, 260, 160], "blackPepper", 90, 7, 16))
 A.add("boardCheese0000", (220, 50), shaded("roundrect", [0, 0, 220, 50], "cheese", radius=8))
 A.add("boardPaprikaG0000", (220, 40), pieces([0, 0, 220, 40], "greenPepper", 8, 20, 17))
 A.add("boardPaprikaR0000", (220, 40), pieces([0, 0, 220, 40], "redPepper", 8, 20, 18))
@@ -116,7 +119,9 @@ A.add("potButter0000", (90, 60), shaded("roundrect", [6, 10, 78, 44], "butter", 
 A.add("potOnion0000", POT, pieces([20, 10, 220, 76], "onion", 12, 24, 19))
 A.add("potCarrot0000", POT, pieces([20, 10, 220, 76], "carrot", 10, 22, 20))
 A.add("potPotato0000", POT, pieces([20, 10, 220, 76], "potato", 10, 26, 21))
-A.add("potCurry0000", (100, 60), mound([6, 6, 88, 50], "curry"))
+# The powder heaps on the vegetables, high in its frame: the pot's front (top at y 469) hides
+# what lies lower than 11 px above the contents' middle (240,480).
+A.add("potCurry0000", (100, 100), mound([6, 2, 88, 40], "curry", specks="#b8701c"))
 A.add("potCurryMix0000", POT, liquid([0, 0, 260, 96], "curry") + pieces([30, 14, 200, 70], "carrot", 5, 18, 22) + pieces([30, 14, 200, 70], "potato", 5, 20, 23))
 for i, name in enumerate(["potOnion0000", "potCarrot0000", "potPotato0000"]):
     A.clip("potMat%d" % i, (150, 170), [plate([0, 70, 150, 70]) + fit(LAYERS.get(name) or [f for f in A.frames if f["name"] == name][0]["layers"], [0, 0, 260, 96], [15, 40, 120, 60])])

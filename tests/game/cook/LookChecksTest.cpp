@@ -80,11 +80,8 @@ TEST_P(LookChecksTest, EachActionShowsWhatItDid) {
     const Dish d = GetParam();
     makeGame();
     std::string error;
-    ASSERT_TRUE(moveToGl(_harness, _game, std::filesystem::temp_directory_path(), &error)) << error;
-    // The checks draw what they look at; the stage itself need not be drawn every frame.
-    harness().app().setStageDrawn(false);
+    ASSERT_TRUE(lookOnGl(_harness, _game, &error)) << error;
     Game& game = *_game;
-    game.topInter().drawGame();
     std::shared_ptr<cook::LookChecks> looks;
     ASSERT_EQ(cookByGuides(harness(), game, d,
                            [&](cook::GuidePlayer& p) {

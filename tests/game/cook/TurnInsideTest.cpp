@@ -50,10 +50,8 @@ TEST_P(TurnInsideTest, TheTurnedContentsStayInTheirBowl) {
     const Turning& t = GetParam();
     makeGame();
     std::string error;
-    ASSERT_TRUE(moveToGl(_harness, _game, std::filesystem::temp_directory_path(), &error)) << error;
-    harness().app().setStageDrawn(false);
+    ASSERT_TRUE(lookOnGl(_harness, _game, &error)) << error;
     Game& game = *_game;
-    game.topInter().drawGame();
     cook::LookChecks looks(harness().app().renderer());
     bool looked = false;
     std::string out;

@@ -170,6 +170,12 @@ ROAST = [("roastMat0", (110, 40), "#e8a0a0", "#a04020", "🥓"), ("roastMat1", (
          ("roastMat4", (140, 70), "#f8f0c0", "#e8b040", "🍟")]
 for name, (w, h), raw, done, e in ROAST:
     for f, fill in enumerate([raw, done]):
+        if name == "roastMat1":
+            # The egg fries in the pan as an egg: white and yolk, its edge browning when done
+            # (the glyph would draw a pan inside the pan).
+            frame(name + "%04d" % f, (w, h), [ell((2, 2, w - 4, h - 4), fill, ["#d8d0b8", "#c08840"][f], 3),
+                                              *K.shaded("ellipse", [w * 0.36, h * 0.28, w * 0.28, h * 0.4], "yolk", 2)])
+            continue
         frame(name + "%04d" % f, (w, h), [ell((2, 2, w - 4, h - 4), fill, "#6a3010", 3),
                                           emo((w / 2 - min(w, h) * 0.4, h / 2 - min(w, h) * 0.4,
                                                min(w, h) * 0.8, min(w, h) * 0.8), e)])

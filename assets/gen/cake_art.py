@@ -19,15 +19,20 @@ CREAM = ["cream", "#7a4a2a", "#f8c8d8", "#fff0b0", "#fffaf4", "#c8a0e0"]
 # the upper part of their frames) ---------------------------------------------------------
 C = (240, 110)
 A.add("bowlPowder0000", C, mound([40, 0, 160, 66], "flour"))
-A.add("bowlMilk0000", C, liquid([10, 0, 220, 56], "milk"))
-A.add("bowlMilk20000", C, liquid([20, 6, 200, 52], "#fff8ea"))
+# The stir turns the contents about their middle: no layer reaches more than about 90 px from
+# it (at its place), or a turn carries it below the bowl's front.
+A.add("bowlMilk0000", C, liquid([50, 0, 150, 56], "milk"))
+A.add("bowlMilk20000", C, liquid([34, 6, 172, 52], "#fff8ea"))
 A.add("bowlSugar0000", (120, 120), mound([10, 0, 100, 40], "sugar") + sprinkle([20, 8, 80, 24], "#e8eef8", 8, 5, 2))
 A.add("bowlBaking0000", (120, 60), mound([10, 6, 100, 40], "#f4f4ea") + sprinkle([20, 14, 80, 24], "#d8d8c8", 8, 4, 3))
 A.add("bowlButter0000", (90, 80), shaded("roundrect", [8, 4, 74, 40], "butter", radius=8))
-A.add("bowlCream0000", C, liquid([20, 0, 200, 56], "cream"))
-for n in range(2):
-    A.add("bowlEgg%d0000" % n, (80, 100), [lay("ellipse", [0, 0, 80, 60], alpha("eggWhite", 0.9), "#d8d0b8", 2),
-                                         lay("ellipse", [24, 14, 32, 28], "yolk", darker("yolk"), 2), highlight([28, 18, 10, 8], "yolk")])
+A.add("bowlCream0000", C, liquid([30, 0, 120, 56], "cream"))
+# The first egg high in its frame, above the front; the second, placed 60 px higher, lower in
+# its frame and smaller, so a turn keeps it in the bowl.
+A.add("bowlEgg00000", (80, 100), [lay("ellipse", [0, 0, 80, 60], alpha("eggWhite", 0.9), "#d8d0b8", 2),
+                                  lay("ellipse", [24, 14, 32, 28], "yolk", darker("yolk"), 2), highlight([28, 18, 10, 8], "yolk")])
+A.add("bowlEgg10000", (80, 100), [lay("ellipse", [8, 14, 64, 50], alpha("eggWhite", 0.9), "#d8d0b8", 2),
+                                  lay("ellipse", [27, 25, 26, 24], "yolk", darker("yolk"), 2), highlight([30, 28, 8, 7], "yolk")])
 
 # ---- J_2, J_3: the cake tin (three tins, each batter raw and baked) -----------------------
 # Enlarged 10/7 times in the oven (10/8 in the cooler) a tin stays narrower than the shut door

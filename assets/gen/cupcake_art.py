@@ -12,14 +12,15 @@ A = Atlas("cook2")
 # half, so every layer lies in the upper part of its frame) ---------------------------------
 C = (240, 110)
 A.add("bowlPowder0000", C, mound([40, 0, 160, 66], "flour"))
-A.add("bowlMilk0000", C, liquid([10, 4, 220, 56], "milk"))
+# No layer reaches more than about 90 px from the contents' middle: the stir turns them about it.
+A.add("bowlMilk0000", C, liquid([34, 4, 172, 56], "milk"))
 A.add("bowlSugar0000", (120, 140), mound([10, 0, 100, 40], "sugar") + sprinkle([20, 8, 80, 24], "#e8eef8", 8, 5, 2))
 A.add("bowlBaking0000", (120, 100), mound([10, 2, 100, 38], "#f4f4ea") + sprinkle([20, 10, 80, 22], "#d8d8c8", 8, 4, 3))
 A.add("bowlButter0000", (90, 110), shaded("roundrect", [8, 8, 74, 40], "butter", radius=8) + [lay("roundrect", [8, 4, 74, 14], "#fff4b0", darker("butter"), 2, radius=6)])
 A.add("bowlEgg0000", (100, 120), [lay("ellipse", [0, 0, 100, 70], alpha("eggWhite", 0.9), "#d8d0b8", 2),
                                   lay("ellipse", [30, 18, 40, 34], "yolk", darker("yolk"), 2), highlight([36, 22, 14, 10], "yolk")])
 # The whisked batter turns with the contents: a round pool keeps inside the bowl at any turn.
-A.add("bowlMixture0000", (190, 190), stirred(190, "batter", "#fff0c0", 2))
+A.add("bowlMixture0000", (184, 184), stirred(184, "batter", "#fff0c0", 2))
 
 def bag(c, top="#f8f8f8"):
     return shaded("roundrect", [16, 20, 48, 52], c, radius=10) + [lay("roundrect", [22, 8, 36, 18], top, darker(c), 2, radius=6)]

@@ -2,6 +2,9 @@
 """Writes assets/atlases/cook7.json, the cutlet shop's cooking pictures: the four cutlets
 (pork, chicken, fish, cheese roll) from seasoned to crumbed to fried, the egg dip, the salad
 bowls, the cheese roll on its bamboo mat, the curry pot and its pan, and the plating."""
+import math
+import random
+
 from artkit import (Atlas, alpha, chunk, cutlet, darker, dots, fish_slice, fit, highlight, ladle, lay, leaf, line,
                     lighter, liquid, meat, mound, pieces, plate, poly, rice, round_fruit, fruit_half, shaded, sprinkle, stirred, tray)
 
@@ -33,18 +36,22 @@ def fried(m, box):
 
 # ---- H_2, H_4: the tray; H_3: the egg bowl -------------------------------------------------
 A.add("tray0000", (360, 260), tray([0, 0, 360, 260]))
-# Tall enough that the tap hand above the tray (240,450) lies on the cutlet.
-P = [20, 45, 180, 110]
+# Tall enough that the tap hand above the tray (240,450) lies on the cutlet, and large enough
+# that its seasoning shows.
+P = [10, 35, 200, 130]
 for m in range(4):
     A.clip("trayMat%d" % m, (220, 200), [raw_piece(m, P), egged(m, P), crumbed(m, P)])
-A.add("traySalt0000", (220, 200), sprinkle([30, 55, 160, 90], "#ffffff", 16, 6, 1))
-A.add("trayPepper0000", (220, 200), sprinkle([30, 55, 160, 90], "blackPepper", 18, 5, 2))
+# Salt and pepper seen all over the piece, none on the tray beside it.
+A.add("traySalt0000", (220, 200), sprinkle([30, 52, 160, 96], "#ffffff", 75, 8, 1))
+A.add("trayPepper0000", (220, 200), sprinkle([30, 52, 160, 96], "blackPepper", 85, 7, 2))
 A.add("trayPowder0000", (300, 200), [lay("roundrect", [0, 0, 300, 200], "crumb", darker("crumb"), 2, radius=30)] + dots([10, 10, 280, 180], "#fff0c0", 40, 10, 3, oval=False))
+# The whisk turns the eggs with the contents: small enough to stay in the bowl at any turn.
 for n in range(3):
-    A.add("bowlEgg%d0000" % n, (80, 66), [lay("ellipse", [0, 0, 80, 66], alpha("eggWhite", 0.9), "#d8d0b8", 2),
-                                        lay("ellipse", [24, 17, 32, 30], "yolk", darker("yolk"), 2), highlight([28, 21, 10, 8], "yolk")])
-# Whisked, the egg turns with the contents: round, it keeps inside the bowl at any turn.
-A.add("bowlEggMix0000", (190, 190), stirred(190, "egg", lighter("egg", 0.5), 2))
+    A.add("bowlEgg%d0000" % n, (80, 66), [lay("ellipse", [6, 5, 68, 56], alpha("eggWhite", 0.9), "#d8d0b8", 2),
+                                        lay("ellipse", [26, 19, 28, 26], "yolk", darker("yolk"), 2), highlight([29, 22, 9, 7], "yolk")])
+# Whisked, the egg turns with the contents: round, it keeps inside the bowl at any turn (its
+# bottom no lower than the bowl front's, 92 px below the contents' middle).
+A.add("bowlEggMix0000", (184, 184), stirred(184, "egg", lighter("egg", 0.5), 2))
 for m in range(4):
     # Tall enough that the drag hand beside it (60 left, 50 down) lies on it.
     A.clip("bowlMat%d" % m, (160, 130), [raw_piece(m, [10, 25, 140, 80]), egged(m, [10, 25, 140, 80])])
@@ -57,19 +64,52 @@ for m in range(4):
 
 # ---- H_8 and H_12: salad bowls -------------------------------------------------------------
 C = (240, 110)
-A.add("bowlCorn0000", C, pieces([20, 10, 200, 90], "corn", 24, 16, 4, "ellipse"))
-A.add("bowlCucumberChop0000", C, pieces([20, 10, 200, 90], "cucumber", 16, 20, 5))
-A.add("bowlEggG0000", C, pieces([20, 10, 200, 90], "#fff8f0", 10, 26, 6) + pieces([40, 20, 160, 70], "yolk", 6, 16, 7))
-# Over the salad, above the bowl front's top (42 px below the frame's top edge).
-A.add("bowlMayo0000", C, [line((30, 6 + 9 * k), (210, 12 + 7 * k), darker("#fffff0", 0.8), 12) for k in range(4)]
-      + [line((30, 6 + 9 * k), (210, 12 + 7 * k), "#fffff0", 8) for k in range(4)], trim=True)
-A.add("bowlOnion0000", C, pieces([20, 10, 200, 90], "onion", 18, 20, 8))
-A.add("bowlOnionB0000", C, liquid([20, 20, 200, 80], "#f8f0e0", 0.6))
+TURN_R = 90  # the salad turns with the paddle about the contents' middle: nothing of it may
+             # lie farther from it than this, or a turn carries it below the bowl's front
+
+
+def turning_pieces(at, c, n, size, seed, shape="roundrect", box=(20, 10, 200, 90)):
+    """Cut pieces heaped in `box` of a C-sized picture placed `at` from the contents' middle,
+    each wholly within TURN_R of that middle, so they stay in the bowl at any turn."""
+    rnd = random.Random(seed)
+    x, y, w, h = box
+    out, k = [], 0
+    for _ in range(4000):
+        if k == n:
+            break
+        s = size * (0.8 + 0.4 * rnd.random())
+        px, py = x + rnd.random() * (w - s), y + rnd.random() * (h - s * 0.8)
+        corners = [(px + dx - C[0] / 2 + at[0], py + dy - C[1] / 2 + at[1]) for dx in (-2, s + 2) for dy in (-2, s * 0.8 + 2)]
+        if max(math.hypot(u, v) for u, v in corners) > TURN_R:
+            continue
+        out += shaded(shape, [px, py, s, s * 0.8], c, 2, light=(k % 3 == 0))
+        k += 1
+    return out
+
+
+# The pictures the items leave in the bowl, at their places in the contents (the step's table).
+A.add("bowlCorn0000", C, turning_pieces((0, 5), "corn", 24, 16, 4, "ellipse"))
+A.add("bowlCucumberChop0000", C, turning_pieces((0, 0), "cucumber", 16, 20, 5))
+A.add("bowlEggG0000", C, turning_pieces((0, 0), "#fff8f0", 10, 26, 6) + turning_pieces((0, 0), "yolk", 6, 16, 7, box=(40, 20, 160, 70)))
+# Over the salad, above the bowl front's top (42 px below the frame's top edge), and short
+# enough to stay in the bowl as the salad turns.
+A.add("bowlMayo0000", C, [line((50, 10 + 8 * k), (190, 15 + 7 * k), darker("#fffff0", 0.8), 12) for k in range(4)]
+      + [line((50, 10 + 8 * k), (190, 15 + 7 * k), "#fffff0", 8) for k in range(4)], trim=True)
+A.add("bowlOnion0000", C, turning_pieces((15, -50), "onion", 18, 20, 8))
+A.add("bowlOnionB0000", C, liquid([32, 17, 176, 76], "#f8f0e0", 0.6))
 # The salads turn with the paddle: round, they keep inside the bowl at any turn.
 A.add("bowlOnionMix0000", (180, 180), [lay("circle", [0, 0, 180, 180], "#f8f4e4", darker("#f8f4e4", 0.8), 2)] + pieces([35, 35, 110, 110], "onion", 10, 16, 9) + pieces([35, 35, 110, 110], "redPepper", 5, 14, 10))
-A.add("bowlPaprika00000", C, pieces([20, 10, 200, 90], "greenPepper", 14, 20, 11))
-A.add("bowlPaprika10000", C, pieces([20, 10, 200, 90], "redPepper", 14, 20, 12))
+A.add("bowlPaprika00000", C, turning_pieces((-35, -30), "greenPepper", 14, 20, 11))
+A.add("bowlPaprika10000", C, turning_pieces((30, 30), "redPepper", 14, 20, 12))
 A.add("bowlCornMix0000", (180, 180), [lay("circle", [0, 0, 180, 180], "#fff8e0", darker("#fff8e0", 0.8), 2)] + pieces([35, 35, 110, 110], "corn", 12, 14, 13) + pieces([35, 35, 110, 110], "cucumber", 5, 14, 14))
+# The drag items show the whole heap, as it was cut.
+HEAPS = {"bowlCorn0000": pieces([20, 10, 200, 90], "corn", 24, 16, 4, "ellipse"),
+         "bowlCucumberChop0000": pieces([20, 10, 200, 90], "cucumber", 16, 20, 5),
+         "bowlEggG0000": pieces([20, 10, 200, 90], "#fff8f0", 10, 26, 6) + pieces([40, 20, 160, 70], "yolk", 6, 16, 7),
+         "bowlOnion0000": pieces([20, 10, 200, 90], "onion", 18, 20, 8),
+         "bowlOnionB0000": liquid([20, 20, 200, 80], "#f8f0e0", 0.6),
+         "bowlPaprika00000": pieces([20, 10, 200, 90], "greenPepper", 14, 20, 11),
+         "bowlPaprika10000": pieces([20, 10, 200, 90], "redPepper", 14, 20, 12)}
 A.add("bowlLettuce0000", C, sum((leaf([20 + 40 * k, 10 + 20 * (k % 2), 70, 60], "lettuce") for k in range(5)), []))
 A.add("bowlCucumber0000", C, sum((fruit_half([40 + 36 * k, 30 + 14 * (k % 2), 40, 40], "cucumber", "#e0f0c0", core="#c8e0a0") for k in range(4)), []))
 A.add("bowlTomato0000", C, sum((round_fruit([50 + 40 * k, 30, 38, 38], "tomato", calyx="leaf") for k in range(4)), []))
@@ -82,8 +122,8 @@ def bowl_item(art):
 ITEMS = ["bowlCorn0000", "bowlCucumberChop0000", "bowlEggG0000", "bowlOnion0000", "bowlPaprika00000", "bowlPaprika10000"]
 LAYERS = {f["name"]: f["layers"] for f in A.frames}
 for i, name in enumerate(ITEMS):
-    A.clip("bowlMat%d" % (i + 4), (150, 110), [bowl_item(LAYERS[name])])
-A.clip("bowlMatA10", (150, 110), [bowl_item(LAYERS["bowlOnionB0000"])])
+    A.clip("bowlMat%d" % (i + 4), (150, 110), [bowl_item(HEAPS[name])])
+A.clip("bowlMatA10", (150, 110), [bowl_item(HEAPS["bowlOnionB0000"])])
 for i, name in enumerate(["bowlLettuce0000", "bowlCucumber0000", "bowlTomato0000"]):
     A.clip("bowlMatA%d" % (11 + i), (150, 110), [bowl_item(LAYERS[name])])
 
@@ -94,8 +134,9 @@ A.add("bamboo0000", (400, 260), [lay("roundrect", [0, 0, 400, 260], "bamboo", da
 A.add("bambooRoll0000", (410, 120), shaded("roundrect", [0, 0, 410, 120], "bamboo", radius=56) + [line((20 + 21 * k, 8), (20 + 21 * k, 112), darker("bamboo", 0.85), 3) for k in range(18)])
 A.add("boardPork0000", (300, 200), meat([0, 0, 300, 200], "pork", "fat"))
 A.add("boardPorkW0000", (320, 220), shaded("ellipse", [0, 0, 320, 220], "pork") + [line((60, 80), (260, 90), "fat", 6)])
-A.add("boardSalt0000", (300, 200), sprinkle([20, 20, 260, 160], "#ffffff", 24, 7, 15))
-A.add("boardPepper0000", (300, 200), sprinkle([20, 20, 260, 160], "blackPepper", 26, 6, 16))
+# Seasoning seen all over the flattened meat.
+A.add("boardSalt0000", (300, 200), sprinkle([20, 20, 260, 160], "#ffffff", 80, 8, 15))
+A.add("boardPepper0000", (300, 200), sprinkle([20, 20, 260, 160], "blackPepper", 90, 7, 16))
 A.add("boardCheese0000", (220, 50), shaded("roundrect", [0, 0, 220, 50], "cheese", radius=8))
 A.add("boardPaprikaG0000", (220, 40), pieces([0, 0, 220, 40], "greenPepper", 8, 20, 17))
 A.add("boardPaprikaR0000", (220, 40), pieces([0, 0, 220, 40], "redPepper", 8, 20, 18))
@@ -116,7 +157,9 @@ A.add("potButter0000", (90, 60), shaded("roundrect", [6, 10, 78, 44], "butter", 
 A.add("potOnion0000", POT, pieces([20, 10, 220, 76], "onion", 12, 24, 19))
 A.add("potCarrot0000", POT, pieces([20, 10, 220, 76], "carrot", 10, 22, 20))
 A.add("potPotato0000", POT, pieces([20, 10, 220, 76], "potato", 10, 26, 21))
-A.add("potCurry0000", (100, 60), mound([6, 6, 88, 50], "curry"))
+# The powder heaps on the vegetables, high in its frame: the pot's front (top at y 469) hides
+# what lies lower than 11 px above the contents' middle (240,480).
+A.add("potCurry0000", (100, 100), mound([6, 2, 88, 40], "curry", specks="#b8701c"))
 A.add("potCurryMix0000", POT, liquid([0, 0, 260, 96], "curry") + pieces([30, 14, 200, 70], "carrot", 5, 18, 22) + pieces([30, 14, 200, 70], "potato", 5, 20, 23))
 for i, name in enumerate(["potOnion0000", "potCarrot0000", "potPotato0000"]):
     A.clip("potMat%d" % i, (150, 170), [plate([0, 70, 150, 70]) + fit(LAYERS.get(name) or [f for f in A.frames if f["name"] == name][0]["layers"], [0, 0, 260, 96], [15, 40, 120, 60])])

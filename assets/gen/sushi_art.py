@@ -12,7 +12,9 @@ A.add("bowlRice0000", (220, 90), [lay("ellipse", [0, 10, 220, 80], "rawRice", da
 A.add("bowlWater0000", (230, 80), liquid([0, 0, 230, 80], "water", 0.6))
 # The rice turns with the paddle: a round heap keeps inside the bowl at any turn.
 A.add("bowlBoiledRice0000", (180, 180), [lay("circle", [0, 0, 180, 180], "rice", darker("rice", 0.85), 2)] + rice([20, 20, 140, 140]))
-A.add("bowlSalt0000", (80, 44), mound([4, 4, 72, 38], "#ffffff") + sprinkle([14, 14, 52, 24], "#d8e0e8", 6, 4, 4))
+# A pile in the top of its frame, so G_3's sugar, placed 20 px below the contents' middle, stays
+# above the bowl front's top (y 527); grey-white crystals with white glints, so it shows on the rice.
+A.add("bowlSalt0000", (80, 60), mound([3, 2, 74, 32], "#dfe3ea") + sprinkle([14, 10, 52, 20], "#ffffff", 6, 4, 4))
 
 # ---- G_2: the rice pot (contents placed by their top-left corners) -------------------------
 A.add("ricePotB0000", (280, 200), pot_back([0, 0, 280, 200], "#e8e0d0"))

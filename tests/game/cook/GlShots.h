@@ -10,6 +10,7 @@
 #include "engine/display/RenderContext.h"
 #include "game/Assets.h"
 #include "game/Game.h"
+#include "game/ui/TopInter.h"
 
 namespace game::testing {
 
@@ -29,6 +30,16 @@ inline bool moveToGl(std::unique_ptr<engine::app::Harness>& harness,
     engine::display::setCurrentRenderer(&harness->app().renderer());
     Assets::setRenderer(&harness->app().renderer());
     harness->stage().addChild(game);
+    return true;
+}
+
+// The same for a game whose pictures a test draws itself when it looks: the stage need not be
+// drawn every frame. The game shows its top interface.
+inline bool lookOnGl(std::unique_ptr<engine::app::Harness>& harness,
+                     const std::shared_ptr<Game>& game, std::string* error) {
+    if (!moveToGl(harness, game, std::filesystem::temp_directory_path(), error)) return false;
+    harness->app().setStageDrawn(false);
+    game->topInter().drawGame();
     return true;
 }
 

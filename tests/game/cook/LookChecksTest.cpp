@@ -24,18 +24,9 @@ namespace {
 // hides a mended step.
 const std::map<std::string, std::string> KNOWN_LOOK_FAULTS = {
     {"A_11 menu: cover", "0:0 0:1 0:2 0:3 0:4 0:5"},
-    {"A_5 addEgg: tool left", "0:0"},
-    {"C_1 egg: tool left", "2:0 2:1 2:2 2:3 2:4 2:5"},
-    {"E_3 addEgg: tool left", "4:2"},
     {"F_2 addMat: contents", "5:1"},
     {"F_6 -: cover", "5:3"},
-    {"G_3 sugar: contents", "6:0 6:1 6:2 6:3 6:4 6:5"},
-    {"H_2 pepper: contents", "7:0 7:1 7:2"},
-    {"H_2 salt: contents", "7:0 7:1 7:2"},
     {"H_3 addMat: contents", "7:0 7:1 7:2 7:3"},
-    {"H_7 curry: contents", "7:1"},
-    {"H_9 pepper: contents", "7:3"},
-    {"H_9 salt: contents", "7:3"},
     // The washed bowl leaves for (70,350) with its fruit, which lies up to 82 px above the bowl's
     // middle: over the bar's lower half until it has faded.
     {"I_1 removeMat: cover while working", "8:0 8:2 8:3"},
@@ -44,13 +35,8 @@ const std::map<std::string, std::string> KNOWN_LOOK_FAULTS = {
     {"I_7 addMat: cover while working", "8:0 8:1 8:2 8:3"},
     {"I_7 milk: cover", "8:0 8:1 8:2 8:3"},
     {"I_8 kettle: cover while working", "8:0 8:1 8:2 8:3"},
-    {"J_1 egg: tool left", "9:0 9:1 9:2 9:3 9:5"},
     {"K_10 sesameOil: contents", "10:1 10:3 10:5"},
-    {"L_1 egg: tool left", "11:0 11:1 11:2 11:3 11:4 11:5"},
-    {"L_11 egg: tool left", "11:1"},
-    {"L_14 egg: tool left", "11:4"},
     {"L_15 mat: contents", "11:5"},
-    {"L_5 egg: tool left", "11:2 11:3"},
 };
 
 bool listed(const std::string& key, const std::string& dish) {
@@ -75,11 +61,8 @@ TEST_P(LookChecksTest, EachActionShowsWhatItDid) {
     const Dish d = GetParam();
     makeGame();
     std::string error;
-    ASSERT_TRUE(moveToGl(_harness, _game, std::filesystem::temp_directory_path(), &error)) << error;
-    // The checks draw what they look at; the stage itself need not be drawn every frame.
-    harness().app().setStageDrawn(false);
+    ASSERT_TRUE(lookOnGl(_harness, _game, &error)) << error;
     Game& game = *_game;
-    game.topInter().drawGame();
     std::shared_ptr<cook::LookChecks> looks;
     ASSERT_EQ(cookByGuides(harness(), game, d,
                            [&](cook::GuidePlayer& p) {

@@ -105,6 +105,32 @@ TEST_F(PropGestureTest, TwoKnocksAndABreakFillTheBarAndTheEggReportsAtItsFall) {
     e->destroy();
 }
 
+// The step goes on 0.5 s after the egg's report; by then the emptied shell must be gone, or
+// its halves hang over the vessel into the next action.
+TEST_F(PropGestureTest, TheEmptiedShellIsGoneBeforeTheStepGoesOn) {
+    for (int position = 0; position < 3; ++position) {
+        SCOPED_TRACE(position);
+        reports.clear();
+        auto e = egg();
+        e->init(position);
+        h.wait(0.35);
+        gesture(EGG_X, EGG_Y, -8, 8);
+        h.wait(0.55);
+        gesture(EGG_X, EGG_Y, -8, 8);
+        h.wait(0.75);
+        ASSERT_EQ(e->stage(), 2);
+        gesture(EGG_X + EggAni::DROP[position][0], EGG_Y + EggAni::DROP[position][1], 8, 0);
+        ASSERT_EQ(e->stage(), 3);
+        int frames = 0;
+        while (reports.empty() && frames++ < 60) h.frames(1);
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_TRUE(e->visible());  // the contents are only leaving the shell
+        h.wait(0.5 - 1.0 / 60);
+        EXPECT_FALSE(e->visible());
+        e->destroy();
+    }
+}
+
 TEST_F(PropGestureTest, ButterSlicesOnlyAfterItCameInAndOnMoreThanFiveDown) {
     auto b = butter();
     b->init();

@@ -158,16 +158,29 @@ inline double coveredArea(const render::NullRenderer::Op& q, const Rect& stage) 
     return std::fabs(twice) / 2;
 }
 
-// Overdraw of one frame: the area of every quad drawn onto the stage, in screen areas.
-inline double overdrawOf(display::Stage& stage) {
+// The area of every quad one frame draws onto the stage (only the blended ones: `blendedOnly`),
+// in screen areas.
+inline double drawnAreaOf(display::Stage& stage, bool blendedOnly) {
     render::NullRenderer recorder;
     recorder.setRecording(true);
     stage.render(recorder);
     const Rect screen{0, 0, float(stage.stageWidth()), float(stage.stageHeight())};
     double area = 0;
     for (const auto* q : recorder.quads())
-        if (!q->target) area += coveredArea(*q, screen);
+        if (!q->target && (!blendedOnly || q->blend != render::BlendMode::None))
+            area += coveredArea(*q, screen);
     return area / (double(screen.width) * screen.height);
+}
+
+// Overdraw of one frame: the area of every quad drawn onto the stage, in screen areas.
+inline double overdrawOf(display::Stage& stage) {
+    return drawnAreaOf(stage, false);
+}
+
+// The blended part of it (an opaque picture drawn with blending off costs the rasteriser far
+// less).
+inline double blendedOf(display::Stage& stage) {
+    return drawnAreaOf(stage, true);
 }
 
 }  // namespace bench

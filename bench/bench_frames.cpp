@@ -1,12 +1,14 @@
 // Frames of the real game, in one run so the figures compare:
-// - BM_Scene/street, /pan, /bowl, /board, /plating, /cutlet-pan, /chinese-wok: the street with
-//   its guests walking, and single cooking steps (a physics pan, a mixing bowl, a cutting
-//   board, a plating step) while they wait for the player, the cutlet pan with its three
-//   bodies and the chinese wok with its twenty roasting, drawn offscreen with GL. Counters:
+// - BM_Scene/street, /pan, /bowl, /board, /plating, /cutlet-pan, /chinese-wok, /plating X_N: the
+//   street with its guests walking, and single cooking steps (a physics pan, a mixing bowl, a
+//   cutting board, a plating step) while they wait for the player, the cutlet pan with its three
+//   bodies and the chinese wok with its twenty roasting, and the other shops' platings (and the
+//   cake's cream coat) waiting, drawn offscreen with GL. Counters:
 //   allocs_per_frame (goal 0),
 //   draw_calls next to runs (texture/blend changes in draw order; goal equal), frame_ms and
 //   bare_ms, a bare frame drawn after each of the scene's on the same context, and vs_bare
-//   (goal at most 3), overdraw, the area of every quad the frame draws in screen areas, and
+//   (goal at most 3), overdraw, the area of every quad the frame draws in screen areas, blended,
+//   the part of it drawn with blending, quads, the quads drawn, and
 //   longest_vs_median and over_4x, what the machine alone adds to frames that draw the same
 //   (with over_4x_kept_waiting and longest_unkept_vs_median, as for a dish below);
 //   each cooking scene also drawn as before the table hid the room and the room, and the table
@@ -251,7 +253,13 @@ const SceneKind SCENES[] = {{"street", nullptr},
                             // Three bodies in the physics pan, pushed by the turner.
                             {"cutlet-pan", "H_6", 7, "roastMat"},
                             // Twenty bodies in the wok, pushed by the ladle.
-                            {"chinese-wok", "K_7", 10, "roastMat"}};
+                            {"chinese-wok", "K_7", 10, "roastMat"},
+                            // The other platings, each waiting at its first action as A_11.
+                            {"plating B_13", "B_13", 1},
+                            {"plating D_13", "D_13", 3},
+                            {"plating E_12", "E_12", 4},
+                            {"plating F_6", "F_6", 5},
+                            {"plating J_7", "J_7", 9}};
 
 // The action the running step has armed ("": none).
 std::string nowAct(GameWorld& w) {
@@ -367,6 +375,8 @@ void BM_Scene(benchmark::State& state) {
     state.counters["draw_calls"] = calls / n;
     state.counters["runs"] = runs;
     state.counters["overdraw"] = bench::overdrawOf(app.stage());
+    state.counters["blended"] = bench::blendedOf(app.stage());
+    state.counters["quads"] = double(r.stats().quads);
     state.counters["frame_ms"] = 1000 * frameSec / n;
     state.counters["bare_ms"] = 1000 * bareSec / n;
     state.counters["vs_bare"] = bareSec > 0 ? frameSec / bareSec : 0;
@@ -405,6 +415,11 @@ BENCHMARK(BM_Scene)
     ->Args({5, 1})
     ->Args({6, 0})
     ->Args({6, 1})
+    ->Args({7, 0})
+    ->Args({8, 0})
+    ->Args({9, 0})
+    ->Args({10, 0})
+    ->Args({11, 0})
     ->Unit(benchmark::kMillisecond)
     // Six seconds of play: within the roasts, which end after ten.
     ->Iterations(360)

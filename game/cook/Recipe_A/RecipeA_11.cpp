@@ -133,6 +133,7 @@ void RecipeA_11::drawPlate() {
     matSp->setTouchable(false);
     breadT = picture(atlas, "bread0000", 240, 480);
     breadT->setVisible(false);
+    plated = {plate, breadB, matSp, breadT};
     if (auto* b = bar()) b->init(CARDS);
 
     pieces = add<kit::PieceDropAction>("drop");

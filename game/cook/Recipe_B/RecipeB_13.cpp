@@ -18,6 +18,7 @@ void RecipeB_13::drawPlate() {
     pizza->setVisible(false);
     pizza->setCurrentFrame(cook().mMat());
     dish = pizza;
+    plated = {plate, pizza};
     showBarFull();
     _actArr = {"showPizza", "showBtn"};
 }

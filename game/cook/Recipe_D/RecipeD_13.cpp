@@ -16,6 +16,7 @@ void RecipeD_13::drawPlate() {
     pasta->gotoAndStop(cook().mMat());
     pasta->setVisible(false);
     dish = pasta;
+    plated = {plate, pasta};
     showBarFull();
     _actArr = {"showPasta", "showBtn"};
 }

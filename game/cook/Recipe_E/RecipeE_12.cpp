@@ -12,8 +12,8 @@ RecipeE_12::RecipeE_12(CookObj& cookObj) : FinalPlatingStep(cookObj, "E_12") {}
 
 void RecipeE_12::drawPlate() {
     auto atlas = Assets::getAtlasCook(cook().shopId());
-    picture(atlas, "tray0000", 240, 530);
-    picture(atlas, "breadB0000", 180, 560);
+    auto tray = picture(atlas, "tray0000", 240, 530);
+    auto breadB = picture(atlas, "breadB0000", 180, 560);
     matSp = addChild(std::make_shared<engine::display::Sprite>());
     matSp->setPosition(SHIFT_X, SHIFT_Y);
     matSp->setTouchable(false);
@@ -33,10 +33,11 @@ void RecipeE_12::drawPlate() {
         return c;
     };
     sauce = clip("sauce0", 180, 445, tmp.getInt("sauce"));
-    picture(atlas, "breadT0000", 180, 425);
+    auto breadT = picture(atlas, "breadT0000", 180, 425);
     side = clip("side0", 345, 520, tmp.getInt("side"));
     side->setVisible(false);
     dish = side;
+    plated = {tray, breadB, matSp, sauce, breadT, side};
     showBarFull();
     _actArr = {"showDish", "showBtn"};
 }

@@ -68,11 +68,13 @@ void RecipeF_6::drawPlate() {
         if (std::string(p.frame) == "odeng") {
             odengSp = addChild(std::make_shared<engine::display::Sprite>());
             odengSp->setTouchable(false);
+            plated.push_back(odengSp);
             continue;
         }
         auto img = picture(atlas, p.frame, p.x, p.y);
         img->setVisible(false);
         _pics.emplace_back(p.frame, img);
+        plated.push_back(img);
     }
     for (const auto& name : plating.shown)
         if (auto p = pic(name)) p->setVisible(true);

@@ -20,6 +20,8 @@ class RecipeJ_7 : public kit::KitStep {
     std::shared_ptr<engine::display::MovieClip> body, coat, spoon;
     std::shared_ptr<kit::PaintAction> creamAct;
 
+    void stillPieces(PieceList& fixed, CoverList& covered) const override;
+
   protected:
     void drawScene() override;
 };

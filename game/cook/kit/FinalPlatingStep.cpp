@@ -17,9 +17,15 @@ namespace props = engine::display::props;
 FinalPlatingStep::FinalPlatingStep(CookObj& cookObj, std::string name)
     : KitStep(cookObj, std::move(name)) {}
 
+void FinalPlatingStep::stillPieces(PieceList& fixed, CoverList&) const {
+    for (const auto& p : plated)
+        if (auto o = p.lock()) fixed.push_back(o.get());
+}
+
 void FinalPlatingStep::drawScene() {
     _finished = false;
     dish.reset();
+    plated.clear();
     const char* n = Main::LANG == "ko" ? "0000" : Main::LANG == "ja" ? "0002" : "0001";
     auto ui = Assets::getAtlasCookUI();
     drawPlate();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/display/Button.h"
 #include "game/cook/kit/KitStep.h"
@@ -26,6 +27,7 @@ class FinalPlatingStep : public KitStep {
     std::shared_ptr<engine::display::Button> comBtn, videoBtn;
     // The dish that "showDish" zooms in (the member's picture, hidden until then).
     std::shared_ptr<engine::display::DisplayObject> dish;
+    void stillPieces(PieceList& fixed, CoverList& covered) const override;
 
   protected:
     FinalPlatingStep(CookObj& cookObj, std::string name);
@@ -37,6 +39,9 @@ class FinalPlatingStep : public KitStep {
     void showBarFull();
     // How long after "showDish" begins the next action follows.
     double dishNextDelay = 1.0;
+    // The plating's pictures, back to front, that keep still once placed: while they do, they
+    // join the table's picture (drawPlate fills it; the buttons never join).
+    std::vector<std::weak_ptr<engine::display::DisplayObject>> plated;
 
   private:
     void showDish();

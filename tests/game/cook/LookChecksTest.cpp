@@ -23,6 +23,9 @@ namespace {
 // as the pictures are mended: an entry that no longer fails fails the test, so the list never
 // hides a mended step.
 const std::map<std::string, std::string> KNOWN_LOOK_FAULTS = {
+    // Seen in the frame after the action, where the next has just begun: the top slice starts its
+    // fall 200 px above its place, at y 280 on the bar, and the first fish cake 100 px above
+    // (270,400), as they are given.
     {"A_11 menu: cover", "0:0 0:1 0:2 0:3 0:4 0:5"},
     {"F_2 addMat: contents", "5:1"},
     {"F_6 -: cover", "5:3"},

@@ -56,7 +56,7 @@ void PopHelpObj::init(const std::string& key) {
                 _bar->setScale(0.98f);
             } else if (t.phase() == TouchPhase::Ended) {
                 _bar->setScale(1);
-                if (std::fabs(t.globalY() - _pressY) < 5) {
+                if (t.lifted() && std::fabs(t.globalY() - _pressY) < 5) {
                     toggle();
                     manager::SoundMgr::getInstance().playSound(manager::SOUND_BTN_CLICK);
                 }

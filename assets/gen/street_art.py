@@ -222,7 +222,8 @@ def street_atlas():
         {"shape": "circle", "fill": "#e04040", "outline": "#801010", "outlineWidth": 3},
         {"shape": "text", "text": "×", "color": "#ffffff", "size": 30, "bold": True}]})
     # menu slot
-    fr.append({"name": "popRecipeSlot0000", "size": [90, 100], "shape": "roundrect",
+    # The card ends where the menu name below it begins (15 + 90 = 105 in the slot).
+    fr.append({"name": "popRecipeSlot0000", "size": [90, 90], "shape": "roundrect",
                "fill": "#ffffff", "outline": "#c08040", "outlineWidth": 3, "radius": 14})
     fr.append({"name": "popNumBg0000", "size": [44, 22], "shape": "roundrect", "fill": "#7a4a20",
                "outline": "#4a2a10", "radius": 10})
@@ -237,7 +238,7 @@ def street_atlas():
          "radius": 10},
         {"shape": "text", "box": [36, 0, 12, 26], "text": ":", "color": "#ffffff", "size": 16,
          "bold": True}]})
-    fr.append({"name": "popRecipeLock0000", "size": [90, 100], "layers": [
+    fr.append({"name": "popRecipeLock0000", "size": [90, 90], "layers": [
         {"shape": "roundrect", "fill": "#303030c0", "outline": "#303030", "radius": 14},
         {"shape": "emoji", "box": [25, 12, 40, 40], "emoji": "🔒"}]})
     fr.append(digits("numObjWS", [12, 16], "#ffffff", "#402000"))

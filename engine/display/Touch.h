@@ -30,6 +30,8 @@ class Touch {
     // over the game, the app losing the input). Held things let go as at a lift; a tap it
     // is not.
     bool cut() const { return _cut; }
+    // An end a lift made: the only end that may press or tap anything.
+    bool lifted() const { return _phase == TouchPhase::Ended && !_cut; }
 
     // In the space of `space` (null: stage).
     Point getLocation(const DisplayObject* space) const;

@@ -155,8 +155,8 @@ void InBoard::initialize(int) {
                     _pressX = t.globalX();
                     _pressPage = p->idx();
                 } else if (t.phase() == TouchPhase::Ended) {
-                    const bool tap =
-                        _pressPage == p->idx() && std::fabs(t.globalX() - _pressX) < TAP_SLOP;
+                    const bool tap = t.lifted() && _pressPage == p->idx() &&
+                                     std::fabs(t.globalX() - _pressX) < TAP_SLOP;
                     _pressPage = -1;
                     if (tap) tapPage(p->idx());
                 }

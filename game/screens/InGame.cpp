@@ -1,5 +1,7 @@
 #include "game/screens/InGame.h"
 
+#include <cmath>
+
 #include "engine/anim/ArmatureDisplay.h"
 #include "game/Assets.h"
 #include "game/Game.h"
@@ -35,17 +37,18 @@ void InGame::initialize(int) {
     questBtn = button(Assets::langFrame("questBtn"), 5, 170);
     exitBtn = button(Assets::langFrame("exitBtn"), 400, 90);
     _plate = addChild(std::make_shared<engine::display::Image>(atlas->getFrame("shopNameBg0000")));
-    _plate->setPosition(60, 100);
+    _plate->setPosition(PLATE_X, PLATE_Y);
     _plate->setTouchable(false);
     bool ja = manager::LangSetting::get() == manager::Lang::JA;
     _name = addChild(std::make_shared<engine::display::TextField>(
         110, 40, "", ja ? "device" : "Verdana", 20, 0xFFFFFF, ja));
     _name->setAutoScale(true);
-    _name->setPosition(70, 107);
+    _name->setPosition(PLATE_X + NAME_DX, PLATE_Y + NAME_DY);
     _name->setTouchable(false);
     // The room (walls, floor, decorations and the heroine in her shop pose) is the shared
     // background's, filled for this shop.
     if (auto* room = _game.getBgObj()) room->initBg();
+    placeNamePlate();
     _name->setText(
         manager::ShopMgr::getInstance().getShopName(manager::ShopMgr::getInstance().nowShopId));
     const std::pair<Button*, const char*> ids[] = {
@@ -59,6 +62,34 @@ void InGame::initialize(int) {
             this);
     }
     setVisible(true);
+}
+
+void InGame::placeNamePlate() {
+    auto her = manager::AniMgr::getInstance().getCharAni();
+    if (!her || !her->zone(0) || !her->stage()) return;
+    const engine::Rect face = her->zone(0)->getBounds(this);
+    const float w = _plate->width(), h = _plate->height();
+    auto covered = [&](float x, float y) {
+        const engine::Rect r = engine::Rect{x, y, w, h}.intersection(face);
+        return r.width * r.height;
+    };
+    // She stands where the player put her: the plate keeps its place unless it would hide her
+    // face, and then moves the least it must, up to the top bar or along the row towards the
+    // exit button, or where it hides the least of her.
+    float bestX = PLATE_X, bestY = PLATE_Y, bestCover = covered(PLATE_X, PLATE_Y), bestMove = 0;
+    for (float x = PLATE_X; x <= PLATE_MAX_X; x += 5)
+        for (float y = PLATE_MIN_Y; y <= PLATE_Y; y += 2) {
+            const float cover = covered(x, y);
+            const float move = std::hypot(x - PLATE_X, y - PLATE_Y);
+            if (cover < bestCover || (cover == bestCover && move < bestMove)) {
+                bestX = x;
+                bestY = y;
+                bestCover = cover;
+                bestMove = move;
+            }
+        }
+    _plate->setPosition(bestX, bestY);
+    _name->setPosition(bestX + NAME_DX, bestY + NAME_DY);
 }
 
 Button& InGame::button(const std::string& id) const {

@@ -21,8 +21,14 @@ class InGame : public GameScreen {
 
     engine::display::Button& button(const std::string& id) const;
     const engine::display::TextField& shopName() const { return *_name; }
+    const engine::display::Image& namePlate() const { return *_plate; }
 
   private:
+    // The plate's place, its name's offset on it, and how far it may move to leave the
+    // heroine's face clear: up to below the top bar, right to before the exit button.
+    static constexpr float PLATE_X = 60, PLATE_Y = 100, NAME_DX = 10, NAME_DY = 7;
+    static constexpr float PLATE_MIN_Y = 80, PLATE_MAX_X = 265;
+    void placeNamePlate();
     void onButton(const std::string& id);
     void photograph();
     void go(const std::string& id, bool withShop = false);

@@ -104,7 +104,7 @@ void PopHouseRankObj::onTouch(engine::core::Event& e) {
         _touchY = t->globalY();
         return;
     }
-    if (t->phase() != display::TouchPhase::Ended) return;
+    if (!t->lifted()) return;
     if (std::abs(t->globalY() - _touchY) >= TAP_SLOP || !_record || !_game) return;
     // The popup frees this row as it closes: keep what the visit needs first.
     const manager::FriendData record = *_record;

@@ -69,7 +69,7 @@ void UploadBtn::initEvent() {
             } else if (t.phase() == TouchPhase::Ended && _pressed) {
                 _pressed = false;
                 setScale(1);
-                act();
+                if (t.lifted()) act();
             }
         },
         this);

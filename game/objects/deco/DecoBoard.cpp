@@ -103,8 +103,7 @@ void DecoBoard::armTap(display::DisplayObject* obj, std::function<void()> tap) {
             if (t->phase() == display::TouchPhase::Began) {
                 *down = at;
                 SoundMgr::getInstance().playSound(manager::SOUND_TOUCH);
-            } else if (t->phase() == display::TouchPhase::Ended &&
-                       std::hypot(at.x - down->x, at.y - down->y) < TAP_DISTANCE) {
+            } else if (t->lifted() && std::hypot(at.x - down->x, at.y - down->y) < TAP_DISTANCE) {
                 tap();
             }
         },

@@ -166,7 +166,7 @@ void DecoBoard::armTap(display::DisplayObject* obj, std::function<void()> tap,
                 *down = at;
             } else if (t->phase() == display::TouchPhase::Moved) {
                 move(t->getMovement(space));
-            } else if (std::hypot(at.x - down->x, at.y - down->y) < TAP_DISTANCE) {
+            } else if (t->lifted() && std::hypot(at.x - down->x, at.y - down->y) < TAP_DISTANCE) {
                 tap();
             }
         },

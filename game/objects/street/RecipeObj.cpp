@@ -149,7 +149,7 @@ void RecipeObj::touchHandler(engine::core::Event& e) {
     const auto& t = te->touch();
     if (t.phase() == engine::display::TouchPhase::Began) {
         tp = t.globalX();
-    } else if (t.phase() == engine::display::TouchPhase::Ended) {
+    } else if (t.lifted()) {
         if (std::fabs(t.globalX() - tp) >= TAP_SLOP) return;
         auto& shops = ShopMgr::getInstance();
         shops.nowShopId = _shopId;

@@ -35,6 +35,7 @@ class RecipeObj : public engine::display::Sprite {
     const engine::display::TextField& name() const { return *nameTxt; }
     engine::display::Button& autoButton() { return *autoBtn; }
     engine::display::Image& dish() { return *recipe; }
+    const engine::display::Image& card() const { return *bg; }
     bool chainPending() const;
 
   private:

@@ -156,7 +156,7 @@ void ShopInfo::init(int shopId, bool playSound) {
         engine::display::TouchEvent::TOUCH,
         [this](engine::core::Event& e) {
             auto* te = dynamic_cast<engine::display::TouchEvent*>(&e);
-            if (te && te->touch().phase() == engine::display::TouchPhase::Ended) toggleDesc();
+            if (te && te->touch().lifted()) toggleDesc();
         },
         this);
     if (playSound) SoundMgr::getInstance().playSound(manager::SOUND_POP_OPEN);

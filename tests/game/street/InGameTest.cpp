@@ -90,6 +90,22 @@ TEST_F(InGameTest, TheShopNameFitsItsPlateInEveryLanguage) {
     EXPECT_LT(openInterior(manager::ShopMgr::CHINESE).shopName().fontSizeUsed(), 20);
 }
 
+// The shop-name plate and its name lie clear of the heroine's face in every shop's room.
+TEST_F(InGameTest, TheNamePlateLeavesTheHeroinesFaceClear) {
+    for (int shop = 0; shop < 12; ++shop) {
+        auto& s = openInterior(shop);
+        auto her = manager::AniMgr::getInstance().getCharAni();
+        ASSERT_TRUE(her && her->zone(0));
+        const auto face = her->zone(0)->getBounds(nullptr);
+        const auto plate = s.namePlate().getBounds(nullptr);
+        EXPECT_FALSE(plate.intersects(face))
+            << "shop " << shop << ": plate " << plate.x << "," << plate.y << " face " << face.x
+            << "," << face.y << " " << face.width << "x" << face.height;
+        EXPECT_FALSE(s.shopName().getBounds(nullptr).intersects(face)) << "shop " << shop;
+        s.disposeTemporarily();
+    }
+}
+
 // The interior shows the shop's own room: its wall and floor, every placed item in depth
 // order, and the heroine in her shop pose and outfit at her record's place; leaving empties it.
 TEST_F(InGameTest, TheInteriorShowsTheShopsRoomAndLeavingEmptiesIt) {

@@ -1,13 +1,18 @@
 #include "engine/display/TextField.h"
 #include "game/Assets.h"
+#include "game/objects/board/BoardObj.h"
+#include "game/screens/InBoard.h"
 #include "game/ui/PopAttend.h"
 #include "game/ui/PopDataCode.h"
 #include "game/ui/PopExit.h"
 #include "game/ui/PopHeart.h"
 #include "game/ui/PopHelp.h"
+#include "game/ui/PopHouseRank.h"
 #include "game/ui/PopQuest.h"
 #include "game/ui/PopSetup.h"
 #include "game/ui/PopShop.h"
+#include "tests/game/friends/FriendsFixture.h"
+#include "tests/game/ui/Ink.h"
 #include "tests/game/ui/PopupFixture.h"
 
 namespace game::testing {
@@ -458,9 +463,31 @@ void expectTextsInside(const engine::display::DisplayObjectContainer& c, const s
             const auto r = t->getBounds(nullptr);
             EXPECT_TRUE(r.x >= -1 && r.y >= -1 && r.x + r.width <= 481 && r.y + r.height <= 801)
                 << at << ": \"" << t->text() << "\" off the stage";
+            // The box clips the drawing: a letter reaching past it loses its top or descender.
+            EXPECT_TRUE(liesInside(inkOf(*t), boxOf(*t)))
+                << at << ": \"" << t->text() << "\" drawn at " << str(inkOf(*t))
+                << ", cut by its box " << str(boxOf(*t));
         }
         if (auto* sub = dynamic_cast<const engine::display::DisplayObjectContainer*>(ch.get()))
             expectTextsInside(*sub, at);
+    }
+}
+
+// Each help title's letters, descenders too, lie on its bar clear of the bar's outline.
+void expectTitlesOnTheirBars(const ui::PopHelp& help, const std::string& lang) {
+    constexpr float OUTLINE = 2;
+    for (const auto& row : help.rows()) {
+        const engine::display::TextField* title = nullptr;
+        const engine::display::DisplayObject* bar = nullptr;
+        for (const auto& ch : row->titleBar().children()) {
+            if (auto* t = dynamic_cast<const engine::display::TextField*>(ch.get())) title = t;
+            if (dynamic_cast<const engine::display::Image*>(ch.get())) bar = ch.get();
+        }
+        ASSERT_TRUE(title && bar) << lang;
+        const auto ink = inkOf(*title), on = bar->getBounds(nullptr);
+        EXPECT_TRUE(liesInside(ink, on, OUTLINE))
+            << lang << ": \"" << title->text() << "\" drawn at " << str(ink) << " on its bar "
+            << str(on);
     }
 }
 
@@ -478,6 +505,7 @@ TEST_F(PopupsTest, EveryTextLiesInsideItsBoxInEachLanguage) {
                 if (auto* p = dynamic_cast<ui::PopBase*>(c.get()); p && p->isOpen()) pop = p;
             ASSERT_NE(pop, nullptr) << key;
             expectTextsInside(*pop, std::string(key) + " " + code);
+            if (auto* help = dynamic_cast<ui::PopHelp*>(pop)) expectTitlesOnTheirBars(*help, code);
             tapOn(buttonOf(*pop, "xBtn0000"));
             wait(0.35);
         }
@@ -553,6 +581,90 @@ TEST_F(PopupsTest, SettingsRowsLineUpInEachLanguage) {
         wait(0.35);
     }
     LangSetting::set(Lang::EN);
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+using manager::Lang;
+using manager::LangSetting;
+
+// The street's shop panel, the contest board and the kitchen ranking, in each language.
+class PanelTextsTest : public FriendsFixture {
+  protected:
+    void speak(Lang lang, const char* code) {
+        TearDown();
+        SetUp();
+        LangSetting::set(lang);
+        Main::LANG = code;
+        manager::DataMgr::getInstance().init();
+    }
+};
+
+TEST_F(PanelTextsTest, EveryTextLiesInsideItsBoxAndClearOfWhatCoversIt) {
+    const std::pair<Lang, const char*> langs[] = {
+        {Lang::KO, "ko"}, {Lang::JA, "ja"}, {Lang::EN, "en"}};
+    for (const auto& [lang, code] : langs) {
+        // Each shop's menu names, whole in their boxes and below their cards.
+        speak(lang, code);
+        openStreet();
+        for (int shop = 0; shop < 12; ++shop) {
+            panel().init(shop);
+            frames(2);
+            for (const auto& slot : panel().slots()) {
+                const auto& name = slot->name();
+                const std::string at = std::string(code) + " shop " + std::to_string(shop) + " \"" +
+                                       name.text() + "\"";
+                EXPECT_TRUE(name.layout().fits) << at << " overflows its box";
+                const auto ink = inkOf(name), card = slot->card().getBounds(nullptr);
+                EXPECT_TRUE(liesInside(ink, boxOf(name))) << at << " cut by its box";
+                EXPECT_GE(ink.y, card.bottom()) << at << " drawn over its card " << str(card);
+            }
+        }
+        // The kitchen ranking.
+        _game->showCustomPopup("houseRank");
+        transport.answer("get_house_rank",
+                         {{"rank", {row("30", 1, 1, 90, "Mina"), row("31", 2, 2, 50, "요리사")}},
+                          {"my_rank", 4},
+                          {"my_like", 17},
+                          {"my_shopId", 2}});
+        frames(20);
+        expectTextsInside(rankPopup(), std::string("ranking ") + code);
+        rankPopup().close();
+        frames(30);
+
+        // The contest board's cards, clear of the back button that lies over them.
+        auto* board = dynamic_cast<screens::InBoard*>(_game->screen("board"));
+        board->initialize();
+        nlohmann::json rows = nlohmann::json::array();
+        for (int i = 1; i <= 2; ++i)
+            rows.push_back({{"idx", i},
+                            {"custno", "50" + std::to_string(i)},
+                            {"nick", i == 1 ? "Mina" : "요리사님"},
+                            {"filename", "contest/x.jpg"},
+                            {"vote", 12345},
+                            {"regdt", "2026-12-28 10:11:12"}});
+        transport.answer("contestList", {{"rank", rows}, {"cnt", 2}});
+        frames(2);
+        const auto back = board->backBtn()->getBounds(nullptr);
+        for (const auto& card : board->cards()) {
+            // The list runs on below the stage; a card there is seen once scrolled up.
+            if (!card->visible() || card->getBounds(nullptr).bottom() > 800) continue;
+            expectTextsInside(*card, std::string("contest card ") + code);
+            for (const auto& ch : card->children()) {
+                if (auto* t = dynamic_cast<const engine::display::TextField*>(ch.get())) {
+                    EXPECT_FALSE(inkOf(*t).intersects(back))
+                        << code << ": \"" << t->text() << "\" under the back button";
+                }
+            }
+        }
+        board->disposeTemporarily();
+    }
+    LangSetting::set(Lang::EN);
+    Main::LANG = "en";
 }
 
 }  // namespace

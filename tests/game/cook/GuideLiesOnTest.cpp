@@ -1,7 +1,7 @@
-// Guides that lay beside what they move: the peeler taken from under the potato's arrow (K_6),
-// the piping circle that filled only a ring (C_4), the roast circle left at the pan's middle
-// once the patty was pushed aside (E_1); and the guide check over all steps, which names the
-// step when a guide is moved off its tool.
+// Guides that lay beside what they move: the peeler taken from under the potato's arrow (K_6)
+// and the fork beside the crust's (L_3), the piping circle that filled only a ring (C_4), the
+// roast circle left at the pan's middle once the patty was pushed aside (E_1); and the guide
+// check over all steps, which names the step when a guide is moved off its tool.
 #include <cmath>
 
 #include "game/cook/LookChecks.h"
@@ -12,6 +12,7 @@
 #include "game/cook/kit/FireButtonAction.h"
 #include "game/cook/kit/PaintAction.h"
 #include "game/cook/kit/PhysicsRoastAction.h"
+#include "game/cook/kit/SwipeAction.h"
 #include "tests/game/cook/RealStepFixture.h"
 
 namespace game::testing {
@@ -80,6 +81,23 @@ TEST_F(GuideLiesOnTest, K6TheTapHandLiesOnThePeelerTheStrokeStartsOn) {
     // The hand and the arrow stay for the stroke that does start on the peeler.
     EXPECT_TRUE(hand->visible());
     EXPECT_TRUE(finishStep("K_6")) << _why;
+}
+
+// The fork's double arrow lies on the crust it pricks; the tap hand on the fork, which the
+// pricks must start on.
+TEST_F(GuideLiesOnTest, L3TheTapHandLiesOnTheForkThePricksStartOn) {
+    ASSERT_TRUE(cookUpTo("L_3")) << _result;
+    cook::kit::SwipeAction* prick = nullptr;
+    ASSERT_TRUE(playUntil([&] {
+        prick = dynamic_cast<cook::kit::SwipeAction*>(running());
+        return prick && prick->hint();
+    })) << _result;
+    wait(0.2);
+    auto* hand = cook()->touchGuide();
+    ASSERT_TRUE(hand->visible());
+    EXPECT_TRUE(prick->tool->getBounds(nullptr).contains(stagePos(*hand)));
+    EXPECT_EQ(cook::LookChecks::guideFault(*cook()), "");
+    EXPECT_TRUE(finishStep("L_3")) << _why;
 }
 
 // The circle over the cream is the piping's way: the bag's nozzle carried onto the drawn ring

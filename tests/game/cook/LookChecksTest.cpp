@@ -73,8 +73,7 @@ const std::map<std::string, std::string> KNOWN_LOOK_FAULTS = {
     // Guides placed where the step's numbers put them, beside what takes the touch or over
     // a stage-wide gesture's empty room: the steamer's lift arrow above the lid, the hinged
     // lids' and the anywhere-stir's arrows above the vessel, the yogurt machine's drag-out
-    // hand above its front, the free swipe's arrow above the food; the fork's double arrow on
-    // the crust while the fork beside it must be taken.
+    // hand above its front, the free swipe's arrow above the food.
     {"H_1 -: guide", "7:3"},
     {"I_6 open: guide", "8:0 8:1 8:2 8:3"},
     {"I_6 removeMat: guide", "8:0 8:1 8:2 8:3"},
@@ -82,7 +81,6 @@ const std::map<std::string, std::string> KNOWN_LOOK_FAULTS = {
     {"L_12 open: guide", "11:4"},
     {"L_14 close: guide", "11:4"},
     {"L_14 mix: guide", "11:4"},
-    {"L_3 fork: guide", "11:0 11:1 11:2 11:3 11:4 11:5"},
 };
 
 bool listed(const std::string& key, const std::string& dish) {

@@ -28,6 +28,17 @@ class GuideLiesOnTest : public RealStepFixture {
         play(false);
         return ok;
     }
+    // Plays until the running action is an A whose tool is in and takes touches (it publishes
+    // its stroke), then stops the player (null: never).
+    template <class A>
+    A* playUntilArmed() {
+        A* a = nullptr;
+        const bool ok = playUntil([&] {
+            a = dynamic_cast<A*>(running());
+            return a && a->hint();
+        });
+        return ok ? a : nullptr;
+    }
     // A finger on `from`, moved in even steps through each point, lifted at the last.
     void stroke(engine::Point from, const std::vector<engine::Point>& to, int perLeg = 12) {
         auto& app = harness().app();
@@ -87,11 +98,8 @@ TEST_F(GuideLiesOnTest, K6TheTapHandLiesOnThePeelerTheStrokeStartsOn) {
 // pricks must start on.
 TEST_F(GuideLiesOnTest, L3TheTapHandLiesOnTheForkThePricksStartOn) {
     ASSERT_TRUE(cookUpTo("L_3")) << _result;
-    cook::kit::SwipeAction* prick = nullptr;
-    ASSERT_TRUE(playUntil([&] {
-        prick = dynamic_cast<cook::kit::SwipeAction*>(running());
-        return prick && prick->hint();
-    })) << _result;
+    auto* prick = playUntilArmed<cook::kit::SwipeAction>();
+    ASSERT_NE(prick, nullptr) << _result;
     wait(0.2);
     auto* hand = cook()->touchGuide();
     ASSERT_TRUE(hand->visible());
@@ -104,10 +112,7 @@ TEST_F(GuideLiesOnTest, L3TheTapHandLiesOnTheForkThePricksStartOn) {
 // and turned round it, as a player follows it, covers the cream (60 of its 64 cells).
 TEST_F(GuideLiesOnTest, C4PipingRoundTheDrawnCircleCoversTheCream) {
     ASSERT_TRUE(cookUpTo("C_4")) << _result;
-    ASSERT_TRUE(playUntil([&] {
-        auto* paint = dynamic_cast<cook::kit::PaintAction*>(running());
-        return paint && paint->hint();
-    })) << _result;
+    ASSERT_NE(playUntilArmed<cook::kit::PaintAction>(), nullptr) << _result;
     auto* step = dynamic_cast<cook::RecipeC_4*>(cook()->nowScene());
     ASSERT_NE(step, nullptr);
     auto* rot = cook()->rotGuide();
@@ -135,11 +140,8 @@ TEST_F(GuideLiesOnTest, C4PipingRoundTheDrawnCircleCoversTheCream) {
 // finishes the griddle.
 TEST_F(GuideLiesOnTest, E1TheRoastCircleFollowsThePattyPushedAside) {
     ASSERT_TRUE(cookUpTo("E_1")) << _result;
-    cook::kit::PhysicsRoastAction* roast = nullptr;
-    ASSERT_TRUE(playUntil([&] {
-        roast = dynamic_cast<cook::kit::PhysicsRoastAction*>(running());
-        return roast && roast->hint();
-    })) << _result;
+    auto* roast = playUntilArmed<cook::kit::PhysicsRoastAction>();
+    ASSERT_NE(roast, nullptr) << _result;
     auto* patty = roast->pieces.front();
     const engine::Point start = stagePos(*patty);
     // The turner's tip carried left of the patty, then pushing it to the right.

@@ -103,6 +103,9 @@ void GuidePlayer::update() {
     if (!_queue.empty()) {
         Touch t = _queue.front();
         _queue.pop_front();
+        // What the player reads as it starts a gesture must lie on what the gesture works.
+        if (_looks && _onCook && t.phase == TouchPhase::Began)
+            if (CookObj* cook = cookObj()) _looks->checkGuides(*cook);
         _inject(t.phase, t.x, t.y);
         if (_queue.empty()) _cooldown = COOLDOWN;
         return;

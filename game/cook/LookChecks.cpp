@@ -4,20 +4,35 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/display/Button.h"
+#include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/RenderTexture.h"
+#include "engine/display/TouchEvent.h"
 #include "engine/render/Renderer.h"
 #include "game/cook/CookObj.h"
 #include "game/cook/ProgressObj.h"
 #include "game/cook/RecipeStep.h"
+#include "game/cook/ani/GuideAni.h"
+#include "game/cook/cut/CutIngredient.h"
+#include "game/cook/cut/CuttingBoardStep.h"
 #include "game/cook/kit/DragInAction.h"
+#include "game/cook/kit/DragOutAction.h"
 #include "game/cook/kit/EggCrackAction.h"
+#include "game/cook/kit/FireButtonAction.h"
 #include "game/cook/kit/KitStep.h"
+#include "game/cook/kit/LidAction.h"
+#include "game/cook/kit/MachineAction.h"
 #include "game/cook/kit/PaintAction.h"
+#include "game/cook/kit/PhysicsRoastAction.h"
 #include "game/cook/kit/PourAction.h"
 #include "game/cook/kit/SprinkleAction.h"
+#include "game/cook/kit/StageInput.h"
 #include "game/cook/kit/StirAction.h"
 #include "game/cook/kit/SwipeAction.h"
+#include "game/cook/kit/TapAction.h"
+#include "game/cook/kit/ToolAction.h"
 #include "game/cook/kit/VesselLayers.h"
+#include "game/cook/menu/MenuObj.h"
 #include "game/objects/ani/CharAni.h"
 #include "game/screens/InCook.h"
 
@@ -278,6 +293,207 @@ void LookChecks::checkStirTool(RecipeStep& scene) {
     if (opaque > 0 && static_cast<float>(hidden) > HIDDEN_SHARE * static_cast<float>(opaque))
         failure("tool under", "drawn under the scene: " + std::to_string(hidden) + " of its " +
                                   std::to_string(opaque) + " px hidden");
+}
+
+// ---- The guides ------------------------------------------------------------------------------
+
+namespace {
+
+struct ShownGuide {
+    const char* what;
+    const DisplayObject* o;
+    enum class Kind { Hand, Arrow, Circle } kind;
+};
+
+engine::Point stagePoint(const DisplayObject& o) {
+    return o.parent() ? o.parent()->localToGlobal({o.x(), o.y()}) : engine::Point{o.x(), o.y()};
+}
+
+Rect grown(const Rect& r, float by) {
+    return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
+}
+
+// Things that take a touch now: shown, touchable all the way up, and listening to touches
+// (or a button or card that answers a tap). The scene's own root and pictures as large as
+// the stage are the background, not something to take.
+void grips(const DisplayObject& o, const DisplayObject& root, std::vector<Rect>& out) {
+    if (!o.visible() || !o.touchable() || o.alpha() <= 0.02f) return;
+    if (dynamic_cast<const GuideAni*>(&o)) return;
+    bool takes = false;
+    if (auto* b = dynamic_cast<const engine::display::Button*>(&o))
+        takes = b->enabled();
+    else if (auto* card = dynamic_cast<const MenuObj*>(&o))
+        takes = card->answering();
+    else
+        takes = &o != &root && o.hasEventListener(engine::display::TouchEvent::TOUCH);
+    if (takes) {
+        Rect r = o.getBounds(nullptr);
+        if (!r.empty() && r.width * r.height < 0.8f * W * H) out.push_back(r);
+    }
+    if (auto* c = dynamic_cast<const engine::display::DisplayObjectContainer*>(&o))
+        for (int i = 0; i < c->numChildren(); ++i) grips(*c->getChildAt(i), root, out);
+}
+
+void add(std::vector<Rect>& out, const DisplayObject* o) {
+    if (!o || !o->isOnStage()) return;
+    Rect r = o->getBounds(nullptr);
+    if (!r.empty()) out.push_back(r);
+}
+
+// The place the running kit action works on (its vessel, target, food or pieces).
+std::vector<Rect> placeOf(kit::KitStep& step) {
+    std::vector<Rect> out;
+    kit::KitAction* a = step.action(step.nowAct());
+    if (auto* d = dynamic_cast<kit::DragInAction*>(a)) {
+        add(out, d->target);
+        add(out, d->item.get());
+    } else if (auto* o = dynamic_cast<kit::DragOutAction*>(a)) {
+        add(out, o->vessel);
+        add(out, o->item.get());
+        add(out, o->piece);
+    } else if (auto* s = dynamic_cast<kit::StirAction*>(a)) {
+        add(out, s->area);
+        add(out, s->contents);
+    } else if (auto* p = dynamic_cast<kit::PaintAction*>(a)) {
+        add(out, p->area);
+    } else if (auto* r = dynamic_cast<kit::PhysicsRoastAction*>(a)) {
+        for (auto* piece : r->pieces) add(out, piece);
+    } else if (auto* w = dynamic_cast<kit::SwipeAction*>(a)) {
+        add(out, w->target);
+        add(out, w->line);
+        add(out, w->tool.get());
+    } else if (auto* l = dynamic_cast<kit::LidAction*>(a)) {
+        add(out, l->lid.get());
+        add(out, l->vessel);
+    } else if (auto* t = dynamic_cast<kit::TapAction*>(a)) {
+        add(out, t->target);
+    } else if (auto* m = dynamic_cast<kit::MachineAction*>(a)) {
+        add(out, m->button.get());
+    } else if (auto* f = dynamic_cast<kit::FireButtonAction*>(a)) {
+        add(out, f->button.get());
+    } else if (auto* k = dynamic_cast<kit::ToolAction*>(a)) {
+        add(out, k->tool());
+    }
+    if (auto* v = dynamic_cast<kit::VesselLayers*>(&step); v && out.empty())
+        add(out, v->dropTarget);
+    return out;
+}
+
+std::string rects(const std::vector<Rect>& rs) {
+    std::string s;
+    for (const auto& r : rs) s += (s.empty() ? "" : " ") + rectText(r);
+    return s.empty() ? "none" : s;
+}
+
+float share(const Rect& a, const Rect& b) {
+    if (!a.intersects(b)) return 0;
+    Rect i = a.intersection(b);
+    float smaller = std::min(a.width * a.height, b.width * b.height);
+    return smaller > 0 ? i.width * i.height / smaller : 0;
+}
+
+// The guide lies on one of `rs`: a hand's tip, a circle's middle inside (a hand a little
+// around); an arrow over a good part of it.
+bool liesOn(const ShownGuide& g, const std::vector<Rect>& rs) {
+    const engine::Point p = stagePoint(*g.o);
+    const Rect b = g.o->getBounds(nullptr);
+    for (const auto& r : rs) {
+        switch (g.kind) {
+            case ShownGuide::Kind::Hand:
+                if (grown(r, LookChecks::HAND_REACH).contains(p)) return true;
+                break;
+            case ShownGuide::Kind::Circle:
+                if (r.contains(p)) return true;
+                break;
+            case ShownGuide::Kind::Arrow:
+                if (share(b, r) >= LookChecks::ARROW_SHARE) return true;
+                break;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string LookChecks::guideFault(CookObj& cook) {
+    RecipeStep* scene = cook.state() == CookObj::State::Running ? cook.nowScene() : nullptr;
+    if (!scene) return "";
+    std::vector<ShownGuide> onScreen;
+    auto see = [&](const char* what, const DisplayObject* o, ShownGuide::Kind k) {
+        if (shown(o)) onScreen.push_back({what, o, k});
+    };
+    using K = ShownGuide::Kind;
+    see("the tap hand", cook.touchGuide(), K::Hand);
+    see("the drag hand", cook.dragGuide(), K::Hand);
+    see("the press hand", cook.pressGuide(), K::Hand);
+    see("the straight arrow", cook.dirGuide(), K::Arrow);
+    see("the double arrow", cook.shakeGuide(), K::Arrow);
+    see("the circular arrow", cook.rotGuide(), K::Circle);
+    std::vector<Rect> place;
+    bool anywhere = false;
+    std::string act = "-";
+    if (auto* board = dynamic_cast<cut::CuttingBoardStep*>(scene); board && board->stage()) {
+        see("the board's tap hand", cut::CutTemplete::touchGuide, K::Hand);
+        see("the board's arrow", cut::CutTemplete::dirArrow, K::Arrow);
+        see("the board's double arrow", cut::CutTemplete::shakeArrow, K::Arrow);
+        auto* food = dynamic_cast<cut::CutIngredient*>(
+            board->stage()->ingredient(board->stage()->nowType()));
+        if (!food || !food->listening() || food->done()) return "";
+        anywhere = food->listensToStage();
+        add(place, food);
+        add(place, board->stage()->board());
+        act = std::to_string(board->stage()->nowType());
+    } else if (auto* kit = dynamic_cast<kit::KitStep*>(scene)) {
+        place = placeOf(*kit);
+        anywhere = kit::StageInput::listeningFor(*kit);
+        act = kit->nowAct().empty() ? "-" : kit->nowAct();
+    }
+    if (onScreen.empty()) return "";
+    std::vector<Rect> takes;
+    grips(*scene, *scene, takes);
+    // Nothing takes a touch yet (the action is still arming), or a touch anywhere works on a
+    // place the action does not name: nothing to hold the guides against.
+    if (takes.empty() && (!anywhere || place.empty())) return "";
+    std::vector<Rect> either = takes;
+    either.insert(either.end(), place.begin(), place.end());
+    const std::string where =
+        ": what takes the touch " + rects(takes) + ", worked on " + rects(place);
+    const std::string key = scene->stepName() + " " + act + ": ";
+    for (const auto& g : onScreen) {
+        if (!liesOn(g, either)) {
+            auto p = stagePoint(*g.o);
+            return key + std::string(g.what) + " at (" + std::to_string(int(p.x)) + "," +
+                   std::to_string(int(p.y)) + ") lies on nothing the action moves or works on" +
+                   where;
+        }
+    }
+    // Where the touch must begin on something, a hand or an arrow shows it.
+    if (anywhere || takes.empty()) return "";
+    bool pointing = false, onGrip = false;
+    for (const auto& g : onScreen) {
+        if (g.kind == K::Circle) continue;
+        pointing = true;
+        onGrip = onGrip || liesOn(g, takes);
+    }
+    if (pointing && !onGrip) {
+        std::string guides;
+        for (const auto& g : onScreen) {
+            auto p = stagePoint(*g.o);
+            guides += std::string(guides.empty() ? "" : ", ") + g.what + " at (" +
+                      std::to_string(int(p.x)) + "," + std::to_string(int(p.y)) + ")";
+        }
+        return key + "no hand or arrow lies on what takes the touch (" + guides + ")" + where;
+    }
+    return "";
+}
+
+void LookChecks::checkGuides(CookObj& cook) {
+    if (!_now) return;
+    const std::string f = guideFault(cook);
+    if (f.empty()) return;
+    // "K_6 42: the straight arrow ..." is filed under the action the checks follow.
+    const size_t colon = f.find(": ");
+    failure("guide", colon == std::string::npos ? f : f.substr(colon + 2));
 }
 
 }  // namespace game::cook

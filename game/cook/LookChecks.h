@@ -34,9 +34,22 @@ class RecipeStep;
 //    hide a quarter of the bar (a sixteenth of her face); at its end not a tenth (a fortieth).
 // While a stirring tool stands at its place it is checked too: drawn over its vessel, and its
 // picture's tip at its pivot (nothing of it hangs below).
+// At each gesture's start (the guide-following player's touch-down) the guides shown are
+// checked too: every hand and arrow lies on what the running action moves (a held tool, an
+// item, a button: what takes the touch) or on the place it works on (the vessel, the food, the
+// pieces being pushed); where the touch must begin on something, a hand or straight or double
+// arrow lies on it. The circular arrow lies over what is stirred, its tool beside it.
 // A failure names the step and the action: "I_5 milk: contents ...".
 class LookChecks {
   public:
+    // What is wrong with the guides shown now ("K_6 -: the straight arrow ..."; empty:
+    // nothing). Needs no renderer: it reads the bounds of what is shown.
+    static std::string guideFault(CookObj& cook);
+    // px around a target a hand's fingertip may stand (the drag-in hand stands below and left
+    // of the item it takes, toward the vessel)
+    static constexpr float HAND_REACH = 32;
+    static constexpr float ARROW_SHARE = 0.15f;  // of the smaller that an arrow must overlap
+
     static constexpr int COVER_EVERY = 30;   // frames between cover checks in an action
     static constexpr int MIN_CHANGED = 150;  // px a change of contents shows at least
     // Of the bar or the face, the share that may be covered at an action's end (an edge
@@ -58,6 +71,8 @@ class LookChecks {
     void update(CookObj* cook);
     // Ends the action under way (the run is over).
     void finish();
+    // A gesture starts on the cooking screen: the guides shown are checked (guideFault).
+    void checkGuides(CookObj& cook);
 
     const std::vector<std::string>& failures() const { return _failures; }
     // `o` drawn alone as the stage places it: straight RGBA of the stage, top row first.

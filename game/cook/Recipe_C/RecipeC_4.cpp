@@ -48,7 +48,8 @@ void RecipeC_4::drawScene() {
     paint->tool = tong;
     paint->place = {340, 480};
     paint->area = cream.get();
-    paint->guide = {240, 490};
+    // The circle over the cream's middle: a nozzle turned round its ring covers the cream.
+    paint->guide = {cream->x() + cream->width() / 2, cream->y() + cream->height() / 2};
     paint->onDone = [this] {
         cream->setCurrentFrame(_choice);
         cream->setVisible(true);

@@ -101,9 +101,10 @@ void RecipeE_1::drawScene() {
         roast->soundEvery = SOUND_EVERY;
         roast->nextDelay = 1.0;  // the toasted bun lies there a second before it may go
         // The paddle pushes the light bun ahead of the turner: a push that reaches it counts,
-        // and the guide stays until the bun is done.
+        // and the guide stays until the bun is done, on the bun wherever it is pushed.
         roast->reach = PADDLE_REACH;
         roast->guideUntilDone = true;
+        roast->guideFollows = true;
         roast->onTick = [this, h](int) { pieces[static_cast<size_t>(h)]->overlap(0.01); };
         roasts.push_back(roast);
 

@@ -70,6 +70,8 @@ void RecipeL_3::drawScene() {
     prick->useBar = true;
     prick->endEffect = kit::SwipeAction::EndEffect::Sparkle;
     prick->guide = {kit::Guide::Kind::Shake, {240, 480}, 90};
+    // The pricks start on the fork beside the crust.
+    prick->handOnTool = true;
     prick->onStroke = [this](int before) {
         vWhole[static_cast<size_t>(before)]->setVisible(true);
         sfx(manager::SOUND_TOUCH);

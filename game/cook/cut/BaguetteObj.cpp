@@ -33,6 +33,8 @@ void BaguetteObj::start() {
     later(0.8, [this, lx] {
         showLine(DIR_DOWN, lx, 515);
         showArrow(DIR_SHAKE, 60, 520, 90);
+        // The saw starts on the knife.
+        handOn(*knife, {200, 30});
         listenOn(*knife);
     });
 }
@@ -40,6 +42,7 @@ void BaguetteObj::start() {
 void BaguetteObj::touchHandler(const engine::display::Touch& t) {
     if (_done) return;
     if (began(t)) {
+        hideHand();
         if (_cutCnt == 0 && _chopCnt == 0) hideArrow();
     } else if (ended(t)) {
         _cutFlag = true;

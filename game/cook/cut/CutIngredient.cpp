@@ -1,11 +1,14 @@
 #include "game/cook/cut/CutIngredient.h"
 
+#include <cmath>
+
 #include "engine/core/Juggler.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TouchEvent.h"
 #include "engine/display/Tweens.h"
 #include "game/cook/OnAdded.h"
 #include "game/cook/ProgressObj.h"
+#include "game/cook/ani/GuideAni.h"
 
 namespace game::cook::cut {
 
@@ -58,6 +61,21 @@ void CutIngredient::listenStage() {
     _stageListener = st->addEventListener(
         TouchEvent::TOUCH,
         [this](engine::core::Event& e) { onTouch(static_cast<TouchEvent&>(e).touch()); }, this);
+}
+
+void CutIngredient::handOn(const engine::display::DisplayObject& tool, engine::Point rest) {
+    if (!touchGuide || !tool.parent()) return;
+    const auto r = tool.getBounds(tool.parent());
+    const engine::Point mid{r.x + r.width / 2 + rest.x - tool.x(),
+                            r.y + r.height / 2 + rest.y - tool.y()};
+    auto at = tool.parent()->localToGlobal(mid);
+    if (auto* parent = touchGuide->parent()) at = parent->globalToLocal(at);
+    touchGuide->init();
+    touchGuide->setPosition(std::round(at.x), std::round(at.y));
+}
+
+void CutIngredient::hideHand() {
+    if (touchGuide && touchGuide->visible()) touchGuide->destroy();
 }
 
 void CutIngredient::listenOn(engine::display::DisplayObject& tool) {

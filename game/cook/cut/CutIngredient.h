@@ -36,6 +36,8 @@ class CutIngredient : public CutTemplete {
     // For tests and the guide-following player.
     // Takes the player's touches now (a food with touches of its own says so itself).
     virtual bool listening() const { return _stageListener != 0 || _toolListener != 0; }
+    // A touch anywhere on the stage counts now (else only one on its own tool).
+    bool listensToStage() const { return _stageListener != 0; }
     int cutCnt() const { return _cutCnt; }
     bool cutFlag() const { return _cutFlag; }
     int gesture() const { return _type; }
@@ -53,6 +55,10 @@ class CutIngredient : public CutTemplete {
     void listenStage();
     void listenOn(engine::display::DisplayObject& tool);
     void stopListening();
+    // The tap hand on the middle of a tool of its own that a stroke must begin on, as the tool
+    // stands at `rest` (its position in its parent); hideHand() takes it away, arrows staying.
+    void handOn(const engine::display::DisplayObject& tool, engine::Point rest);
+    static void hideHand();
     // A delayed call owned by the ingredient.
     uint64_t later(double delay, std::function<void()> fn);
     // incScore, no more touches, the callback `delay` later.

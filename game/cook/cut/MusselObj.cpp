@@ -24,11 +24,14 @@ void MusselObj::start() {
     tweenOf(*sponge, 0.3).to(props::x(*sponge), 180);
     later(0.3, [this] {
         showArrow(DIR_SHAKE, 240, 560);
+        // The scrub starts on the sponge, beside the shell the arrow lies on.
+        handOn(*sponge, {180, 0});
         listenOn(*sponge);
     });
 }
 
 void MusselObj::touchHandler(const engine::display::Touch& t) {
+    if (!_done && began(t)) hideHand();
     if (_done || !moved(t)) return;
     auto mv = move(t);
     sponge->setPosition(sponge->x() + mv.x, sponge->y() + mv.y);

@@ -120,6 +120,12 @@ void Peeler::openPeel() {
         showArrow(DIR_DOWN, ax, ay);
         listenOn(*peeler);
     };
+    // The stroke starts on the peeler, not on the skin the arrow lies on: once it is in, the
+    // tap hand shows what to take first (the arrow stays where it is).
+    _taken = false;
+    later(0.3, [this] {
+        if (_type == DIR_PEEL && !_taken) handOn(*peeler, {_spec.peelerX, _spec.peelerY});
+    });
     if (wait <= 0)
         open();
     else
@@ -142,7 +148,11 @@ void Peeler::touchHandler(const engine::display::Touch& t) {
     }
     if (_type == DIR_PEEL) {
         if (began(t)) {
-            if (!_spec.cover) hideArrow();
+            _taken = true;
+            if (!_spec.cover)
+                hideArrow();
+            else
+                hideHand();
         } else if (moved(t)) {
             auto mv = move(t);
             peeler->setPosition(peeler->x() + mv.x, peeler->y() + mv.y);
@@ -273,6 +283,11 @@ void Peeler::coverTap() {
 void Peeler::addGuides(CutGuides& g) const {
     CutIngredient::addGuides(g);
     if (_done || _type != DIR_PEEL || !listening()) return;
+    // While the peeler still slides in, nothing is asked yet.
+    if (!_taken && std::fabs(peeler->x() - _spec.peelerX) > 0.5f) {
+        g = CutGuides{};
+        return;
+    }
     // The arrow only says "down": the peeler has to be taken over the skin, column by column.
     auto p = localToGlobal({peeler->x(), peeler->y()});
     engine::Rect area = canvas->getBounds(nullptr);

@@ -77,6 +77,7 @@ class Peeler : public CutIngredient {
     int _step = 0;
     bool _peeled = false;
     bool _stamped = false;
+    bool _taken = false;  // the peeler has been touched since it came in
     int _lengthwise = 0;
     bool _crossing = false;
 };

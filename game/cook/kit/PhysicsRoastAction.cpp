@@ -17,6 +17,25 @@ engine::Point PhysicsRoastAction::point() const {
     return KitStep::stagePos(*turner);
 }
 
+engine::Point PhysicsRoastAction::middle() const {
+    float x = 0, y = 0;
+    int n = 0;
+    for (auto* p : pieces) {
+        if (!p || !p->parent()) continue;
+        auto at = KitStep::stagePos(*p);
+        x += at.x;
+        y += at.y;
+        ++n;
+    }
+    return n ? engine::Point{x / static_cast<float>(n), y / static_cast<float>(n)} : guide;
+}
+
+engine::Point PhysicsRoastAction::guideNow() const {
+    if (!guideFollows) return guide;
+    auto m = middle();
+    return {std::round(m.x + _offset.x), std::round(m.y + _offset.y)};
+}
+
 // A piece's pictures as rectangles turned and placed with it, whatever their alpha.
 bool PhysicsRoastAction::hits(engine::display::DisplayObject& piece, engine::Point stage) const {
     if (!piece.parent()) return false;
@@ -30,9 +49,12 @@ bool PhysicsRoastAction::hits(engine::display::DisplayObject& piece, engine::Poi
 
 void PhysicsRoastAction::start(KitStep& step) {
     KitStep::cancel(_auto);
+    if (_step) _step->stopFrame(_follow);
     _step = &step;
     _done = false;
     _count = 0;
+    const auto m = middle();
+    _offset = {guide.x - m.x, guide.y - m.y};
     if (auto* bar = step.bar()) bar->initBar(total);
     _held.tool = turner;
     _held.place = place;
@@ -60,13 +82,24 @@ void PhysicsRoastAction::start(KitStep& step) {
     _held.onUp = [this](const Touch&) {
         if (world) world->act(PaddleWorld::ENDED);
     };
+    if (guideFollows) {
+        _held.guideAt = [this] { return guideNow(); };
+        // While it is shown it moves with the pieces pushed about.
+        _follow = step.everyFrame([this] {
+            auto* rot = _step && !_done ? _step->cook().rotGuide() : nullptr;
+            if (!rot || !rot->visible()) return;
+            const auto at = guideNow();
+            if (std::abs(rot->x() - at.x) >= 1 || std::abs(rot->y() - at.y) >= 1)
+                _step->cook().showRotGuide(static_cast<int>(at.x), static_cast<int>(at.y));
+        });
+    }
     _held.start(step);
     if (autoTicks) autoTick();
 }
 
 std::optional<GestureHint> PhysicsRoastAction::hint() const {
     if (autoTicks || !_step || _done || !turner || !_held.armed()) return std::nullopt;
-    return ToolStrokes::circles(*turner, point(), guide, 40, 4);
+    return ToolStrokes::circles(*turner, point(), guideNow(), 40, 4);
 }
 
 void PhysicsRoastAction::autoTick() {
@@ -84,6 +117,7 @@ void PhysicsRoastAction::tick() {
     bool full = bar ? bar->incBar() : false;
     if (!full && _count < total) return;
     _done = true;
+    _step->stopFrame(_follow);
     _held.hideGuide();
     if (world) world->act(PaddleWorld::ENDED);
     _held.putAway(0.5);
@@ -95,6 +129,7 @@ void PhysicsRoastAction::tick() {
 
 void PhysicsRoastAction::stop() {
     KitStep::cancel(_auto);
+    if (_step) _step->stopFrame(_follow);
     _held.stop();
     _done = true;
     _step = nullptr;

@@ -52,6 +52,9 @@ class PhysicsRoastAction : public KitAction, public Hinted {
     float reach = 0;
     // The guide stays while the turner is held, until the total is reached.
     bool guideUntilDone = false;
+    // The guide goes where the pieces are pushed (keeping its offset from them at the start),
+    // so it always shows what to work on.
+    bool guideFollows = false;
     std::function<void(int count)> onTick;
     std::function<void()> onDone;
 
@@ -66,10 +69,15 @@ class PhysicsRoastAction : public KitAction, public Hinted {
     void tick();
     void autoTick();
     engine::Point point() const;
+    // The pieces' middle on the stage (the guide's place without pieces).
+    engine::Point middle() const;
+    // Where the guide stands now.
+    engine::Point guideNow() const;
     bool hits(engine::display::DisplayObject& piece, engine::Point stage) const;
     KitStep* _step = nullptr;
     HeldTool _held;
-    uint64_t _auto = 0;
+    uint64_t _auto = 0, _follow = 0;
+    engine::Point _offset{};
     int _count = 0;
     bool _done = false;
 };

@@ -14,6 +14,13 @@ using engine::display::Touch;
 using engine::display::TouchEvent;
 using engine::display::TouchPhase;
 
+namespace {
+std::set<const StageInput*>& live() {
+    static std::set<const StageInput*> inputs;
+    return inputs;
+}
+}  // namespace
+
 StageInput::~StageInput() {
     stop();
 }
@@ -31,10 +38,18 @@ void StageInput::listen(KitStep& step, Fn fn, Earlier earlier) {
     _id = stage->addEventListener(
         TouchEvent::TOUCH,
         [this](engine::core::Event& e) { handle(static_cast<TouchEvent&>(e).touch()); }, this);
+    live().insert(this);
+}
+
+bool StageInput::listeningFor(const DisplayObject& step) {
+    for (const auto* in : live())
+        if (in->_id && in->_step == &step && in->_stepAlive.alive()) return true;
+    return false;
 }
 
 void StageInput::stop() {
     if (_id && _stage && _stageAlive.alive()) _stage->removeEventListener(_id);
+    live().erase(this);
     _id = 0;
     _stage = nullptr;
     _step = nullptr;

@@ -46,6 +46,8 @@ class StageInput : public engine::core::Owner {
     void listen(KitStep& step, Fn fn, Earlier earlier = Earlier::Ignored);
     void stop();
     bool listening() const { return _id != 0; }
+    // Some input listens to the whole stage for `step` now (a touch anywhere may do its work).
+    static bool listeningFor(const engine::display::DisplayObject& step);
 
     // The rule above, for a touch's target and the step.
     static bool counts(const engine::display::DisplayObject* target,

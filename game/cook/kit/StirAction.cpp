@@ -95,7 +95,8 @@ void StirAction::move(engine::Point m) {
 
 void StirAction::tick(int sign) {
     if (_done) return;
-    if (_ticks == 0) _step->cook().hideRotGuide();
+    // Every counted move hides the guide, also one shown again after a release.
+    _step->cook().hideRotGuide();
     int before = _ticks++;
     if (contents && sign != 0) contents->setRotation(contents->rotation() + 0.1f * sign);
     if (onTick) onTick(before, sign);

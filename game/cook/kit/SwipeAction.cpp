@@ -57,6 +57,13 @@ void SwipeAction::start(KitStep& step) {
         _held.onMove = [this](const Touch& t, Point m) { touched(t, m); };
         _held.onUp = [this](const Touch& t) { touched(t, {}); };
         _held.start(step);
+        if (handOnTool)
+            step.after(armDelay, [this] {
+                if (_done || !_step || !_held.armed()) return;
+                const auto r = tool->getBounds(nullptr);
+                _step->cook().showTouchGuide(static_cast<int>(r.x + r.width / 2),
+                                             static_cast<int>(r.y + r.height / 2));
+            });
         return;
     }
     if (guideDelay <= 0)
@@ -82,6 +89,7 @@ void SwipeAction::touched(const Touch& t, Point m) {
     if (_done || !_step) return;
     switch (t.phase()) {
         case TouchPhase::Began:
+            if (handOnTool) _step->cook().hideTouchGuide();
             if (hideGuideOnTouch) guide.hide(_step->cook());
             if (!touchSound.empty()) KitStep::sfx(touchSound);
             if (armOnTouch) _armedTouch = true;

@@ -73,6 +73,9 @@ class SwipeAction : public KitAction, public Hinted {
     Guide guide;
     double guideDelay = 0;
     bool hideGuideOnTouch = false;
+    // The tap hand on the held tool once it takes touches, until a touch-down (where the guide
+    // lies on what the tool works, not on the tool that has to be taken first).
+    bool handOnTool = false;
     std::string touchSound;  // SOUND_TOUCH unless told
     double fade = 0.5;
     double nextDelay = 0.5;

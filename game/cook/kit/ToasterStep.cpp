@@ -131,6 +131,7 @@ void ToasterStep::drawBread(size_t i) {
     roast->pieces = {piece.get()};
     roast->total = ROAST_TOTAL;
     roast->autoTicks = false;
+    roast->guideFollows = true;
     roast->soundEvery = 30;
     roast->nextDelay = 1.0;
     roast->onTick = [piece](int) { piece->overlap(0.01); };

@@ -1,7 +1,8 @@
 // Every dish cooked by the guide-following player on offscreen GL, with the look checks on: at
 // the end of each action, what the action added shows inside its vessel, its tool is gone, and
 // nothing of the step lies over the progress bar or the heroine's face; a stirring tool stands
-// over its vessel on its tip.
+// over its vessel on its tip; at each gesture's start every guide shown lies on what the
+// action moves or works on.
 #include <algorithm>
 #include <filesystem>
 #include <map>
@@ -38,8 +39,18 @@ const std::map<std::string, std::string> KNOWN_LOOK_FAULTS = {
     {"I_7 addMat: cover while working", "8:0 8:1 8:2 8:3"},
     {"I_7 milk: cover", "8:0 8:1 8:2 8:3"},
     {"I_8 kettle: cover while working", "8:0 8:1 8:2 8:3"},
-    {"K_10 sesameOil: contents", "10:1 10:3 10:5"},
     {"L_15 mat: contents", "11:5"},
+    // Guides placed where the step's numbers put them, beside what takes the touch or over
+    // a stage-wide gesture's empty room: the steamer's lift arrow above the lid, the hinged
+    // lids' and the anywhere-stir's arrows above the vessel, the yogurt machine's drag-out
+    // hand above its front, the free swipe's arrow above the food.
+    {"H_1 -: guide", "7:3"},
+    {"I_6 open: guide", "8:0 8:1 8:2 8:3"},
+    {"I_6 removeMat: guide", "8:0 8:1 8:2 8:3"},
+    {"J_9 open: guide", "9:3"},
+    {"L_12 open: guide", "11:4"},
+    {"L_14 close: guide", "11:4"},
+    {"L_14 mix: guide", "11:4"},
 };
 
 bool listed(const std::string& key, const std::string& dish) {

@@ -72,9 +72,10 @@ inline bool onPaint(const engine::display::Image& img, engine::Point at) {
 }
 
 // The share of the paint of the pictures of frame `frame` among `layer`'s children that the
-// children drawn after each of them cover, sampled on a grid over each picture's paint.
+// pictures drawn after each of them cover, sampled on a grid over each picture's paint; only
+// pictures whose frame begins with `over` count as covering.
 inline float shareCoveredByLater(const engine::display::DisplayObjectContainer& layer,
-                                 const std::string& frame) {
+                                 const std::string& frame, const std::string& over = "") {
     constexpr int NX = 24, NY = 12;
     int all = 0, covered = 0;
     for (int i = 0; i < layer.numChildren(); ++i) {
@@ -88,8 +89,9 @@ inline float shareCoveredByLater(const engine::display::DisplayObjectContainer& 
                      f.offsetY + f.region.height * (static_cast<float>(gy) + 0.5f) / NY});
                 ++all;
                 for (int j = i + 1; j < layer.numChildren(); ++j) {
-                    auto* over = dynamic_cast<engine::display::Image*>(layer.getChildAt(j));
-                    if (over && over->visible() && onPaint(*over, at)) {
+                    auto* on = dynamic_cast<engine::display::Image*>(layer.getChildAt(j));
+                    if (on && on->visible() && on->frame().name.rfind(over, 0) == 0 &&
+                        onPaint(*on, at)) {
                         ++covered;
                         break;
                     }

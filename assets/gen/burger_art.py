@@ -246,13 +246,15 @@ def pickle(box, c):
 
 
 PIECES = [  # id: size, fill, drawing
-    ((230, 55), "#7a3a18", bulgogi), ((230, 55), "#5a2010", grilled(lambda b, c: K.meat(b, c, "#c08060"))),
-    ((230, 50), "#f0a0a0", ham), ((150, 30), "#a04020", lambda b, c: K.bacon_strip(b, c, "#e0a070")),
+    # Sizes let every layer show beside the ones stacked on it: the mains and the fried egg are
+    # wide and deep, the bacon strips hang out at both sides, the toppings over them are small.
+    ((230, 55), "#7a3a18", bulgogi), ((246, 96), "#5a2010", grilled(lambda b, c: K.meat(b, c, "#c08060"))),
+    ((116, 40), "#f0a0a0", ham), ((300, 26), "#a04020", lambda b, c: K.bacon_strip(b, c, "#e0a070")),
     ((230, 60), "#d89040", grilled(K.chunk)), ((210, 50), "#f8d840", pineapple),
-    ((80, 50), "shrimpDone", K.shrimp), ((90, 35), "#e03828", tomato_slice), ((70, 30), "#e84838", tomato_slice),
-    ((80, 30), "#d83020", tomato_slice), ((220, 60), "#fffff0", fried_egg), ((250, 40), "#50b040", lettuce),
-    ((60, 25), "#60a030", pickle), ((240, 40), "#f8c830", cheese_slice), ((80, 40), "#f0f0e0", lambda b, c: K.onion_ring(b)),
-    ((90, 45), "#f8d020", lambda b, c: K.cheese_wedge(b, c)), ((230, 40), "#a0d070", shredded),
+    ((80, 50), "shrimpDone", K.shrimp), ((66, 30), "#e03828", tomato_slice), ((62, 28), "#e84838", tomato_slice),
+    ((66, 28), "#d83020", tomato_slice), ((226, 56), "#fffff0", fried_egg), ((250, 26), "#50b040", lettuce),
+    ((60, 25), "#60a030", pickle), ((240, 40), "#f8c830", cheese_slice), ((40, 34), "#f0f0e0", lambda b, c: K.onion_ring(b)),
+    ((66, 36), "#f8d020", lambda b, c: K.cheese_wedge(b, c)), ((100, 22), "#a0d070", shredded),
 ]
 for k, ((w, h), fill, art) in enumerate(PIECES):
     frame("mat%d0000" % k, (w, h), art((3, 3, w - 6, h - 6), fill))

@@ -137,16 +137,38 @@ A.clip("sievePowder", (100, 40), [mound([4, 4, 92, 32], "#fbfbf4"), mound([4, 4,
 FRUIT = [strawberry([0, 0, 40, 46]), round_fruit([4, 6, 34, 34], "blueberry"), round_fruit([4, 6, 34, 34], "raspberry", seeds="#f890a8"),
          fruit_half([0, 0, 40, 40], "#8a6a30", "kiwi", core="#f8f8e0", seeds="#202010"), round_fruit([4, 2, 34, 40], "cherry", stem="#6a8030"),
          shaded("roundrect", [6, 10, 30, 24], "choco", radius=4), leaf([4, 8, 34, 28], "#60b848"), fruit_half([0, 8, 40, 30], "mango", "#fff0a0", ring=0.06)]
+
+
+def strawberry_half(box):
+    """A strawberry cut lengthwise, as the board leaves it: red skin, pale flesh, a white heart."""
+    x, y, w, h = box
+    def pts(i):
+        return [(x + w * 0.5, y + h * (1 - i)), (x + w * (0.06 + i), y + h * 0.5), (x + w * (0.06 + i), y + h * (0.14 + i)),
+                (x + w * 0.5, y + h * (0.02 + i)), (x + w * (0.94 - i), y + h * (0.14 + i)), (x + w * (0.94 - i), y + h * 0.5)]
+    return [poly(pts(0), "strawberry", darker("strawberry"), 3), poly(pts(0.1), "#f87888", None),
+            lay("ellipse", [x + w * 0.36, y + h * 0.24, w * 0.28, h * 0.4], "#fcd0d0")]
+
+
+def topping_art(n):
+    # The strawberry cake takes the strawberries cut on the board, whole and halved; the
+    # blueberry cake its blueberries.
+    if n == 1:
+        return strawberry_half([2, 0, 42, 50])
+    if n in (14, 15):
+        return FRUIT[1]
+    return FRUIT[n % 8] if n < 8 else fit(FRUIT[n % 8], [0, 0, 46, 50], [6, 8, 34, 36]) + sprinkle([0, 30, 46, 20], "#ffffff", 4, 4, n)
+
+
 # A carried topping is a handful on a small plate, as large as the drag hand's start (60 px
 # left of and 50 px below its centre) asks.
 for n in range(16):
-    one = FRUIT[n % 8] if n < 8 else fit(FRUIT[n % 8], [0, 0, 46, 50], [6, 8, 34, 36]) + sprinkle([0, 30, 46, 20], "#ffffff", 4, 4, n)
-    A.add("mat%d0000" % n, (130, 110), plate([0, 50, 130, 60]) + sum((fit(one, [0, 0, 46, 50], [12 + 36 * k, 22 + 10 * (k % 2), 46, 50]) for k in range(3)), []))
+    A.add("mat%d0000" % n, (130, 110), plate([0, 50, 130, 60]) + sum((fit(topping_art(n), [0, 0, 46, 50], [12 + 36 * k, 22 + 10 * (k % 2), 46, 50]) for k in range(3)), []))
 DECO = [[poly([(40, 0), (50, 28), (80, 28), (56, 46), (66, 76), (40, 58), (14, 76), (24, 46), (0, 28), (30, 28)], "#f8d030", "#b08010", 3)],
         shaded("roundrect", [10, 20, 60, 40], "choco", radius=6),
         [poly([(40, 76), (4, 36), (16, 8), (40, 22), (64, 8), (76, 36)], "#f04070", "#a01840", 3)],
         shaded("ellipse", [10, 10, 60, 60], "#ffffff") + [line((40, 14), (40, 66), "#e03040", 5)],
-        leaf([6, 14, 68, 52], "#60b848"), round_fruit([10, 10, 60, 60], "cherry", stem="#6a8030")]
+        leaf([6, 14, 68, 52], "#60b848"),
+        leaf([4, 4, 44, 34], "#60b848") + sum((round_fruit([x, y, 30, 30], "blueberry") for x, y in ((14, 40), (40, 32), (30, 12))), [])]
 for m, art in enumerate(DECO):
     A.add("deco%04d" % m, (130, 110), fit(art, [0, 0, 80, 80], [20, 10, 90, 90]) + [lay("roundrect", [60, 90, 10, 20], "#f8f0e0", "#a08060", 2, radius=3)])
 # What each picture of a menu's placement list is, in the order of its frames: the syrup, a
@@ -164,9 +186,6 @@ SINGLE = {("C", 3), ("E", 2)}
 # Each picture's place, from the placement lists (the first entry showing that frame).
 FIRST_AT = {("A", 0): (262, 461), ("C", 0): (242, 475), ("D", 0): (242, 490)}
 
-
-def topping_art(n):
-    return FRUIT[n % 8] if n < 8 else fit(FRUIT[n % 8], [0, 0, 46, 50], [6, 8, 34, 36]) + sprinkle([0, 30, 46, 20], "#ffffff", 4, 4, n)
 
 
 def on_top(at, draw):
@@ -208,6 +227,11 @@ for m, (letter, roles) in enumerate(LISTS.items()):
             size, art = on_top(FIRST_AT[(letter, f)], lambda b: drizzle(b, "#e8507a"))
         elif role == "dollop":
             size, art = (60, 60), cream_swirl([4, 4, 52, 52], DOLLOP[m])
+        elif (letter, f) == ("F", 3):
+            # The blueberries heaped inside the ring of dollops piped round them.
+            size = (230, 120)
+            art = sum((fit(topping_art(role), [0, 0, 46, 50], [95 + 52 * r * math.cos(a), 38 + 24 * r * math.sin(a), 36, 40])
+                       for r, a in [(0, 0)] + [(1, 2 * math.pi * k / 7) for k in range(7)]), [])
         elif (letter, f) in RING:
             size = (230, 120)
             art = sum((fit(topping_art(role), [0, 0, 46, 50], [95 + 90 * math.cos(a), 38 + 38 * math.sin(a), 40, 44])

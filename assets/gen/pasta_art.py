@@ -105,8 +105,14 @@ PIECE = {
     19: shaded("roundrect", [12, 14, 36, 30], "#f4b8b0", radius=6),
     20: shaded("roundrect", [10, 16, 40, 26], "#f8f0d0", radius=8) + dots([14, 18, 32, 20], "#f0d890", 4, 6, 20),
 }
+# The fried chicken goes in as the strips the pan browned; the vegetables and bacon beside it in
+# the chicken sauce are smaller, so the strips under them stay in sight.
+PIECE[2] = chunk([2, 19, 56, 20], "chickenDone", 3, 2) + [line((14 + 10 * k, 22), (10 + 10 * k, 36), darker("chickenDone", 0.7), 2)
+                                                        for k in range(4)]
+for n in (1, 3, 6, 15, 16):
+    PIECE[n] = move(PIECE[n], 30 * 0.25, 28 * 0.25, 0.75)
 for n in range(21):
-    A.add("mat%d0000" % n, (60, 56), PIECE[n])
+    A.add("mat%d0000" % n, (60, 56), PIECE[n], trim=True)
 
 
 # The finished sauce of each menu: the sauce with every piece its cards drop, at its place and

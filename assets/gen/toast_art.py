@@ -194,12 +194,14 @@ def _sauce(color):
     return draw
 
 
+# The menu's own fillings lie on the toast side by side: the egg between the bacon strips, the
+# cheese between the ham slices, each small enough to leave the other in sight.
 TOP = [
     ("bacon", lambda b: K.bacon_strip(K._inset(b, 0.04), "#c85040", "#f8d8c0"), (90, 50)),
-    ("egg", lambda b: K.fried_egg(K._inset(b, 0.03)), (110, 110)),
+    ("egg", lambda b: K.fried_egg(K._inset(b, 0.03)), (84, 84)),
     ("shrimp", lambda b: K.shrimp(K._inset(b, 0.04), "shrimpDone"), (70, 60)),
     ("ham", lambda b: K.ham_slice(K._inset(b, 0.04)), (80, 70)),
-    ("cheese", lambda b: K.cheese_wedge(K._inset(b, 0.05)), (120, 110)),
+    ("cheese", lambda b: K.cheese_wedge(K._inset(b, 0.05)), (84, 78)),
     ("tuna", lambda b: K.flakes(b, "#e8a8a0", 6, 5), (60, 50)),
     ("chicken", lambda b: K.chunk(K._inset(b, 0.05), "chickenDone", 4)
      + [K.line((b[0] + b[2] * (0.3 + 0.18 * k), b[1] + b[3] * 0.2), (b[0] + b[2] * (0.22 + 0.18 * k), b[1] + b[3] * 0.8),

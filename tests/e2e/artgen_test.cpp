@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -382,4 +383,68 @@ TEST_F(Artgen, TheSpeechBubbleHoldsItsTextBoxInsideItsBody) {
             if ((p & 0xff) < 250 || (p >> 24) < 240 || ((p >> 16) & 0xff) < 240) ++outside;
         }
     EXPECT_EQ(outside, 0);
+}
+
+// The fruit the cake's board step cuts is the fruit its plating lays on: each picture the
+// plating reveals for that fruit's toppings (and the carried handful) is drawn in the body
+// colour the board's pictures share, and none in the colour of the other cake's fruit.
+TEST(ArtManifests, TheCakesToppingsAreTheFruitItsBoardCut) {
+    auto frames = [](const std::string& atlas) {
+        auto doc = nlohmann::json::parse(
+            slurp(fs::path(PELIO_SOURCE_DIR) / "assets" / "atlases" / (atlas + ".json")), nullptr,
+            false);
+        std::map<std::string, std::set<std::string>> fills;
+        for (const auto& f : doc.value("frames", nlohmann::json::array()))
+            for (const auto& l : f.value("layers", nlohmann::json::array()))
+                if (l.is_object() && l.contains("fill") && l["fill"].is_string())
+                    fills[f.value("name", "")].insert(l["fill"].get<std::string>());
+        return fills;
+    };
+    const auto cut = frames("cut"), cake = frames("cook9");
+    // The colour every picture of a fruit on the board shares.
+    auto body = [&](const std::vector<std::string>& names) {
+        std::set<std::string> common;
+        bool first = true;
+        for (const auto& n : names) {
+            auto it = cut.find(n);
+            EXPECT_NE(it, cut.end()) << n;
+            if (it == cut.end()) continue;
+            if (first) common = it->second;
+            std::set<std::string> keep;
+            for (const auto& c : common)
+                if (it->second.count(c)) keep.insert(c);
+            common = keep;
+            first = false;
+        }
+        return common;
+    };
+    struct Case {
+        const char* menu;
+        std::vector<std::string> board, plated;
+    };
+    // Menu 0 cuts strawberries; its toppings 0 and 1 show list A's frames 1 to 4. Menu 5 cuts
+    // blueberries; its toppings 14 and 15 show list F's frames 1, 3 and 4.
+    const Case cases[] = {
+        {"strawberry",
+         {"strawberry0000", "strawberryH0000"},
+         {"cakeA10000", "cakeA20000", "cakeA30000", "cakeA40000", "mat00000", "mat10000"}},
+        {"blueberry",
+         {"blueberry0000", "blueberry0004"},
+         {"cakeF10000", "cakeF30000", "cakeF40000", "mat140000", "mat150000"}},
+    };
+    const std::set<std::string> colours[] = {body(cases[0].board), body(cases[1].board)};
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_FALSE(colours[i].empty()) << cases[i].menu;
+        for (const auto& name : cases[i].plated) {
+            auto it = cake.find(name);
+            ASSERT_NE(it, cake.end()) << name;
+            bool own = false, other = false;
+            for (const auto& c : it->second) {
+                own = own || colours[i].count(c) > 0;
+                other = other || colours[1 - i].count(c) > 0;
+            }
+            EXPECT_TRUE(own) << cases[i].menu << ": " << name;
+            EXPECT_FALSE(other) << cases[i].menu << ": " << name;
+        }
+    }
 }

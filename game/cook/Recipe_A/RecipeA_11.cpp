@@ -121,6 +121,12 @@ std::vector<RecipeA_11::Piece> RecipeA_11::piecesOf(int menu, int card) {
     return out;
 }
 
+int RecipeA_11::fillingCards(int menu) {
+    // Bacon and egg; shrimp; ham and cheese; tuna; chicken; strawberries.
+    static constexpr std::array<int, 6> n{2, 1, 2, 1, 1, 1};
+    return n[static_cast<size_t>(menu < 0 || menu > 5 ? 0 : menu)];
+}
+
 RecipeA_11::RecipeA_11(CookObj& cookObj) : FinalPlatingStep(cookObj, "A_11") {}
 
 void RecipeA_11::drawPlate() {
@@ -146,6 +152,9 @@ void RecipeA_11::drawPlate() {
     };
     pieces->every = DROP_EVERY;
     pieces->seconds = 0.3;
+    // The menu's own filling, cooked or cut in the steps before, lies over the garnish picked
+    // with it, so the toast shows what it is named for.
+    pieces->ranked = true;
 
     MatMenuObj::Options o;
     o.count = CARDS;
@@ -159,7 +168,9 @@ void RecipeA_11::drawPlate() {
     menu->picks = CARDS;
     menu->onPick = [this](int card) {
         std::vector<kit::PieceDropAction::Piece> rows;
-        for (const auto& p : piecesOf(_menu, card)) rows.push_back({p.id, p.x, p.y});
+        const int layer = card < fillingCards(_menu) ? 1 : 0;
+        for (const auto& p : piecesOf(_menu, card))
+            rows.push_back({p.id, p.x, p.y, 1, 1, 0, layer});
         pieces->drop(*this, rows);
         if (auto* b = bar(); b && b->incBar()) b->clearEff();
     };

@@ -11,7 +11,8 @@ namespace game::cook {
 
 // The toast plating: six cards of the menu's toppings; each pick drops every piece of that
 // topping on the bottom slice, one every 0.1 s (picks faster than the drops queue behind the
-// waiting pieces); after the sixth the top slice falls on, then the finish (and video) button.
+// waiting pieces), the menu's own filling over the rest; after the sixth the top slice falls
+// on, then the finish (and video) button.
 class RecipeA_11 : public kit::FinalPlatingStep {
   public:
     struct Piece {
@@ -25,6 +26,8 @@ class RecipeA_11 : public kit::FinalPlatingStep {
     static const std::vector<Piece>& infoArr(int menu);
     // The pieces one pick of `card` drops in `menu`.
     static std::vector<Piece> piecesOf(int menu, int card);
+    // How many of the menu's first cards are its own filling, laid over the other toppings.
+    static int fillingCards(int menu);
 
     explicit RecipeA_11(CookObj& cookObj);
 

@@ -1,5 +1,7 @@
 #include "game/cook/kit/PieceDropAction.h"
 
+#include <algorithm>
+
 #include "engine/core/Juggler.h"
 #include "engine/display/Tweens.h"
 #include "game/cook/kit/KitStep.h"
@@ -40,6 +42,12 @@ void PieceDropAction::dropNext() {
         pic->setScaleX(p.scaleX);
         pic->setScaleY(p.scaleY);
         pic->setRotation(static_cast<float>(p.deg * DEG));
+        if (ranked && layers.empty() && parent && into == parent) {
+            auto at = std::upper_bound(_ranks.begin(), _ranks.end(), p.layer);
+            const int index = static_cast<int>(at - _ranks.begin());
+            _ranks.insert(at, p.layer);
+            into->setChildIndex(pic.get(), index);
+        }
         pic->setY(pic->y() - height);
         engine::display::tween(engine::core::Juggler::main(), *pic, seconds, ease)
             .to(engine::display::props::y(*pic), p.y - origin.y);
@@ -60,6 +68,7 @@ void PieceDropAction::stop() {
     _chain = 0;  // the step's tear-down cancels its timers
     _asAction = false;
     _dropped = 0;
+    _ranks.clear();
     _step = nullptr;
 }
 

@@ -41,6 +41,9 @@ class PieceDropAction : public KitAction {
     engine::display::DisplayObjectContainer* parent = nullptr;
     // Containers a piece may name, so pieces stack by their group rather than by when they dropped.
     std::vector<engine::display::DisplayObjectContainer*> layers;
+    // With no `layers`: a piece goes into `parent` (holding only these pieces) under the pieces
+    // of a higher `layer`, over those of its own and lower ones.
+    bool ranked = false;
     engine::Point origin;
     std::function<std::string(int id)> frameName = [](int id) {
         return "mat" + std::to_string(id) + "0000";
@@ -67,6 +70,7 @@ class PieceDropAction : public KitAction {
     uint64_t _chain = 0;
     int _dropped = 0;
     bool _asAction = false;
+    std::vector<int> _ranks;  // the `layer` of each ranked piece, in `parent`'s child order
 };
 
 }  // namespace game::cook::kit

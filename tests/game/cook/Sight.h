@@ -63,4 +63,42 @@ inline bool inOpening(const engine::display::Image& what, const engine::display:
     return mid >= b.y && mid <= b.y + rim;
 }
 
+// Whether the stage point `at` lies on the painted part of `img`, turned or not.
+inline bool onPaint(const engine::display::Image& img, engine::Point at) {
+    const auto& f = img.frame();
+    const engine::Point l = img.globalToLocal(at);
+    return l.x >= f.offsetX && l.x <= f.offsetX + f.region.width && l.y >= f.offsetY &&
+           l.y <= f.offsetY + f.region.height;
+}
+
+// The share of the paint of the pictures of frame `frame` among `layer`'s children that the
+// pictures drawn after each of them cover, sampled on a grid over each picture's paint; only
+// pictures whose frame begins with `over` count as covering.
+inline float shareCoveredByLater(const engine::display::DisplayObjectContainer& layer,
+                                 const std::string& frame, const std::string& over = "") {
+    constexpr int NX = 24, NY = 12;
+    int all = 0, covered = 0;
+    for (int i = 0; i < layer.numChildren(); ++i) {
+        auto* img = dynamic_cast<engine::display::Image*>(layer.getChildAt(i));
+        if (!img || !img->visible() || img->frame().name != frame) continue;
+        const auto& f = img->frame();
+        for (int gx = 0; gx < NX; ++gx)
+            for (int gy = 0; gy < NY; ++gy) {
+                const engine::Point at = img->localToGlobal(
+                    {f.offsetX + f.region.width * (static_cast<float>(gx) + 0.5f) / NX,
+                     f.offsetY + f.region.height * (static_cast<float>(gy) + 0.5f) / NY});
+                ++all;
+                for (int j = i + 1; j < layer.numChildren(); ++j) {
+                    auto* on = dynamic_cast<engine::display::Image*>(layer.getChildAt(j));
+                    if (on && on->visible() && on->frame().name.rfind(over, 0) == 0 &&
+                        onPaint(*on, at)) {
+                        ++covered;
+                        break;
+                    }
+                }
+            }
+    }
+    return all ? static_cast<float>(covered) / static_cast<float>(all) : 1.f;
+}
+
 }  // namespace game::testing::sight

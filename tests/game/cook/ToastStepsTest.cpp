@@ -10,6 +10,7 @@
 #include "game/cook/menu/MatMenuObj.h"
 #include "game/manager/SoundMgr.h"
 #include "tests/game/cook/CookRunFixture.h"
+#include "tests/game/cook/Sight.h"
 
 namespace game::testing {
 
@@ -243,7 +244,21 @@ TEST_F(ToastStepsTest, PanTakeOutAtNinetyNineButNotAHundred) {
 }
 
 // Picking all six cards drops every piece of the menu's table once; the reward is paid once.
-class ToastPlatingTest : public ToastStepsTest, public ::testing::WithParamInterface<int> {};
+class ToastPlatingTest : public ToastStepsTest, public ::testing::WithParamInterface<int> {
+  protected:
+    // The plating of `menu` with its six cards picked in the order they stand, each tapped
+    // `taps` times.
+    cook::RecipeA_11& plateWithEveryCard(int menu, int taps) {
+        runReal({"A_11"}, menu);
+        auto& plate = now<cook::RecipeA_11>();
+        wait(0.9);
+        for (int c = 0; c < 6; ++c) {
+            auto p = cook::MatMenuObj::position(cook::MatMenuObj::SAMETIME, 6, c);
+            for (int t = 0; t < taps; ++t) harness().tap(p.x, p.y);
+        }
+        return plate;
+    }
+};
 
 TEST_P(ToastPlatingTest, DropsEveryPieceOfTheMenuOnceAndPaysOnce) {
     const int pieces[6] = {13, 14, 15, 16, 14, 28};
@@ -252,14 +267,7 @@ TEST_P(ToastPlatingTest, DropsEveryPieceOfTheMenuOnceAndPaysOnce) {
     for (int c = 0; c < 6; ++c) sum += static_cast<int>(cook::RecipeA_11::piecesOf(menu, c).size());
     EXPECT_EQ(sum, pieces[menu]);
     EXPECT_EQ(static_cast<int>(cook::RecipeA_11::infoArr(menu).size()), pieces[menu]);
-    runReal({"A_11"}, menu);
-    auto& plate = now<cook::RecipeA_11>();
-    wait(0.9);
-    for (int c = 0; c < 6; ++c) {
-        auto p = cook::MatMenuObj::position(cook::MatMenuObj::SAMETIME, 6, c);
-        harness().tap(p.x, p.y);
-        harness().tap(p.x, p.y);  // a card is picked once
-    }
+    auto& plate = plateWithEveryCard(menu, 2);  // a card is picked once
     EXPECT_EQ(bar().count(), 6);
     wait(3.5);
     EXPECT_EQ(plate.matSp->numChildren(), pieces[menu]);
@@ -272,6 +280,35 @@ TEST_P(ToastPlatingTest, DropsEveryPieceOfTheMenuOnceAndPaysOnce) {
     EXPECT_EQ(manager::ShopMgr::getInstance().getMadeMenuNum(0, menu), 1);
 }
 
+// The filling each menu cooked or cut before the plating (its first card, the bacon egg
+// toast's first two) lies on the toast with no more than half of it under the toppings of the
+// cards picked after it, in the order the cards stand.
+TEST_P(ToastPlatingTest, TheMenusOwnFillingStaysInSightUnderTheLaterToppings) {
+    // menu: the frames of its own filling (bacon and egg; shrimp; ham and cheese; tuna;
+    // chicken; strawberries).
+    const std::vector<std::string> own[6] = {{"mat0000", "mat0001"},
+                                             {"mat0002"},
+                                             {"mat0003", "mat0004"},
+                                             {"mat0005"},
+                                             {"mat0006"},
+                                             {"mat0007"}};
+    const int menu = GetParam();
+    auto& plate = plateWithEveryCard(menu, 1);
+    ASSERT_TRUE([&] {
+        for (int f = 0; f < 600 && plate.waiting() > 0; ++f) frames(1);
+        return plate.waiting() == 0;
+    }());
+    wait(0.4);  // the last piece has landed
+    for (const auto& frame : own[menu]) {
+        int n = 0;
+        for (int i = 0; i < plate.matSp->numChildren(); ++i)
+            if (auto* img = dynamic_cast<engine::display::Image*>(plate.matSp->getChildAt(i));
+                img && img->frame().name == frame)
+                ++n;
+        EXPECT_GT(n, 0) << frame;
+        EXPECT_LE(sight::shareCoveredByLater(*plate.matSp, frame), 0.5f) << frame;
+    }
+}
 INSTANTIATE_TEST_SUITE_P(Menus, ToastPlatingTest, ::testing::Range(0, 6));
 
 // Picks faster than the drops queue behind the waiting pieces: in menu 5 the nine pieces and,

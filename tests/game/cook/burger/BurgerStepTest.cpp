@@ -18,6 +18,7 @@
 #include "game/cook/menu/MatMenuObj.h"
 #include "game/cook/menu/MenuObj.h"
 #include "game/objects/cook/PhisicsWhisk.h"
+#include "tests/game/cook/Sight.h"
 #include "tests/game/cook/burger/BurgerFixture.h"
 
 namespace game::testing {
@@ -104,6 +105,63 @@ TEST_F(BurgerStepTest, ThePlatingRebuildsTheStackMovedLeftAndUp) {
     EXPECT_EQ(e12.sauce->currentFrame(), sauce);
     ASSERT_TRUE(until([&] { return dishLines() == 1; }));
 }
+
+// What the menu is named for, cooked in the step before the stack, shows in the stack and on the
+// plate: no more than half of it under the layers picked after it, whether the cards are picked
+// in the order they stand or in the order of their layers.
+struct FillingCase {
+    int menu;
+    std::vector<int> picks;
+    std::vector<std::pair<std::string, int>> shown;  // frame, pieces
+};
+void PrintTo(const FillingCase& c, std::ostream* os) {
+    *os << "menu " << c.menu << " picks " << ::testing::PrintToString(c.picks);
+}
+class BurgerFillingTest : public BurgerStepTest,
+                          public ::testing::WithParamInterface<FillingCase> {};
+
+int piecesOf(const engine::display::DisplayObjectContainer& layer, const std::string& frame) {
+    int n = 0;
+    for (int i = 0; i < layer.numChildren(); ++i)
+        if (auto* img = dynamic_cast<engine::display::Image*>(layer.getChildAt(i));
+            img && img->frame().name == frame)
+            ++n;
+    return n;
+}
+
+TEST_P(BurgerFillingTest, TheCookedFillingShowsInTheStackAndOnThePlate) {
+    const auto& c = GetParam();
+    cookSteps(c.menu, {"E_6", "E_12"});
+    ASSERT_TRUE(until([&] { return running("E_6") && nowAct() == "menu"; }, 3));
+    wait(1);  // the cards take touches
+    for (int card : c.picks)
+        tap({60.f + static_cast<float>(card % 2) * 360,
+             400.f + static_cast<float>(card / 2) * 120});
+    EXPECT_EQ(cook().tmpObj().getList("deco"), c.picks);
+    play();
+    auto& e6 = step<cook::RecipeE_6>("E_6");
+    ASSERT_TRUE(until([&] { return running("E_6") && e6.waiting() == 0; }, 5));
+    wait(0.3);  // the last piece has landed
+    for (const auto& [frame, count] : c.shown) {
+        EXPECT_EQ(piecesOf(*e6.matSp, frame), count) << frame;
+        EXPECT_LE(sight::shareCoveredByLater(*e6.matSp, frame), 0.5f) << "E_6 " << frame;
+    }
+    ASSERT_TRUE(until([&] { return running("E_12"); })) << playerResult;
+    auto& e12 = step<cook::RecipeE_12>("E_12");
+    for (const auto& [frame, count] : c.shown) {
+        EXPECT_EQ(piecesOf(*e12.matSp, frame), count) << frame;
+        EXPECT_LE(sight::shareCoveredByLater(*e12.matSp, frame), 0.5f) << "E_12 " << frame;
+    }
+}
+
+// Steak: card 0 the steak, mat1 (card 2 the bottom lettuce, layer 0). Bacon egg: card 1 two bacon
+// strips, mat3 (layer 0); card 2 the fried egg, mat10; card 0 layer 1.
+INSTANTIATE_TEST_SUITE_P(
+    Menus, BurgerFillingTest,
+    ::testing::Values(FillingCase{1, {0, 1, 2, 3, 4, 5}, {{"mat10000", 1}}},
+                      FillingCase{1, {2, 0, 4, 5, 3, 1}, {{"mat10000", 1}}},
+                      FillingCase{2, {0, 1, 2, 3, 4, 5}, {{"mat30000", 2}, {"mat100000", 1}}},
+                      FillingCase{2, {1, 0, 2, 3, 4, 5}, {{"mat30000", 2}, {"mat100000", 1}}}));
 
 TEST_F(BurgerStepTest, APickDropsItsPiecesAfterTheOnesStillWaitingAndTheNextAtOnce) {
     cookSteps(1, {"E_6", "E_12"});  // the steak: card 1 holds five leaves, card 0 one patty

@@ -15,6 +15,7 @@
 #include "game/cook/kit/CardMenu.h"
 #include "game/cook/material/ChangeObj.h"
 #include "game/cook/menu/MenuObj.h"
+#include "tests/game/cook/Sight.h"
 #include "tests/game/cook/pasta/PastaFixture.h"
 
 namespace game::testing {
@@ -62,6 +63,25 @@ TEST_F(PastaStepTest, TwoQuickPicksDropEveryPieceOfBothCardsInPickOrder) {
     EXPECT_EQ(bar().count(), barBefore);  // picks never move the bar
     EXPECT_FALSE(card(s, 0).answering());
     EXPECT_EQ(s.picked(), 2);
+}
+
+// The chicken strips fried before the sauce go into it as chicken strips, eight of them, and the
+// five cards picked after them leave more than half of them in sight.
+TEST_F(PastaStepTest, TheFriedChickenShowsInTheSauceUnderTheLaterPieces) {
+    auto& s = sauceMenu(1);
+    for (int c = 0; c < 6; ++c) {
+        press(s, c);
+        frames(1);
+    }
+    wait(3);  // every queued piece has dropped
+    ASSERT_FALSE(s.vDeco.empty());
+    int strips = 0;
+    for (auto* pic : s.vDeco)
+        if (auto* img = dynamic_cast<engine::display::Image*>(pic);
+            img && img->frame().name == "mat20000")
+            ++strips;
+    EXPECT_EQ(strips, 8);
+    EXPECT_LE(sight::shareCoveredByLater(*s.vDeco.front()->parent(), "mat20000", "mat"), 0.5f);
 }
 
 TEST_F(PastaStepTest, LeavingWhilePiecesStillDropPlacesNothingLater) {

@@ -49,7 +49,6 @@ const std::map<std::string, std::string> KNOWN_LOOK_FAULTS = {
     {"L_1 egg: tool left", "11:0 11:1 11:2 11:3 11:4 11:5"},
     {"L_11 egg: tool left", "11:1"},
     {"L_14 egg: tool left", "11:4"},
-    {"L_15 mat: contents", "11:5"},
     {"L_5 egg: tool left", "11:2 11:3"},
 };
 

@@ -630,9 +630,16 @@ def piping_bag(box, c="cream", bag="#f4f4f8"):
 
 
 def knife(box, c="steel"):
+    """A kitchen knife lying with its tip to the right and its edge down, the handle at the left:
+    a stroke that slides it rightwards cuts tip first."""
     x, y, w, h = box
-    return ([poly([(x, y + h * 0.5), (x + w * 0.65, y), (x + w * 0.65, y + h)], c, darker(c), 2, fill2=shade(c))]
-            + shaded("roundrect", [x + w * 0.62, y + h * 0.2, w * 0.38, h * 0.6], "#303030", 2, radius=6))
+    hx = x + w * 0.36
+    blade = [(hx, y), (x + w * 0.9, y + h * 0.04), (x + w, y + h * 0.12), (x + w * 0.9, y + h * 0.55),
+             (x + w * 0.7, y + h * 0.85), (hx, y + h)]
+    return ([poly(blade, c, darker(c), 2, fill2=shade(c)),
+             line((hx + 6, y + h * 0.2), (x + w * 0.85, y + h * 0.2), alpha("#ffffff", 0.5), 3)]
+            + shaded("roundrect", [x, y + h * 0.15, w * 0.38, h * 0.7], "#303030", 2, radius=6)
+            + [lay("circle", [x + w * (0.08 + 0.1 * k), y + h * 0.42, 6, 6], "#c0c0c0", None) for k in range(3)])
 
 
 def brush(box, bristle="#f4d890", c="wood"):

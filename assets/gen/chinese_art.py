@@ -5,7 +5,7 @@ bean sauce and the fried rice, the battered pork and its sweet and sour sauce, t
 starch bowls, and the two-dish plating."""
 from artkit import (Atlas, alpha, bowl_back, bowl_front, chunk, darker, dots, dough_disc, fish_slice, fit,
                     guide_line, highlight, lay, leaf, line, liquid, machine, meat, mound, mussel, noodles,
-                    ladle, pieces, plate, poly, rice, shaded, shrimp, sprinkle)
+                    pieces, plate, poly, rice, shaded, shrimp, sprinkle)
 
 A = Atlas("cook10")
 W = (260, 150)      # a layer in the wok, centred on the wok's contents
@@ -207,8 +207,21 @@ SIDE = [noodles([8, 14, 84, 62], "noodle", 6, 5),
         + dots([16, 26, 68, 42], "pea", 4, 7, 71)]
 for k, art in enumerate(SIDE):
     A.add("dishMat%d0000" % k, (100, 90), art)
-# The ladle: black bean sauce, red soup, sweet and sour sauce, then emptied.
-A.clip("ladle", (80, 200), [ladle([0, 0, 80, 200], "steel", c) for c in ("blackbean", "redSoup", "sweetSour")]
-       + [ladle([0, 0, 80, 200], "steel")])
+# The ladle: black bean sauce, red soup, sweet and sour sauce, then emptied. Its pivot, the point
+# it is dragged and tipped by, is its bowl (half its width, 80 % of its height); nothing of it rises
+# more than 26 px above that point, held flat or tipped to 45 degrees, so neither at (80,380) nor
+# pouring at (120,330) does any of it reach the progress bar.
+
+
+def serving_ladle(contents=None):
+    out = [line((88, 42), (134, 30), darker("steel"), 12), line((88, 42), (134, 30), "steel", 8),
+           lay("circle", [128, 23, 12, 12], darker("steel"), None)]
+    out += shaded("ellipse", [46, 34, 48, 24], "steel")
+    if contents:
+        out.append(lay("ellipse", [50, 35, 40, 11], contents, darker(contents), 2))
+    return out
+
+
+A.clip("ladle", (140, 60), [serving_ladle(c) for c in ("blackbean", "redSoup", "sweetSour")] + [serving_ladle()])
 
 A.write()

@@ -235,10 +235,12 @@ A.add("cherry0000", (160, 120), round_fruit([40, 40, 80, 76], "cherry")
       + [line((80, 46), (104, 4), "#6a8a30", 5)] + leaf([104, 0, 40, 22], "leaf"))
 A.add("cherry0001", (160, 120), round_fruit([40, 40, 80, 76], "cherry")
       + [lay("ellipse", [76, 42, 10, 6], darker("cherry", 0.6))])
-# The blueberry sprig: each swipe takes a berry off onto the board beside it.
+# The blueberry sprig: each swipe takes a berry off onto the board beside it. Its stem ends above
+# the row of picked berries, and once the last berry is off it is thrown away: only the berries
+# are left on the board.
 BB = [(48, 34), (84, 28), (64, 60), (100, 62)]
 for n in range(5):
-    ls = [line((20, 20), (130, 90), "#6a5030", 4)]
+    ls = [line((20, 20), (140, 70), "#6a5030", 5)] + leaf([2, 8, 30, 18], "leaf") if n < 4 else []
     for k, (bx, by) in enumerate(BB):
         if k >= n:
             ls += round_fruit([bx, by, 36, 34], "blueberry") + [lay("ellipse", [bx + 14, by + 6, 8, 6], darker("blueberry", 0.6))]
@@ -246,14 +248,16 @@ for n in range(5):
             ls += round_fruit([8 + 26 * k, 82, 28, 26], "blueberry")
     A.add("blueberry%04d" % n, (160, 120), ls)
 # The raspberries in a punnet: each swipe takes one out.
-RP = [(20 + 56 * (k % 4) + 28 * (k // 4), 4 + 34 * (k // 4)) for k in range(8)]
+# The punnet stands in the upper half of its frame (down to y 70, stage y 490): the berries taken
+# out land and pile up on the board below its front, where it never covers them.
+RP = [(24 + 56 * (k % 4) + 28 * (k // 4), 18 * (k // 4)) for k in range(8)]
 for n in range(9):
-    ls = shaded("roundrect", [4, 60, 252, 76], "#8a6ac8", radius=12, light=False)
+    ls = shaded("roundrect", [4, 24, 252, 46], "#8a6ac8", radius=12, light=False)
     for k, (bx, by) in enumerate(RP):
         if k >= n:
-            ls += raspberry([bx, by, 52, 50])
-    ls += [lay("roundrect", [4, 86, 252, 50], alpha("#8a6ac8", 0.85), "#5a3a98", 2, radius=12)]
-    ls += [line((20 + 30 * k, 92), (20 + 30 * k, 130), alpha("#ffffff", 0.3), 3) for k in range(8)]
+            ls += raspberry([bx, by, 46, 44])
+    ls += [lay("roundrect", [4, 40, 252, 30], alpha("#8a6ac8", 0.85), "#5a3a98", 2, radius=10)]
+    ls += [line((20 + 30 * k, 45), (20 + 30 * k, 65), alpha("#ffffff", 0.3), 3) for k in range(8)]
     A.add("raspberry%04d" % n, (260, 140), ls)
 A.add("pRaspberry0000", (40, 40), raspberry(hexa(40)))
 # The cheese block: whole, sliced once, cut into four; drawn low in its frame, whose pivot

@@ -132,7 +132,9 @@ A.add("bamboo0000", (400, 260), [lay("roundrect", [0, 0, 400, 260], "bamboo", da
       + [line((4, 12 + 20 * k), (396, 12 + 20 * k), darker("bamboo", 0.85), 3) for k in range(13)])
 # As wide as the mat, so the rolled part covers all of it.
 A.add("bambooRoll0000", (410, 120), shaded("roundrect", [0, 0, 410, 120], "bamboo", radius=56) + [line((20 + 21 * k, 8), (20 + 21 * k, 112), darker("bamboo", 0.85), 3) for k in range(18)])
-A.add("boardPork0000", (300, 200), meat([0, 0, 300, 200], "pork", "fat"))
+# The slice grows about its centre to 1.3 times as it is flattened: drawn well inside its frame,
+# even then it stays on the mat, under the flattened picture that fades in over it.
+A.add("boardPork0000", (300, 200), meat([44, 30, 212, 140], "pork", "fat"))
 A.add("boardPorkW0000", (320, 220), shaded("ellipse", [0, 0, 320, 220], "pork") + [line((60, 80), (260, 90), "fat", 6)])
 # Seasoning seen all over the flattened meat.
 A.add("boardSalt0000", (300, 200), sprinkle([20, 20, 260, 160], "#ffffff", 80, 8, 15))

@@ -262,8 +262,10 @@ def mince_rope(x0, x1, y, h=26):
     return out
 
 
-A.add("pullMachine0000", (260, 300), at([poly([(176, 365), (324, 365), (296, 404), (204, 404)], darker(PRESS, 0.85), darker(PRESS), 3),
-                                         lay("ellipse", [176, 359, 148, 12], "none", darker(PRESS), 3)]
+# The hopper's mouth stands at y 385, low enough that the meat resting in it (its frame's top-left
+# at (190,280)) is seen above it, and no higher than the press's frame.
+A.add("pullMachine0000", (260, 300), at([poly([(180, 385), (320, 385), (296, 412), (204, 412)], darker(PRESS, 0.85), darker(PRESS), 3),
+                                         lay("ellipse", [180, 379, 140, 12], "none", darker(PRESS), 3)]
                                         + shaded("roundrect", [150, 398, 240, 240], PRESS, 4, radius=28)
                                         + [lay("roundrect", [140, STRAND_Y - 19, 26, 38], darker(PRESS, 0.8), darker(PRESS, 0.5), 3, radius=6),
                                            lay("ellipse", [140, STRAND_Y - 14, 10, 28], "#503030", None),
@@ -272,9 +274,13 @@ A.add("pullMachine0000", (260, 300), at([poly([(176, 365), (324, 365), (296, 404
                                            lay("roundrect", [168, 636, 40, 24], "#404040", None, radius=6),
                                            lay("roundrect", [332, 636, 40, 24], "#404040", None, radius=6)], 140, 365))
 A.clip("pullMachineBtn", (80, 60), [button([10, 0, 60, 60], "#e04040"), button([10, 4, 60, 56], "#e04040", on=True)])
-A.add("machineMat0000", (120, 100), meat([0, 0, 120, 100], "pork", "fat"))
+# The meat lies in the lower part of its frame: offered centred at (400,280) it stays under the
+# progress bar, and in the hopper (its frame's top-left at (190,280)) it rests in the funnel's
+# mouth at y 385, sinking out of sight behind the press as it is pressed.
+A.add("machineMat0000", (120, 100), meat([8, 72, 104, 30], "pork", "fat"))
 # The dish, empty until the first piece lands on it; each piece is a cut length of the strand.
-A.add("machineDish0000", (160, 100), plate([0, 6, 160, 92]))
+# Centred at x 80, it keeps clear of the stage's left edge.
+A.add("machineDish0000", (160, 100), plate([12, 8, 136, 88]))
 A.add("dishMat0000", (112, 26), mince_rope(0, 112, 13))
 # The strand as long as it grows out of the nozzle; it is drawn from its nozzle end.
 A.add("pressStrand0000", (128, 26), mince_rope(0, 128, 13))

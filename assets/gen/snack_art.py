@@ -102,8 +102,8 @@ A.clip("steamMat0", (160, 170), [padded(sundae([6, 10, 148, 50], "#6a3848"), (16
 A.add("stick0000", (30, 300), stick((15, 5), (15, 295), "wood", 8))
 # Offered at (240,300), just under the progress bar: the sheet lies in the lower part of its
 # frame so the bar stays clear.
-A.clip("stickMat0", (200, 200), [fish_cake([4, 84, 192, 112])])
-A.clip("stickMat1", (200, 200), [fish_cake([4, 84, 192, 112], "#f8d8a8")])
+A.clip("stickMat0", (200, 200), [fish_cake([4, 104, 192, 92])])
+A.clip("stickMat1", (200, 200), [fish_cake([4, 104, 192, 92], "#f8d8a8")])
 
 
 def folded(box, c):

@@ -63,6 +63,8 @@ void RecipeJ_5::drawScene() {
         cook().stopSound();
         cutter->stop();
         line->setVisible(false);
+        // The cut is made: the cutter goes while the layers part, so it is not left on the board.
+        fadeOut(*cutter, 0.3);
         auto& j = engine::core::Juggler::main();
         engine::display::tween(j, *lower, 0.3)
             .to(props::x(*lower), lower->x() - 40)

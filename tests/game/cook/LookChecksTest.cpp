@@ -39,7 +39,6 @@ const std::map<std::string, std::string> KNOWN_LOOK_FAULTS = {
     {"I_7 addMat: cover while working", "8:0 8:1 8:2 8:3"},
     {"I_7 milk: cover", "8:0 8:1 8:2 8:3"},
     {"I_8 kettle: cover while working", "8:0 8:1 8:2 8:3"},
-    {"L_15 mat: contents", "11:5"},
     // Guides placed where the step's numbers put them, beside what takes the touch or over
     // a stage-wide gesture's empty room: the steamer's lift arrow above the lid, the hinged
     // lids' and the anywhere-stir's arrows above the vessel, the yogurt machine's drag-out

@@ -98,6 +98,33 @@ TEST_F(CakeStepTest, TheCutterRunsOnlyWhileAVerticalStrokeHoldsAndIgnoresTheBack
     touch(TouchPhase::Ended, {240, 653});
 }
 
+// The cutter's blade runs along the dashed line it cuts on, from its first frame to the end of
+// its run, not on the board under the sponge; once the cut is made it goes with the layers.
+TEST_F(CakeStepTest, TheCutterSawsOnItsLineAndGoesOnceTheCutIsMade) {
+    cake(0, {"J_5", "J_6"});
+    auto& j5 = step<cook::RecipeJ_5>("J_5");
+    wait(0.6);
+    ASSERT_EQ(j5.nowAct(), "cut");
+    const auto line = j5.line->getBounds(nullptr);
+    const float lineY = line.y + line.height / 2;
+    auto middleY = [&] {
+        const auto k = j5.cutter->getBounds(nullptr);
+        return k.y + k.height / 2;
+    };
+    EXPECT_NEAR(middleY(), lineY, 6) << "before the first stroke";
+    touch(TouchPhase::Began, {240, 650});
+    touch(TouchPhase::Moved, {240, 653});
+    for (int f = 0; f < 240 && j5.line->visible(); f += 10) {
+        EXPECT_NEAR(middleY(), lineY, 6) << "frame " << f;
+        frames(10);
+    }
+    touch(TouchPhase::Ended, {240, 653});
+    EXPECT_FALSE(j5.line->visible());
+    wait(0.4);
+    EXPECT_TRUE(!j5.cutter->visible() || j5.cutter->alpha() == 0)
+        << "the cutter is left on the board after the cut";
+}
+
 struct LayerCase {
     int menu;
     std::vector<std::string> acts;

@@ -6,10 +6,12 @@
 #include <cmath>
 #include <utility>
 
+#include "game/Assets.h"
 #include "game/cook/Recipe_K/RecipeK_15.h"
 #include "game/cook/ani/GuideAni.h"
 #include "game/manager/ShopMgr.h"
 #include "game/ui/PopMsg.h"
+#include "tests/game/cook/AtlasPixels.h"
 #include "tests/game/cook/chinese/NoodleBowlPlateFixture.h"
 
 namespace game::testing {
@@ -211,6 +213,39 @@ TEST_F(TwoDishPlatingTest, LeftItemsComeFromTheLeftAndWaitHalfASecondForTouches)
     drag(p.x, p.y, p.x, 200, 0.1);
     EXPECT_FLOAT_EQ(k.ladleObj->x(), 80);
     EXPECT_FLOAT_EQ(k.ladleObj->y(), 380);
+}
+
+// The ladle held at its start, carried onto the plate and tipped over each dish stays under the
+// progress bar: none of its painted pixels rises above the bar's bottom, on either side.
+TEST_F(TwoDishPlatingTest, TheLadleStaysUnderTheBarWhileItPours) {
+    cookPlate(2);  // pork on the left, then the noodles on the right
+    auto& k = plating();
+    const auto b = bar().getBounds(nullptr);
+    const float barBottom = b.y + b.height;
+    auto highest = [&] {
+        float top = 1e9f;
+        pixels::eachPixel(*Assets::getAtlasCook(10), k.ladleObj->frame(),
+                          [&](float x, float y, uint32_t rgba) {
+                              if ((rgba & 0xff) > 64)
+                                  top = std::min(top, k.ladleObj->localToGlobal({x, y}).y);
+                          });
+        return top;
+    };
+    for (const float startX : {80.f, 400.f}) {
+        SCOPED_TRACE(startX == 80 ? "left" : "right");
+        ASSERT_TRUE(untilAct("addMat", 2));
+        wait(0.6);
+        drag(startX, 380, 240, 530, 0.1);
+        ASSERT_TRUE(untilAct("ladle", 2));
+        wait(0.6);
+        EXPECT_GE(highest(), barBottom) << "held at its start";
+        const auto p = cook::kit::KitStep::stagePos(*k.ladleObj);
+        drag(p.x, p.y, 240, 530, 0.1);
+        for (int f = 0; f < 70 && k.ladleObj->alpha() > 0; ++f) {
+            EXPECT_GE(highest(), barBottom) << "frame " << f << " of the pour";
+            frames(1);
+        }
+    }
 }
 
 TEST_F(TwoDishPlatingTest, TheVideoButtonShowsOnlyWhenAVideoIsReady) {

@@ -9,12 +9,15 @@
 
 #include "engine/display/Image.h"
 #include "engine/display/MovieClip.h"
+#include "game/Assets.h"
 #include "game/cook/ProgressObj.h"
 #include "game/cook/cut/CutFactory.h"
 #include "game/cook/cut/CutIngredient.h"
 #include "game/cook/cut/CutSteps.h"
 #include "game/objects/cook/PhisicsCut.h"
+#include "tests/game/cook/AtlasPixels.h"
 #include "tests/game/cook/cut/CutStepRun.h"
+#include "tests/game/shell/ShellFixture.h"
 
 namespace game::testing {
 
@@ -58,6 +61,10 @@ Rect globalRect(const DisplayObject& space, const Rect& r) {
     auto a = space.localToGlobal({r.x, r.y});
     auto b = space.localToGlobal({r.x + r.width, r.y + r.height});
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+float area(const Rect& r) {
+    return r.width * r.height;
 }
 
 Rect meet(const Rect& a, const Rect& b) {
@@ -200,6 +207,17 @@ class CutLookTest : public CutStepRun, public ::testing::WithParamInterface<Case
             Rect mid{r.x + r.width / 2, r.y + r.height / 2, 0, 0};
             if (!onBoard(mid)) fault("piece '" + n + "' off the board" + where(r) + when);
         });
+        // What a finished food gave off lies in sight, not under what is left of it (drawn
+        // over the pieces): the berries taken out of their punnet, for one.
+        if (foodShown && food->done() && _framesShown > 30)
+            eachPicture(*food, all, [&](const std::string& n, const Rect& f) {
+                if (isTool(n) || isLine(n)) return;
+                eachPicture(*C::phisics, all, [&](const std::string& p, const Rect& r) {
+                    if (area(meet(f, r)) > 0.5f * area(r))
+                        fault("piece '" + p + "' under the finished food '" + n + "'" + where(r) +
+                              when);
+                });
+            });
     }
 
     std::set<std::string> faults;
@@ -225,5 +243,24 @@ INSTANTIATE_TEST_SUITE_P(EveryCuttingStep, CutLookTest, ::testing::ValuesIn(case
                          [](const ::testing::TestParamInfo<Case>& i) {
                              return i.param.step + "_menu" + std::to_string(i.param.menu);
                          });
+
+class CutPictureTest : public ShellFixture {};
+
+// Once its four berries are swiped off, the blueberry sprig's last picture is the berries alone:
+// no bare stem left lying across them like a stray stick.
+TEST_F(CutPictureTest, APickedSprigLeavesOnlyItsBerriesOnTheBoard) {
+    auto atlas = Assets::getAtlasCut();
+    const auto frames = atlas->getFrames("blueberry");
+    ASSERT_EQ(frames.size(), 5u);
+    int opaque = 0, other = 0;
+    ASSERT_TRUE(pixels::eachPixel(*atlas, frames.back(), [&](float, float, uint32_t rgba) {
+        if ((rgba & 0xff) <= 128) return;
+        ++opaque;
+        const int r = static_cast<int>(rgba >> 24), b = static_cast<int>((rgba >> 8) & 0xff);
+        if (r > b + 20) ++other;
+    }));
+    EXPECT_GT(opaque, 0);
+    EXPECT_EQ(other, 0) << "pixels of something else than berries";
+}
 
 }  // namespace game::testing

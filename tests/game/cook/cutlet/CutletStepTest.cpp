@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/Assets.h"
 #include "game/cook/Recipe_H/RecipeH_12.h"
 #include "game/cook/Recipe_H/RecipeH_13.h"
 #include "game/cook/Recipe_H/RecipeH_2.h"
@@ -16,6 +17,7 @@
 #include "game/cook/Recipe_H/RecipeH_8.h"
 #include "game/cook/Recipe_H/RecipeH_9.h"
 #include "game/cook/ani/GuideAni.h"
+#include "tests/game/cook/AtlasPixels.h"
 #include "tests/game/cook/Sight.h"
 #include "tests/game/cook/burger/BurgerFixture.h"
 
@@ -123,6 +125,32 @@ TEST_F(CutletStepTest, ThreeFlatteningTapsGrowTheMeatAndAFourthDoesNothing) {
     tap({240, 650});
     EXPECT_NEAR(h9.pork->scaleX(), 1.3f, 1e-5);
     EXPECT_EQ(bar().count(), 3);
+}
+
+// Flattened to its full size the meat still lies on the bamboo mat, clear of its edges, and
+// under the flattened picture that fades in over it.
+TEST_F(CutletStepTest, TheFlattenedMeatStaysOnTheMat) {
+    cookCutlet(3, {"H_9"});
+    ASSERT_TRUE(until([&] { return nowAct() == "spread"; }, 2));
+    auto& h9 = step<cook::RecipeH_9>("H_9");
+    for (int i = 0; i < 3; ++i) tap({240, 650});
+    ASSERT_NEAR(h9.pork->scaleX(), 1.3f, 1e-5);
+    auto painted = [](const engine::display::Image& o) {
+        const auto p = pixels::opaqueBox(*Assets::getAtlasCook(7), o.frame());
+        const auto a = o.localToGlobal({p.x, p.y});
+        const auto z = o.localToGlobal({p.x + p.width, p.y + p.height});
+        return engine::Rect{a.x, a.y, z.x - a.x, z.y - a.y};
+    };
+    const auto mat = painted(*h9.bamboo), meat = painted(*h9.pork), flat = painted(*h9.porkW);
+    ASSERT_FALSE(meat.empty());
+    for (const auto& [name, r] : {std::pair{"meat", meat}, std::pair{"flattened meat", flat}}) {
+        EXPECT_GE(r.left(), mat.left() + 4) << name;
+        EXPECT_GE(r.top(), mat.top() + 4) << name;
+        EXPECT_LE(r.right(), mat.right() - 4) << name;
+        EXPECT_LE(r.bottom(), mat.bottom() - 4) << name;
+    }
+    EXPECT_GE(meat.left(), flat.left());
+    EXPECT_LE(meat.right(), flat.right());
 }
 
 TEST_F(CutletStepTest, TheTapHandComesBackHalfASecondAfterEachFlatteningTap) {

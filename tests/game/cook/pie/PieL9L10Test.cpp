@@ -2,7 +2,11 @@
 // leaving the cooking screen during any of the top, baking and finishing steps.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "game/Assets.h"
 #include "game/cook/kit/ToolAction.h"
+#include "tests/game/cook/AtlasPixels.h"
 #include "tests/game/cook/pie/PieFixture.h"
 
 namespace game::testing {
@@ -113,6 +117,45 @@ TEST_F(PieOvenTest, TheGraterRubsBelowTheProgressBar) {
     const auto b = bar().getBounds(nullptr);
     EXPECT_GE(g.y, b.y + b.height);
     EXPECT_TRUE(g.intersects(l10.pie->getBounds(nullptr)));
+}
+
+// Each stroke slides the knife tip first along its cut, as a knife cuts: from its dark handle to
+// its steel tip the picture points the way the stroke slides it (rightward, down-right, down,
+// down-left), never handle first nor, for the downward stroke, standing tip up on the pie.
+TEST_F(PieOvenTest, TheKnifeSlidesTipFirstAlongEachStroke) {
+    cookPie(1, {"L_10", "L_17"});
+    auto& l10 = step<cook::RecipeL_10>("L_10");
+    engine::Point handle{}, blade{};
+    float nh = 0, nb = 0;
+    ASSERT_TRUE(pixels::eachPixel(
+        *Assets::getAtlasCook(12), l10.knife->frame(), [&](float x, float y, uint32_t rgba) {
+            if ((rgba & 0xff) <= 128) return;
+            const int luma = static_cast<int>(((rgba >> 24) & 0xff) + ((rgba >> 16) & 0xff) +
+                                              ((rgba >> 8) & 0xff)) /
+                             3;
+            if (luma < 90) handle = {handle.x + x, handle.y + y}, ++nh;
+            if (luma > 150) blade = {blade.x + x, blade.y + y}, ++nb;
+        }));
+    ASSERT_GT(nh, 0);
+    ASSERT_GT(nb, 0);
+    handle = {handle.x / nh, handle.y / nh};
+    blade = {blade.x / nb, blade.y / nb};
+    const Point slides[] = {{300, 0}, {200, 200}, {0, 270}, {-200, 200}};
+    const Point moves[] = {{4, 0}, {4, 4}, {0, 4}, {-4, 4}};
+    const Point pie{240, 520};
+    for (int k = 0; k < 4; ++k) {
+        ASSERT_TRUE(until([&] { return l10.nowAct() == "cut" + std::to_string(k); }, 30));
+        stroke(pie, moves[k], 1);
+        lift(pie);
+        ASSERT_EQ(l10.idx(), k + 1);
+        const auto h = l10.knife->localToGlobal(handle), b = l10.knife->localToGlobal(blade);
+        const float dx = b.x - h.x, dy = b.y - h.y, len = std::hypot(dx, dy);
+        const float sl = std::hypot(slides[k].x, slides[k].y);
+        ASSERT_GT(len, 0);
+        // Strokes 1 and 3 slide the unturned knife at 45 degrees to its length.
+        EXPECT_GT((dx * slides[k].x + dy * slides[k].y) / (len * sl), 0.65f)
+            << "stroke " << k << ": handle to tip (" << dx << "," << dy << ")";
+    }
 }
 
 class PieFinishTest : public PieFixture, public ::testing::WithParamInterface<int> {};

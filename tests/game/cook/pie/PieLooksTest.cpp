@@ -4,10 +4,9 @@
 #include <filesystem>
 #include <optional>
 
-#include "BuildPaths.h"
-#include "engine/media/PictureCodec.h"
 #include "game/Assets.h"
 #include "game/cook/ani/CustomAni.h"
+#include "tests/game/cook/AtlasPixels.h"
 #include "tests/game/cook/pie/PieFillingFixture.h"
 
 namespace game::testing {
@@ -16,31 +15,8 @@ using cook::RecipeL_14;
 using cook::RecipeL_15;
 
 namespace {
-// The box of a frame's opaque pixels (alpha over a quarter), in the picture's own pixels.
 engine::Rect opaqueBox(const engine::render::Frame& f) {
-    static const std::optional<engine::media::Bitmap> page =
-        engine::media::PictureCodec::decodeFile(
-            (std::filesystem::path(PELIO_ASSET_DIR) / "atlases" / "cook11.png").string());
-    if (!page) return {};
-    // The region lies in its band's texture: the bands above it come first on the page.
-    float bandTop = 0;
-    for (const auto& band : Assets::getAtlasCook(11)->textures()) {
-        if (band == f.texture) break;
-        bandTop += static_cast<float>(band->height());
-    }
-    int l = 1 << 20, t = 1 << 20, r = -1, b = -1;
-    engine::Rect g = f.region;
-    g.y += bandTop;
-    for (int y = 0; y < static_cast<int>(g.height); ++y)
-        for (int x = 0; x < static_cast<int>(g.width); ++x)
-            if ((page->getPixel(static_cast<int>(g.x) + x, static_cast<int>(g.y) + y) & 0xff) >
-                64) {
-                l = std::min(l, x), r = std::max(r, x + 1);
-                t = std::min(t, y), b = std::max(b, y + 1);
-            }
-    if (r < 0) return {};
-    return {f.offsetX + static_cast<float>(l), f.offsetY + static_cast<float>(t),
-            static_cast<float>(r - l), static_cast<float>(b - t)};
+    return pixels::opaqueBox(*Assets::getAtlasCook(11), f);
 }
 
 // That box of `o` (showing `f`) on the stage, round its corners however `o` is turned.
@@ -159,10 +135,29 @@ TEST_F(PieLooksTest, ThePressStrandComesOutAcrossTheCutLine) {
     wait(0.2);
     const auto dish = onStage(*s.dish);
     const auto piece = onStage(*s.portions[0]);
-    EXPECT_GE(dish.left(), 0);
+    EXPECT_GE(dish.left(), 8) << "the dish is cut off at the stage's left edge";
     EXPECT_GE(piece.left(), dish.left());
     EXPECT_LE(piece.right(), dish.right());
     EXPECT_FLOAT_EQ(s.strandPic->scaleX(), 0);
+}
+
+// The meat offered beside the press lies under the progress bar, and dropped in it sits in the
+// mouth of the hopper, seen above the press's top and still under the bar, not on top of it.
+TEST_F(PieLooksTest, TheMeatWaitsUnderTheBarAndSitsInTheHopper) {
+    cookPie(5, {"L_15", "L_4"});
+    auto& s = step<RecipeL_15>("L_15");
+    ASSERT_TRUE(reach("mat", 5));
+    wait(0.6);
+    const auto b = bar().getBounds(nullptr);
+    const float barBottom = b.y + b.height;
+    EXPECT_GE(onStage(*s.meat).top(), barBottom) << "offered";
+    drag(400, 280, 250, 450);
+    ASSERT_TRUE(reach("push", 5));
+    const auto inHopper = onStage(*s.hopperMeat);
+    const auto press = onStage(*s.machine);
+    EXPECT_GE(inHopper.top(), barBottom) << "in the hopper";
+    EXPECT_LT(inHopper.top(), press.top()) << "hidden in the press";
+    EXPECT_GT(inHopper.bottom(), press.top()) << "above the hopper, not in it";
 }
 
 }  // namespace game::testing

@@ -558,7 +558,8 @@ TEST_F(PizzaStepTest, ThePlatingShowsTheMenusPizzaAndFinishesOnce) {
 }
 
 // Each wheel rolls on its cut: halfway through its strokes, the painted blade lies across the
-// line its mark is drawn along (0, 90, -45 and 45 degrees through the mark's centre).
+// line its mark is drawn along (0, 90, -45 and 45 degrees through the mark's centre), and none
+// of it reaches up over the progress bar.
 TEST_F(PizzaStepTest, EachWheelRollsOnTheLineOfItsCut) {
     cookPizza(0, {"B_12", "B_13"});
     auto& b12 = step<cook::RecipeB_12>("B_12");
@@ -578,6 +579,9 @@ TEST_F(PizzaStepTest, EachWheelRollsOnTheLineOfItsCut) {
                                 << w.height;
         EXPECT_GE(hi[i], on[i]) << "blade " << w.x << "," << w.y << " " << w.width << "x"
                                 << w.height;
+        // Its handle stays under the progress bar.
+        const auto b = bar().getBounds(nullptr);
+        EXPECT_GE(w.top(), b.y + b.height) << "handle over the bar";
     }
 }
 

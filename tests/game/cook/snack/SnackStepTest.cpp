@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "game/Assets.h"
 #include "game/Main.h"
 #include "game/cook/BubbleObj.h"
 #include "game/cook/Recipe_F/RecipeF_10.h"
@@ -13,6 +14,7 @@
 #include "game/cook/Recipe_F/RecipeF_6.h"
 #include "game/cook/Recipe_F/RecipeF_7.h"
 #include "game/cook/kit/StirAction.h"
+#include "tests/game/cook/AtlasPixels.h"
 #include "tests/game/cook/Sight.h"
 #include "tests/game/cook/snack/SnackFixture.h"
 
@@ -109,6 +111,45 @@ TEST_F(SnackStepTest, TheSkewerThreadsOnASingleMovePastFivePixelsDown) {
     EXPECT_FALSE(second.visible());
     // No clear effect: the next step's cover comes 1 s after the threading.
     ASSERT_TRUE(until([&] { return running("F_4"); }, 2.0));
+}
+
+// Each sheet, once it has slid in and waits for its swipe, lies whole on the stage under the
+// progress bar, as do the stick and the fish cake threaded on it; none lies half off the stage.
+TEST_F(SnackStepTest, TheSkewerScenesPicturesLieOnTheStageUnderTheBar) {
+    cookSnack(3, {"F_10", "F_4"});
+    auto& f10 = step<cook::RecipeF_10>("F_10");
+    const auto b = bar().getBounds(nullptr);
+    const float barBottom = b.y + b.height;
+    for (size_t k = 0; k < 2; ++k) {
+        SCOPED_TRACE("sheet " + std::to_string(k));
+        if (k == 1) {
+            ASSERT_TRUE(reach("F_10", "out", 1));
+        }
+        ASSERT_TRUE(reach("F_10", "addMat", 5));
+        wait(0.35);
+        auto& sheet = *f10.vMat[k];
+        ASSERT_TRUE(sheet.visible());
+        const auto box = pixels::opaqueBox(*Assets::getAtlasCook(5), sheet.frame());
+        ASSERT_FALSE(box.empty());
+        EXPECT_GE(sheet.localToGlobal({box.x, box.y}).y, barBottom);
+        std::vector<engine::display::Image*> shown{&sheet, f10.stick.get()};
+        for (auto& o : f10.vOden) {
+            if (o->visible()) shown.push_back(o.get());
+        }
+        for (auto* o : shown) {
+            // What is painted of it, on the stage.
+            const auto p = pixels::opaqueBox(*Assets::getAtlasCook(5), o->frame());
+            const auto a = o->localToGlobal({p.x, p.y});
+            const auto z = o->localToGlobal({p.x + p.width, p.y + p.height});
+            // Wholly out of view (the first skewer once it has left) or wholly on the stage.
+            const bool out = z.x <= 0 || a.x >= 480;
+            EXPECT_TRUE(out || (a.x >= 0 && a.y >= 0 && z.x <= 480 && z.y <= 800))
+                << o->frame().name << " half off the stage: (" << a.x << "," << a.y << ")-(" << z.x
+                << "," << z.y << ")";
+        }
+        stroke({240, 280}, {0, 6}, 1);
+        EXPECT_FALSE(sheet.visible());
+    }
 }
 
 TEST_F(SnackStepTest, TheSkewerSpeaksJapaneseToo) {

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "BuildPaths.h"
+#include "engine/core/Geom.h"
+#include "engine/media/PictureCodec.h"
+#include "engine/render/TextureAtlas.h"
+
+namespace game::testing::pixels {
+
+// The pixels the art build drew for a frame, read from its atlas page (RGBA as 0xRRGGBBAA).
+
+inline const engine::media::Bitmap* page(const engine::render::TextureAtlas& atlas) {
+    static std::map<std::string, std::optional<engine::media::Bitmap>> pages;
+    auto it = pages.find(atlas.imagePath());
+    if (it == pages.end()) {
+        const auto path = std::filesystem::path(PELIO_ASSET_DIR) / "atlases" / atlas.imagePath();
+        it =
+            pages.emplace(atlas.imagePath(), engine::media::PictureCodec::decodeFile(path.string()))
+                .first;
+    }
+    return it->second ? &*it->second : nullptr;
+}
+
+// Calls `fn(x, y, rgba)` for every pixel of `f`, x and y in the untrimmed frame's own pixels
+// (the coordinates of a picture showing it); false when the page cannot be read.
+template <class Fn>
+bool eachPixel(const engine::render::TextureAtlas& atlas, const engine::render::Frame& f, Fn fn) {
+    const auto* p = page(atlas);
+    if (!p) return false;
+    // The region lies in its band's texture: the bands above it come first on the page.
+    float bandTop = 0;
+    for (const auto& band : atlas.textures()) {
+        if (band == f.texture) break;
+        bandTop += static_cast<float>(band->height());
+    }
+    const int gx = static_cast<int>(f.region.x), gy = static_cast<int>(f.region.y + bandTop);
+    for (int y = 0; y < static_cast<int>(f.region.height); ++y)
+        for (int x = 0; x < static_cast<int>(f.region.width); ++x)
+            fn(f.offsetX + static_cast<float>(x), f.offsetY + static_cast<float>(y),
+               p->getPixel(gx + x, gy + y));
+    return true;
+}
+
+// The box of a frame's opaque pixels (alpha over a quarter), in the frame's own pixels.
+inline engine::Rect opaqueBox(const engine::render::TextureAtlas& atlas,
+                              const engine::render::Frame& f) {
+    float l = 1e9f, t = 1e9f, r = -1, b = -1;
+    eachPixel(atlas, f, [&](float x, float y, uint32_t rgba) {
+        if ((rgba & 0xff) <= 64) return;
+        l = std::min(l, x), r = std::max(r, x + 1);
+        t = std::min(t, y), b = std::max(b, y + 1);
+    });
+    if (r < 0) return {};
+    return {l, t, r - l, b - t};
+}
+
+}  // namespace game::testing::pixels

@@ -112,10 +112,10 @@ void CookObj::initialize() {
     _changeObj = addChild(std::make_shared<ChangeAni>());
 
     if (_registry) _registry->init();
-    // The stirring ticks sound over and over while a pan roasts: read now, under the cover,
-    // rather than in the frame of the first tick.
+    // The stirring ticks sound over and over while a pan roasts: read on a worker now rather
+    // than in the frame of the first tick (or in this one, which enters cooking).
     if (auto* system = SoundMgr::getInstance().system())
-        for (const char* s : {manager::SOUND_HOOK_IN, manager::SOUND_HOOK_OUT}) system->load(s);
+        for (const char* s : {manager::SOUND_HOOK_IN, manager::SOUND_HOOK_OUT}) system->preload(s);
     _vSoundChannel.clear();
     _soundCl.clear();
     _backBtn->addEventListener(

@@ -1,6 +1,7 @@
 // The music of the screen a loading cover leads to is read on a worker while the cover shows,
 // so the frame that changes the screen only starts it: decoding a music on the game thread
-// (resampled to the device's format) took the frame that entered cooking 13 ms in a window.
+// (resampled to the device's format) took the frame that entered cooking 13 ms in a window, and
+// the stirring ticks the cooking screen reads ahead another millisecond.
 #include <gtest/gtest.h>
 
 #include <mutex>
@@ -83,15 +84,21 @@ TEST_F(CoverMusicTest, TheNextScreensMusicIsReadBehindTheCover) {
     for (const auto& c : changes) {
         SCOPED_TRACE(c.id);
         _backend->gameThread.clear();
+        const int reading = _counted->preloading();
         events::NavigationEvent ev({.id = c.id, .ani = true});
         _game->dispatchEvent(ev);
-        EXPECT_EQ(_counted->preloading(), 1) << "asked for as the cover rises";
+        EXPECT_EQ(_counted->preloading(), reading + 1) << "asked for as the cover rises";
         wait(0.5);
         ASSERT_EQ(_game->nowScreen(), c.screen);
         EXPECT_EQ(sound().playingList(), std::vector<int>{c.music[5] - '0'})
             << "the screen's music plays";
         EXPECT_TRUE(has(_backend->workerFiles(), c.music)) << "read on a worker";
         EXPECT_FALSE(has(_backend->gameThread, c.music)) << "never read on the game thread";
+        if (c.screen == std::string("Cook")) {
+            for (const char* tick : {"SOUND_HOOK_IN.wav", "SOUND_HOOK_OUT.wav"})
+                EXPECT_FALSE(has(_backend->gameThread, tick))
+                    << tick << ": the stirring ticks are read on a worker too";
+        }
     }
 }
 

@@ -39,20 +39,21 @@ struct Run {
 };
 
 // Starts a program (SDL audio muted; a window on the offscreen video driver when asked). Its
-// standard output goes to `out` when given (the read end of a pipe), else away with stderr.
-inline pid_t spawn(const std::vector<std::string>& argv, bool window, FILE** out = nullptr) {
+// standard output (standard error with `errors`) goes to `out` when given (the read end of a
+// pipe), the rest away.
+inline pid_t spawn(const std::vector<std::string>& argv, bool window, FILE** out = nullptr,
+                   bool errors = false) {
     int fds[2] = {-1, -1};
     if (out && pipe(fds) != 0) return -1;
     pid_t pid = fork();
     if (pid == 0) {
+        if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr))
+            _exit(126);
         if (out) {
-            dup2(fds[1], STDOUT_FILENO);
+            dup2(fds[1], errors ? STDERR_FILENO : STDOUT_FILENO);
             close(fds[0]);
             close(fds[1]);
-        } else if (!std::freopen("/dev/null", "w", stdout)) {
-            _exit(126);
         }
-        if (!std::freopen("/dev/null", "w", stderr)) _exit(126);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         if (window) setenv("SDL_VIDEODRIVER", "offscreen", 1);
         std::vector<std::string> copy = argv;
@@ -68,6 +69,17 @@ inline pid_t spawn(const std::vector<std::string>& argv, bool window, FILE** out
         if (pid <= 0) close(fds[0]);
     }
     return pid;
+}
+
+// Waits for a child started at t0 to end: its wall time, peak RSS and exit status.
+inline Run reap(pid_t pid, Clock::time_point t0, Run out) {
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid) return out;
+    out.seconds = std::chrono::duration<double>(Clock::now() - t0).count();
+    out.peakKb = usage.ru_maxrss;
+    out.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return out;
 }
 
 // Runs a program to its end; wall time, the time its "frame N" line arrived (when `mark` is
@@ -86,12 +98,28 @@ inline Run runChild(const std::vector<std::string>& argv, bool window, bool mark
         }
         std::fclose(lines);
     }
-    int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid) return out;
-    out.seconds = std::chrono::duration<double>(Clock::now() - t0).count();
-    out.peakKb = usage.ru_maxrss;
-    out.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return reap(pid, t0, out);
+}
+
+// Runs a program until it writes a line starting with `line` on standard error, then stops it
+// (SIGTERM); its peak RSS. status is 0 when the line came.
+inline Run runUntilLine(const std::vector<std::string>& argv, bool window,
+                        const std::string& line) {
+    Run out;
+    auto t0 = Clock::now();
+    FILE* lines = nullptr;
+    pid_t pid = spawn(argv, window, &lines, true);
+    if (pid < 0) return out;
+    bool seen = false;
+    if (lines) {
+        char text[512] = {};
+        while (!seen && std::fgets(text, sizeof text, lines))
+            seen = std::string(text).rfind(line, 0) == 0;
+        kill(pid, SIGTERM);
+        std::fclose(lines);
+    }
+    out = reap(pid, t0, out);
+    out.status = seen && out.seconds >= 0 ? 0 : 1;
     return out;
 }
 

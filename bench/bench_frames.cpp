@@ -23,6 +23,9 @@
 //   frame's wait), with the frame that pays the reward, the one that enters
 //   cooking and the first step's named, and the longest of the frames that set up a step
 //   (step_setup_ms, goal at most 4 x the median).
+//   The cook button is tapped as a player does; on GL the sounds play through the window's back
+//   end (on SDL's silent device), which decodes each one it plays, the music of every screen
+//   entered among them.
 //   Frames run back to back, but at the display's rate while the dish's pictures decode on
 //   the workers (the time a player's frames give them); the interior shows for a second and a
 //   half at that rate first, the renderer readying the driver's code between its frames as in
@@ -82,6 +85,7 @@
 #include "game/net/Transport.h"
 #include "game/objects/ani/CharAni.h"
 #include "game/screens/InCook.h"
+#include "game/screens/InGame.h"
 #include "game/screens/InStreet.h"
 #include "game/ui/BgObj.h"
 #include "game/ui/PopBase.h"
@@ -146,7 +150,7 @@ struct GameWorld {
     std::string error;
     uint64_t clockHook = 0;
 
-    bool open(bool gl, bool loader = false) {
+    bool open(bool gl, bool loader = false, bool deviceSound = false) {
         dir = fs::temp_directory_path() / ("pelio_bench_frames_" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
@@ -177,7 +181,12 @@ struct GameWorld {
         game::Assets::setRenderer(&harness->app().renderer());
         storage = std::make_shared<storage::Storage>(dir / "data");
         game::manager::SaveMgr::getInstance().setStorage(storage);
-        sound = std::make_unique<media::SoundSystem>(std::make_unique<media::AudioNullBackend>());
+        // The window's back end decodes every sound it plays (on SDL's silent device here); the
+        // null one reads only their lengths.
+        if (deviceSound) ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+        sound = std::make_unique<media::SoundSystem>(
+            deviceSound ? media::SoundSystem::makeBackend(false)
+                        : std::make_unique<media::AudioNullBackend>());
         game::manager::SoundMgr::getInstance().setSystem(sound.get());
         auto& connect = game::net::ConnectMgr::getInstance();
         connect.setTransport(&transport);
@@ -480,7 +489,7 @@ void BM_Dish(benchmark::State& state) {
                cold = state.range(2) == 3;
     for (auto _ : state) {
         GameWorld w;
-        if (!w.open(gl, gl && !frameSends)) return state.SkipWithError(w.error.c_str());
+        if (!w.open(gl, gl && !frameSends, gl)) return state.SkipWithError(w.error.c_str());
         if (auto* r = dynamic_cast<render::GLRenderer*>(&w.app().renderer())) r->setWarming(!cold);
         auto& app = w.app();
         game::Game* root = w.game.get();
@@ -519,9 +528,13 @@ void BM_Dish(benchmark::State& state) {
             [&app](display::TouchPhase p, float x, float y) { app.touch(p, x, y); },
             [&result](bool ok, const std::string& why) { result = ok ? "ok" : why; }, true);
         auto hook = app.addFrameEndHook([&player](bool) { player.update(); });
-        // As the shop interior's cook button does: under the loading cover.
-        game::events::NavigationEvent go({.id = "gameToCook", .ani = true});
-        w.game->dispatchEvent(go);
+        // The shop interior's cook button tapped, as a player does.
+        auto* interior = dynamic_cast<game::screens::InGame*>(w.game->screen("game"));
+        if (!interior) return state.SkipWithError("no shop interior");
+        const Rect button = interior->button("cook").getBounds(&app.stage());
+        const float tapX = button.x + button.width / 2, tapY = button.y + button.height / 2;
+        app.touch(display::TouchPhase::Began, tapX, tapY);
+        app.touch(display::TouchPhase::Ended, tapX, tapY);
         std::vector<LoggedFrame> frames;
         bench::CpuWaits waits;
         for (int f = 0; f < 60 * 60 * 30 && !player.finished(); ++f) {

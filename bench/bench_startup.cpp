@@ -6,7 +6,11 @@
 //   Both programs say on standard output when the frame is shown (the game by --mark-frame);
 //   quit_ms is the time from there to the end of the process, which neither start counts;
 // - BM_PeakRssToStreet: peak resident memory of the game from start to the street against the
-//   local server, in a window and headless with offscreen GL.
+//   local server, in a window and headless with offscreen GL;
+// - BM_PeakRssDish/S/W: peak resident memory of one process that cooks menu 0 of shop S from the
+//   title (--cook, the guide-following player) against the local server and is back in the shop
+//   interior, headless with offscreen GL (W 0) or in a window (W 1); the median of its runs, and
+//   the highest beside it.
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -32,6 +36,7 @@ using bench::LocalServer;
 using bench::median;
 using bench::Run;
 using bench::runChild;
+using bench::runUntilLine;
 using bench::scratch;
 
 // The first frame that shows the title (no logo left) on a fresh device; frames before it
@@ -72,6 +77,25 @@ void BM_StartToTitle(benchmark::State& state) {
 }
 BENCHMARK(BM_StartToTitle)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// The game's command line against a local server, with `options` before the server's.
+std::vector<std::string> gameArgs(const LocalServer& server, const fs::path& dir,
+                                  std::vector<std::string> options, const char* seed) {
+    std::vector<std::string> args{(buildDir() / "pelio").string()};
+    args.insert(args.end(), options.begin(), options.end());
+    for (const std::string& a :
+         {std::string("--server"), server.url, std::string("--data-dir"), (dir / "data").string(),
+          std::string("--lang"), std::string("en"), std::string("--seed"), std::string(seed)})
+        args.push_back(a);
+    return args;
+}
+
+// Headless with offscreen GL: a screenshot at that frame asks for it.
+void headlessGL(std::vector<std::string>& args, int frame, const fs::path& shot) {
+    args.insert(args.begin() + 1, "--headless");
+    args.push_back("--screenshot");
+    args.push_back(std::to_string(frame) + ":" + shot.string());
+}
+
 // arg 0: in a window; 1: headless with offscreen GL (a screenshot asks for it).
 void BM_PeakRssToStreet(benchmark::State& state) {
     const bool window = state.range(0) == 0;
@@ -83,24 +107,9 @@ void BM_PeakRssToStreet(benchmark::State& state) {
             if (server.url.empty()) return state.SkipWithError("the server did not start");
             fs::path script = dir / "street.txt";
             std::ofstream(script) << "wait 2\ntap 240 400\nwait 5\n";
-            std::vector<std::string> args{(buildDir() / "pelio").string(),
-                                          "--script",
-                                          script.string(),
-                                          "--frames",
-                                          "430",
-                                          "--server",
-                                          server.url,
-                                          "--data-dir",
-                                          (dir / "data").string(),
-                                          "--lang",
-                                          "en",
-                                          "--seed",
-                                          "3"};
-            if (!window) {
-                args.insert(args.begin() + 1, "--headless");
-                args.push_back("--screenshot");
-                args.push_back("429:" + (dir / "street.png").string());
-            }
+            auto args =
+                gameArgs(server, dir, {"--script", script.string(), "--frames", "430"}, "3");
+            if (!window) headlessGL(args, 429, dir / "street.png");
             Run r = runChild(args, window);
             if (r.status != 0) return state.SkipWithError("the game failed");
             peak = std::max(peak, r.peakKb);
@@ -111,6 +120,47 @@ void BM_PeakRssToStreet(benchmark::State& state) {
     state.SetLabel(window ? "window" : "headless GL");
 }
 BENCHMARK(BM_PeakRssToStreet)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_PeakRssDish(benchmark::State& state) {
+    const int shop = int(state.range(0));
+    const bool window = state.range(1) != 0;
+    std::vector<double> peaks;
+    for (auto _ : state) {
+        fs::path dir = scratch("dish");
+        {
+            LocalServer server(dir / "server");
+            if (server.url.empty()) return state.SkipWithError("the server did not start");
+            auto args = gameArgs(
+                server, dir, {"--cook", std::to_string(shop) + ":0", "--autoplay", "--trace"}, "5");
+            Run r;
+            if (window) {
+                // The window's player stays in the shop after the dish: stopped once back there.
+                r = runUntilLine(args, true, "nav cookToGame");
+            } else {
+                // Headless, the player quits once back in the shop.
+                headlessGL(args, 30, dir / "shot.png");
+                r = runChild(args, false);
+            }
+            if (r.status != 0) return state.SkipWithError("the dish did not end in the shop");
+            peaks.push_back(double(r.peakKb) / 1024.0);
+        }
+        fs::remove_all(dir);
+    }
+    state.counters["peak_rss_mb"] = median(peaks);
+    state.counters["highest_mb"] =
+        peaks.empty() ? 0 : *std::max_element(peaks.begin(), peaks.end());
+    state.SetLabel(std::string(window ? "window" : "headless GL") + ", shop " +
+                   std::to_string(shop) + " menu 0");
+}
+// Every shop headless, four of them in a window (a dish there lasts as long as it is played).
+BENCHMARK(BM_PeakRssDish)
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {0}})
+    ->Args({0, 1})
+    ->Args({3, 1})
+    ->Args({7, 1})
+    ->Args({11, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace
 

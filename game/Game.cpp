@@ -144,8 +144,13 @@ void Game::onChangeScreen(events::NavigationEvent& e) {
     if (p.ani) {
         showInterload();
         // The cover's frames are the next screen's to use.
-        if (auto to = p.id.find("To"); to != std::string::npos)
-            if (auto* next = screen(p.id.substr(to + 2))) next->prepare();
+        if (auto to = p.id.find("To"); to != std::string::npos) {
+            const std::string right = p.id.substr(to + 2);
+            if (auto* next = screen(right)) next->prepare();
+            // Its music is read on a worker meanwhile, so the change proper does not decode it.
+            if (int music = musicOf(keyOf(right)); music >= 0)
+                SoundMgr::getInstance().preloadMusic(music);
+        }
         p.ani = false;
         engine::display::delayedCall(Juggler::main(), *this, CHANGE_DELAY,
                                      [this, p] { changeScreen(p); });

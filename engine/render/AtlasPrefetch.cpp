@@ -110,6 +110,15 @@ bool AtlasPrefetch::has(const std::string& name) const {
     return false;
 }
 
+void AtlasPrefetch::drop(const std::string& name) {
+    for (auto it = _entries.begin(); it != _entries.end(); ++it) {
+        if (it->want.name != name) continue;
+        if (!it->finished() && !it->upload) PicturePreload::drop(it->want.xmlPath);
+        _entries.erase(it);
+        return;
+    }
+}
+
 bool AtlasPrefetch::idle() const {
     for (const auto& e : _entries)
         if (!e.finished()) return false;

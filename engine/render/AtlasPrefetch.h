@@ -45,6 +45,9 @@ class AtlasPrefetch {
     bool ready(const std::string& name) const;
     // Whether that atlas was asked for.
     bool has(const std::string& name) const;
+    // Lets that atlas go: what was made of it, what was still to send, and its picture if still
+    // decoding ahead (a getter asked later loads it anew).
+    void drop(const std::string& name);
     // Whether every atlas is complete (or failed).
     bool idle() const;
     // Whether its atlases are for that renderer (alive): another one set since draws nothing

@@ -297,6 +297,29 @@ void PicturePreload::cancel() {
     w.pictures.clear();
 }
 
+void PicturePreload::drop(const std::string& atlasXmlPath) {
+    Work& w = work();
+    std::vector<Work::Entry> dropped;
+    {
+        std::lock_guard lock(w.mutex);
+        std::erase_if(w.queue,
+                      [&](const std::shared_ptr<Job>& j) { return j->xml == atlasXmlPath; });
+        for (auto it = w.pictures.begin(); it != w.pictures.end();) {
+            if (it->job->xml != atlasXmlPath) {
+                ++it;
+                continue;
+            }
+            dropped.push_back(std::move(*it));
+            it = w.pictures.erase(it);
+        }
+    }
+    // A decoded picture is let go off this thread (a big one unmaps for milliseconds); one still
+    // decoding is freed by its worker.
+    for (auto& e : dropped)
+        if (e.picture.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            release(std::move(e.picture.get().bitmap));
+}
+
 void PicturePreload::cancel(uint64_t batch) {
     if (batch == 0) return;
     Work& w = work();

@@ -48,6 +48,9 @@ class PicturePreload {
     static bool pending(uint64_t batch);
     // The descriptions of a batch whose pictures were not taken yet, in the order given.
     static std::vector<std::string> queued(uint64_t batch);
+    // Drops one queued atlas's picture: never decoded when no worker has begun it, let go if
+    // decoded.
+    static void drop(const std::string& atlasXmlPath);
     // Stops the workers, joins them and drops what they decoded.
     static void cancel();
     // Drops one batch: what no worker has begun is never decoded; the other pictures go on.

@@ -1,5 +1,6 @@
 #include "game/cook/CookObj.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -18,6 +19,7 @@
 #include "game/cook/ani/ChangeAni.h"
 #include "game/cook/ani/GuideAni.h"
 #include "game/cook/ani/SuccessAni.h"
+#include "game/cook/cut/CutSteps.h"
 #include "game/events/NavigationEvent.h"
 #include "game/manager/AdMgr.h"
 #include "game/manager/AniMgr.h"
@@ -110,10 +112,10 @@ void CookObj::initialize() {
     _changeObj = addChild(std::make_shared<ChangeAni>());
 
     if (_registry) _registry->init();
-    // The stirring ticks sound over and over while a pan roasts: read now, under the cover,
-    // rather than in the frame of the first tick.
+    // The stirring ticks sound over and over while a pan roasts: read on a worker now rather
+    // than in the frame of the first tick (or in this one, which enters cooking).
     if (auto* system = SoundMgr::getInstance().system())
-        for (const char* s : {manager::SOUND_HOOK_IN, manager::SOUND_HOOK_OUT}) system->load(s);
+        for (const char* s : {manager::SOUND_HOOK_IN, manager::SOUND_HOOK_OUT}) system->preload(s);
     _vSoundChannel.clear();
     _soundCl.clear();
     _backBtn->addEventListener(
@@ -126,8 +128,7 @@ void CookObj::initialize() {
 
 void CookObj::startCook() {
     setVisible(true);
-    auto list = sources().steps ? sources().steps(_shopId, _mMat)
-                                : ShopMgr::getInstance().getRecipeByMenu(_shopId, _mMat);
+    auto list = dishSteps(_shopId, _mMat);
     _stepArr.assign(list.begin(), list.end());
     nextScene();
 }
@@ -138,6 +139,7 @@ void CookObj::nextScene() {
     if (_nowScene) {
         if (onStepEnding) onStepEnding();
         _nowScene->destroy();
+        dropCutUnlessAhead();
         if (_game && _game->onGcHint) _game->onGcHint();
     }
     if (_stepArr.empty()) {
@@ -150,18 +152,43 @@ void CookObj::nextScene() {
 }
 
 std::vector<std::pair<std::string, std::string>> CookObj::dishAtlases(
-    const std::vector<int>& cookAtlases) {
+    const std::vector<int>& cookAtlases, const std::vector<std::string>& steps) {
     std::vector<std::pair<std::string, std::string>> atlases;
     for (int n : cookAtlases)
         atlases.emplace_back("Cook" + std::to_string(n), "AtlasTextureCookXml" + std::to_string(n));
-    for (const char* name : {"ToolR", "ToolS", "Cut", "Popup"})
-        atlases.emplace_back(name, std::string("AtlasTexture") + name + "Xml");
+    const bool cuts = std::any_of(steps.begin(), steps.end(), &drawsFromCut);
+    std::vector<std::string> names{"ToolR", "ToolS"};
+    // A dish that begins on the cutting board wants it before the tools.
+    if (cuts) names.insert(drawsFromCut(steps.front()) ? names.begin() : names.end(), "Cut");
+    names.push_back("Popup");
+    for (const auto& name : names) atlases.emplace_back(name, "AtlasTexture" + name + "Xml");
     return atlases;
 }
 
-void CookObj::prefetchAtlases() {
+std::vector<std::string> CookObj::dishSteps(int shopId, int menu) {
+    return sources().steps ? sources().steps(shopId, menu)
+                           : ShopMgr::getInstance().getRecipeByMenu(shopId, menu);
+}
+
+bool CookObj::drawsFromCut(const std::string& step) {
+    // The cutting-board steps, and the pie shop's lattice, which plays the board's cutting.
+    return cut::CutSteps::find(step) != nullptr || step == "L_7";
+}
+
+void CookObj::dropCutUnlessAhead() {
+    if (!_prefetch || !_prefetch->has("Cut") ||
+        std::any_of(_stepArr.begin(), _stepArr.end(), &drawsFromCut))
+        return;
+    // No step left cuts: its texture goes now rather than with the dish.
+    _prefetch->drop("Cut");
+    Assets::removeAtlas("Cut");
+}
+
+void CookObj::prefetchAtlases(const std::string& first) {
+    std::vector<std::string> steps{first};
+    steps.insert(steps.end(), _stepArr.begin(), _stepArr.end());
     _prefetch = Assets::prefetchAtlases(
-        dishAtlases(_registry ? _registry->cookAtlases() : std::vector<int>{_shopId}));
+        dishAtlases(_registry ? _registry->cookAtlases() : std::vector<int>{_shopId}, steps));
     // Sent while the frame before it is drawn, from the frame after this one (which has a
     // change of its own to draw).
     auto id = std::make_shared<uint64_t>(0);
@@ -180,7 +207,7 @@ void CookObj::prefetchAtlases() {
 
 void CookObj::moveScene(const std::string& name) {
     // From the dish's first change on, its pictures go up while the player cooks.
-    if (!_prefetch) prefetchAtlases();
+    if (!_prefetch) prefetchAtlases(name);
     _state = State::Changing;
     _tableStill->showLive();
     if (auto heroine = manager::AniMgr::getInstance().getCharAni())

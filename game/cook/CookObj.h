@@ -64,9 +64,13 @@ class CookObj : public engine::display::Sprite, public CookHost {
     static Sources& sources();
     // The atlases a dish draws from as (atlas name, embed name) pairs, in the order its steps
     // are likeliest to want them: these shop cooking atlases, the tools, the cuts, the reward's
-    // popups last.
+    // popups last; the cutting board's only when one of the steps draws from it.
     static std::vector<std::pair<std::string, std::string>> dishAtlases(
-        const std::vector<int>& cookAtlases);
+        const std::vector<int>& cookAtlases, const std::vector<std::string>& steps);
+    // The steps of a menu, in order.
+    static std::vector<std::string> dishSteps(int shopId, int menu);
+    // Whether that step draws from the cutting board's atlas.
+    static bool drawsFromCut(const std::string& step);
 
     explicit CookObj(Game* game);
     ~CookObj() override;
@@ -139,7 +143,10 @@ class CookObj : public engine::display::Sprite, public CookHost {
     void moveScene(const std::string& name);
     void moveScene2(const std::string& name);
     void beginStep(RecipeStep& step);
-    void prefetchAtlases();
+    // The dish's atlases made ahead from its first step on.
+    void prefetchAtlases(const std::string& first);
+    // Lets the cutting board's atlas go once no step left draws from it.
+    void dropCutUnlessAhead();
     void endCook();
     void payReward();
     void prepareReward();

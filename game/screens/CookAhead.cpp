@@ -9,6 +9,7 @@
 #include "game/Assets.h"
 #include "game/cook/CookObj.h"
 #include "game/manager/AniMgr.h"
+#include "game/manager/ShopMgr.h"
 
 namespace game::screens {
 
@@ -27,7 +28,9 @@ const FirstAtlas FIRST_ATLASES[] = {{"Table", "AtlasTextureTableXml", &Assets::g
 
 std::vector<std::string> CookAhead::dishAtlases(int shop) {
     std::vector<std::string> embeds;
-    for (const auto& [name, embed] : cook::CookObj::dishAtlases({shop}))
+    const int menu = manager::ShopMgr::getInstance().nowMenuId;
+    for (const auto& [name, embed] :
+         cook::CookObj::dishAtlases({shop}, cook::CookObj::dishSteps(shop, menu)))
         if (!Assets::isResident(name)) embeds.push_back(embed);
     return embeds;
 }

@@ -214,4 +214,23 @@ TEST_F(PicturePreloadTest, ReleasedPicturesAreAllLetGo) {
     EXPECT_TRUE(settled());
 }
 
+// A picture dropped is never handed out, whether a worker had decoded it or not; the others
+// queued stay.
+TEST_F(PicturePreloadTest, ADroppedPictureIsNotHandedOut) {
+    for (bool decoded : {false, true}) {
+        SCOPED_TRACE(decoded ? "decoded" : "maybe not begun");
+        PicturePreload::start({xml, xmlB});
+        if (decoded) {
+            ASSERT_NO_FATAL_FAILURE(awaitDecoded(xml));
+        }
+        PicturePreload::drop(xml);
+        EXPECT_FALSE(PicturePreload::has((dir / "a.png").string()));
+        EXPECT_FALSE(PicturePreload::take((dir / "a.png").string()));
+        auto b = PicturePreload::take((dir / "b.png").string());
+        ASSERT_TRUE(b);
+        EXPECT_EQ(b->width(), 16);
+        EXPECT_FALSE(PicturePreload::pending());
+    }
+}
+
 }  // namespace

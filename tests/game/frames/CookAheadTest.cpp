@@ -4,6 +4,7 @@
 // nothing ready still works, and what is made ahead goes when cooking is not entered.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -101,10 +102,11 @@ class CookAheadTest : public OneStepCookFixture {
     // The descriptions of the dish's atlases its steps load later and not loaded yet, in the
     // order the worker was given them.
     static std::vector<std::string> dishXmls() {
+        // The dish begins on the cutting board: its atlas before the tools.
         const std::pair<const char*, const char*> atlases[] = {{"Cook0", "AtlasTextureCookXml0"},
+                                                               {"Cut", "AtlasTextureCutXml"},
                                                                {"ToolR", "AtlasTextureToolRXml"},
                                                                {"ToolS", "AtlasTextureToolSXml"},
-                                                               {"Cut", "AtlasTextureCutXml"},
                                                                {"Popup", "AtlasTexturePopupXml"}};
         std::vector<std::string> out;
         for (const auto& [name, embed] : atlases)
@@ -255,6 +257,89 @@ TEST_F(CookAheadTest, WhatIsMadeAheadGoesWhenCookingIsNotEntered) {
             }
         }
     }
+}
+
+// What the workers decode ahead for a dish is what its steps draw from, the first step's
+// atlases first: the cutting board's only when a step cuts, before the tools when the first
+// one does.
+TEST_F(CookAheadTest, WhatIsDecodedAheadIsWhatTheDishsStepsUse) {
+    struct Case {
+        std::vector<std::string> steps;
+        std::vector<std::string> atlases;
+    };
+    const Case cases[] = {
+        {{"A_1", "A_2"}, {"Cook0", "Cut", "ToolR", "ToolS", "Popup"}},
+        {{"A_2", "A_1"}, {"Cook0", "ToolR", "ToolS", "Cut", "Popup"}},
+        {{"A_2", "A_3"}, {"Cook0", "ToolR", "ToolS", "Popup"}},
+        // The pie shop's lattice plays the board's cutting without being a board step.
+        {{"L_6", "L_7"}, {"Cook11", "ToolR", "ToolS", "Cut", "Popup"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.steps));
+        std::vector<std::string> names;
+        const int shop = c.steps.front()[0] - 'A';
+        for (const auto& [name, embed] : cook::CookObj::dishAtlases({shop}, c.steps))
+            names.push_back(name);
+        EXPECT_EQ(names, c.atlases);
+    }
+    // The cover's batch holds the same, of the menu being cooked.
+    cook::CookObj::sources().steps = [](int, int) {
+        return std::vector<std::string>{"A_2", "A_3"};
+    };
+    openInterior(true);
+    go("gameToCook", true);
+    ASSERT_NE(cooking().ahead(), nullptr);
+    const auto queued = PicturePreload::queued(cooking().ahead()->batch());
+    EXPECT_EQ(std::count(queued.begin(), queued.end(), Assets::atlasXmlPath("AtlasTextureCutXml")),
+              0)
+        << "no step cuts";
+    EXPECT_EQ(
+        std::count(queued.begin(), queued.end(), Assets::atlasXmlPath("AtlasTextureToolRXml")), 1);
+}
+
+// The cutting board's atlas goes once no step left cuts, the dish's atlases once it ends; a
+// screen whose atlases were freed and is shown again draws the same pixels.
+TEST_F(CookAheadTest, FreedAtlasesComeBackDrawingTheSamePixels) {
+    cook::CookObj::sources().steps = [](int, int) {
+        return std::vector<std::string>{"A_1", "A_2"};
+    };
+    openInterior(true);
+    auto enter = [this] {
+        engine::core::Random::game().seed(11);
+        go("gameToCook", true);
+        wait(0.5);
+        // The step scene has changed in and waits for its first action.
+        wait(cook::CookObj::CHANGE_TIME + 1.5);
+        return drawn();
+    };
+    const auto first = enter();
+    ASSERT_TRUE(cooking().initialized());
+    ASSERT_EQ(cooking().cookObj()->nowScene()->stepName(), "A_1");
+    std::weak_ptr<engine::render::TextureAtlas> cut = Assets::getAtlasCut();
+    int boardQuads = 0;
+    for (const auto& t : Assets::getAtlasCut()->textures())
+        if (auto it = _pixels.sums.find(t->uid()); it != _pixels.sums.end())
+            boardQuads +=
+                first.count(std::to_string(it->second)) ? first.at(std::to_string(it->second)) : 0;
+    EXPECT_GT(boardQuads, 0) << "the board's pictures drawn";
+    std::weak_ptr<engine::render::TextureAtlas> shop = Assets::getAtlasCook(0);
+    // On to the bowl: nothing cuts any more.
+    cooking().cookObj()->nextScene();
+    frames(2);
+    EXPECT_TRUE(cut.expired()) << "the board's atlas is let go of";
+    EXPECT_FALSE(Assets::isResident("Cut"));
+    EXPECT_FALSE(shop.expired()) << "the bowl still draws the shop's";
+    // Back to the interior: the dish's atlases go.
+    go("cookToGame", true);
+    wait(0.5);
+    ASSERT_EQ(_game->nowScreen(), "Game");
+    EXPECT_TRUE(shop.expired());
+    for (const char* a : {"Cook0", "Cut", "Table", "CookUI", "ToolR", "ToolS"})
+        EXPECT_FALSE(Assets::isResident(a)) << a;
+    wait(2);
+    // Cooked again: made anew, the same pictures.
+    EXPECT_EQ(enter(), first);
+    EXPECT_TRUE(engine::render::TextureAtlas::missingFrames().empty());
 }
 
 }  // namespace

@@ -60,9 +60,12 @@ C = (240, 110)
 A.add("bowlCorn0000", C, pieces([20, 10, 200, 90], "corn", 24, 16, 4, "ellipse"))
 A.add("bowlCucumberChop0000", C, pieces([20, 10, 200, 90], "cucumber", 16, 20, 5))
 A.add("bowlEggG0000", C, pieces([20, 10, 200, 90], "#fff8f0", 10, 26, 6) + pieces([40, 20, 160, 70], "yolk", 6, 16, 7))
-# Over the salad, above the bowl front's top (42 px below the frame's top edge).
-A.add("bowlMayo0000", C, [line((30, 6 + 9 * k), (210, 12 + 7 * k), darker("#fffff0", 0.8), 12) for k in range(4)]
-      + [line((30, 6 + 9 * k), (210, 12 + 7 * k), "#fffff0", 8) for k in range(4)], trim=True)
+# The mayonnaise drizzled over the salad: a zigzag of white lines in the bowl's opening, in the
+# upper part of its tall frame (centred at (240,540), its top at 440; the bowl front's top is 527).
+ZIG = [(40 + 20 * k, 30 + (24 if k % 2 else 0) + 3 * (k % 3)) for k in range(9)]
+A.add("bowlMayo0000", (240, 200), [line(ZIG[k], ZIG[k + 1], darker("#fffff0", 0.75), 13) for k in range(8)]
+      + [line(ZIG[k], ZIG[k + 1], "#fffff0", 8) for k in range(8)]
+      + [lay("ellipse", [ZIG[k][0] - 3, ZIG[k][1] - 3, 6, 6], "#ffffff", None) for k in range(0, 9, 2)], trim=True)
 A.add("bowlOnion0000", C, pieces([20, 10, 200, 90], "onion", 18, 20, 8))
 A.add("bowlOnionB0000", C, liquid([20, 20, 200, 80], "#f8f0e0", 0.6))
 # The salads turn with the paddle: round, they keep inside the bowl at any turn.
@@ -70,9 +73,12 @@ A.add("bowlOnionMix0000", (180, 180), [lay("circle", [0, 0, 180, 180], "#f8f4e4"
 A.add("bowlPaprika00000", C, pieces([20, 10, 200, 90], "greenPepper", 14, 20, 11))
 A.add("bowlPaprika10000", C, pieces([20, 10, 200, 90], "redPepper", 14, 20, 12))
 A.add("bowlCornMix0000", (180, 180), [lay("circle", [0, 0, 180, 180], "#fff8e0", darker("#fff8e0", 0.8), 2)] + pieces([35, 35, 110, 110], "corn", 12, 14, 13) + pieces([35, 35, 110, 110], "cucumber", 5, 14, 14))
-A.add("bowlLettuce0000", C, sum((leaf([20 + 40 * k, 10 + 20 * (k % 2), 70, 60], "lettuce") for k in range(5)), []))
-A.add("bowlCucumber0000", C, sum((fruit_half([40 + 36 * k, 30 + 14 * (k % 2), 40, 40], "cucumber", "#e0f0c0", core="#c8e0a0") for k in range(4)), []))
-A.add("bowlTomato0000", C, sum((round_fruit([50 + 40 * k, 30, 38, 38], "tomato", calyx="leaf") for k in range(4)), []))
+# The green salad's layers lie in the upper part of their tall frames (centred at (240,540), so
+# from y 440 on the stage): in the bowl's opening, above its front (top at 527).
+S = (240, 200)
+A.add("bowlLettuce0000", S, sum((leaf([10 + 42 * k, 4 + 16 * (k % 2), 72, 58], "lettuce") for k in range(5)), []), trim=True)
+A.add("bowlCucumber0000", S, sum((fruit_half([36 + 40 * k, 22 + 14 * (k % 2), 40, 40], "cucumber", "#e0f0c0", core="#c8e0a0") for k in range(4)), []), trim=True)
+A.add("bowlTomato0000", S, sum((round_fruit([44 + 40 * k, 34 + 10 * ((k + 1) % 2), 38, 38], "tomato", calyx="leaf") for k in range(4)), []), trim=True)
 
 
 def bowl_item(art):

@@ -184,7 +184,7 @@ frames.append(frame("bowlMayo0000", (200, 200),
                       "fill": "#fffff0", "outline": "#c8c0a0"} for k in range(8)], trim=True))
 frames.append(frame("bowlTunaMix0000", (240, 200),
                     [ell([26, 12, 188, 80], "#f8ece4", "#b89080", 3)]
-                    + K.flakes([44, 20, 152, 60], "#f0c4b4", 11, 17)
+                    + K.flakes([44, 20, 152, 60], "#f6dcd0", 11, 17)
                     + [K.line((56 + 28 * k, 28 + 10 * (k % 3)), (76 + 28 * k, 40 + 8 * (k % 2)), "#fffcf4", 6) for k in range(5)], trim=True))
 # The plate and the slices of the plating.
 frames.append(frame("dish0000", (320, 220), [ell([0, 0, 320, 220], "#ffffff", "#a0a8b0", 4), ell([30, 22, 260, 176], "#f0f4f8", "#d0d8e0")]))

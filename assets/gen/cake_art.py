@@ -6,7 +6,7 @@ roasted sweet potatoes, and the plating's toppings, toppers and decorations."""
 import math
 
 from artkit import (Atlas, alpha, card, cream_swirl, darker, lighter, dots, fit, fruit_half, highlight, lay, leaf, line,
-                    liquid, mound, pan_front, plate, poly, pot_back, round_fruit, shaded, spoon, sponge, sprinkle,
+                    liquid, mound, move, pan_front, plate, poly, pot_back, round_fruit, shaded, spoon, sponge, sprinkle,
                     strawberry, stirred, guide_line, bowl_back, bowl_front, path)
 
 A = Atlas("cook9")
@@ -15,18 +15,48 @@ A = Atlas("cook9")
 SPONGE = ["sponge", "choco", "#f8c8a0", "sponge", "#f8e8c0", "#d8b070"]
 CREAM = ["cream", "#7a4a2a", "#f8c8d8", "#fff0b0", "#fffaf4", "#c8a0e0"]
 
-# ---- J_1: the batter bowl (the front rim hides each frame's lower half: the layers lie in
-# the upper part of their frames) ---------------------------------------------------------
-C = (240, 110)
-A.add("bowlPowder0000", C, mound([40, 0, 160, 66], "flour"))
-# The stir turns the contents about their middle: no layer reaches more than about 90 px from
-# it (at its place), or a turn carries it below the bowl's front.
-A.add("bowlMilk0000", C, liquid([50, 0, 150, 56], "milk"))
-A.add("bowlMilk20000", C, liquid([34, 6, 172, 52], "#fff8ea"))
-A.add("bowlSugar0000", (120, 120), mound([10, 0, 100, 40], "sugar") + sprinkle([20, 8, 80, 24], "#e8eef8", 8, 5, 2))
-A.add("bowlBaking0000", (120, 60), mound([10, 6, 100, 40], "#f4f4ea") + sprinkle([20, 14, 80, 24], "#d8d8c8", 8, 4, 3))
-A.add("bowlButter0000", (90, 80), shaded("roundrect", [8, 4, 74, 40], "butter", radius=8))
-A.add("bowlCream0000", C, liquid([30, 0, 120, 56], "cream"))
+# ---- J_1: the batter bowl. The whisk turns the contents round their middle (240,540): each
+# layer is drawn in the bowl's coordinates (its middle at 0,0) where the step lays it, in the
+# opening above the front (top at y -13), and no farther than TURN from the middle, so turned
+# it stays under the round mix and inside the bowl.
+TURN = 92
+S = 130  # half of each layer's frame
+
+
+def keeps_in_turn(name, layers):
+    """Asserts that shapes given in the bowl's coordinates lie within TURN of its middle."""
+    def far(px, py, pad=0.0):
+        return math.hypot(px, py) + pad
+    for l in layers:
+        if l["shape"] == "line":
+            d = max(far(*l["from"], l["width"] / 2), far(*l["to"], l["width"] / 2))
+        elif l["shape"] == "polygon":
+            d = max(far(px, py) for px, py in l["points"])
+        else:
+            x, y, w, h = l["box"]
+            d = max(far(x + w / 2 + w / 2 * math.cos(a / 24 * 6.283), y + h / 2 + h / 2 * math.sin(a / 24 * 6.283))
+                    for a in range(24)) if l["shape"] in ("ellipse", "circle") else max(
+                far(px, py) for px in (x, x + w) for py in (y, y + h))
+        assert d <= TURN + 0.5, (name, l)
+
+
+def turning(name, at, layers):
+    """A layer laid at `at` (from the contents' middle), its shapes given in the bowl's
+    coordinates, checked to stay within TURN of the middle at any turn."""
+    keeps_in_turn(name, layers)
+    A.add(name, (2 * S, 2 * S), move(layers, S - at[0], S - at[1]), trim=True)
+
+
+turning("bowlPowder0000", (0, 0), mound([-75, -62, 150, 56], "flour"))
+turning("bowlMilk0000", (-15, 20), liquid([-80, -36, 160, 30], "milk"))  # before the flour heap, which shows behind it
+turning("bowlMilk20000", (0, 0), liquid([-84, -50, 168, 40], "#fff8ea"))
+# Laid twice: at (0,10) in the cake's batter, at (30,15) in the ice cream's.
+SUGAR = mound([-22, -66, 66, 32], "sugar") + sprinkle([-12, -58, 46, 18], "#e8eef8", 8, 5, 2)
+turning("bowlSugar0000", (0, 10), SUGAR)
+keeps_in_turn("bowlSugar0000", move(SUGAR, 30, 5))
+turning("bowlBaking0000", (0, -30), mound([-72, -78, 60, 30], "#f4f4ea") + sprinkle([-62, -70, 40, 18], "#d8d8c8", 8, 4, 3))
+turning("bowlButter0000", (32, -8), shaded("roundrect", [4, -58, 56, 30], "butter", radius=8))
+turning("bowlCream0000", (40, 0), liquid([-58, -72, 126, 40], "cream"))
 # The first egg high in its frame, above the front; the second, placed 60 px higher, lower in
 # its frame and smaller, so a turn keeps it in the bowl.
 A.add("bowlEgg00000", (80, 100), [lay("ellipse", [0, 0, 80, 60], alpha("eggWhite", 0.9), "#d8d0b8", 2),
@@ -111,8 +141,10 @@ A.add("panBowlF0000", (300, 100), bowl_front([0, 0, 300, 100], "steel"))
 A.add("panWater0000", (300, 90), liquid([0, 0, 300, 90], "water", 0.8))
 # The melted chocolate (dark, white) and its smooth mixture: round pools, so that they stay in
 # the bowl however far the stirring turns them.
-A.clip("panChoco", (100, 100), [stirred(100, "choco", "#8a5a3a", 1), stirred(100, "#f4e8d0", "#d8c4a0", 1)])
-A.clip("panMixture", (100, 100), [stirred(100, "#8a5030", "#c88860", 3), stirred(100, "#f8ecd8", "#ffffff", 3)])
+# Round, so they keep inside the bowl as the spoon turns them, and wide enough to fill the
+# bowl's opening above its front.
+A.clip("panChoco", (130, 130), [stirred(130, "choco", "#8a5a3a", 1), stirred(130, "#f4e8d0", "#d8c4a0", 1)])
+A.clip("panMixture", (130, 130), [stirred(130, "#8a5030", "#c88860", 3), stirred(130, "#f8ecd8", "#ffffff", 3)])
 
 
 def sweet_potato(box, cooked=False):

@@ -110,9 +110,12 @@ HEAPS = {"bowlCorn0000": pieces([20, 10, 200, 90], "corn", 24, 16, 4, "ellipse")
          "bowlOnionB0000": liquid([20, 20, 200, 80], "#f8f0e0", 0.6),
          "bowlPaprika00000": pieces([20, 10, 200, 90], "greenPepper", 14, 20, 11),
          "bowlPaprika10000": pieces([20, 10, 200, 90], "redPepper", 14, 20, 12)}
-A.add("bowlLettuce0000", C, sum((leaf([20 + 40 * k, 10 + 20 * (k % 2), 70, 60], "lettuce") for k in range(5)), []))
-A.add("bowlCucumber0000", C, sum((fruit_half([40 + 36 * k, 30 + 14 * (k % 2), 40, 40], "cucumber", "#e0f0c0", core="#c8e0a0") for k in range(4)), []))
-A.add("bowlTomato0000", C, sum((round_fruit([50 + 40 * k, 30, 38, 38], "tomato", calyx="leaf") for k in range(4)), []))
+# The green salad's layers lie in the upper part of their tall frames (centred at (240,540), so
+# from y 440 on the stage): in the bowl's opening, above its front (top at 527).
+S = (240, 200)
+A.add("bowlLettuce0000", S, sum((leaf([10 + 42 * k, 4 + 16 * (k % 2), 72, 58], "lettuce") for k in range(5)), []), trim=True)
+A.add("bowlCucumber0000", S, sum((fruit_half([36 + 40 * k, 22 + 14 * (k % 2), 40, 40], "cucumber", "#e0f0c0", core="#c8e0a0") for k in range(4)), []), trim=True)
+A.add("bowlTomato0000", S, sum((round_fruit([44 + 40 * k, 34 + 10 * ((k + 1) % 2), 38, 38], "tomato", calyx="leaf") for k in range(4)), []), trim=True)
 
 
 def bowl_item(art):

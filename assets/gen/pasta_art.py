@@ -2,6 +2,7 @@
 """Writes assets/atlases/cook3.json, the pasta shop's cooking pictures: the pan pieces and
 their seasonings, what boils in the pot (noodles, mussels, clams), the sauce pan's layers,
 the 21 sauce pieces and their cards, the six finished pastas and the plate."""
+import math
 import os
 import re
 
@@ -134,8 +135,25 @@ def dropped():
     return out
 
 
+# The tongs turn the finished look round the contents' centre: a piece whose place lies farther
+# out than this (less its own half size) is drawn nearer the middle, so at any turn it stays on
+# the pan's floor, inside its rim.
+TURN = 100  # RecipeD_12::TURN_REACH
+
+
+def inward(x, y, sc):
+    dx, dy = x - 240, y - 500
+    r, most = math.hypot(dx, dy), TURN - 30 * sc
+    k = most / r if r > most else 1.0
+    return 240 + dx * k, 500 + dy * k
+
+
 def sauce_pieces(m):
-    return sum((move(turned(PIECE[n], 60, 56, deg), x - 125 - 30 * sc, y - 385 - 28 * sc, sc) for n, x, y, sc, deg in DROPPED[m]), [])
+    out = []
+    for n, x, y, sc, deg in DROPPED[m]:
+        x, y = inward(x, y, sc)
+        out += move(turned(PIECE[n], 60, 56, deg), x - 125 - 30 * sc, y - 385 - 28 * sc, sc)
+    return out
 
 
 DROPPED = dropped()

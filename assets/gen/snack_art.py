@@ -65,18 +65,23 @@ for w in range(5):
     A.clip("bowlFryMat%d" % w, (80, 50), [raw, raw + [lay("roundrect", box, alpha("batter", 0.75), darker("batter", 0.8), 3, radius=16)]])
 
 # ---- F_3: the wide pot of rice cakes; F_4: the soup pot ------------------------------------
-A.add("widePotB0000", (400, 200), pot_back([0, 0, 400, 200], "red"))
-A.add("widePotF0000", (400, 110), pot_front([0, 0, 400, 110], "red"))
-A.add("widePotWater0000", (360, 110), liquid([0, 0, 360, 110], "water", 0.5))
-A.add("widePotSauce0000", (360, 110), liquid([0, 0, 360, 110], "gochujang", 0.9))
-A.add("widePotWaterMix0000", (360, 110), liquid([0, 0, 360, 110], "#d8401e", 0.6))  # the rice cakes show through
+# The wide pot is seen deep into its opening: the front wall's top stands at y 45 of its frame
+# (494 on the stage), so what lies in the pot (its contents centred at (240,465), drawn in the
+# upper part of their frames) shows inside the rim instead of behind the front.
+A.add("widePotB0000", (400, 200), shaded("roundrect", [0, 30, 400, 170], "red", 3, light=False, radius=48)
+      + [lay("ellipse", [0, 0, 400, 150], darker("red", 0.7), darker("red"), 3),
+         lay("ellipse", [14, 8, 372, 134], darker("red", 0.55), None)])
+A.add("widePotF0000", (400, 110), pot_front([0, 45, 400, 65], "red"), trim=True)
+A.add("widePotWater0000", (360, 110), liquid([20, 5, 320, 80], "water", 0.5), trim=True)
+A.add("widePotSauce0000", (360, 110), liquid([20, 5, 320, 80], "gochujang", 0.7), trim=True)  # the pieces show through
+A.add("widePotWaterMix0000", (360, 110), liquid([20, 5, 320, 80], "#d8401e", 0.6), trim=True)  # the rice cakes show through
 WIDE = [lambda b: sum((tteok([b[0] + 12 + 60 * (k % 4), b[1] + 8 + 30 * (k // 4), 56, 22]) for k in range(8)), []),
         lambda b: sum((fish_cake([b[0] + 20 + 70 * (k % 3), b[1] + 10 + 30 * (k // 3), 62, 26]) for k in range(6)), []),
         lambda b: pieces(b, "cabbage", 6, 40, 7) + pieces(b, "leek", 5, 30, 8),
         lambda b: sum((shaded("ellipse", [b[0] + 40 + 80 * k, b[1] + 20, 56, 48], "#fff8f0") + [lay("ellipse", [b[0] + 56 + 80 * k, b[1] + 34, 24, 20], "yolk")] for k in range(3)), [])]
 for i, art in enumerate(WIDE):
     A.clip("widePotMat%d" % i, (150, 124), [padded(plate([0, 40, 150, 70]) + fit(art([0, 0, 280, 90]), [0, 0, 280, 90], [10, 10, 130, 70]), (150, 110), (150, 124))])
-    A.add("widePotMMat%d0000" % i, (300, 100), art([0, 0, 280, 90]))
+    A.add("widePotMMat%d0000" % i, (300, 100), fit(art([0, 0, 280, 90]), [0, 0, 280, 90], [40, 4, 220, 72]), trim=True)
 # The egg and the leek are each one picture: the drag item and what lies in the pot.
 A.clip("potMat2", GRAB, [padded(plate([0, 40, 150, 70]) + sum((fish_cake([20 + 40 * (k % 3), 16 + 26 * (k // 3), 46, 26]) for k in range(6)), []), (150, 110), GRAB)])
 A.add("potMat00000", GRAB, padded(shaded("ellipse", [10, 6, 100, 58], "#fff8f0") + [lay("ellipse", [44, 20, 32, 28], "yolk", darker("yolk"), 2)], (120, 70), GRAB))
@@ -89,14 +94,17 @@ A.clip("potWater", (260, 96), [liquid([0, 0, 260, 96], "water", 0.8), liquid([0,
 A.add("panOil0000", (270, 120), liquid([0, 0, 270, 120], "oil", 0.75))
 A.clip("panFMat0", GRAB, [padded(shrimp([10, 4, 100, 72], "#f8e0a0") + [lay("ellipse", [10, 10, 100, 60], alpha("batter", 0.5))], (120, 80), GRAB),
                          padded(shrimp([10, 4, 100, 72], "#e0a040") + dots([20, 14, 80, 50], "#f8d080", 8, 8, 5), (120, 80), GRAB)])
-A.add("steamB0000", (300, 180), steamer([0, 20, 300, 160]) + [lay("ellipse", [10, 0, 280, 50], darker("bamboo", 0.7), darker("bamboo"), 3)])
+# The basket is seen deep into its opening (down to y 118 of its frame, just under the front's
+# top at 490 on the stage), so the food steamed at (240,460) lies on its slatted floor, inside.
+A.add("steamB0000", (300, 180), steamer([0, 20, 300, 160]) + [lay("ellipse", [10, 0, 280, 118], darker("bamboo", 0.7), darker("bamboo"), 3)]
+      + [line((40 + 44 * k, 44 + 4 * (k % 2)), (40 + 44 * k, 92 - 4 * (k % 2)), darker("bamboo", 0.6), 3) for k in range(6)])
 A.add("steamF0000", (300, 80), steamer([0, 0, 300, 80]))
 # The lid: a domed bamboo cover with its knob.
 A.add("steamC0000", (310, 130), shaded("ellipse", [5, 30, 300, 96], "bamboo", 3)
       + [line((30 + 50 * k, 50), (30 + 50 * k, 110), darker("bamboo", 0.8), 3) for k in range(6)]
       + shaded("roundrect", [130, 8, 50, 30], darker("bamboo", 0.8), 3, radius=10))
 A.clip("steamMat0", (160, 170), [padded(sundae([6, 10, 148, 50], "#6a3848"), (160, 70), (160, 170)),
-                                 padded(sundae([6, 10, 148, 50], "#3a1c28") + [highlight([20, 14, 50, 10], "#8a5868")], (160, 70), (160, 170))])
+                                 padded(sundae([6, 10, 148, 50], "#3a1c28") + [highlight([20, 14, 50, 10], "#8a5868")], (160, 70), (160, 170))], trim=True)
 
 # ---- F_5: the fish-cake skewer -------------------------------------------------------------
 A.add("stick0000", (30, 300), stick((15, 5), (15, 295), "wood", 8))

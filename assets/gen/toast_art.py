@@ -176,9 +176,16 @@ for i, c in enumerate(["chicken", "chickenDone"]):
 frames.append(frame("bowlTuna0000", (180, 150),
                     [ell([10, 30, 160, 100], "#d8a0a0", "#805050", 3)]
                     + K.pieces([30, 45, 120, 70], "#e8b0a8", 9, 26, 17)))
-# Drawn in the frame's top part: its lower part is behind the bowl's front.
-frames.append(frame("bowlMayo0000", (200, 90),
-                    [{"shape": "line", "from": [14, 8 + 10 * (k % 2)], "to": [186, 18 - 10 * (k % 2) + k * 5], "width": 9, "fill": "#fffff0", "outline": "#d8d0b0"} for k in range(4)]))
+# The mayonnaise squeezed over the tuna, then both mixed: in the upper part of tall frames
+# (their middle at the bowl's contents, (240,550)), so they lie in the bowl's opening above its
+# front (top at 527).
+frames.append(frame("bowlMayo0000", (200, 200),
+                    [{"shape": "line", "from": [24 + 19 * k, 30 + 16 * (k % 2)], "to": [43 + 19 * k, 46 - 16 * (k % 2)], "width": 10,
+                      "fill": "#fffff0", "outline": "#c8c0a0"} for k in range(8)], trim=True))
+frames.append(frame("bowlTunaMix0000", (240, 200),
+                    [ell([26, 12, 188, 80], "#f8ece4", "#b89080", 3)]
+                    + K.flakes([44, 20, 152, 60], "#f6dcd0", 11, 17)
+                    + [K.line((56 + 28 * k, 28 + 10 * (k % 3)), (76 + 28 * k, 40 + 8 * (k % 2)), "#fffcf4", 6) for k in range(5)], trim=True))
 # The plate and the slices of the plating.
 frames.append(frame("dish0000", (320, 220), [ell([0, 0, 320, 220], "#ffffff", "#a0a8b0", 4), ell([30, 22, 260, 176], "#f0f4f8", "#d0d8e0")]))
 frames.append(frame("bread0000", (180, 170), slice_(180, 170, "#b06828", "#f0c070")))

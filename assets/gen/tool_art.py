@@ -38,6 +38,9 @@ TOOL_R = [
     frame("bowlB0001", (320, 180), bowl_back([0, 0, 320, 150], "wood")),
     frame("bowlF0001", (320, 110), bowl_front([0, 0, 320, 110], "wood")),
     frame("potC0000", (300, 110), pot_lid([0, 0, 300, 110], "steel")),
+    # The bowl over the water pan: its front wall stands from y 30 of its frame (515 on the
+    # stage), so what melts in the bowl shows in its opening.
+    frame("panBowlF0000", (300, 100), bowl_front([0, 30, 300, 70], "steel"), trim=True),
     # The rolling pin lying across, its handles at the ends: unturned it rolls up and down.
     frame("woodBat0000", (300, 60), [lay("roundrect", [0, 20, 44, 20], "#b08048", "#805828", radius=8),
                                      lay("roundrect", [256, 20, 44, 20], "#b08048", "#805828", radius=8),

@@ -19,6 +19,7 @@ void RecipeA_8::drawLayers() {
     tunaAni = contents->addChild(std::make_shared<CustomAni>("tuna"));
     tunaAni->setTouchable(false);
     bMayo = layer(Assets::getAtlasCook(cook().shopId()), "bowlMayo0000", -2, 3);
+    tunaMix = layer(Assets::getAtlasCook(cook().shopId()), "bowlTunaMix0000");
 }
 
 void RecipeA_8::drawTools() {
@@ -49,6 +50,11 @@ void RecipeA_8::drawTools() {
             engine::display::tween(engine::core::Juggler::main(), *bMayo, 0.5)
                 .to(engine::display::props::alpha(*bMayo), 0);
         }
+        // The mix comes as the tuna and the mayonnaise go into it.
+        const float mixed = static_cast<float>(tick + 1) / TOTAL_MIX;
+        show(*tunaMix);
+        tunaMix->setAlpha(mixed);
+        tunaAni->setAlpha(1 - mixed);
         int n = tick < 50 ? (sign > 0 ? 2 : 3) : (sign > 0 ? 4 : 5);
         if (tunaAni->frm() != n) tunaAni->ani(n);
         cook().playSound(manager::SOUND_DOUGH_MIX_HIGH);

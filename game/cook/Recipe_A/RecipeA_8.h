@@ -17,7 +17,8 @@ class RecipeA_8 : public kit::MixingBowlStep {
     explicit RecipeA_8(CookObj& cookObj);
 
     std::shared_ptr<CustomAni> tunaAni;
-    std::shared_ptr<engine::display::Image> bMayo, tunaObj;
+    // The tuna mixed with the mayonnaise, fading in as the paddle turns.
+    std::shared_ptr<engine::display::Image> bMayo, tunaMix, tunaObj;
     std::shared_ptr<kit::DragInAction> tuna;
     std::shared_ptr<kit::SprinkleAction> mayo;
     std::shared_ptr<kit::StirAction> mix;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <tuple>
 
 #include "engine/core/Juggler.h"
@@ -87,6 +88,7 @@ void RecipeD_12::drawContents() {
     _menu = cook().mMat();
     _idx = 0;
     vDeco.clear();
+    _places.clear();
     vPastaMat.clear();
     oilLayer = water;
     ketchupLayer = layer(atlas, "frypanKetchup0000");
@@ -104,6 +106,32 @@ void RecipeD_12::drawContents() {
         vPastaMat.push_back(c);
     }
     if (auto* b = bar()) b->init(6);
+}
+
+void RecipeD_12::startAct(const std::string& name) {
+    // The tongs gather the sauce's pieces as they come, so none crosses the rim as it turns.
+    if (name == "tongs") gather(0.25);
+    StoveStep::startAct(name);
+}
+
+void RecipeD_12::gather(double time) {
+    auto& juggler = engine::core::Juggler::main();
+    for (size_t i = 0; i < vDeco.size() && i < _places.size(); ++i) {
+        auto* p = vDeco[i];
+        const auto at = _places[i];
+        const float d = std::hypot(at.x, at.y), most = TURN_REACH - 30 * p->scaleX();
+        const float k = d > most ? most / d : 1.f;
+        if (k == 1.f && !juggler.containsTweens(p)) continue;
+        // Still falling or laid too far out: straight to its place within the reach.
+        juggler.removeTweens(p);
+        if (time <= 0) {
+            p->setPosition(at.x * k, at.y * k);
+            continue;
+        }
+        engine::display::tween(juggler, *p, time)
+            .to(engine::display::props::x(*p), at.x * k)
+            .to(engine::display::props::y(*p), at.y * k);
+    }
 }
 
 ChangeObj& RecipeD_12::look() const {
@@ -150,8 +178,9 @@ void RecipeD_12::drawTools() {
     drops->parent = contents.get();
     drops->origin = CONTENTS_AT;
     drops->every = DROP_EVERY;
-    drops->onDrop = [this](engine::display::Image& pic, const kit::PieceDropAction::Piece&) {
+    drops->onDrop = [this](engine::display::Image& pic, const kit::PieceDropAction::Piece& p) {
         vDeco.push_back(&pic);
+        _places.push_back({p.x - CONTENTS_AT.x, p.y - CONTENTS_AT.y});
     };
     menu = add<kit::MenuPickAction>("menu");
     menu->reenter = true;
@@ -173,6 +202,8 @@ void RecipeD_12::drawTools() {
         (*t)->stopSoundAtEnd = false;
         (*t)->fadeTime = 0.5;
     }
+    // A touch before the gathering is over finishes it at once.
+    tongs->onTouch = [this] { gather(0); };
     tongs->onTick = [this](int before, int) {
         const double r = static_cast<double>(before) / TOTAL_BAR;
         auto& l = look();
@@ -229,6 +260,7 @@ void RecipeD_12::destroy() {
         if (l) l->destroy();
     vPastaMat.clear();
     vDeco.clear();
+    _places.clear();
     StoveStep::destroy();
 }
 

@@ -25,6 +25,9 @@ class RecipeD_12 : public kit::StoveStep {
     static constexpr double DROP_EVERY = 0.05;
     // The contents lie at this stage place; the pieces' places are the stage's.
     static constexpr engine::Point CONTENTS_AT{240, 500};
+    // How far from the contents' middle a piece may reach and stay on the pan's floor at any
+    // turn of the tongs.
+    static constexpr float TURN_REACH = 100;
     struct Card {
         int frame = 0;
         std::string seasoning;  // empty: an ingredient card
@@ -51,12 +54,17 @@ class RecipeD_12 : public kit::StoveStep {
     void drawContents() override;
     void drawTools() override;
     void destroy() override;
+    void startAct(const std::string& name) override;
 
   private:
     void pick(int card);
+    // Draws the pieces laid out past the turn's reach in to it, over `time` seconds.
+    void gather(double time);
     ChangeObj& look() const;
     int _menu = 0;
     int _idx = 0;
+    // Where each of vDeco lands, from the contents' middle.
+    std::vector<engine::Point> _places;
 };
 
 }  // namespace game::cook

@@ -27,10 +27,11 @@ void RecipeF_3::drawContents() {
     auto atlas = shopAtlas();
     _next = 0;
     vMMat.clear();
+    // The pieces lie in the water and the sauce over them, the pieces showing through it.
+    water = layer(atlas, "widePotWater0000");
     for (int i = 0; i < MATS; ++i)
         vMMat.push_back(layer(atlas, "widePotMMat" + std::to_string(i) + "0000"));
     sauce = layer(atlas, "widePotSauce0000");
-    water = layer(atlas, "widePotWater0000");
     waterMix = layer(atlas, "widePotWaterMix0000");
     vMat.clear();
     for (int i = 0; i < MATS; ++i) {

@@ -1,5 +1,7 @@
 #include "game/cook/Recipe_K/RecipeK_9.h"
 
+#include <algorithm>
+
 #include "game/cook/CookObj.h"
 #include "game/manager/SoundMgr.h"
 
@@ -11,8 +13,12 @@ void RecipeK_9::drawTools() {
     eggMixAct->sound.clear();
     // 0 on the first tick, 99/100 on the last.
     eggMixAct->onTick = [this](int before, int) {
+        const float beaten = static_cast<float>(before) / TOTAL_MIX;
         eggMix->setVisible(true);
-        eggMix->setAlpha(static_cast<float>(before) / TOTAL_MIX);
+        eggMix->setAlpha(beaten);
+        // The raw eggs go into the beaten egg as it comes: none lies whole on top at the end.
+        for (auto& e : vEgg)
+            if (e) e->setAlpha(std::min(e->alpha(), 1 - beaten));
         cook().playSound(manager::SOUND_DOUGH_MIX_LOW);
     };
 }

@@ -46,6 +46,21 @@ inline float shareInSight(const engine::display::Image& what, const engine::disp
     return (area(inside) - area(inside.intersection(painted(front)))) / area(p);
 }
 
+// Where `what` comes in the drawing order of `root` (depth first), or -1 when it is not there.
+inline int drawOrder(const engine::display::DisplayObject& root,
+                     const engine::display::DisplayObject& what) {
+    int n = 0;
+    auto walk = [&](auto&& self, const engine::display::DisplayObject& o) -> bool {
+        if (&o == &what) return true;
+        ++n;
+        if (auto* c = dynamic_cast<const engine::display::DisplayObjectContainer*>(&o))
+            for (int i = 0; i < c->numChildren(); ++i)
+                if (self(self, *c->getChildAt(i))) return true;
+        return false;
+    };
+    return walk(walk, root) ? n : -1;
+}
+
 // Whether `lid` rests on the rim of the pot `back`, whose opening is its top `rim` px: it rises
 // above the pot's top edge and reaches no lower than a little under the opening.
 inline bool restsOnRim(const engine::display::Image& lid, const engine::display::Image& back,

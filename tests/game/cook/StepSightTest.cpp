@@ -4,11 +4,14 @@
 // are cooked by the guide-following player on the null renderer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "game/cook/ProgressObj.h"
 #include "game/cook/kit/OvenTimerStep.h"
+#include "game/cook/kit/VesselLayers.h"
 #include "tests/game/cook/Sight.h"
 #include "tests/game/cook/burger/BurgerFixture.h"
 
@@ -23,6 +26,8 @@ struct Landing {
     const char* back;                // the vessel's back and front pictures
     const char* front;
     float share = 0.5f;  // of the layer's paint, at least, in sight
+    // A surface the layer lies on, drawn under it (the oil a piece fries in), or none.
+    const char* over = nullptr;
 };
 
 const Landing LANDINGS[] = {
@@ -43,6 +48,20 @@ const Landing LANDINGS[] = {
     {10, 2, {"K_12", "K_13"}, "starch", "bowlStarch0000", "bowlB0001", "bowlF0001"},
     // the cupcake batter poured into its paper case fills the case's opening
     {2, 0, {"C_2"}, "dough", "bread0000", "paperCoverB0000", "paperCoverF0000", 0.8f},
+    // the wide pot of rice cakes: the cakes, then the sauce poured over them
+    {5, 0, {"F_3"}, "addMat", "widePotMMat00000", "widePotB0000", "widePotF0000"},
+    {5, 0, {"F_3"}, "sauce", "widePotSauce0000", "widePotB0000", "widePotF0000"},
+    // the green salad: the lettuce first
+    {7, 0, {"H_12"}, "addMat", "bowlLettuce0000", "bowlB0001", "bowlF0001"},
+    // the chocolate melting in the bowl over the water pan
+    {9, 1, {"J_8"}, "choco", "panChoco0000", "panBowlB0000", "panBowlF0000"},
+    // the tuna salad: the mayonnaise over the tuna, then the two mixed
+    {0, 3, {"A_8"}, "mayo", "bowlMayo0000", "bowlB0000", "bowlF0000"},
+    {0, 3, {"A_8"}, "mix", "bowlTunaMix0000", "bowlB0000", "bowlF0000"},
+    // the pieces dropped into a fryer lie on the oil, clear of the fryer's front
+    {5, 1, {"F_7"}, "addFMat", "panFMat00000", "panB0000", "panF0000", 0.5f, "panOil0000"},
+    {7, 0, {"H_5"}, "addMat", "panFMat00000", "panB0000", "panF0000", 0.5f, "panOil0000"},
+    {7, 1, {"H_5"}, "addMat", "panFMat10000", "panB0000", "panF0000", 0.5f, "panOil0000"},
 };
 }  // namespace
 
@@ -88,6 +107,12 @@ TEST_P(StepSightTest, WhatAnActionAddsLiesInSightInItsVessel) {
     EXPECT_GE(sight::shareInSight(*layer, *back, *front), c.share)
         << "painted at y " << sight::painted(*layer).top() << ".."
         << sight::painted(*layer).bottom() << ", front from y " << sight::painted(*front).top();
+    if (c.over) {
+        auto* surface = sight::find(*step, c.over);
+        ASSERT_TRUE(surface) << c.over;
+        EXPECT_GT(sight::drawOrder(*step, *layer), sight::drawOrder(*step, *surface))
+            << c.layer << " drawn under " << c.over;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, StepSightTest, ::testing::ValuesIn(LANDINGS),
@@ -191,5 +216,103 @@ INSTANTIATE_TEST_SUITE_P(Ovens, OvenPanelTest, ::testing::ValuesIn(TIMERS),
                              return std::string(i.param.step) + "_menu" +
                                     std::to_string(i.param.menu);
                          });
+
+}  // namespace game::testing
+
+namespace game::testing {
+
+namespace {
+struct Turn {
+    int shop, menu;
+    std::vector<std::string> steps;
+    const char* act;   // the stir that turns the contents
+    const char* back;  // the vessel's back and front pictures: what turns stays within them
+    const char* front;
+};
+const Turn TURNS[] = {
+    // the cake batter and the ice-cream base, whisked
+    {9, 0, {"J_1"}, "powderMix", "bowlB0000", "bowlF0000"},
+    {9, 4, {"J_1"}, "icecreamMix", "bowlB0000", "bowlF0000"},
+    // the pasta's sauce and its pieces turned with the tongs
+    {3, 0, {"D_12"}, "tongs", "frypan0000", "frypanF0000"},
+};
+
+// How far (in stage px) the oval inscribed in any shown layer's paint reaches outside `box`,
+// each layer as the contents' turn has placed it.
+float reachOut(engine::display::DisplayObject& o, const engine::Rect& box) {
+    if (!o.visible() || o.alpha() < 0.5f) return 0;
+    float out = 0;
+    if (auto* img = dynamic_cast<engine::display::Image*>(&o)) {
+        const auto& f = img->frame();
+        const float cx = f.offsetX + f.region.width / 2, cy = f.offsetY + f.region.height / 2;
+        for (int k = 0; k < 24; ++k) {
+            const double a = k * 2 * 3.14159265358979323846 / 24;
+            const auto p =
+                img->localToGlobal({cx + static_cast<float>(std::cos(a)) * f.region.width / 2,
+                                    cy + static_cast<float>(std::sin(a)) * f.region.height / 2});
+            out = std::max({out, box.x - p.x, p.x - box.right(), box.y - p.y, p.y - box.bottom()});
+        }
+        return out;
+    }
+    if (auto* c = dynamic_cast<engine::display::DisplayObjectContainer*>(&o))
+        for (int i = 0; i < c->numChildren(); ++i)
+            out = std::max(out, reachOut(*c->getChildAt(i), box));
+    return out;
+}
+}  // namespace
+
+class TurnedContentsTest : public SightFixture, public ::testing::WithParamInterface<Turn> {};
+
+// However far the stir has turned them, the contents stay within the vessel's back and front.
+TEST_P(TurnedContentsTest, StayInsideTheirVesselAtEveryFrameOfTheStir) {
+    const Turn& c = GetParam();
+    cookDish(c.shop, c.menu, c.steps);
+    play();
+    const std::string step = c.steps.front();
+    ASSERT_TRUE(until([&] { return running(step) && nowAct() == c.act; })) << playerResult;
+    auto* layers = dynamic_cast<cook::kit::VesselLayers*>(now());
+    ASSERT_TRUE(layers && layers->contents);
+    auto* back = sight::find(*now(), c.back);
+    auto* front = sight::find(*now(), c.front);
+    ASSERT_TRUE(back && front);
+    const engine::Rect vessel = sight::painted(*back).united(sight::painted(*front));
+    // Measured once the stir has turned them: where the pieces lie at rest is not its doing.
+    float worst = 0, turned = 0;
+    ASSERT_TRUE(until([&] {
+        turned = std::max(turned, std::abs(layers->contents->rotation()));
+        if (turned > 0) worst = std::max(worst, reachOut(*layers->contents, vessel));
+        return !running(step) || nowAct() != c.act;
+    })) << playerResult;
+    EXPECT_GT(turned, 0.5f) << "the stir turned nothing";
+    EXPECT_LE(worst, 1.f) << step << " " << c.act << ": contents reach out of the vessel";
+}
+
+INSTANTIATE_TEST_SUITE_P(Stirs, TurnedContentsTest, ::testing::ValuesIn(TURNS),
+                         [](const ::testing::TestParamInfo<Turn>& i) {
+                             return i.param.steps.front() + "_" + i.param.act + "_menu" +
+                                    std::to_string(i.param.menu);
+                         });
+
+}  // namespace game::testing
+
+namespace game::testing {
+
+class BeatenEggTest : public SightFixture {};
+
+// Once the eggs are beaten, no raw egg lies whole on top of the beaten egg.
+TEST_F(BeatenEggTest, TheRawEggsAreGoneOnceBeaten) {
+    cookDish(10, 1, {"K_9"});
+    play();
+    ASSERT_TRUE(until([&] { return running("K_9") && nowAct() == "eggMix"; })) << playerResult;
+    ASSERT_TRUE(until([&] { return !running("K_9") || nowAct() != "eggMix"; })) << playerResult;
+    ASSERT_TRUE(now() && now()->stepName() == "K_9") << "the beaten bowl is no longer shown";
+    for (const char* raw : {"bowlEgg00000", "bowlEgg10000", "bowlEgg20000"}) {
+        auto* egg = sight::find(*now(), raw);
+        EXPECT_TRUE(!egg || egg->alpha() < 0.05f) << raw << " still shown at " << egg->alpha();
+    }
+    auto* beaten = sight::find(*now(), "bowlEggMix0000");
+    ASSERT_TRUE(beaten);
+    EXPECT_GT(beaten->alpha(), 0.95f);
+}
 
 }  // namespace game::testing

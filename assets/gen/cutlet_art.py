@@ -58,7 +58,8 @@ for m in range(4):
     A.clip("bowlFryMat%d" % m, (160, 60), [raw_piece(m, [10, 4, 140, 52]), egged(m, [10, 4, 140, 52])])
 
 # ---- H_5: frying (the piece in and out of the oil) -----------------------------------------
-A.add("panOil0000", (270, 120), liquid([0, 0, 270, 120], "oil", 0.75))
+# The fryer's oil: thin, so the piece frying under its surface reads as itself.
+A.add("panOil0000", (270, 120), liquid([0, 0, 270, 120], "oil", 0.4))
 for m in range(4):
     A.clip("panFMat%d" % m, (170, 170), [crumbed(m, [13, 43, 144, 84]), fried(m, [13, 43, 144, 84])])
 

@@ -91,7 +91,8 @@ A.add("potSalt0000", (120, 50), sprinkle([6, 6, 108, 40], "#ffffff", 14, 6, 33))
 A.clip("potWater", (260, 96), [liquid([0, 0, 260, 96], "water", 0.8), liquid([0, 0, 260, 96], "broth", 0.9)])
 
 # ---- F_7: frying; F_8: the steamer ---------------------------------------------------------
-A.add("panOil0000", (270, 120), liquid([0, 0, 270, 120], "oil", 0.75))
+# The fryer's oil: thin, so the piece frying under its surface reads as itself.
+A.add("panOil0000", (270, 120), liquid([0, 0, 270, 120], "oil", 0.4))
 A.clip("panFMat0", GRAB, [padded(shrimp([10, 4, 100, 72], "#f8e0a0") + [lay("ellipse", [10, 10, 100, 60], alpha("batter", 0.5))], (120, 80), GRAB),
                          padded(shrimp([10, 4, 100, 72], "#e0a040") + dots([20, 14, 80, 50], "#f8d080", 8, 8, 5), (120, 80), GRAB)])
 # The basket is seen deep into its opening (down to y 118 of its frame, just under the front's

@@ -25,8 +25,8 @@ void RecipeF_7::drawContents() {
     fMat = piece->addChild(std::make_shared<ChangeObj>(
         std::vector<std::vector<engine::render::Frame>>{atlas->getFrames("panFMat0")}));
     fMat->setTouchable(false);
-    // The piece lies on the oil, under the bubbling, so it reads as itself and not as oil.
-    setChildIndex(piece.get(), getChildIndex(oil.get()) + 1);
+    // The piece lies in the oil, under its surface (which is thin enough to show it).
+    setChildIndex(piece.get(), getChildIndex(oil.get()));
     mat = clip(atlas, "panFMat0");
     // Above the fryer's rim, the steam and the button: the piece is in the hand.
     setChildIndex(mat.get(), numChildren() - 1);

@@ -37,8 +37,8 @@ ChangeObj& RecipeH_5::frying() const {
 void RecipeH_5::drawContents() {
     _menu = cook().mMat() < 0 || cook().mMat() >= MENUS ? 0 : cook().mMat();
     auto atlas = shopAtlas();
-    // The pieces lie on the oil, under the bubbling, so each reads as itself and not as oil.
-    const int under = getChildIndex(oil.get()) + 1;
+    // The pieces lie in the oil, under its surface (which is thin enough to show them).
+    const int under = getChildIndex(oil.get());
     for (int m = 0; m < MENUS; ++m) {
         auto frames = atlas->getFrames("panFMat" + std::to_string(m));
         auto p = addChildAt(

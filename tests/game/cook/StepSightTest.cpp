@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "game/Assets.h"
 #include "game/cook/ProgressObj.h"
 #include "game/cook/kit/OvenTimerStep.h"
 #include "game/cook/kit/VesselLayers.h"
+#include "tests/game/cook/AtlasPixels.h"
 #include "tests/game/cook/Sight.h"
 #include "tests/game/cook/burger/BurgerFixture.h"
 
@@ -59,9 +61,10 @@ const Landing LANDINGS[] = {
     {0, 3, {"A_8"}, "mayo", "bowlMayo0000", "bowlB0000", "bowlF0000"},
     {0, 3, {"A_8"}, "mix", "bowlTunaMix0000", "bowlB0000", "bowlF0000"},
     // the pieces dropped into a fryer lie on the oil, clear of the fryer's front
-    {5, 1, {"F_7"}, "addFMat", "panFMat00000", "panB0000", "panF0000", 0.5f, "panOil0000"},
-    {7, 0, {"H_5"}, "addMat", "panFMat00000", "panB0000", "panF0000", 0.5f, "panOil0000"},
-    {7, 1, {"H_5"}, "addMat", "panFMat10000", "panB0000", "panF0000", 0.5f, "panOil0000"},
+    // (under the oil's surface: FryerOilTest)
+    {5, 1, {"F_7"}, "addFMat", "panFMat00000", "panB0000", "panF0000"},
+    {7, 0, {"H_5"}, "addMat", "panFMat00000", "panB0000", "panF0000"},
+    {7, 1, {"H_5"}, "addMat", "panFMat10000", "panB0000", "panF0000"},
 };
 }  // namespace
 
@@ -314,5 +317,44 @@ TEST_F(BeatenEggTest, TheRawEggsAreGoneOnceBeaten) {
     ASSERT_TRUE(beaten);
     EXPECT_GT(beaten->alpha(), 0.95f);
 }
+
+}  // namespace game::testing
+
+namespace game::testing {
+
+// A piece dropped into a fryer lies under the oil's surface, as the scene stacks them; the oil
+// is thin enough that the piece reads through it as itself, not as a blur of oil.
+struct Fryer {
+    int shop, menu;
+    const char* step;
+};
+class FryerOilTest : public SightFixture, public ::testing::WithParamInterface<Fryer> {};
+
+TEST_P(FryerOilTest, ThePieceUnderTheOilShowsThroughIt) {
+    const auto [shop, menu, name] = GetParam();
+    cookDish(shop, menu, {name});
+    play();
+    ASSERT_TRUE(until([&] { return running(name) && nowAct() == "fryfMat"; }))
+        << playerResult;
+    auto* step = now();
+    auto* oil = sight::find(*step, "panOil0000");
+    auto* piece = sight::find(*step, "panFMat00000");
+    ASSERT_TRUE(oil && piece);
+    EXPECT_LT(sight::drawOrder(*step, *piece), sight::drawOrder(*step, *oil));
+    auto atlas = Assets::getAtlasCook(shop);
+    int seen = 0, thick = 0;
+    pixels::eachPixel(*atlas, atlas->getFrame("panOil0000"), [&](float, float, uint32_t rgba) {
+        const uint32_t a = rgba & 0xff;
+        if (a < 16) return;
+        ++seen;
+        if (a > 128) ++thick;
+    });
+    ASSERT_GT(seen, 1000);
+    // Its rim and ripples may be stronger; the surface itself is under half opaque.
+    EXPECT_LT(thick * 10, seen) << thick << " of " << seen << " oil pixels over half opaque";
+}
+
+INSTANTIATE_TEST_SUITE_P(Fryers, FryerOilTest,
+                         ::testing::Values(Fryer{5, 1, "F_7"}, Fryer{7, 0, "H_5"}));
 
 }  // namespace game::testing

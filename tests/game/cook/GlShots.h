@@ -14,6 +14,9 @@
 
 namespace game::testing {
 
+// The process leaves its leak check at exit out (see GlLeakCheck.cpp).
+void gameOnGlStarted();
+
 // Moves a fixture's game onto a fresh offscreen GL stage, so its scenes can be shot into
 // `dir`; false (with the reason) when no GL context can be made.
 inline bool moveToGl(std::unique_ptr<engine::app::Harness>& harness,
@@ -23,6 +26,7 @@ inline bool moveToGl(std::unique_ptr<engine::app::Harness>& harness,
     o.screenshots.push_back({1000000, (dir / "never.png").string()});
     auto app = engine::app::App::create(o, error);
     if (!app) return false;
+    gameOnGlStarted();
     game->removeFromParent();
     harness = std::make_unique<engine::app::Harness>(std::move(app));
     // The old app's end unset the current renderer: render textures made from now on (a

@@ -50,13 +50,7 @@ void RecipeB_10::drawScene() {
     drops = add<kit::PieceDropAction>("drop");
     drops->atlas = atlas;
     drops->parent = matSp.get();
-    cardLayers.clear();
-    for (int c = 0; c < CARDS; ++c) {
-        auto layer = matSp->addChild(std::make_shared<engine::display::Sprite>());
-        layer->setTouchable(false);
-        cardLayers.push_back(layer);
-        drops->layers.push_back(layer.get());
-    }
+    drops->ranked = true;
     drops->every = DROP_EVERY;
 
     MatMenuObj::Options o;

@@ -13,9 +13,10 @@ namespace game::cook {
 
 // The toppings: six cards of the menu's toppings, picked once each in any order; a pick drops
 // that topping's pieces on the pizza one every 0.1 s, behind the pieces still waiting. The
-// step ends 1.5 s after the last piece of the sixth pick has dropped. Each card's pieces lie in that
-// card's own layer, in card order, so the topped pizza looks the same whatever order the cards
-// were picked in: the baked, cut and plated pizzas of the later steps are drawn in card order.
+// step ends 1.5 s after the last piece of the sixth pick has dropped. Each card's pieces stack over
+// the earlier cards' and under the later ones', so the topped pizza looks the same whatever order
+// the cards were picked in: the baked, cut and plated pizzas of the later steps are drawn in card
+// order.
 class RecipeB_10 : public kit::KitStep {
   public:
     static constexpr int CARDS = 6;
@@ -30,7 +31,6 @@ class RecipeB_10 : public kit::KitStep {
 
     std::shared_ptr<engine::display::Image> board, dough, sauce, cheese;
     std::shared_ptr<engine::display::Sprite> matSp;
-    std::vector<std::shared_ptr<engine::display::Sprite>> cardLayers;
     std::shared_ptr<kit::MenuPickAction> menu;
     std::shared_ptr<kit::PieceDropAction> drops;
     size_t waiting() const { return drops ? drops->waiting() : 0; }

@@ -35,14 +35,12 @@ void PieceDropAction::dropNext() {
     Piece p = _queue.front();
     _queue.pop_front();
     engine::display::DisplayObjectContainer* into = parent ? parent : _step;
-    if (p.layer >= 0 && static_cast<size_t>(p.layer) < layers.size() && layers[p.layer])
-        into = layers[p.layer];
     if (atlas) {
         auto pic = _step->picture(atlas, frameName(p.id), p.x - origin.x, p.y - origin.y, into);
         pic->setScaleX(p.scaleX);
         pic->setScaleY(p.scaleY);
         pic->setRotation(static_cast<float>(p.deg * DEG));
-        if (ranked && layers.empty() && parent && into == parent) {
+        if (ranked && parent) {
             auto at = std::upper_bound(_ranks.begin(), _ranks.end(), p.layer);
             const int index = static_cast<int>(at - _ranks.begin());
             _ranks.insert(at, p.layer);

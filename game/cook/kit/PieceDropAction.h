@@ -34,15 +34,14 @@ class PieceDropAction : public KitAction {
         float x = 0, y = 0;
         float scaleX = 1, scaleY = 1;
         float deg = 0;
-        int layer = -1;  // index into `layers`; -1 puts it into `parent`
+        int layer = -1;  // its rank when `ranked`
     };
 
     std::shared_ptr<engine::render::TextureAtlas> atlas;
     engine::display::DisplayObjectContainer* parent = nullptr;
-    // Containers a piece may name, so pieces stack by their group rather than by when they dropped.
-    std::vector<engine::display::DisplayObjectContainer*> layers;
-    // With no `layers`: a piece goes into `parent` (holding only these pieces) under the pieces
-    // of a higher `layer`, over those of its own and lower ones.
+    // A piece goes into `parent` (holding only these pieces) under the pieces of a higher
+    // `layer`, over those of its own and lower ones: they stack by their group rather than by
+    // when they dropped.
     bool ranked = false;
     engine::Point origin;
     std::function<std::string(int id)> frameName = [](int id) {

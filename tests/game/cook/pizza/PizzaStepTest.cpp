@@ -218,7 +218,7 @@ TEST_F(PizzaToppingTest, SixPicksInAnyOrderEndTheStepOnceEveryPieceHasDropped) {
     ASSERT_NE(b10.menu->menu(), nullptr);
     EXPECT_EQ(bar().total(), 6);
     pick(b10, 4);
-    EXPECT_EQ(b10.cardLayers[4]->numChildren(), 1);
+    EXPECT_EQ(b10.matSp->numChildren(), 1);
     frames(1);
     pick(b10, 4);  // grey now: nothing
     EXPECT_EQ(b10.menu->picked(), 1);
@@ -232,10 +232,12 @@ TEST_F(PizzaToppingTest, SixPicksInAnyOrderEndTheStepOnceEveryPieceHasDropped) {
     EXPECT_EQ(b10.drops->dropped(), 51);
     wait(0.1);
     EXPECT_EQ(cook().state(), State::Clearing);
-    // The first card's pieces in table order, from its first piece on.
+    // The first card's pieces in table order, from its first piece on, over the lower cards'.
     auto want = cook::RecipeB_10::pieces(2, 4);
+    size_t under = 0;
+    for (int c = 0; c < 4; ++c) under += cook::RecipeB_10::pieces(2, c).size();
     for (size_t i = 0; i < 3; ++i) {
-        auto* p = b10.cardLayers[4]->getChildAt(static_cast<int>(i));
+        auto* p = b10.matSp->getChildAt(static_cast<int>(under + i));
         EXPECT_FLOAT_EQ(p->x(), want[i].x);
         EXPECT_FLOAT_EQ(p->y(), want[i].y);
         EXPECT_NEAR(p->rotation(), want[i].deg * M_PI / 180, 1e-5);

@@ -1,5 +1,6 @@
 #include "server/JsonInput.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "engine/net/Json.h"
@@ -39,20 +40,13 @@ std::optional<int64_t> JsonInput::getInt(const nlohmann::json& obj, const char* 
         v = static_cast<int64_t>(d);
     } else if (it->is_string()) {
         const std::string& s = it->get_ref<const std::string&>();
-        if (s.empty() || s.size() > 19) return std::nullopt;
-        size_t i = 0;
-        bool neg = false;
-        if (s[0] == '-') {
-            neg = true;
-            i = 1;
-            if (s.size() == 1) return std::nullopt;
-        }
-        int64_t acc = 0;
-        for (; i < s.size(); ++i) {
-            if (s[i] < '0' || s[i] > '9') return std::nullopt;
-            acc = acc * 10 + (s[i] - '0');  // at most 18 digits: no overflow
-        }
-        v = neg ? -acc : acc;
+        // Decimal digits with an optional minus; a value past int64 is out of range.
+        size_t digits = !s.empty() && s[0] == '-' ? 1 : 0;
+        if (s.size() == digits || s.size() > 20 ||
+            s.find_first_not_of("0123456789", digits) != std::string::npos)
+            return std::nullopt;
+        auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+        if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
     } else {
         return std::nullopt;
     }

@@ -125,6 +125,12 @@ TEST_F(HostileInputTest, NumbersOutOfRangeAndMissingFields) {
         {"pack row overflow text",
          {{"flag", "chargeGold"}, {"charge_value", "99999999999999999999999"}}},
         {"pack row missing", {{"flag", "chargeGold"}}},
+        // Nineteen digits fit the text's length but not a 64-bit number.
+        {"like idx past 64 bits as text", {{"flag", "vote"}, {"idx", "9999999999999999999"}}},
+        {"ranking length past 64 bits as text",
+         {{"flag", "get_house_rank"}, {"max_cnt", "9223372036854775808"}}},
+        {"ranking length past 64 bits",
+         {{"flag", "get_house_rank"}, {"max_cnt", 9223372036854775808ULL}}},
         {"level 31", {{"flag", "useRuby"}, {"type", "upgrade"}, {"shopId", 0}, {"level", 31}}},
         {"level 1", {{"flag", "useRuby"}, {"type", "upgrade"}, {"shopId", 0}, {"level", 1}}},
         {"shop 12", {{"flag", "useRuby"}, {"type", "upgrade"}, {"shopId", 12}, {"level", 5}}},

@@ -109,14 +109,15 @@ void AccountActions::ensureKing(Database& db, int64_t day) {
 namespace {
 
 // Everything the game information reads: the account, the day's king (when chosen), the day's
-// uploads and the wins not yet claimed. ?1 is the account, ?2 the day.
+// uploads and the wins not yet claimed. ?1 is the account, ?2 the day. A king its owner has
+// removed is shown to nobody.
 constexpr const char* INFO_COLUMNS =
     "a.heart_cnt, a.like_cnt, a.upgold, a.upheart, a.ruby, k.day IS NOT NULL, "
     "c.idx, c.custno, c.nick, c.filename, c.vote, c.regtime, "
     "(SELECT uploads FROM upload_days WHERE custno = ?1 AND day = ?2), "
     "(SELECT COUNT(*) FROM kings WHERE custno = ?1 AND paid = 0 AND idx IS NOT NULL)";
 constexpr const char* INFO_JOINS =
-    " LEFT JOIN kings k ON k.day = ?2 LEFT JOIN contest c ON c.idx = k.idx";
+    " LEFT JOIN kings k ON k.day = ?2 LEFT JOIN contest c ON c.idx = k.idx AND c.removed = 0";
 // The reply's result with a king of long names.
 constexpr size_t RESULT_ROOM = 384;
 

@@ -109,6 +109,24 @@ TEST_F(GameInfoReplyTest, TheKingAndWhatWaitsAreAnsweredOnceThenZero) {
         << theirs;
 }
 
+// An entry its owner removed is no longer shown as the day's king, to anyone; the win it
+// earned is still the owner's to claim.
+TEST_F(GameInfoReplyTest, ARemovedKingIsShownToNobody) {
+    Account me = registerDevice("me");
+    Account fan = registerDevice("fan");
+    setRuby(me, 7);
+    crown(me, "cook", 3);
+    ASSERT_NE(gameInfo(fan).find(R"("king":{)"), std::string::npos) << "the king is chosen";
+    json removed = act(me, {{"flag", "removeContest"}, {"idx", 1}});
+    ASSERT_EQ(code(removed), "TRUE");
+    const std::string mine = R"({"info":{"errcode":"TRUE","flag":"game_info","type":""},)"
+                             R"("result":{"heart_cnt":0,"king":null,"king_reward":1,)"
+                             R"("like_cnt":0,"remad":0,"svrtime":1773144000,"upgold":0,)"
+                             R"("upheart":0,"uploadCnt":0,"userruby":7}})";
+    EXPECT_EQ(gameInfo(me), mine);
+    EXPECT_NE(gameInfo(fan).find(R"("king":null,"king_reward":0,)"), std::string::npos);
+}
+
 TEST_F(GameInfoReplyTest, RefusalsAreTheirEnvelopeAndChangeNothing) {
     Account me = registerDevice("me");
     Account other = registerDevice("other");

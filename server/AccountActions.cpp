@@ -272,9 +272,10 @@ Reply AccountActions::getDataCode(const ActionRequest& r) {
     int64_t now = _ctx.config.now();
     Transaction tx(db);
     {
-        // Only the newest code of an account can be redeemed.
-        Statement del = db.prepare("DELETE FROM data_codes WHERE custno = ? AND used = 0");
-        del.bind(1, r.custno);
+        // Only the newest code of an account can be redeemed, and none past its time: their
+        // records, up to three save texts each, are not kept.
+        Statement del = db.prepare("DELETE FROM data_codes WHERE custno = ? OR expires <= ?");
+        del.bind(1, r.custno).bind(2, now);
         del.run();
     }
     std::string code;
@@ -355,8 +356,10 @@ Reply AccountActions::setDataCode(const ActionRequest& r) {
                 {"shop", st.getText(3)},
                 {"deco", st.getText(4)},
                 {"quest", st.getText(5)}};
+    st.reset();
     {
-        Statement use = db.prepare("UPDATE data_codes SET used = 1 WHERE code = ?");
+        // Redeemed once: nothing of it is kept.
+        Statement use = db.prepare("DELETE FROM data_codes WHERE code = ?");
         use.bind(1, code);
         use.run();
     }

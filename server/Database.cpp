@@ -13,7 +13,7 @@ namespace server {
 namespace {
 
 // Each entry brings the schema from version i to i + 1. Append only; never edit a shipped one.
-constexpr std::array<const char*, 3> MIGRATIONS = {
+constexpr std::array<const char*, 4> MIGRATIONS = {
     R"SQL(
 CREATE TABLE accounts(
   custno INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -133,6 +133,10 @@ CREATE TABLE upload_days(
 INSERT INTO upload_days(custno, day, uploads)
   SELECT custno, day, COUNT(*) FROM contest
   WHERE day >= (SELECT MAX(day) - 1 FROM contest) GROUP BY custno, day;
+)SQL",
+    R"SQL(
+CREATE INDEX data_codes_expires ON data_codes(expires);
+DELETE FROM data_codes WHERE used = 1;
 )SQL",
 };
 

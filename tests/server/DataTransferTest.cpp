@@ -81,6 +81,24 @@ TEST_F(DataTransferTest, CodesExpireAndOnlyTheNewestCounts) {
               "E3001");
 }
 
+// A code's records are kept only while it can be redeemed: free accounts issuing codes of
+// large save texts would otherwise fill the disk.
+TEST_F(DataTransferTest, RedeemedAndExpiredCodesAreNotKept) {
+    Account a = registerDevice("a");
+    Account b = registerDevice("b");
+    Account c = registerDevice("c");
+    std::string aCode = issue(a)["result"]["data_code"];
+    ASSERT_EQ(code(issue(b)), "TRUE");
+    ASSERT_EQ(code(act(c, {{"flag", "set_data_code"}, {"adid", "c"}, {"code", aCode}})), "TRUE");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM data_codes"), 1) << "the redeemed code is gone";
+    clock += 7200;
+    Account d = registerDevice("d");
+    ASSERT_EQ(code(issue(d)), "TRUE");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM data_codes WHERE custno <> " + d.custno), 0)
+        << "the expired code is gone";
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM data_codes"), 1);
+}
+
 TEST_F(DataTransferTest, AttemptsAreLimitedPerDeviceAndHour) {
     Account old = registerDevice("old");
     Account guesser = registerDevice("guesser");

@@ -15,7 +15,7 @@ TEST(DatabaseTest, MigratesOnceAndRefusesANewerSchema) {
     {
         server::Database db;
         db.open(path);
-        EXPECT_EQ(db.schemaVersion(), 3);
+        EXPECT_EQ(db.schemaVersion(), 4);
         db.exec("INSERT INTO accounts(created) VALUES (1)");
     }
     {
@@ -32,7 +32,7 @@ TEST(DatabaseTest, MigratesOnceAndRefusesANewerSchema) {
 }
 
 // A database of the version before the day's upload counters: the latest day's uploads are
-// counted into them, so an account's allowance survives the upgrade.
+// counted into them, so an account's allowance survives the upgrade; redeemed codes go.
 TEST(DatabaseTest, UpgradeCountsTheLatestDaysUploads) {
     auto dir = freshDir("db");
     std::string path = (dir / "t.sqlite").string();
@@ -41,7 +41,13 @@ TEST(DatabaseTest, UpgradeCountsTheLatestDaysUploads) {
         db.open(path);
         db.exec("DROP TABLE upload_days");
         db.exec("ALTER TABLE code_guard DROP COLUMN last_fail");
+        db.exec("DROP INDEX data_codes_expires");
         db.exec("PRAGMA user_version=2");
+        // A redeemed code and one still to be redeemed.
+        db.exec(
+            "INSERT INTO data_codes(code, custno, gold, heart, shop, deco, quest, expires, used) "
+            "VALUES ('AAAAAAAA', 7, 0, 0, '', '', '', 9, 1), ('BBBBBBBB', 8, 0, 0, '', '', '', 9, "
+            "0)");
         // Account 7: three entries on day 100 (one removed since), one on day 90; account 8:
         // one on day 99.
         db.exec(
@@ -51,7 +57,12 @@ TEST(DatabaseTest, UpgradeCountsTheLatestDaysUploads) {
     }
     server::Database db;
     db.open(path);
-    EXPECT_EQ(db.schemaVersion(), 3);
+    EXPECT_EQ(db.schemaVersion(), 4);
+    {
+        auto st = db.prepare("SELECT group_concat(code) FROM data_codes");
+        ASSERT_TRUE(st.step());
+        EXPECT_EQ(st.getText(0), "BBBBBBBB") << "only the code still to be redeemed is kept";
+    }
     struct Case {
         int64_t custno, day, uploads;
     };

@@ -8,6 +8,7 @@
 #include "server/Crypto.h"
 #include "server/FileStore.h"
 #include "server/ImageCheck.h"
+#include "server/ImageFolder.h"
 #include "server/JsonInput.h"
 #include "server/Likes.h"
 #include "server/RandomRows.h"
@@ -126,13 +127,21 @@ Reply ContestActions::remove(const ActionRequest& r) {
     auto idx = JsonInput::getInt(r.obj, "idx", 1, INT64_MAX);
     if (!idx) return Reply::refuse(errcode::BAD_VALUE);
     Transaction tx(db);
-    Statement st =
-        db.prepare("UPDATE contest SET removed = 1 WHERE idx = ? AND custno = ? AND removed = 0");
-    st.bind(1, *idx).bind(2, r.custno);
+    std::string filename;
+    {
+        Statement st =
+            db.prepare("SELECT filename FROM contest WHERE idx = ? AND custno = ? AND removed = 0");
+        st.bind(1, *idx).bind(2, r.custno);
+        if (!st.step()) return Reply::refuse(errcode::NOT_FOUND);
+        filename = st.getText(0);
+    }
+    Statement st = db.prepare("UPDATE contest SET removed = 1 WHERE idx = ?");
+    st.bind(1, *idx);
     st.run();
-    if (db.changes() != 1) return Reply::refuse(errcode::NOT_FOUND);
     db.exec("UPDATE counters SET value = value - 1 WHERE name = 'contest_active'");
     tx.commit();
+    // The photo goes with its entry: a removed entry is served to nobody.
+    if (ImageFolder::safePath(filename)) FileStore::remove(_ctx.imageDir, filename);
     Reply rep;
     rep.result = {{"idx", *idx}};
     return rep;

@@ -79,6 +79,34 @@ TEST_F(UploadTest, RoomUploadServesTheThumbnailAndReturnsTheKitchen) {
     EXPECT_EQ(json::parse(row["hdata"].get<std::string>())["houseItem"][0][2], 7);
 }
 
+// Removing an entry removes its photo from the image folder; a removal refused leaves it.
+TEST_F(UploadTest, ARemovedPhotoIsNoLongerServed) {
+    Account owner = registerDevice("owner");
+    Account other = registerDevice("other");
+    json r = upload(server::Server::CONTEST_UPLOAD_PATH, contestForm(owner, makeJpeg(64, 64)));
+    ASSERT_EQ(code(r), "TRUE") << r.dump();
+    const int64_t idx = r["result"]["idx"];
+    const std::string filename = r["result"]["filename"];
+    struct Case {
+        const char* name;
+        const Account& remover;
+        json idx;
+        const char* errcode;
+        bool served;
+    };
+    const Case cases[] = {
+        {"another player's removal", other, idx, "E5001", true},
+        {"no such entry", owner, idx + 1, "E5001", true},
+        {"the owner's removal", owner, idx, "TRUE", false},
+        {"the owner's removal again", owner, idx, "E5001", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(code(act(c.remover, {{"flag", "removeContest"}, {"idx", c.idx}})), c.errcode)
+            << c.name;
+        EXPECT_EQ(fetch(filename).has_value(), c.served) << c.name;
+    }
+}
+
 TEST_F(UploadTest, RefusedUploadsStoreNothing) {
     Account a = registerDevice("a");
     std::string jpeg = makeJpeg(64, 64), png = makePng(98, 95);

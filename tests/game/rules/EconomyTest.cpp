@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "game/manager/DataMgr.h"
+#include "game/manager/HeartMgr.h"
 #include "game/rules/Economy.h"
 #include "tests/game/rules/TableFixture.h"
 
@@ -112,12 +116,31 @@ TEST(EconomyTest, PlayerLevelEdges) {
     EXPECT_EQ(levelupBonusGold(10), 0);
 }
 
-TEST(EconomyTest, RewardConstants) {
-    EXPECT_EQ(COOK_GOLD, 300);
-    EXPECT_EQ(COOK_HEART, 20);
-    EXPECT_EQ(DAYKING_REWARD_GOLD, 5000);
-    EXPECT_EQ(VOTE_GET_GOLD, 10);
-    EXPECT_DOUBLE_EQ(RANDOM_MUL, 0.03);
+// Every reward constant of the heart manager, by name, against the reward table.
+TEST(EconomyTest, EveryRewardConstantIsThatOfItsFixture) {
+    using H = manager::HeartMgr;
+    const std::map<std::string, double> code = {
+        {"RANDOM_MUL", H::RANDOM_MUL},
+        {"COOK_HEART", H::COOK_HEART},
+        {"COOK_GOLD", H::COOK_GOLD},
+        {"UNLOCK_SHOP_HEART", H::UNLOCK_SHOP_HEART},
+        {"UNLOCK_MENU_HEART", H::UNLOCK_MENU_HEART},
+        {"PHOTO_SAVE_HEART", H::PHOTO_SAVE_HEART},
+        {"PHOTO_SHARE_HEART", H::PHOTO_SHARE_HEART},
+        {"CONTEST_UPLOAD", H::CONTEST_UPLOAD},
+        {"BOARD_VOTE_EXP", H::BOARD_VOTE_EXP},
+        {"BOARD_VOTE_PROB", H::BOARD_VOTE_PROB},
+        {"BOARD_RAND_VOTE_EXP", H::BOARD_RAND_VOTE_EXP},
+        {"VOTE_GET_GOLD", H::VOTE_GET_GOLD},
+        {"DAYKING_REWARD_HEART", H::DAYKING_REWARD_HEART},
+        {"DAYKING_REWARD_GOLD", H::DAYKING_REWARD_GOLD},
+    };
+    const auto rows = textFixture("reward_constants.txt");
+    ASSERT_EQ(rows.size(), code.size());
+    for (const auto& r : rows) {
+        ASSERT_TRUE(code.count(r.at(0))) << r[0];
+        EXPECT_DOUBLE_EQ(code.at(r[0]), std::stod(r.at(1))) << r[0];
+    }
 }
 
 }  // namespace

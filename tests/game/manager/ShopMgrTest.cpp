@@ -327,7 +327,7 @@ TEST_F(ShopMgrTest, VideoCompletesRunningCookingsAndSavesAtOnce) {
     EXPECT_EQ(s.getMadeMenuNum(ShopMgr::TOAST, 2), 1);
     EXPECT_EQ(s.getMadeMenuNum(ShopMgr::TOAST, 1), 0);
     for (int i = 0; i < 4; ++i) s.completeAutoCook(ShopMgr::TOAST);
-    EXPECT_EQ(s.getAutoAds(), ShopMgr::AUTO_MAX);
+    EXPECT_EQ(s.getAutoAds(), 5);  // the day's limit of videos
 }
 
 TEST_F(ShopMgrTest, VideoCountBelongsToTheFullDate) {

@@ -13,8 +13,8 @@
 #include "game/cook/CookObj.h"
 #include "game/cook/kit/KitStep.h"
 #include "game/screens/InCook.h"
+#include "tests/game/frames/OneStepCookFixture.h"
 #include "tests/game/rules/TableFixture.h"
-#include "tests/game/street/StreetFixture.h"
 
 namespace game::testing {
 namespace {
@@ -69,14 +69,9 @@ bool endsWithNextScene(const std::string& step) {
     return next.count(step) == 1;
 }
 
-class FirstActionTest : public StreetFixture, public ::testing::WithParamInterface<StepCase> {
-  protected:
-    void TearDown() override {
-        engine::anim::WorldClock::shared().clear();
-        cook::CookObj::sources() = {};
-        StreetFixture::TearDown();
-    }
-};
+// The dish's list is replaced by the one step under test.
+class FirstActionTest : public OneStepCookFixture,
+                        public ::testing::WithParamInterface<StepCase> {};
 
 TEST_P(FirstActionTest, TheFirstActionStartsAfterItsDelayAndTheStepEndsAsItsKindSays) {
     const StepCase c = GetParam();

@@ -7,11 +7,22 @@
 namespace servertest {
 namespace {
 
-using game::testing::numbersOf;
-using game::testing::tableFixture;
-using game::testing::textFixture;
+using namespace game::testing;
 
-class PriceTablesTest : public ServerFixture {};
+class PriceTablesTest : public ServerFixture {
+  protected:
+    // One ruby short is refused and changes nothing; the exact price buys and leaves none.
+    void buysAtExactly(const Account& me, const json& buy, int price) {
+        setRuby(me, price - 1);
+        EXPECT_EQ(code(act(me, buy)), "E2001");
+        EXPECT_EQ(ruby(me), price - 1);
+        setRuby(me, price);
+        json reply = act(me, buy);
+        ASSERT_EQ(code(reply), "TRUE");
+        EXPECT_EQ(reply["result"]["price"], price);
+        EXPECT_EQ(reply["result"]["ruby"], 0);
+    }
+};
 
 TEST_F(PriceTablesTest, EveryGoldPackChargesItsRubiesAndCreditsItsGoldAndBonus) {
     Account me = registerDevice("packs");
@@ -42,13 +53,7 @@ TEST_F(PriceTablesTest, EveryRubyLevelupAndUnlockCostsWhatItsTableSays) {
         SCOPED_TRACE("shown level " + std::to_string(reached));
         const json buy = {
             {"flag", "useRuby"}, {"type", "upgrade"}, {"shopId", 2}, {"level", reached}};
-        setRuby(me, price - 1);
-        EXPECT_EQ(code(act(me, buy)), "E2001");
-        setRuby(me, price);
-        json reply = act(me, buy);
-        ASSERT_EQ(code(reply), "TRUE");
-        EXPECT_EQ(reply["result"]["price"], price);
-        EXPECT_EQ(reply["result"]["ruby"], 0);
+        buysAtExactly(me, buy, price);
     }
     EXPECT_EQ(rubyRows, 6);
     // The unlocks in turn, whichever shop: the sixth open shop first.
@@ -59,13 +64,7 @@ TEST_F(PriceTablesTest, EveryRubyLevelupAndUnlockCostsWhatItsTableSays) {
         const int price = std::stoi(r.at(1));
         SCOPED_TRACE(r[0] + " shops open");
         const json buy = {{"flag", "useRuby"}, {"type", "unlockShop"}, {"shopId", order[i++]}};
-        setRuby(me, price - 1);
-        EXPECT_EQ(code(act(me, buy)), "E2001");
-        setRuby(me, price);
-        json reply = act(me, buy);
-        ASSERT_EQ(code(reply), "TRUE");
-        EXPECT_EQ(reply["result"]["price"], price);
-        EXPECT_EQ(reply["result"]["ruby"], 0);
+        buysAtExactly(me, buy, price);
     }
     EXPECT_EQ(i, 7u);
 }
@@ -86,14 +85,7 @@ TEST_F(PriceTablesTest, EveryRubyDecorationCostsItsCataloguePriceAndGoldOnesAreN
             continue;
         }
         ++ruby;
-        const int price = r.at(3);
-        setRuby(me, price - 1);
-        EXPECT_EQ(code(act(me, buy)), "E2001");
-        setRuby(me, price);
-        json reply = act(me, buy);
-        ASSERT_EQ(code(reply), "TRUE");
-        EXPECT_EQ(reply["result"]["price"], price);
-        EXPECT_EQ(reply["result"]["ruby"], 0);
+        buysAtExactly(me, buy, r.at(3));
     }
     EXPECT_EQ(ruby, 21);
     EXPECT_GT(gold, 40);

@@ -1,6 +1,6 @@
 // When each step scene starts its first action, and how it hands over to the next: every step
 // of every shop started alone on the cooking screen, against the delays, endings and cutting
-// board steps typed from the steps' protocol (the board's own first ingredient is not timed here).
+// board's steps (their first ingredient shown 0.5 s in) typed from the steps' protocol.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "engine/anim/WorldClock.h"
+#include "engine/display/DisplayObjectContainer.h"
 #include "game/cook/CookObj.h"
+#include "game/cook/cut/CutTemplete.h"
 #include "game/cook/kit/KitStep.h"
 #include "game/screens/InCook.h"
 #include "tests/game/frames/OneStepCookFixture.h"
@@ -69,6 +71,22 @@ bool endsWithNextScene(const std::string& step) {
     return next.count(step) == 1;
 }
 
+// The cutting board stage a step holds, or null.
+cook::cut::CutTemplete* boardOf(engine::display::DisplayObject* o) {
+    if (auto* cut = dynamic_cast<cook::cut::CutTemplete*>(o)) return cut;
+    if (auto* box = dynamic_cast<engine::display::DisplayObjectContainer*>(o))
+        for (const auto& child : box->children())
+            if (auto* cut = boardOf(child.get())) return cut;
+    return nullptr;
+}
+
+// Whether the board shows an ingredient.
+bool showsFood(const cook::cut::CutTemplete& board) {
+    for (int t = 0; t < cook::cut::CutTemplete::TYPE_COUNT; ++t)
+        if (auto* food = board.ingredient(t); food && food->visible()) return true;
+    return false;
+}
+
 // The dish's list is replaced by the one step under test.
 class FirstActionTest : public OneStepCookFixture,
                         public ::testing::WithParamInterface<StepCase> {};
@@ -94,16 +112,16 @@ TEST_P(FirstActionTest, TheFirstActionStartsAfterItsDelayAndTheStepEndsAsItsKind
         step = now;
         if (started < 0) started = f;
         auto* kit = dynamic_cast<cook::kit::KitStep*>(now);
-        if (!kit) break;  // the cutting board's steps show ingredients, not actions
-        if (!kit->nowAct().empty()) acting = f;
+        auto* board = kit ? nullptr : boardOf(now);
+        // A kit step acts; the cutting board's first act is showing its first ingredient.
+        if (kit ? !kit->nowAct().empty() : board && showsFood(*board)) acting = f;
     }
     ASSERT_NE(step, nullptr) << "the step never ran";
     EXPECT_EQ(step->ending() == cook::RecipeStep::Ending::NextScene, endsWithNextScene(c.step));
     const bool kit = dynamic_cast<cook::kit::KitStep*>(step) != nullptr;
     EXPECT_EQ(kit, !onTheCuttingBoard(c.step));
-    if (!kit) return;
     ASSERT_GE(acting, 0) << "no action started";
-    EXPECT_NEAR((acting - started) / 60.0, firstActionDelay(c), 1.5 / 60);
+    EXPECT_NEAR((acting - started) / 60.0, kit ? firstActionDelay(c) : 0.5, 1.5 / 60);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStep, FirstActionTest, ::testing::ValuesIn(everyStep()),

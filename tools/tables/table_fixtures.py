@@ -16,11 +16,7 @@ import re
 import sys
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parent))
-import deco_catalogue  # noqa: E402
-
-CATE = {name: i for i, name in enumerate(deco_catalogue.CATEGORIES)}
-CATE["CATE_LUMI"] = -1
+CATE = {}  # category constant -> id, read from the category table by categories()
 
 
 def fail(msg):
@@ -53,8 +49,55 @@ def table_introduced_by(text, lead, what):
     return table_after(lines, start + 1)
 
 
+def categories(text):
+    """Fills CATE from the category table (id, constant, meaning, frames) and returns the frame
+    count of each category id 0 up; the counts line of the generator is not read here."""
+    lines = text.split("\n")
+    start = next((i for i, l in enumerate(lines) if re.match(r"^\| 0 \| `CATE_CHAR` \|", l)), None)
+    if start is None:
+        fail("category table not found")
+    counts = {}
+    i = start
+    while i < len(lines) and lines[i].startswith("|"):
+        cells = [c.strip() for c in lines[i].strip().strip("|").split("|")]
+        cid, name = int(cells[0]), cells[1].strip("`")
+        CATE[name] = cid
+        if cid >= 0:
+            counts[cid] = int(cells[3])
+        i += 1
+    if sorted(counts) != list(range(len(counts))):
+        fail("category ids are not 0 up")
+    return [counts[c] for c in range(len(counts))]
+
+
+RUN = re.compile(r"(rubies: )?(\d+)(?:-(\d+))?: (\d+)(?:, (\d+))?(?=;|\.|\s*\(|$)")
+
+
 def catalogue(text):
-    counts, rows = deco_catalogue.parse(text)
+    """Every catalogue row from the per-category price lines, each run token by token: frames,
+    price and level (room items have none), gold until a run says "rubies:"."""
+    counts = categories(text)
+    rows = []
+    for name, cid in sorted(CATE.items(), key=lambda kv: kv[1]):
+        if cid < 0:
+            continue
+        line = next((l for l in text.split("\n") if l.startswith("- `%s`: " % name)), None)
+        if line is None:
+            fail("no price line for " + name)
+        body = line[len("- `%s`: " % name):]
+        kind, frames = 0, {}
+        for m in RUN.finditer(body):
+            if m.group(1):
+                kind = 1
+            lo = int(m.group(2))
+            hi = int(m.group(3) or lo)
+            for f in range(lo, hi + 1):
+                if f in frames:
+                    fail("%s frame %d twice" % (name, f))
+                frames[f] = (kind, int(m.group(4)), int(m.group(5) or 0))
+        if sorted(frames) != list(range(counts[cid])):
+            fail("%s: frames %s, %d counted" % (name, sorted(frames), counts[cid]))
+        rows += [(cid, f) + frames[f] for f in range(counts[cid])]
     if len(rows) != 467:
         fail("expected 467 catalogue rows, read %d" % len(rows))
     out = ["# cate frame kind price level (kind 0 gold, 1 rubies)"]
@@ -63,6 +106,7 @@ def catalogue(text):
 
 
 def default_rooms(text):
+    categories(text)
     lines = text.split("\n")
     head = re.compile(r"^\*\*Shop (\d+), `ShopMgr\.\w+`\*\* \(.*?; (\d+) records, idx (\d+) to (\d+)\): "
                       r"wall (\d+), floor (\d+), then:")

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -73,6 +74,30 @@ class CookShotFixture : public ::testing::Test {
     std::array<int, 3> at(int x, int y) const {
         size_t i = (static_cast<size_t>(y) * 480 + static_cast<size_t>(x)) * 4;
         return {pixels[i], pixels[i + 1], pixels[i + 2]};
+    }
+
+    // Pixels of the last shot inside [x0, x1) x [y0, y1) that are not the bare kitchen's wall
+    // (above y 260) or table colour.
+    int drawnIn(int x0, int y0, int x1, int y1) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const auto c = at(x, y);
+                const std::array<int, 3> bare = y < 260 ? std::array<int, 3>{0xF6, 0xE3, 0xC6}
+                                                        : std::array<int, 3>{0xC9, 0x8B, 0x55};
+                if (std::abs(c[0] - bare[0]) + std::abs(c[1] - bare[1]) + std::abs(c[2] - bare[2]) >
+                    12)
+                    ++n;
+            }
+        return n;
+    }
+    // The last shot's pixels inside a box, to compare two shots.
+    std::vector<uint8_t> crop(int x0, int y0, int x1, int y1) const {
+        std::vector<uint8_t> out;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                for (int c : at(x, y)) out.push_back(static_cast<uint8_t>(c));
+        return out;
     }
 
     fs::path dir;

@@ -164,7 +164,7 @@ TEST_F(InDecoTest, ThePenTabPaintsOverTheStickersAndTheStickerTabGivesThemBack) 
 
     // Colour, eraser, size and colour again, through the board.
     press(*board.colorIcon(6));
-    EXPECT_EQ(deco.canvas()->color(), DecoBoard::COLOR_ARR[6]);
+    EXPECT_EQ(deco.canvas()->color(), 0xB0D717u);
     EXPECT_TRUE(board.colorIcon(6)->rec());
     EXPECT_FALSE(board.colorIcon(0)->rec());
     press(*board.dustbin());
@@ -177,7 +177,7 @@ TEST_F(InDecoTest, ThePenTabPaintsOverTheStickersAndTheStickerTabGivesThemBack) 
     EXPECT_EQ(board.sizeButton(0)->frame().name, "sizeIcon00000");
     press(*board.colorIcon(3));
     EXPECT_EQ(deco.canvas()->mode(), DrawTest::DRAW);
-    EXPECT_EQ(deco.canvas()->color(), DecoBoard::COLOR_ARR[3]);
+    EXPECT_EQ(deco.canvas()->color(), 0x7D3302u);
 
     // The sticker tab: stickers move again, the canvas takes nothing.
     press(*board.stickerTab());
@@ -191,9 +191,26 @@ TEST_F(InDecoTest, ThePenTabPaintsOverTheStickersAndTheStickerTabGivesThemBack) 
     board.tapColor(20);
     board.tapSize(4);
     board.tapSticker(46);
-    EXPECT_EQ(deco.canvas()->color(), DecoBoard::COLOR_ARR[3]);
+    EXPECT_EQ(deco.canvas()->color(), 0x7D3302u);
     EXPECT_EQ(deco.canvas()->size(), 2);
     EXPECT_EQ(deco.stickers().size(), 1u);
+}
+
+// Each of the twenty colour icons paints in its own colour of the board's list.
+TEST_F(InDecoTest, EveryColourIconPaintsItsColour) {
+    const uint32_t typed[20] = {0xFF0000, 0xF5A112, 0xD56A00, 0x7D3302, 0xFFEFCC,
+                                0xFFE54C, 0xB0D717, 0x45A945, 0x6DDEBC, 0x72D2FC,
+                                0x458CF5, 0x3151CE, 0xFFAACC, 0xFF4DA6, 0xC26BE9,
+                                0x8F2292, 0xFFFFFF, 0xD5D5D5, 0x746058, 0x000000};
+    auto& deco = enter();
+    auto& board = *deco.board();
+    press(*board.penTab());
+    ASSERT_EQ(DecoBoard::COLOR_NUM, 20);
+    for (int i = 19; i >= 0; --i) {
+        board.tapColor(i);
+        EXPECT_EQ(deco.canvas()->color(), typed[i]) << "icon " << i;
+        EXPECT_TRUE(board.colorIcon(i)->rec()) << "icon " << i;
+    }
 }
 
 TEST_F(InDecoTest, ThePhotoIs400By354AndGoesToTheCardWithoutButtonsOrBoard) {

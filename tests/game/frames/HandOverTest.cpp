@@ -67,7 +67,7 @@ class HandOverTest : public OneStepCookFixture {
                     EXPECT_EQ(layer->getChildAt(at), heroine.get()) << at;
                     EXPECT_FLOAT_EQ(heroine->x(), static_cast<float>(r[DecoMgr::PX]));
                     EXPECT_FLOAT_EQ(heroine->y(), static_cast<float>(r[DecoMgr::PY]));
-                    EXPECT_FLOAT_EQ(heroine->scaleX(), ui::BgObj::CHAR_SCALE);
+                    EXPECT_FLOAT_EQ(heroine->scaleX(), 0.6f);  // her scale in the room
                     EXPECT_EQ(heroine->scene(), CharAni::SCENE_SHOP);
                     ++at;
                 }
@@ -241,7 +241,7 @@ TEST_F(QuestAheadTest, APopupPreparedAPartAFrameOpensAsOnePreparedAtOnce) {
     QuestMgr::getInstance().init(nullptr);
     EXPECT_FALSE(quest().prepareStep());
     EXPECT_GT(quest().numChildren(), 0) << "the parts";
-    EXPECT_EQ(quest().rows().size(), size_t(ui::PopQuest::ROWS));
+    EXPECT_EQ(quest().rows().size(), 15u);
     EXPECT_FALSE(quest().prepareStep());
     EXPECT_EQ(quest().tab(), 3) << "the rows of the hearts quest's tab";
     EXPECT_EQ(quest().shownRows().size(), 8u);

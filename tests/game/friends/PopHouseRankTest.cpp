@@ -150,7 +150,7 @@ TEST_F(PopHouseRankTest, OwnRowThenTheRankedRowsOnlyAndTheListScrollsOverThem) {
     EXPECT_EQ(rows[2]->nickField()->text(), "second");
     EXPECT_NE(rows[3]->thumbAddress().find("thumb/3/32.img"), std::string::npos);
     // Four rows of 90 in a view of 355.
-    EXPECT_FLOAT_EQ(pop.list()->lowerBound(), -(4 * h - ui::PopHouseRank::LIST_H));
+    EXPECT_FLOAT_EQ(pop.list()->lowerBound(), -(4 * h - 355));
     EXPECT_TRUE(pop.list()->running());
 }
 

@@ -30,13 +30,19 @@ TEST(DecoCatalogueTest, FramesPerCategoryAndRubyRows) {
             EXPECT_EQ(row.lv(), 0);
         }
     }
-    EXPECT_EQ(counts, D::CATE_MAX_ARR);
-    EXPECT_EQ(std::accumulate(D::CATE_MAX_ARR.begin(), D::CATE_MAX_ARR.end(), 0), 467);
-    EXPECT_EQ(std::accumulate(D::CATE_MAX_FASHION_ARR.begin(), D::CATE_MAX_FASHION_ARR.end(), 0),
-              134);
+    // The frames of each category as the category table counts them; the first seven are
+    // the outfits.
+    const std::array<int, D::CATE_NUM> typed = {15, 26, 27, 14, 19, 16, 17, 25, 26,
+                                                45, 37, 21, 28, 62, 12, 23, 54};
+    EXPECT_EQ(counts, typed);
+    EXPECT_EQ(D::CATE_MAX_ARR, typed);
+    ASSERT_EQ(D::FASHION_NUM, 7);
+    for (int c = 0; c < D::FASHION_NUM; ++c)
+        EXPECT_EQ(D::CATE_MAX_FASHION_ARR[static_cast<size_t>(c)], typed[static_cast<size_t>(c)]);
+    EXPECT_EQ(std::accumulate(typed.begin(), typed.end(), 0), 467);
     EXPECT_EQ(ruby, 21);
     for (int c = 0; c < D::FASHION_NUM; ++c)
-        EXPECT_EQ(deco.getDataOne(c, D::CATE_MAX_ARR[c] - 1)->lv(), 9) << c;
+        EXPECT_EQ(deco.getDataOne(c, typed[static_cast<size_t>(c)] - 1)->lv(), 9) << c;
 }
 
 TEST(DecoCatalogueTest, Lookups) {

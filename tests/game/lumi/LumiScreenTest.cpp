@@ -326,7 +326,7 @@ TEST_F(LumiScreenTest, LeavingUploadsWhatCdataSaysIsWornAndTheRoomPlace) {
     EXPECT_TRUE(room().built());
     EXPECT_FALSE(room().editable());
     EXPECT_EQ(heroine().parent(), room().decoLayer());
-    EXPECT_FLOAT_EQ(heroine().scaleX(), ui::BgObj::CHAR_SCALE);
+    EXPECT_FLOAT_EQ(heroine().scaleX(), 0.6f);  // her scale in the room
 }
 
 // Another player's room from hostile snapshots: text that is no snapshot shows the default

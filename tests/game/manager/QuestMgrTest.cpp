@@ -2,6 +2,7 @@
 #include "game/manager/QuestMgr.h"
 #include "game/manager/SaveJson.h"
 #include "tests/game/manager/ManagerFixture.h"
+#include "tests/game/rules/TableFixture.h"
 
 namespace game::manager::testing {
 namespace {
@@ -55,6 +56,30 @@ TEST_F(QuestMgrTest, Titles) {
         LangSetting::set(c.lang);
         EXPECT_EQ(c.daily ? q.getDailyTitle(c.id) : q.getQuestTitle(c.id), c.text);
     }
+}
+
+// Every quest's and daily mission's title in the three languages: the text before, the target
+// of the level, the text after.
+TEST_F(QuestMgrTest, EveryTitleIsThatOfItsFixture) {
+    QuestMgr& q = QuestMgr::getInstance();
+    const Lang langs[3] = {Lang::KO, Lang::JA, Lang::EN};
+    for (const char* name : {"quests.txt", "daily_missions.txt"}) {
+        const bool daily = std::string(name) == "daily_missions.txt";
+        const auto rows = game::testing::textFixture(name);
+        ASSERT_EQ(rows.size(), daily ? 4u : 32u);
+        for (const auto& r : rows) {
+            ASSERT_EQ(r.size(), 9u);
+            const int id = std::stoi(r[0]);
+            const std::string target = std::to_string(game::testing::numbersOf(r[1]).at(0));
+            for (int l = 0; l < 3; ++l) {
+                LangSetting::set(langs[l]);
+                EXPECT_EQ(daily ? q.getDailyTitle(id) : q.getQuestTitle(id),
+                          r[3 + 2 * l] + target + r[4 + 2 * l])
+                    << name << " " << id << " language " << l;
+            }
+        }
+    }
+    LangSetting::set(Lang::EN);
 }
 
 TEST_F(QuestMgrTest, DoublingVideoAndDishCountThreeEverywhere) {

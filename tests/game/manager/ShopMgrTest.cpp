@@ -6,6 +6,7 @@
 #include "game/manager/ShopMgr.h"
 #include "game/manager/VideoSaveObj.h"
 #include "tests/game/manager/ManagerFixture.h"
+#include "tests/game/rules/TableFixture.h"
 
 namespace game::manager::testing {
 namespace {
@@ -65,6 +66,28 @@ TEST_F(ShopMgrTest, LevelsPricesAndMenus) {
     EXPECT_FALSE(s.getLevelupPrice(ShopMgr::PASTA));
     EXPECT_EQ(s.getMenuPrice(ShopMgr::PASTA, 5), 260);
     EXPECT_EQ(storedShop()->shopLvArr->at(ShopMgr::PASTA), 29);
+}
+
+// Each menu of every shop opens at the level typed for its menu id and sells for its base
+// price plus 10 gold for every five shown levels, whatever the shop.
+TEST_F(ShopMgrTest, EveryMenuOpensAndSellsAsItsFixtureSays) {
+    ShopMgr& s = ShopMgr::getInstance();
+    const auto rows = game::testing::textFixture("menu_prices.txt");
+    ASSERT_EQ(rows.size(), 6u);
+    for (int shop = 0; shop < ShopMgr::SHOP_MAX_NUM; ++shop) {
+        for (int shown = 1; shown <= ShopMgr::SHOP_MAX_LV; ++shown) {
+            for (const auto& r : rows) {
+                const int m = std::stoi(r.at(0));
+                if (m >= s.getMenuNumByShop(shop)) continue;
+                SCOPED_TRACE("shop " + std::to_string(shop) + " menu " + r[0] + " level " +
+                             std::to_string(shown));
+                EXPECT_EQ(s.getMenuUnLockLv(shop, m), std::stoi(r.at(2)));
+                EXPECT_EQ(s.isMenuOpen(shop, m), shown >= std::stoi(r.at(2)));
+                EXPECT_EQ(s.getMenuPrice(shop, m), std::stoi(r.at(1)) + 10 * (shown / 5));
+            }
+            if (shown < ShopMgr::SHOP_MAX_LV) s.incLevelup(shop);
+        }
+    }
 }
 
 TEST_F(ShopMgrTest, UnlockPricesInTurnThenNone) {
@@ -304,7 +327,7 @@ TEST_F(ShopMgrTest, VideoCompletesRunningCookingsAndSavesAtOnce) {
     EXPECT_EQ(s.getMadeMenuNum(ShopMgr::TOAST, 2), 1);
     EXPECT_EQ(s.getMadeMenuNum(ShopMgr::TOAST, 1), 0);
     for (int i = 0; i < 4; ++i) s.completeAutoCook(ShopMgr::TOAST);
-    EXPECT_EQ(s.getAutoAds(), ShopMgr::AUTO_MAX);
+    EXPECT_EQ(s.getAutoAds(), 5);  // the day's limit of videos
 }
 
 TEST_F(ShopMgrTest, VideoCountBelongsToTheFullDate) {

@@ -1,22 +1,28 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
+#include "game/manager/DataMgr.h"
+#include "game/manager/HeartMgr.h"
 #include "game/rules/Economy.h"
+#include "tests/game/rules/TableFixture.h"
 
 namespace game::rules {
 namespace {
 
-TEST(EconomyTest, LevelupPricesAreRubiesExactlyAtEveryFifthShownLevel) {
-    int lastGold = 0;
-    for (int index = 0; index < SHOP_MAX_LV - 1; ++index) {
-        auto price = shopLevelupPrice(index);
-        ASSERT_TRUE(price) << index;
-        const int reached = index + 2;  // shown level after the step
-        EXPECT_EQ(price->currency == Currency::RUBY, reached % 5 == 0) << index;
-        EXPECT_GT(price->amount, 0);
-        if (price->currency == Currency::GOLD) {
-            EXPECT_GT(price->amount, lastGold) << "gold prices rise with the level";
-            lastGold = price->amount;
-        }
+using game::testing::numbersOf;
+using game::testing::textFixture;
+
+// Every step from shown level 1 to 30 costs what the level-up table types, in its currency.
+TEST(EconomyTest, EveryLevelupPriceIsThatOfItsFixture) {
+    const auto rows = textFixture("shop_levelups.txt");
+    ASSERT_EQ(rows.size(), static_cast<size_t>(SHOP_MAX_LV - 1));
+    for (const auto& r : rows) {
+        const int shown = std::stoi(r.at(0));
+        const Price expected{std::stoi(r.at(1)) == 1 ? Currency::RUBY : Currency::GOLD,
+                             std::stoi(r.at(2))};
+        EXPECT_EQ(shopLevelupPrice(shown - 1), expected) << "from shown level " << shown;
     }
 }
 
@@ -38,51 +44,65 @@ TEST(EconomyTest, LevelupPriceEdges) {
     for (const auto& c : cases) EXPECT_EQ(shopLevelupPrice(c.index), c.price) << c.index;
 }
 
-TEST(EconomyTest, UnlockPriceByOpenShopsIsClamped) {
-    struct Case {
-        int open;
-        std::optional<int> price;
-    } cases[] = {{-3, std::nullopt},
-                 {0, std::nullopt},
-                 {4, std::nullopt},
-                 {5, 10},
-                 {6, 30},
-                 {7, 50},
-                 {8, 100},
-                 {9, 200},
-                 {10, 500},
-                 {11, 1000},
-                 {12, std::nullopt},
-                 {99, std::nullopt}};
-    for (const auto& c : cases) EXPECT_EQ(shopUnlockPrice(c.open), c.price) << c.open;
+TEST(EconomyTest, UnlockPricesAreThoseOfTheirFixtureAndNoneOutside) {
+    const auto rows = textFixture("shop_unlocks.txt");
+    ASSERT_EQ(rows.size(), 7u);
+    for (const auto& r : rows)
+        EXPECT_EQ(shopUnlockPrice(std::stoi(r.at(0))), std::stoi(r.at(1))) << r[0] << " open";
+    for (int open : {-3, 0, 4, 12, 99}) EXPECT_EQ(shopUnlockPrice(open), std::nullopt) << open;
 }
 
-TEST(EconomyTest, QuestTablesRiseAndStopAtTheLastLevel) {
-    for (int q = 0; q < QUEST_MAX_NUM; ++q) {
-        for (int lv = 1; lv < QUEST_MAX_LV; ++lv) {
-            EXPECT_GT(questTarget(q, lv), questTarget(q, lv - 1)) << q;
-            EXPECT_GT(questReward(q, lv), questReward(q, lv - 1)) << q;
+// Each quest's target and rubies at every level, as typed; a finished quest keeps the last
+// target and pays nothing.
+TEST(EconomyTest, EveryQuestTargetAndRewardIsThatOfItsFixture) {
+    const auto rows = textFixture("quests.txt");
+    ASSERT_EQ(rows.size(), static_cast<size_t>(QUEST_MAX_NUM));
+    for (const auto& r : rows) {
+        const int q = std::stoi(r.at(0));
+        const auto targets = numbersOf(r.at(1));
+        const auto rubies = numbersOf(r.at(2));
+        ASSERT_EQ(targets.size(), static_cast<size_t>(QUEST_MAX_LV)) << q;
+        ASSERT_EQ(rubies.size(), static_cast<size_t>(QUEST_MAX_LV)) << q;
+        for (int lv = 0; lv < QUEST_MAX_LV; ++lv) {
+            EXPECT_EQ(questTarget(q, lv), targets[static_cast<size_t>(lv)]) << q << "/" << lv;
+            EXPECT_EQ(questReward(q, lv), rubies[static_cast<size_t>(lv)]) << q << "/" << lv;
         }
-        EXPECT_EQ(questTarget(q, QUEST_MAX_LV), questTarget(q, QUEST_MAX_LV - 1));
-        EXPECT_EQ(questReward(q, QUEST_MAX_LV), 0);
+        EXPECT_EQ(questTarget(q, QUEST_MAX_LV), targets.back()) << q;
+        EXPECT_EQ(questReward(q, QUEST_MAX_LV), 0) << q;
     }
-    EXPECT_EQ(questTarget(0, 0), 10);
-    EXPECT_EQ(questReward(0, 9), 50);
-    EXPECT_EQ(questReward(27, 9), 100);  // cooking king pays more
-    EXPECT_EQ(questTarget(29, 9), 1000000);
     EXPECT_EQ(questTarget(32, 0), 0);
     EXPECT_EQ(questReward(-1, 0), 0);
     EXPECT_EQ(questReward(0, -1), 0);
 }
 
-TEST(EconomyTest, DailyMissions) {
-    const int targets[] = {20, 3, 10, 1};
-    for (int d = 0; d < DAILY_NUM; ++d) {
-        EXPECT_EQ(dailyTarget(d), targets[d]);
-        EXPECT_EQ(dailyReward(d), 1);
+TEST(EconomyTest, DailyMissionsAreThoseOfTheirFixture) {
+    const auto rows = textFixture("daily_missions.txt");
+    ASSERT_EQ(rows.size(), static_cast<size_t>(DAILY_NUM));
+    for (const auto& r : rows) {
+        const int d = std::stoi(r.at(0));
+        EXPECT_EQ(dailyTarget(d), std::stoi(r.at(1))) << d;
+        EXPECT_EQ(dailyReward(d), std::stoi(r.at(2))) << d;
     }
     EXPECT_EQ(dailyReward(4), 0);
     EXPECT_EQ(dailyTarget(-1), 0);
+}
+
+// The level table: each level from its first experience to the one below the next, its span,
+// and the gold paid for reaching it.
+TEST(EconomyTest, PlayerLevelsAreThoseOfTheirFixture) {
+    const auto rows = textFixture("player_levels.txt");
+    ASSERT_EQ(rows.size(), static_cast<size_t>(MAX_LEVEL + 1));
+    for (const auto& r : rows) {
+        const int level = std::stoi(r.at(0));
+        const int from = std::stoi(r.at(1));
+        const int below = std::stoi(r.at(2));
+        EXPECT_EQ(levelFromExp(from), level) << from;
+        if (below >= 0) {
+            EXPECT_EQ(levelFromExp(below - 1), level) << below - 1;
+        }
+        EXPECT_EQ(manager::DataMgr::getMaxExp(level), std::stoi(r.at(3))) << level;
+        EXPECT_EQ(levelupBonusGold(level), std::stoi(r.at(4))) << level;
+    }
 }
 
 TEST(EconomyTest, PlayerLevelEdges) {
@@ -96,12 +116,31 @@ TEST(EconomyTest, PlayerLevelEdges) {
     EXPECT_EQ(levelupBonusGold(10), 0);
 }
 
-TEST(EconomyTest, RewardConstants) {
-    EXPECT_EQ(COOK_GOLD, 300);
-    EXPECT_EQ(COOK_HEART, 20);
-    EXPECT_EQ(DAYKING_REWARD_GOLD, 5000);
-    EXPECT_EQ(VOTE_GET_GOLD, 10);
-    EXPECT_DOUBLE_EQ(RANDOM_MUL, 0.03);
+// Every reward constant of the heart manager, by name, against the reward table.
+TEST(EconomyTest, EveryRewardConstantIsThatOfItsFixture) {
+    using H = manager::HeartMgr;
+    const std::map<std::string, double> code = {
+        {"RANDOM_MUL", H::RANDOM_MUL},
+        {"COOK_HEART", H::COOK_HEART},
+        {"COOK_GOLD", H::COOK_GOLD},
+        {"UNLOCK_SHOP_HEART", H::UNLOCK_SHOP_HEART},
+        {"UNLOCK_MENU_HEART", H::UNLOCK_MENU_HEART},
+        {"PHOTO_SAVE_HEART", H::PHOTO_SAVE_HEART},
+        {"PHOTO_SHARE_HEART", H::PHOTO_SHARE_HEART},
+        {"CONTEST_UPLOAD", H::CONTEST_UPLOAD},
+        {"BOARD_VOTE_EXP", H::BOARD_VOTE_EXP},
+        {"BOARD_VOTE_PROB", H::BOARD_VOTE_PROB},
+        {"BOARD_RAND_VOTE_EXP", H::BOARD_RAND_VOTE_EXP},
+        {"VOTE_GET_GOLD", H::VOTE_GET_GOLD},
+        {"DAYKING_REWARD_HEART", H::DAYKING_REWARD_HEART},
+        {"DAYKING_REWARD_GOLD", H::DAYKING_REWARD_GOLD},
+    };
+    const auto rows = textFixture("reward_constants.txt");
+    ASSERT_EQ(rows.size(), code.size());
+    for (const auto& r : rows) {
+        ASSERT_TRUE(code.count(r.at(0))) << r[0];
+        EXPECT_DOUBLE_EQ(code.at(r[0]), std::stod(r.at(1))) << r[0];
+    }
 }
 
 }  // namespace

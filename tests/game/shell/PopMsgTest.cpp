@@ -1,6 +1,9 @@
+#include <map>
+
 #include "game/ui/LoadingObj.h"
 #include "game/ui/MsgTable.h"
 #include "game/ui/PopShop.h"
+#include "tests/game/rules/TableFixture.h"
 #include "tests/game/shell/ShellFixture.h"
 
 namespace game::testing {
@@ -222,6 +225,48 @@ TEST_F(PopMsgTest, TextsJoinTheirValuesInEachLanguage) {
         PopMsg::init(c.key, c.data);
         EXPECT_EQ(msg().text(), c.text);
         EXPECT_EQ(msg().textField().isHtmlText(), std::string(c.key) == "buy_gold");
+    }
+}
+
+// Every text of the table in the three languages, against the texts typed from it, with the
+// values a fresh player gives: pack row 2's 75000 gold, 3 contest and 4 kitchen likes (70 bonus
+// gold), 10 uploads left of 10, no like given yet (5/5), no video used of 5, 2 rubies awarded
+// and a first unlock of 10 rubies.
+TEST_F(PopMsgTest, EveryTextIsThatOfItsFixture) {
+    auto& data = manager::DataMgr::getInstance();
+    data.setBonusExp(3);
+    data.setFriLike(4);
+    const std::map<std::string, std::string> values = {
+        {"[pack gold]", "75000"},
+        {"[contest likes]", "3"},
+        {"[kitchen likes]", "4"},
+        {"[bonus gold]", "70"},
+        {"[uploads left]", "10"},
+        {"[upload limit]", "10"},
+        {"[n]", "5"},
+        {"[videos used]", "0"},
+        {"[video limit]", "5"},
+        {"[rubies]", "2"},
+        {"[unlock price]", "10"},
+    };
+    auto typed = [&](std::string t) {
+        for (const auto& [from, to] :
+             std::map<std::string, std::string>{{"\\n", "\n"}, {"\\\"", "\""}})
+            for (size_t at; (at = t.find(from)) != std::string::npos;) t.replace(at, 2, to);
+        for (const auto& [name, v] : values)
+            for (size_t at; (at = t.find(name)) != std::string::npos;)
+                t.replace(at, name.size(), v);
+        EXPECT_EQ(t.find('['), std::string::npos) << "a value with no stand-in: " << t;
+        return t;
+    };
+    const auto rows = textFixture("message_texts.txt");
+    ASSERT_EQ(rows.size(), 75u);
+    for (const auto& r : rows) {
+        ASSERT_EQ(r.size(), 3u);
+        SCOPED_TRACE(r[0] + " " + r[1]);
+        LangSetting::set(r[1] == "ko" ? Lang::KO : r[1] == "ja" ? Lang::JA : Lang::EN);
+        PopMsg::init(r[0], 2);
+        EXPECT_EQ(msg().text(), typed(r[2]));
     }
 }
 

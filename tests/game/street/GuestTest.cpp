@@ -8,9 +8,19 @@ namespace game::testing {
 namespace {
 
 using objects::ani::GuestAni;
-using screens::InStreet;
 
 class GuestTest : public StreetFixture {};
+
+// The walking rules' numbers as the street's text gives them: 0.6 units a frame, a look of up
+// to 600 frames, cell centres at x = -56 + 56 column and y = 410 + 16 row.
+constexpr double WALK_SPEED = 0.6;
+constexpr int LOOK_FRAMES = 600;
+double centreX(int column) {
+    return -56 + 56 * column;
+}
+double centreY(int row) {
+    return 410 + 16 * row;
+}
 
 // Follows every guest for a few minutes and checks each frame against the walking rules.
 TEST_F(GuestTest, GuestsWalkTheirRoutesByTheRules) {
@@ -38,26 +48,26 @@ TEST_F(GuestTest, GuestsWalkTheirRoutesByTheRules) {
                 }
                 if (g.target() != t.target || g.velocityX() != t.sx || g.velocityY() != t.sy) {
                     // A new leg: the speed points at the target with length 0.6.
-                    EXPECT_NEAR(std::hypot(g.velocityX(), g.velocityY()), GuestAni::SPEED, 1e-9);
+                    EXPECT_NEAR(std::hypot(g.velocityX(), g.velocityY()), WALK_SPEED, 1e-9);
                     EXPECT_EQ(g.scaleX(), g.velocityX() < 0 ? 1.0f : -1.0f);
                     EXPECT_EQ(g.aniType(), g.velocityY() < -0.3 ? "move_02" : "move_01");
                     if (g.aniType() == "move_02") ++climbs;
                     if (t.state == GuestAni::WALK && g.target() != t.target) {
                         // It passed the centre it left within 0.6 units.
-                        double px = InStreet::MAP_POSX[static_cast<size_t>(t.target[0])];
-                        double py = InStreet::MAP_POSY[static_cast<size_t>(t.target[1])];
-                        EXPECT_LE(std::hypot(g.posX() - px, g.posY() - py), GuestAni::SPEED + 1e-9);
+                        const double px = centreX(t.target[0]);
+                        const double py = centreY(t.target[1]);
+                        EXPECT_LE(std::hypot(g.posX() - px, g.posY() - py), WALK_SPEED + 1e-9);
                     }
                 }
             } else {
                 if (t.state == GuestAni::WALK) {
                     // Arrived: exactly on the centre of its cell, looking around.
                     ++arrivals;
-                    EXPECT_EQ(g.posX(), InStreet::MAP_POSX[static_cast<size_t>(g.cell()[0])]);
-                    EXPECT_EQ(g.posY(), InStreet::MAP_POSY[static_cast<size_t>(g.cell()[1])]);
+                    EXPECT_EQ(g.posX(), centreX(g.cell()[0]));
+                    EXPECT_EQ(g.posY(), centreY(g.cell()[1]));
                     EXPECT_EQ(g.aniType(), "d_01");
                     EXPECT_GE(g.time(), 0);
-                    EXPECT_LT(g.time(), GuestAni::LOOK_TIME);
+                    EXPECT_LT(g.time(), LOOK_FRAMES);
                     t.lookFrames = 0;
                 }
                 ++t.lookFrames;
@@ -73,7 +83,7 @@ TEST_F(GuestTest, GuestsWalkTheirRoutesByTheRules) {
     ASSERT_FALSE(lookLengths.empty());
     for (int n : lookLengths) {
         EXPECT_GE(n, 1);
-        EXPECT_LE(n, GuestAni::LOOK_TIME);
+        EXPECT_LE(n, LOOK_FRAMES);
     }
 }
 
@@ -141,8 +151,8 @@ TEST_P(GuestBadRouteTest, NoWholeRouteMeansLookingAndChoosingAgain) {
     EXPECT_EQ(g.cell(), (std::array<int, 2>{5, 11}));
     frames(601);
     EXPECT_GE(asked, 2);
-    EXPECT_EQ(g.posX(), InStreet::MAP_POSX[5]);
-    EXPECT_EQ(g.posY(), InStreet::MAP_POSY[11]);
+    EXPECT_EQ(g.posX(), centreX(5));
+    EXPECT_EQ(g.posY(), centreY(11));
     // Once routes are whole again it walks on.
     g.setRouteSource([&s](int x, int y, int gx, int gy) { return s.findPath(x, y, gx, gy); });
     frames(601);

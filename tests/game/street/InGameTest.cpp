@@ -152,7 +152,7 @@ TEST_F(InGameTest, TheInteriorShowsTheShopsRoomAndLeavingEmptiesIt) {
         EXPECT_EQ(room->heroine(), heroine.get());
         EXPECT_EQ(heroine->parent(), layer);
         EXPECT_TRUE(heroine->visible());
-        EXPECT_FLOAT_EQ(heroine->scaleX(), ui::BgObj::CHAR_SCALE);
+        EXPECT_FLOAT_EQ(heroine->scaleX(), 0.6f);  // her scale in the room
         EXPECT_EQ(heroine->scene(), CharAni::SCENE_SHOP);
         EXPECT_EQ(heroine->currentAni(), "d1");
         for (int c = 0; c < 7; ++c)

@@ -230,7 +230,7 @@ TEST_F(ShopPanelTest, TheCompleteButtonFollowsTheVideoAndTheDailyLimit) {
     EXPECT_EQ(slot(0).display(), RecipeObj::Display::IDLE);
     // The day's fifth video: the button is checked again at the tap and offers no sixth.
     for (int i = 0; i < 4; ++i) shops.completeAutoCook(4);
-    ASSERT_EQ(shops.getAutoAds(), ShopMgr::AUTO_MAX);
+    ASSERT_EQ(shops.getAutoAds(), 5);
     shops.setMenuFinishT(4, 0, now);
     closePopups();
     press(panel().completeButton());

@@ -28,6 +28,20 @@ TEST(StreetTablesTest, TheWalkingGridOpensExactlyTheCellsOfItsFixture) {
     }
 }
 
+// Cell centres: 31 columns from x -56 to 1624 and 22 rows from y 410 to 746, evenly spaced.
+TEST(StreetTablesTest, TheCellCentresRunAsTheirTextSpacesThem) {
+    ASSERT_EQ(InStreet::MAP_POSX.size(), 31u);
+    ASSERT_EQ(InStreet::MAP_POSY.size(), 22u);
+    EXPECT_EQ(InStreet::MAP_POSX.front(), -56);
+    EXPECT_EQ(InStreet::MAP_POSX.back(), 1624);
+    EXPECT_EQ(InStreet::MAP_POSY.front(), 410);
+    EXPECT_EQ(InStreet::MAP_POSY.back(), 746);
+    for (int c = 0; c < 31; ++c)
+        EXPECT_EQ(InStreet::MAP_POSX[static_cast<size_t>(c)], -56 + 56 * c);
+    for (int r = 0; r < 22; ++r)
+        EXPECT_EQ(InStreet::MAP_POSY[static_cast<size_t>(r)], 410 + 16 * r);
+}
+
 TEST(StreetTablesTest, TheHousesAndPropsStandWhereTheirFixturePutsThem) {
     const auto houses = tableFixture("shop_positions.txt");
     ASSERT_EQ(houses.size(), InStreet::SHOP_ARR.size());

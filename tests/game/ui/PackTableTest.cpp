@@ -1,45 +1,42 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <nlohmann/json.hpp>
+#include <string>
 
-#include "BuildPaths.h"
-#include "game/custom/InGameConst.h"
 #include "game/rules/GoldPack.h"
+#include "tests/game/rules/TableFixture.h"
 
 namespace game {
 namespace {
 
-using custom::InGameConst;
-
-// Both generated copies still say what their one source says (regenerated after a change).
-TEST(PackTableTest, TheShownAndThePricedCopiesFollowTheirSource) {
-    std::ifstream in(std::string(PELIO_SOURCE_DIR) + "/tools/tables/packs.json");
-    ASSERT_TRUE(in);
-    auto src = nlohmann::json::parse(in);
-    ASSERT_EQ(src["gold"].size(), 5u);
-    for (int row = 0; row < 5; ++row) {
-        const auto& g = src["gold"][row];
-        const rules::GoldPack* priced = rules::goldPack(row);
-        ASSERT_NE(priced, nullptr);
-        EXPECT_EQ(priced->rubyPrice, g["rubies"]);
-        EXPECT_EQ(priced->gold, g["gold"]);
-        EXPECT_EQ(priced->bonus, g["bonus"]);
-        EXPECT_EQ(InGameConst::SHOP_GOLD_PRICE[row], g["rubies"]);
-        EXPECT_EQ(InGameConst::SHOP_GOLD_VALUE[row], g["gold"]);
-        EXPECT_EQ(InGameConst::SHOP_GOLD_BONUS[row], g["bonus"]);
-        const auto& r = src["ruby"][row];
-        const rules::RubyPack* pack = rules::rubyPackByRow(row);
-        ASSERT_NE(pack, nullptr);
-        EXPECT_EQ(std::string(pack->productId), src["products"][4 - row]);
-        EXPECT_EQ(pack->rubies, r["rubies"]);
-        EXPECT_EQ(pack->bonus, r["bonus"]);
-        EXPECT_EQ(InGameConst::SHOP_RUBY_VALUE[row], r["rubies"]);
-        EXPECT_EQ(InGameConst::SHOP_RUBY_PRICE[row], r["shownPrice"]);
-        EXPECT_EQ(std::string(InGameConst::INAPP_PRODUCTS[row]), src["products"][row]);
+// The packs the server charges and credits by, against the packs typed from the purchase
+// popup's table: gold bought with rubies, and the ruby packs by row and by product.
+TEST(PackTableTest, ThePricedPacksAreThoseOfTheirFixture) {
+    const auto rows = testing::textFixture("purchase_packs.txt");
+    ASSERT_EQ(rows.size(), 6u);
+    for (const auto& r : rows) {
+        ASSERT_EQ(r.size(), 8u);
+        const int row = std::stoi(r[0]);
+        SCOPED_TRACE("row " + r[0]);
+        if (row >= rules::GOLD_PACK_COUNT) {  // the ruby entry no row shows is not for sale
+            EXPECT_EQ(rules::goldPack(row), nullptr);
+            EXPECT_EQ(rules::rubyPackByRow(row), nullptr);
+            continue;
+        }
+        const rules::GoldPack* gold = rules::goldPack(row);
+        ASSERT_NE(gold, nullptr);
+        EXPECT_EQ(gold->rubyPrice, std::stoi(r[1]));
+        EXPECT_EQ(gold->gold, std::stoi(r[2]));
+        EXPECT_EQ(gold->bonus, std::stoi(r[3]));
+        const rules::RubyPack* ruby = rules::rubyPackByRow(row);
+        ASSERT_NE(ruby, nullptr);
+        EXPECT_EQ(ruby->shownPrice, std::stoi(r[4]));
+        EXPECT_EQ(ruby->rubies, std::stoi(r[5]));
+        EXPECT_EQ(ruby->bonus, std::stoi(r[6]));
+        EXPECT_EQ(std::string(ruby->productId), r[7]);
+        EXPECT_EQ(rules::rubyPackByProduct(r[7]), ruby);
     }
-    EXPECT_EQ(rules::goldPack(5), nullptr);
-    EXPECT_EQ(rules::rubyPackByRow(5), nullptr);
+    EXPECT_EQ(rules::goldPack(-1), nullptr);
+    EXPECT_EQ(rules::rubyPackByProduct("tavo_ruby6"), nullptr);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ import math
 
 from artkit import (Atlas, alpha, bacon_strip, bell_pepper, board, bread_slice, chunk, darker, dots,
                     ellipse_points, fit, fruit_half, garlic_bulb, highlight, lay, leaf, lemon, lighter, line,
-                    long_food, meat, mushroom, onion_bulb, path, poly, raspberry, round_fruit, shade,
+                    long_food, meat, mushroom, onion_bulb, path, poly, potato_stick, raspberry, round_fruit, shade,
                     shaded, shadow, shrimp, slice_disc, strawberry, walnut, walnut_kernel, mussel)
 
 A = Atlas("cut")
@@ -395,7 +395,8 @@ A.add("potato0000", (150, 110), chunk([6, 8, 138, 96], "potato", 41) + dots([20,
 A.add("potato0001", (150, 110), chunk([6, 8, 138, 96], "#f8e8a8", 41))
 for n in range(5):
     A.add("potatoLine%04d" % n, (110, 108), cut_marks([10 + 22 * k for k in range(n + 1)], 4, 104, "#f8e8a8"))
-A.add("pPotato0000", (30, 30), shaded("roundrect", hexa(30), "#f8e8a8", 2, radius=4))
+# Each downward cut takes a long stick off the lying potato: the fries and roast pieces it becomes.
+A.add("pPotato0000", (20, 56), potato_stick((8, 4), (12, 52), 14))
 A.add("cPotato0000", (30, 30), chunk(hexa(30), "#f8e8a8", 7, 2))
 # The kiwi: hairy brown skin, then peeled green.
 A.add("kiwiSkin0000", (130, 100), shaded("ellipse", [6, 8, 118, 84], "#9a7040") + dots([16, 16, 98, 68], "#6a4a20", 16, 3, 45))

@@ -6,7 +6,7 @@ import math
 import random
 
 from artkit import (Atlas, alpha, chunk, cutlet, darker, dots, fish_slice, fit, highlight, ladle, lay, leaf, line,
-                    lighter, liquid, meat, mound, pieces, plate, poly, rice, round_fruit, fruit_half, shaded, sprinkle, stirred, tray)
+                    lighter, liquid, meat, mound, path, pieces, plate, poly, potato_stick, rice, round_fruit, fruit_half, shaded, sprinkle, stirred, tray)
 
 A = Atlas("cook7")
 
@@ -92,10 +92,12 @@ def turning_pieces(at, c, n, size, seed, shape="roundrect", box=(20, 10, 200, 90
 A.add("bowlCorn0000", C, turning_pieces((0, 5), "corn", 24, 16, 4, "ellipse"))
 A.add("bowlCucumberChop0000", C, turning_pieces((0, 0), "cucumber", 16, 20, 5))
 A.add("bowlEggG0000", C, turning_pieces((0, 0), "#fff8f0", 10, 26, 6) + turning_pieces((0, 0), "yolk", 6, 16, 7, box=(40, 20, 160, 70)))
-# Over the salad, above the bowl front's top (42 px below the frame's top edge), and short
-# enough to stay in the bowl as the salad turns.
-A.add("bowlMayo0000", C, [line((50, 10 + 8 * k), (190, 15 + 7 * k), darker("#fffff0", 0.8), 12) for k in range(4)]
-      + [line((50, 10 + 8 * k), (190, 15 + 7 * k), "#fffff0", 8) for k in range(4)], trim=True)
+# Squeezed over the salad in a wavy line, above the bowl front's top (42 px below the frame's
+# top edge), and short enough to stay in the bowl as the salad turns.
+MAYO = [[(x, 22 + 8 * math.sin((x - 55) / 8.0)) for x in range(55, 186, 5)],
+        [(x, 38 + 6 * math.sin((x - 70) / 7.0 + 1.5)) for x in range(70, 171, 5)]]
+A.add("bowlMayo0000", C, sum((path(w, darker("#fffff0", 0.8), 9) for w in MAYO), [])
+      + sum((path(w, "#fffff0", 6) for w in MAYO), []) + sum((path(w[2:8], "#ffffff", 2) for w in MAYO), []), trim=True)
 A.add("bowlOnion0000", C, turning_pieces((15, -50), "onion", 18, 20, 8))
 A.add("bowlOnionB0000", C, liquid([32, 17, 176, 76], "#f8f0e0", 0.6))
 # The salads turn with the paddle: round, they keep inside the bowl at any turn.
@@ -154,9 +156,13 @@ for i, name in enumerate(["boardPaprikaG0000", "boardPaprikaR0000", "boardCheese
 
 # ---- H_6: the pan; H_7: the curry pot ------------------------------------------------------
 A.add("frypanOil0000", (260, 170), liquid([0, 0, 260, 170], "oil", 0.5))
-A.clip("frypanMat0", (150, 170), [plate([0, 70, 150, 70]) + sum((chunk([22 + 36 * (k % 3), 48 + 28 * (k // 3), 40, 32], "chicken", k) for k in range(6)), []),
-                                  plate([0, 70, 150, 70]) + sum((chunk([22 + 36 * (k % 3), 48 + 28 * (k // 3), 40, 32], "chickenDone", k) for k in range(6)), [])])
-A.clip("roastMat0", (70, 50), [chunk([2, 2, 66, 46], "chicken", 4), chunk([2, 2, 66, 46], "chickenDone", 4)])
+# Pork cutlet: the potato cut in sticks on the board fries in the pan beside the cutlet.
+STICKS = [((22 + 18 * k, 62 + 6 * (k % 2)), (40 + 18 * k, 150 - 4 * (k % 3)), 14) for k in range(6)]
+A.clip("frypanMat0", (150, 170), [plate([0, 70, 150, 70]) + sum((potato_stick(a, b, w, c) for a, b, w in STICKS), [])
+                                  for c in ("potatoFlesh", "potatoFried")])
+# Each of the three pieces (half-axes 35 and 60) is a bundle of the sticks.
+A.clip("roastMat0", (70, 120), [sum((potato_stick((14 + 21 * k, 10 + 4 * (k % 2)), (14 + 21 * k + 3 * (k - 1), 110 - 3 * k), 18, c)
+                                     for k in range(3)), []) for c in ("potatoFlesh", "potatoFried")])
 POT = (260, 96)
 A.add("potWater0000", POT, liquid([0, 0, 260, 96], "water", 0.8))
 A.add("potButter0000", (90, 60), shaded("roundrect", [6, 10, 78, 44], "butter", radius=8))
@@ -176,14 +182,34 @@ SAUCE = ["#7a3a18", "curry", "#f8f0d8", "#c84020"]
 A.clip("ladle", (100, 240), [ladle([0, 0, 100, 240], "steel", s) for s in SAUCE[:3]] + [ladle([0, 0, 100, 240], "steel")])
 CUT = lambda m, box: fried(m, box) + [line((box[0] + box[2] * k / 4, box[1] + 4), (box[0] + box[2] * k / 4 - 6, box[1] + box[3] - 4), "#8a4a10", 3) for k in (1, 2, 3)]
 SALAD = sum((leaf([10 + 30 * k, 10 + 10 * (k % 2), 60, 50], "cabbage") for k in range(3)), [])
-ITEM = [CUT(0, [0, 0, 180, 90]), SALAD, rice([0, 0, 160, 90]), CUT(1, [0, 0, 180, 90]), rice([0, 0, 160, 90], "#fff8e0", 3),
+# The pork cutlet's potato sticks, fried golden in the pan.
+FRIED_STICKS = sum((potato_stick((14 + 26 * k, 14 + 8 * (k % 2)), (44 + 24 * k, 80 - 6 * (k % 3)), 18, "potatoFried") for k in range(6)), [])
+ITEM = [CUT(0, [0, 0, 180, 90]), SALAD, FRIED_STICKS, CUT(1, [0, 0, 180, 90]), rice([0, 0, 160, 90], "#fff8e0", 3),
         CUT(2, [0, 0, 180, 90]), sum((round_fruit([10 + 50 * k, 10, 44, 44], "tomato", calyx="leaf") for k in range(3)), []),
         CUT(3, [0, 0, 180, 90]), sum((fruit_half([10 + 50 * k, 10, 44, 44], "lemon", "#fff4a0") for k in range(2)), [])]
 for i, art in enumerate(ITEM):
     A.add("dishMat%d0000" % i, (150, 120), fit(art, [0, 0, 180, 90], [5, 15, 140, 90]))
-# The placed pieces of each menu: item pictures, then the sauce poured over them.
-PLACED = {1: [ITEM[0], ITEM[1], alpha(SAUCE[0], 0.9), ITEM[2], alpha(SAUCE[0], 0.9), ITEM[2]],
-          2: [ITEM[3], ITEM[1], alpha(SAUCE[1], 0.9), ITEM[4], alpha(SAUCE[1], 0.9), ITEM[4]],
+
+
+def drizzle(box, c):
+    """Sauce poured from the ladle in a zigzag over the food."""
+    x, y, w, h = box
+    n = 9
+    pts = [(x + w * k / n, y + (h if k % 2 else 0)) for k in range(n + 1)]
+    return path(pts, darker(c, 0.7), 11) + path(pts, c, 7) + [line((x + w * 0.1, y + h * 0.15), (x + w * 0.35, y + h * 0.2), lighter(c, 0.5), 2)]
+
+
+# The pork cutlet's plate (dish 400 x 280 at (240,530)): each piece is drawn at its own place in
+# a frame centred where the step puts it, so the cutlet lies whole on the plate, as large as it
+# was breaded, the potatoes below it, the salad at its side and the sauce poured over it.
+MENU0 = [((300, 240), ITEM[0], [15, 122, 240, 110]), ((150, 150), SALAD, [25, 60, 118, 80]),
+         ((260, 300), "sauce", [35, 15, 200, 45]), ((150, 220), FRIED_STICKS, [5, 140, 140, 65]),
+         ((260, 200), "sauce", [55, 55, 190, 45]), ((150, 120), FRIED_STICKS, [10, 45, 135, 65])]
+for k, (size, art, dst) in enumerate(MENU0):
+    # Stored trimmed: the frame keeps its size and place, only its drawn part takes the page.
+    A.add("dishMat1_%d0000" % (k + 1), size, drizzle(dst, SAUCE[0]) if art == "sauce" else fit(art, [0, 0, 180, 90], dst), trim=True)
+# The placed pieces of the other menus: item pictures, then the sauce poured over them.
+PLACED = {2: [ITEM[3], ITEM[1], alpha(SAUCE[1], 0.9), ITEM[4], alpha(SAUCE[1], 0.9), ITEM[4]],
           3: [ITEM[5], ITEM[1], ITEM[6], alpha(SAUCE[2], 0.9), ITEM[6]],
           4: [ITEM[7], ITEM[1], alpha(SAUCE[3], 0.9)]}
 for m, row in PLACED.items():

@@ -546,7 +546,8 @@ std::string firstFill(const nlohmann::json& f) {
 
 // The potato the board cuts is the potato the pans fry and the plate serves: the board throws
 // long sticks, and the fries' pan (hamburger shop) and the pork cutlet's pan take sticks of the
-// same flesh in, give sticks of one fried colour out, and that colour's sticks lie on the plate.
+// same flesh in, give sticks of one fried colour out, and that colour's sticks lie on the plate;
+// the pizza whose board cuts a potato is topped with those sticks.
 TEST(ArtManifests, TheBoardsPotatoSticksAreWhatThePansFryAndThePlateServes) {
     const auto cut = manifest("cut"), burger = manifest("cook4"), cutlet = manifest("cook7");
     const auto& piece = frameOf(cut, "pPotato0000");
@@ -575,6 +576,8 @@ TEST(ArtManifests, TheBoardsPotatoSticksAreWhatThePansFryAndThePlateServes) {
     EXPECT_NE(golden, flesh);
     for (const auto& p : pans)
         EXPECT_GE(sticksOf(frameOf(p.atlas, p.done), golden), p.sticks) << p.done;
+    // The bacon and potato pizza is topped with the sticks its board cut.
+    EXPECT_GE(sticksOf(frameOf(manifest("cook1"), "mat130000"), flesh), 2) << "the pizza's potato";
     // The pork cutlet's third item and the two pieces it leaves on the plate.
     for (const char* name : {"dishMat20000", "dishMat1_40000", "dishMat1_60000"})
         EXPECT_GE(sticksOf(frameOf(cutlet, name), golden), 4) << name;
@@ -688,5 +691,65 @@ TEST(ArtManifests, TheTteokbokkiCarriesItsGreenOnionAndBothEggHalves) {
         for (const auto& l : frameOf(snack, name).value("layers", nlohmann::json::array()))
             if (l.value("fill", "") == yolk) ++yolks;
         EXPECT_EQ(yolks, 2) << name;
+    }
+}
+
+// The plated slice is a slice of the pie the player baked, finished and cut: its top is what
+// the pie's top shows in its middle (the open filling, or the closed crust), the apple pie's
+// lattice strips run over it, and what was laid on the pie lies on the slice.
+TEST(ArtManifests, ThePlatedSliceIsASliceOfThePieBakedAndCut) {
+    const auto f = manifest("cook12");
+    for (int m = 0; m < 6; ++m) {
+        char pie[32], piece[32];
+        std::snprintf(pie, sizeof pie, "pie%04d", m);
+        std::snprintf(piece, sizeof piece, "piePiece%04d", m);
+        const auto& whole = frameOf(f, pie);
+        ASSERT_TRUE(whole.contains("size")) << pie;
+        const double w = whole["size"][0].get<double>(), h = whole["size"][1].get<double>();
+        // The topmost large surface under the pie's middle, and the strips laid over it.
+        std::string top;
+        std::set<std::string> strips;
+        for (const auto& l : whole.value("layers", nlohmann::json::array())) {
+            const std::string shape = l.value("shape", ""), fill = l.value("fill", "none");
+            if (shape == "line" && l.value("width", 0.0) >= 10) strips.insert(fill);
+            if ((shape != "ellipse" && shape != "polygon") || fill == "none") continue;
+            const Box b = layerBox(l);
+            if (b.area() >= 0.25 * w * h && b.l < w / 2 && b.r > w / 2 && b.t < h / 2 &&
+                b.b > h / 2)
+                top = fill;
+        }
+        ASSERT_FALSE(top.empty()) << pie;
+        const auto& slice = frameOf(f, piece);
+        EXPECT_EQ(firstFill(slice), top) << piece;
+        int laid = 0;
+        for (const auto& l : slice.value("layers", nlohmann::json::array()))
+            if (l.value("shape", "") == "line" && strips.count(l.value("fill", ""))) ++laid;
+        EXPECT_EQ(laid >= 3, !strips.empty()) << piece << ": " << laid << " strips";
+    }
+    // What the finishing step put on each pie before the cut (sugar sieved over menus 0, 2
+    // and 3, the star laid on menu 4, cheese grated and parsley shaken over menu 5) is on its
+    // slice too.
+    const std::map<int, std::vector<std::string>> toppings = {
+        {0, {"pieSugar0000"}},
+        {2, {"pieSugar0000"}},
+        {3, {"pieSugar0000"}},
+        {4, {"pieStar0000"}},
+        {5, {"pieCheese0000", "pieParsley0000"}}};
+    auto fills = [](const nlohmann::json& fr) {
+        std::set<std::string> out;
+        for (const auto& l : fr.value("layers", nlohmann::json::array()))
+            if (l.contains("fill") && l["fill"].is_string() && l["fill"] != "none")
+                out.insert(l["fill"]);
+        return out;
+    };
+    for (const auto& [m, names] : toppings) {
+        char piece[32];
+        std::snprintf(piece, sizeof piece, "piePiece%04d", m);
+        const auto slice = fills(frameOf(f, piece));
+        for (const auto& name : names) {
+            bool shown = false;
+            for (const auto& c : fills(frameOf(f, name))) shown = shown || slice.count(c) > 0;
+            EXPECT_TRUE(shown) << piece << " lacks " << name;
+        }
     }
 }

@@ -162,13 +162,14 @@ A.add("baguette0000", (240, 80), long_food([4, 12, 232, 58], "crust", 1.0)
       + [line((40 + 40 * k, 20), (64 + 40 * k, 56), darker("crust", 0.8), 2) for k in range(5)])
 A.add("pBaguette0000", (60, 60), slice_disc(hexa(60), "crust", "#fbe8c0", ring=0.1)
       + dots([18, 18, 24, 24], "#ecd4a0", 5, 4, 21))
-A.add("roll0000", (210, 70), long_food([4, 8, 202, 56], "laver", 1.0, light=False)
-      + [lay("ellipse", [168, 10, 38, 52], "rice", "#c8c0a8", 2), lay("ellipse", [178, 22, 18, 26], "#f08040", None),
-         lay("ellipse", [186, 30, 10, 12], "#68b038")]
-      + [line((30 + 32 * k, 12), (30 + 32 * k, 58), alpha("#3a5a40", 0.8), 2) for k in range(5)])
-A.add("pRoll0000", (70, 70), slice_disc(hexa(70), "laver", "rice", ring=0.1)
-      + [lay("ellipse", [26, 24, 12, 12], "#f08040"), lay("ellipse", [36, 34, 10, 10], "#68b038"),
-         lay("ellipse", [24, 38, 10, 8], "yolk")])
+# The cheese roll cutlet, fried: the crumbed log, its end showing the rolled pork round the
+# cheese; each slice shows the same round.
+A.add("roll0000", (210, 70), long_food([4, 8, 202, 56], "cutletDone", 1.0, light=False)
+      + dots([14, 14, 150, 44], "#e8a850", 18, 6, 52, darker("#e8a850", 0.8), oval=False)
+      + [lay("ellipse", [168, 10, 38, 52], "porkDone", darker("porkDone", 0.8), 2), lay("ellipse", [178, 24, 18, 24], "cheese", None),
+         lay("ellipse", [182, 16, 6, 6], "greenPepper"), lay("ellipse", [192, 44, 6, 6], "redPepper")])
+A.add("pRoll0000", (70, 70), slice_disc(hexa(70), "cutletDone", "porkDone", core="cheese", ring=0.16)
+      + [lay("ellipse", [24, 24, 8, 6], "greenPepper"), lay("ellipse", [38, 42, 8, 6], "redPepper")])
 A.add("banana0000", (180, 60), [poly([(6, 28), (30, 14), (90, 10), (150, 18), (172, 10), (178, 16), (160, 36), (100, 48), (40, 48),
                                       (10, 40)], "banana", darker("banana"), 3, fill2=shade("banana")),
                                 line((30, 32), (160, 24), alpha(darker("banana", 0.8), 0.6), 2),

@@ -583,10 +583,10 @@ TEST(ArtManifests, TheBoardsPotatoSticksAreWhatThePansFryAndThePlateServes) {
         EXPECT_GE(sticksOf(frameOf(cutlet, name), golden), 4) << name;
 }
 
-// The pork cutlet lies whole on its plate, about as large as it was breaded, and the sauce the
-// ladle pours lies over it. Places: the dish (240,530), the cutlet (240,420), the sauce pieces
-// (220,570) and (210,515), the potato pieces (200,510) and (295,560).
-TEST(ArtManifests, ThePorkCutletLiesWholeOnItsPlateUnderItsSauce) {
+// Each cutlet lies whole on its plate, about as large as it was breaded, with everything
+// else the plating lays beside it; the pork cutlet's sauce is poured over it. Places (the
+// plating's table): the dish (240,530) and, per menu, the cutlet first, then the other pieces.
+TEST(ArtManifests, EveryCutletLiesWholeOnItsPlate) {
     const auto f = manifest("cook7");
     const auto& dish = frameOf(f, "dish0000");
     ASSERT_TRUE(dish.contains("size"));
@@ -598,25 +598,101 @@ TEST(ArtManifests, ThePorkCutletLiesWholeOnItsPlateUnderItsSauce) {
         const double mx = (b.l + b.r) / 2, my = (b.t + b.b) / 2;
         return onDish(b.l, my) && onDish(b.r, my) && onDish(mx, b.t) && onDish(mx, b.b);
     };
-    const Box cutlet = drawnAt(frameOf(f, "dishMat1_10000"), 240, 420);
-    const Box breaded = drawnAt(frameOf(f, "trayMat00002"), 0, 0);
-    ASSERT_FALSE(cutlet.empty());
-    EXPECT_TRUE(edgesOnDish(cutlet))
-        << cutlet.l << "," << cutlet.t << " - " << cutlet.r << "," << cutlet.b;
-    EXPECT_GE(cutlet.area(), 0.8 * breaded.area());
     struct Placed {
         const char* name;
         double x, y;
     };
-    for (const Placed& p : {Placed{"dishMat1_40000", 200, 510}, Placed{"dishMat1_60000", 295, 560}})
-        EXPECT_TRUE(edgesOnDish(drawnAt(frameOf(f, p.name), p.x, p.y))) << p.name;
+    struct Plate {
+        const char* breaded;  // the crumbed piece of the tray
+        Placed cutlet;
+        std::vector<Placed> others;
+    };
+    const Plate plates[] = {
+        {"trayMat00002",
+         {"dishMat1_10000", 240, 420},
+         {{"dishMat1_20000", 350, 480},
+          {"dishMat1_30000", 220, 570},
+          {"dishMat1_40000", 200, 510},
+          {"dishMat1_50000", 210, 515},
+          {"dishMat1_60000", 295, 560}}},
+        {"trayMat10002",
+         {"dishMat2_10000", 180, 440},
+         {{"dishMat2_20000", 295, 445},
+          {"dishMat2_30000", 220, 550},
+          {"dishMat2_40000", 255, 520},
+          {"dishMat2_50000", 190, 525},
+          {"dishMat2_60000", 270, 560}}},
+        {"trayMat20002",
+         {"dishMat3_10000", 200, 425},
+         {{"dishMat3_20000", 320, 455},
+          {"dishMat3_30000", 175, 535},
+          {"dishMat3_40000", 230, 530},
+          {"dishMat3_50000", 315, 540}}},
+        {"trayMat30002",
+         {"dishMat4_10000", 170, 440},
+         {{"dishMat4_20000", 300, 450},
+          {"dishMat4_30000", 205, 555},
+          {"dishMat4_40000", 250, 540},
+          {"dishMat4_40001", 250, 540}}},
+    };
+    for (const auto& p : plates) {
+        const Box cutlet = drawnAt(frameOf(f, p.cutlet.name), p.cutlet.x, p.cutlet.y);
+        const Box breaded = drawnAt(frameOf(f, p.breaded), 0, 0);
+        ASSERT_FALSE(cutlet.empty()) << p.cutlet.name;
+        EXPECT_TRUE(edgesOnDish(cutlet)) << p.cutlet.name << " " << cutlet.l << "," << cutlet.t
+                                         << " - " << cutlet.r << "," << cutlet.b;
+        EXPECT_GE(cutlet.area(), 0.8 * breaded.area()) << p.cutlet.name;
+        for (const auto& o : p.others)
+            EXPECT_TRUE(edgesOnDish(drawnAt(frameOf(f, o.name), o.x, o.y))) << o.name;
+    }
+    const Box pork = drawnAt(frameOf(f, "dishMat1_10000"), 240, 420);
     for (const Placed& p :
          {Placed{"dishMat1_30000", 220, 570}, Placed{"dishMat1_50000", 210, 515}}) {
         const Box s = drawnAt(frameOf(f, p.name), p.x, p.y);
-        const double w = std::min(s.r, cutlet.r) - std::max(s.l, cutlet.l);
-        const double h = std::min(s.b, cutlet.b) - std::max(s.t, cutlet.t);
+        const double w = std::min(s.r, pork.r) - std::max(s.l, pork.l);
+        const double h = std::min(s.b, pork.b) - std::max(s.t, pork.t);
         const double over = w > 0 && h > 0 ? w * h : 0;
         EXPECT_GE(over, 0.9 * s.area()) << p.name << " is not poured over the cutlet";
+    }
+}
+
+// What each cutlet's earlier steps made is what its plate shows: the curry chicken's curry
+// carries the carrot and the potato cubes its board cut (through the pot), the fish cutlet's
+// tartar the onion and both paprikas its bowl took, and the cheese roll cutlet is the fried
+// roll its board sliced, each slice showing the pork, cheese and paprika rolled in it.
+TEST(ArtManifests, TheCutletPlatesCarryWhatTheirStepsMade) {
+    const auto cut = manifest("cut"), f = manifest("cook7");
+    auto fills = [](const nlohmann::json& fr) {
+        std::set<std::string> out;
+        for (const auto& l : fr.value("layers", nlohmann::json::array()))
+            if (l.contains("fill") && l["fill"].is_string() && l["fill"] != "none")
+                out.insert(l["fill"]);
+        return out;
+    };
+    auto carries = [&](const nlohmann::json& onto, const std::string& what) {
+        const auto has = fills(onto);
+        return has.count(what) > 0;
+    };
+    const std::string potato = firstFill(frameOf(cut, "cPotato0000")),
+                      carrot = firstFill(frameOf(f, "potCarrot0000")),
+                      pepperG = firstFill(frameOf(f, "bowlPaprika00000")),
+                      pepperR = firstFill(frameOf(f, "bowlPaprika10000")),
+                      onion = firstFill(frameOf(f, "bowlOnion0000"));
+    for (const char* name : {"potPotato0000", "potCurryMix0000", "dishMat2_30000"})
+        EXPECT_TRUE(carries(frameOf(f, name), potato)) << name << ": the board's potato";
+    for (const char* name : {"potCurryMix0000", "dishMat2_30000"})
+        EXPECT_TRUE(carries(frameOf(f, name), carrot)) << name << ": the carrot";
+    for (const auto& c : {onion, pepperG, pepperR})
+        EXPECT_TRUE(carries(frameOf(f, "dishMat3_40000"), c)) << "the tartar lacks " << c;
+    EXPECT_EQ(firstFill(frameOf(cut, "roll0000")), firstFill(frameOf(f, "panFMat30001")))
+        << "the board's roll is not the fried roll";
+    const auto slice = fills(frameOf(cut, "pRoll0000"));
+    for (const char* name : {"dishMat4_10000", "dishMat70000"}) {
+        const auto plated = fills(frameOf(f, name));
+        for (const auto& c : slice) {
+            if (c.size() != 7) continue;  // the highlight's see-through white
+            EXPECT_TRUE(plated.count(c)) << name << " lacks " << c;
+        }
     }
 }
 

@@ -598,53 +598,46 @@ TEST(ArtManifests, EveryCutletLiesWholeOnItsPlate) {
         const double mx = (b.l + b.r) / 2, my = (b.t + b.b) / 2;
         return onDish(b.l, my) && onDish(b.r, my) && onDish(mx, b.t) && onDish(mx, b.b);
     };
+    // Per menu: the cutlet's centre, then the centres of the other pieces, 2nd to last.
+    struct Plate {
+        int menu;
+        double x, y;
+        std::vector<std::pair<double, double>> others;
+    };
+    const Plate plates[] = {
+        {1, 240, 420, {{350, 480}, {220, 570}, {200, 510}, {210, 515}, {295, 560}}},
+        {2, 180, 440, {{295, 445}, {220, 550}, {255, 520}, {190, 525}, {270, 560}}},
+        {3, 200, 425, {{320, 455}, {175, 535}, {230, 530}, {315, 540}}},
+        {4, 170, 440, {{300, 450}, {205, 555}, {250, 540}}},
+    };
+    auto piece = [](int menu, size_t k, int frame = 0) {
+        char name[32];
+        std::snprintf(name, sizeof name, "dishMat%d_%zu%04d", menu, k, frame);
+        return std::string(name);
+    };
+    for (const auto& p : plates) {
+        char tray[32];
+        std::snprintf(tray, sizeof tray, "trayMat%d0002", p.menu - 1);
+        const Box cutlet = drawnAt(frameOf(f, piece(p.menu, 1)), p.x, p.y);
+        const Box breaded = drawnAt(frameOf(f, tray), 0, 0);
+        ASSERT_FALSE(cutlet.empty()) << piece(p.menu, 1);
+        EXPECT_TRUE(edgesOnDish(cutlet)) << piece(p.menu, 1) << " " << cutlet.l << "," << cutlet.t
+                                         << " - " << cutlet.r << "," << cutlet.b;
+        EXPECT_GE(cutlet.area(), 0.8 * breaded.area()) << piece(p.menu, 1);
+        for (size_t k = 0; k < p.others.size(); ++k) {
+            // A piece that changes (the sauced lemons) is on the dish in each of its frames.
+            for (int fr = 0; fr < 2; ++fr) {
+                const auto name = piece(p.menu, k + 2, fr);
+                if (fr > 0 && !f.count(name)) continue;
+                const auto [x, y] = p.others[k];
+                EXPECT_TRUE(edgesOnDish(drawnAt(frameOf(f, name), x, y))) << name;
+            }
+        }
+    }
     struct Placed {
         const char* name;
         double x, y;
     };
-    struct Plate {
-        const char* breaded;  // the crumbed piece of the tray
-        Placed cutlet;
-        std::vector<Placed> others;
-    };
-    const Plate plates[] = {
-        {"trayMat00002",
-         {"dishMat1_10000", 240, 420},
-         {{"dishMat1_20000", 350, 480},
-          {"dishMat1_30000", 220, 570},
-          {"dishMat1_40000", 200, 510},
-          {"dishMat1_50000", 210, 515},
-          {"dishMat1_60000", 295, 560}}},
-        {"trayMat10002",
-         {"dishMat2_10000", 180, 440},
-         {{"dishMat2_20000", 295, 445},
-          {"dishMat2_30000", 220, 550},
-          {"dishMat2_40000", 255, 520},
-          {"dishMat2_50000", 190, 525},
-          {"dishMat2_60000", 270, 560}}},
-        {"trayMat20002",
-         {"dishMat3_10000", 200, 425},
-         {{"dishMat3_20000", 320, 455},
-          {"dishMat3_30000", 175, 535},
-          {"dishMat3_40000", 230, 530},
-          {"dishMat3_50000", 315, 540}}},
-        {"trayMat30002",
-         {"dishMat4_10000", 170, 440},
-         {{"dishMat4_20000", 300, 450},
-          {"dishMat4_30000", 205, 555},
-          {"dishMat4_40000", 250, 540},
-          {"dishMat4_40001", 250, 540}}},
-    };
-    for (const auto& p : plates) {
-        const Box cutlet = drawnAt(frameOf(f, p.cutlet.name), p.cutlet.x, p.cutlet.y);
-        const Box breaded = drawnAt(frameOf(f, p.breaded), 0, 0);
-        ASSERT_FALSE(cutlet.empty()) << p.cutlet.name;
-        EXPECT_TRUE(edgesOnDish(cutlet)) << p.cutlet.name << " " << cutlet.l << "," << cutlet.t
-                                         << " - " << cutlet.r << "," << cutlet.b;
-        EXPECT_GE(cutlet.area(), 0.8 * breaded.area()) << p.cutlet.name;
-        for (const auto& o : p.others)
-            EXPECT_TRUE(edgesOnDish(drawnAt(frameOf(f, o.name), o.x, o.y))) << o.name;
-    }
     const Box pork = drawnAt(frameOf(f, "dishMat1_10000"), 240, 420);
     for (const Placed& p :
          {Placed{"dishMat1_30000", 220, 570}, Placed{"dishMat1_50000", 210, 515}}) {

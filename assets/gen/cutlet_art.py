@@ -101,10 +101,16 @@ A.add("bowlMayo0000", C, sum((path(w, darker("#fffff0", 0.8), 9) for w in MAYO),
 A.add("bowlOnion0000", C, turning_pieces((15, -50), "onion", 18, 20, 8))
 A.add("bowlOnionB0000", C, liquid([32, 17, 176, 76], "#f8f0e0", 0.6))
 # The salads turn with the paddle: round, they keep inside the bowl at any turn.
-A.add("bowlOnionMix0000", (180, 180), [lay("circle", [0, 0, 180, 180], "#f8f4e4", darker("#f8f4e4", 0.8), 2)] + pieces([35, 35, 110, 110], "onion", 10, 16, 9) + pieces([35, 35, 110, 110], "redPepper", 5, 14, 10))
+# Each mix holds what went into its bowl, all over, so it shows above the front at any turn.
+MIX_AT = [28, 22, 124, 136]
+A.add("bowlOnionMix0000", (180, 180), [lay("circle", [0, 0, 180, 180], "#f8f4e4", darker("#f8f4e4", 0.8), 2)]
+      + pieces(MIX_AT, "onion", 16, 16, 9) + pieces(MIX_AT, "cucumber", 12, 16, 10)
+      + pieces(MIX_AT, "#fff8f0", 8, 20, 27) + pieces(MIX_AT, "yolk", 9, 14, 28))
 A.add("bowlPaprika00000", C, turning_pieces((-35, -30), "greenPepper", 14, 20, 11))
 A.add("bowlPaprika10000", C, turning_pieces((30, 30), "redPepper", 14, 20, 12))
-A.add("bowlCornMix0000", (180, 180), [lay("circle", [0, 0, 180, 180], "#fff8e0", darker("#fff8e0", 0.8), 2)] + pieces([35, 35, 110, 110], "corn", 12, 14, 13) + pieces([35, 35, 110, 110], "cucumber", 5, 14, 14))
+A.add("bowlCornMix0000", (180, 180), [lay("circle", [0, 0, 180, 180], "#fff8e0", darker("#fff8e0", 0.8), 2)]
+      + pieces(MIX_AT, "corn", 30, 14, 13, "ellipse") + pieces(MIX_AT, "onion", 10, 14, 14)
+      + pieces(MIX_AT, "greenPepper", 9, 13, 29) + pieces(MIX_AT, "redPepper", 9, 13, 30))
 # The drag items show the whole heap, as it was cut.
 HEAPS = {"bowlCorn0000": pieces([20, 10, 200, 90], "corn", 24, 16, 4, "ellipse"),
          "bowlCucumberChop0000": pieces([20, 10, 200, 90], "cucumber", 16, 20, 5),
@@ -204,8 +210,9 @@ def roll_slices(box):
 
 # The curry the pot made: its sauce with the carrot and potato the board cut.
 CURRY = liquid([0, 10, 180, 70], "curry") + pieces([20, 20, 140, 50], "carrot", 5, 16, 22) + pieces([20, 20, 140, 50], "potatoFlesh", 5, 18, 23)
-# The tartar the fish cutlet's bowl mixed: the onion and paprika bits in the white sauce.
+# The fish cutlet's sauce is the salad its bowl mixed: corn, onion and paprika in the white sauce.
 TARTAR = [lay("ellipse", [0, 10, 180, 70], SAUCE[2], darker(SAUCE[2], 0.8), 2)] + pieces([25, 22, 130, 46], "onion", 6, 14, 24) \
+    + pieces([25, 22, 130, 46], "corn", 6, 12, 31, "ellipse") \
     + pieces([25, 22, 130, 46], "greenPepper", 4, 12, 25) + pieces([25, 22, 130, 46], "redPepper", 4, 12, 26)
 TOMATOES = sum((round_fruit([10 + 50 * k, 10, 44, 44], "tomato", calyx="leaf") for k in range(3)), [])
 LEMONS = sum((fruit_half([10 + 50 * k, 10, 44, 44], "lemon", "#fff4a0") for k in range(2)), [])

@@ -650,9 +650,10 @@ TEST(ArtManifests, EveryCutletLiesWholeOnItsPlate) {
 }
 
 // What each cutlet's earlier steps made is what its plate shows: the curry chicken's curry
-// carries the carrot and the potato cubes its board cut (through the pot), the fish cutlet's
-// tartar the onion and both paprikas its bowl took, and the cheese roll cutlet is the fried
-// roll its board sliced, each slice showing the pork, cheese and paprika rolled in it.
+// carries the carrot and the potato cubes its board cut (through the pot), each salad bowl's
+// mix what went into the bowl, the fish cutlet's sauce its corn salad, and the cheese roll
+// cutlet is the fried roll its board sliced, each slice showing the pork, cheese and paprika
+// rolled in it.
 TEST(ArtManifests, TheCutletPlatesCarryWhatTheirStepsMade) {
     const auto cut = manifest("cut"), f = manifest("cook7");
     auto fills = [](const nlohmann::json& fr) {
@@ -675,8 +676,18 @@ TEST(ArtManifests, TheCutletPlatesCarryWhatTheirStepsMade) {
         EXPECT_TRUE(carries(frameOf(f, name), potato)) << name << ": the board's potato";
     for (const char* name : {"potCurryMix0000", "dishMat2_30000"})
         EXPECT_TRUE(carries(frameOf(f, name), carrot)) << name << ": the carrot";
-    for (const auto& c : {onion, pepperG, pepperR})
-        EXPECT_TRUE(carries(frameOf(f, "dishMat3_40000"), c)) << "the tartar lacks " << c;
+    // The bowls' mixes hold what went into them, and nothing that did not.
+    const std::string corn = firstFill(frameOf(f, "bowlCorn0000")),
+                      cucumber = firstFill(frameOf(f, "bowlCucumberChop0000")),
+                      egg = firstFill(frameOf(f, "bowlEggG0000"));
+    for (const auto& c : {corn, onion, pepperG, pepperR}) {
+        EXPECT_TRUE(carries(frameOf(f, "bowlCornMix0000"), c)) << "the corn salad lacks " << c;
+        EXPECT_TRUE(carries(frameOf(f, "dishMat3_40000"), c)) << "the fish's sauce lacks " << c;
+    }
+    EXPECT_FALSE(carries(frameOf(f, "bowlCornMix0000"), cucumber));
+    for (const auto& c : {onion, cucumber, egg})
+        EXPECT_TRUE(carries(frameOf(f, "bowlOnionMix0000"), c)) << "the egg salad lacks " << c;
+    EXPECT_FALSE(carries(frameOf(f, "bowlOnionMix0000"), pepperR));
     EXPECT_EQ(firstFill(frameOf(cut, "roll0000")), firstFill(frameOf(f, "panFMat30001")))
         << "the board's roll is not the fried roll";
     const auto slice = fills(frameOf(cut, "pRoll0000"));

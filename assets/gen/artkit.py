@@ -44,7 +44,7 @@ PAL = {
     "pumpkin": "#f09028", "walnut": "#a86c38", "orange": "#f89020",
     # vegetables
     "leaf": "#5cb040", "lettuce": "#94d064", "cabbage": "#d0e8a0", "carrot": "#f08020",
-    "onion": "#f4eee0", "potato": "#dcb474", "sweetPotato": "#a04868", "mushroom": "#c8a080",
+    "onion": "#f4eee0", "potato": "#dcb474", "potatoFlesh": "#f8e8a8", "potatoFried": "#e8b040", "sweetPotato": "#a04868", "mushroom": "#c8a080",
     "redPepper": "#e03828", "greenPepper": "#48a030", "cucumber": "#60a838", "corn": "#f8d840",
     "garlic": "#f8f4e8", "leek": "#78c050", "pea": "#70c040", "parsley": "#3c9030",
     "laver": "#24382a", "wasabi": "#8cc040", "sesame": "#f4e8c8", "blackPepper": "#302820",
@@ -1021,3 +1021,20 @@ def fries(box, c="#e8b040", n=7):
         out += shaded("roundrect", [x + sw * (k + 0.3), y + h * 0.06 * (k % 3), sw * 0.85, h * 0.82], c, 2,
                       light=False, radius=3)
     return out
+
+
+def potato_stick(a, b, w, c="potatoFlesh", line_w=2):
+    """A cut potato stick from a to b, w thick: the piece the board cuts, the pan fries and the
+    plate serves, drawn alike in each."""
+    (ax, ay), (bx, by) = a, b
+    L = math.hypot(bx - ax, by - ay) or 1.0
+    ux, uy = (bx - ax) / L, (by - ay) / L
+    nx, ny = -uy * w / 2, ux * w / 2
+    k = min(w * 0.3, L * 0.2)  # the cut corners, a little rounded
+    pts = [(ax + ux * k + nx, ay + uy * k + ny), (bx - ux * k + nx, by - uy * k + ny), (bx + nx * 0.6, by + ny * 0.6),
+           (bx - nx * 0.6, by - ny * 0.6), (bx - ux * k - nx, by - uy * k - ny), (ax + ux * k - nx, ay + uy * k - ny),
+           (ax - nx * 0.6, ay - ny * 0.6), (ax + nx * 0.6, ay + ny * 0.6)]
+    return [poly(pts, c, darker(c), line_w, fill2=shade(c)),
+            line((ax + ux * k * 1.5 + nx * 0.4, ay + uy * k * 1.5 + ny * 0.4), (bx - ux * k * 1.5 + nx * 0.4, by - uy * k * 1.5 + ny * 0.4),
+                 lighter(c, 0.5), max(2, w * 0.15))]
+

@@ -85,16 +85,20 @@ frame("gridiron0000", (300, 230), [rr((0, 0, 300, 230), "#30302e", "#101010", 5,
 
 
 def bulgogi(box, c):
-    """Thin marinated slices heaped crosswise, onion slivers between them."""
+    """A round patty in its soy marinade, onion slivers pressed into its top."""
     x, y, w, h = box
-    out = []
-    for k in range(5):
-        x0 = x + w * (0.05 + 0.17 * k)
-        pts = [(x0, y + h * 0.25), (x0 + w * 0.2, y + h * 0.1), (x0 + w * 0.28, y + h * 0.75), (x0 + w * 0.08, y + h * 0.9)]
-        out.append(K.poly(pts, c, K.darker(c), 3, fill2=K.shade(c)))
-    out += [K.line((x + w * (0.2 + 0.25 * k), y + h * 0.3), (x + w * (0.3 + 0.25 * k), y + h * 0.6), "#f4eee0", 4)
-            for k in range(3)]
-    return out + [K.highlight([x + w * 0.15, y + h * 0.2, w * 0.2, h * 0.12], c)]
+    out = K.shaded("ellipse", box, c) + K.dots(K._inset(box, 0.14), K.darker(c, 0.8), 12, w * 0.05, int(w) + 3)
+    out += [K.line((x + w * (0.3 + 0.18 * k), y + h * (0.3 + 0.1 * (k % 2))), (x + w * (0.4 + 0.18 * k), y + h * (0.42 + 0.1 * (k % 2))),
+                   "#f4eee0", max(3, h * 0.05)) for k in range(3)]
+    return out
+
+
+def bulgogi_side(box, c):
+    """The same patty seen from the side in the burger: a thick round slab, glazed on top."""
+    x, y, w, h = box
+    return (K.shaded("roundrect", box, c, radius=int(h * 0.45))
+            + [K.line((x + w * 0.1, y + h * 0.3), (x + w * 0.9, y + h * 0.3), K.lighter(c, 0.3), max(3, h * 0.08))]
+            + [K.line((x + w * (0.22 + 0.25 * k), y + h * 0.5), (x + w * (0.3 + 0.25 * k), y + h * 0.62), "#f4eee0", 3) for k in range(3)])
 
 
 def patty(box, c):
@@ -103,7 +107,7 @@ def patty(box, c):
     return K.shaded("ellipse", box, c) + K.dots(K._inset(box, 0.1), K.darker(c, 0.8), 14, w * 0.06, int(w))
 
 
-GRILL = [(bulgogi, "#c06860", "#6a3018"), (lambda b, c: K.meat(b, c, "#f8d8d0"), "#b04848", "#5a2010"),
+GRILL = [(bulgogi, "#c06860", "#7a3a18"), (lambda b, c: K.meat(b, c, "#f8d8d0"), "#b04848", "#5a2010"),
          (patty, "#d08878", "#704020")]
 for i, (draw, raw, done) in enumerate(GRILL):
     for f, fill in enumerate([raw, done]):
@@ -139,18 +143,15 @@ def shrimps(c):
 
 
 def fries(c):
-    out = []
-    for k in range(7):
-        x = 24 + 15 * k
-        out += K.shaded("roundrect", (x, 30 + 9 * (k % 3), 12, 104), c, 2, light=False, radius=3)
-    return out
+    """The potato sticks the board cut, laid on their paper."""
+    return [l for k in range(7) for l in K.potato_stick((30 + 15 * k, 34 + 9 * (k % 3)), (30 + 15 * k, 134 + 9 * (k % 3)), 12, c)]
 
 
 # Raw foods lie pale on their paper; cooked ones are browned, curled or golden.
 PACKS = [(lambda f: bacon_strips(*[("#e87878", "#fde0d8"), ("#a04020", "#e0a070")][f])),
          (lambda f: chicken_pieces(["chicken", "chickenDone"][f])),
          (lambda f: shrimps(["#c8b4b0", "shrimpDone"][f])),
-         (lambda f: fries(["#f4ecc8", "#e8b040"][f]))]
+         (lambda f: fries(["potatoFlesh", "potatoFried"][f]))]
 for i, draw in enumerate(PACKS):
     for f, fill in enumerate(["#f4f0e8", "#f8e0b0"]):
         frame("frypanMat%d%04d" % (i, f), (150, 170), [rr((4, 4, 142, 162), fill, "#6a4020", 3, 16)] + draw(f))
@@ -162,7 +163,9 @@ ROAST = [("roastMat0", (110, 40), lambda b, f: K.bacon_strip(b, ["#e87878", "#a0
           + ([line((b[0] + b[2] * (0.3 + 0.16 * k), b[1] + b[3] * 0.2), (b[0] + b[2] * (0.24 + 0.16 * k), b[1] + b[3] * 0.8),
                    K.darker("chickenDone", 0.7), 5) for k in range(3)] if f else [])),
          ("roastMat3", (64, 48), lambda b, f: K.shrimp(b, ["#f0c8b0", "shrimpDone"][f])),
-         ("roastMat4", (140, 70), lambda b, f: K.fries(b, ["#f8f0c0", "#e8b040"][f]))]
+         ("roastMat4", (140, 70), lambda b, f: [l for k in range(4) for l in K.potato_stick(
+             (b[0] + 4 + 3 * (k % 2), b[1] + 8 + 16 * k), (b[0] + b[2] - 4 - 3 * (k % 2), b[1] + 6 + 16 * k + 2 * (k % 2)), 13,
+             ["potatoFlesh", "potatoFried"][f])])]
 for name, (w, h), draw in ROAST:
     for f in range(2):
         frame(name + "%04d" % f, (w, h), draw([3, 3, w - 6, h - 6], f))
@@ -248,7 +251,7 @@ def pickle(box, c):
 PIECES = [  # id: size, fill, drawing
     # Sizes let every layer show beside the ones stacked on it: the mains and the fried egg are
     # wide and deep, the bacon strips hang out at both sides, the toppings over them are small.
-    ((230, 55), "#7a3a18", bulgogi), ((246, 96), "#5a2010", grilled(lambda b, c: K.meat(b, c, "#c08060"))),
+    ((230, 55), "#7a3a18", bulgogi_side), ((246, 96), "#5a2010", grilled(lambda b, c: K.meat(b, c, "#c08060"))),
     ((116, 40), "#f0a0a0", ham), ((300, 26), "#a04020", lambda b, c: K.bacon_strip(b, c, "#e0a070")),
     ((230, 60), "#d89040", grilled(K.chunk)), ((210, 50), "#f8d840", pineapple),
     ((80, 50), "shrimpDone", K.shrimp), ((66, 30), "#e03828", tomato_slice), ((62, 28), "#e84838", tomato_slice),

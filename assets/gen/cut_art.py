@@ -7,7 +7,7 @@ import math
 
 from artkit import (Atlas, alpha, bacon_strip, bell_pepper, board, bread_slice, chunk, darker, dots,
                     ellipse_points, fit, fruit_half, garlic_bulb, highlight, lay, leaf, lemon, lighter, line,
-                    long_food, meat, mushroom, onion_bulb, path, poly, raspberry, round_fruit, shade,
+                    long_food, meat, mushroom, onion_bulb, path, poly, potato_stick, raspberry, round_fruit, shade,
                     shaded, shadow, shrimp, slice_disc, strawberry, walnut, walnut_kernel, mussel)
 
 A = Atlas("cut")
@@ -162,13 +162,14 @@ A.add("baguette0000", (240, 80), long_food([4, 12, 232, 58], "crust", 1.0)
       + [line((40 + 40 * k, 20), (64 + 40 * k, 56), darker("crust", 0.8), 2) for k in range(5)])
 A.add("pBaguette0000", (60, 60), slice_disc(hexa(60), "crust", "#fbe8c0", ring=0.1)
       + dots([18, 18, 24, 24], "#ecd4a0", 5, 4, 21))
-A.add("roll0000", (210, 70), long_food([4, 8, 202, 56], "laver", 1.0, light=False)
-      + [lay("ellipse", [168, 10, 38, 52], "rice", "#c8c0a8", 2), lay("ellipse", [178, 22, 18, 26], "#f08040", None),
-         lay("ellipse", [186, 30, 10, 12], "#68b038")]
-      + [line((30 + 32 * k, 12), (30 + 32 * k, 58), alpha("#3a5a40", 0.8), 2) for k in range(5)])
-A.add("pRoll0000", (70, 70), slice_disc(hexa(70), "laver", "rice", ring=0.1)
-      + [lay("ellipse", [26, 24, 12, 12], "#f08040"), lay("ellipse", [36, 34, 10, 10], "#68b038"),
-         lay("ellipse", [24, 38, 10, 8], "yolk")])
+# The cheese roll cutlet, fried: the crumbed log, its end showing the rolled pork round the
+# cheese; each slice shows the same round.
+A.add("roll0000", (210, 70), long_food([4, 8, 202, 56], "cutletDone", 1.0, light=False)
+      + dots([14, 14, 150, 44], "#e8a850", 18, 6, 52, darker("#e8a850", 0.8), oval=False)
+      + [lay("ellipse", [168, 10, 38, 52], "porkDone", darker("porkDone", 0.8), 2), lay("ellipse", [178, 24, 18, 24], "cheese", None),
+         lay("ellipse", [182, 16, 6, 6], "greenPepper"), lay("ellipse", [192, 44, 6, 6], "redPepper")])
+A.add("pRoll0000", (70, 70), slice_disc(hexa(70), "cutletDone", "porkDone", core="cheese", ring=0.16)
+      + [lay("ellipse", [24, 24, 8, 6], "greenPepper"), lay("ellipse", [38, 42, 8, 6], "redPepper")])
 A.add("banana0000", (180, 60), [poly([(6, 28), (30, 14), (90, 10), (150, 18), (172, 10), (178, 16), (160, 36), (100, 48), (40, 48),
                                       (10, 40)], "banana", darker("banana"), 3, fill2=shade("banana")),
                                 line((30, 32), (160, 24), alpha(darker("banana", 0.8), 0.6), 2),
@@ -395,7 +396,8 @@ A.add("potato0000", (150, 110), chunk([6, 8, 138, 96], "potato", 41) + dots([20,
 A.add("potato0001", (150, 110), chunk([6, 8, 138, 96], "#f8e8a8", 41))
 for n in range(5):
     A.add("potatoLine%04d" % n, (110, 108), cut_marks([10 + 22 * k for k in range(n + 1)], 4, 104, "#f8e8a8"))
-A.add("pPotato0000", (30, 30), shaded("roundrect", hexa(30), "#f8e8a8", 2, radius=4))
+# Each downward cut takes a long stick off the lying potato: the fries and roast pieces it becomes.
+A.add("pPotato0000", (20, 56), potato_stick((8, 4), (12, 52), 14))
 A.add("cPotato0000", (30, 30), chunk(hexa(30), "#f8e8a8", 7, 2))
 # The kiwi: hairy brown skin, then peeled green.
 A.add("kiwiSkin0000", (130, 100), shaded("ellipse", [6, 8, 118, 84], "#9a7040") + dots([16, 16, 98, 68], "#6a4a20", 16, 3, 45))

@@ -6,7 +6,7 @@ import math
 import random
 
 from artkit import (Atlas, alpha, chunk, cutlet, darker, dots, fish_slice, fit, highlight, ladle, lay, leaf, line,
-                    lighter, liquid, meat, mound, pieces, plate, poly, rice, round_fruit, fruit_half, shaded, sprinkle, stirred, tray)
+                    lighter, liquid, meat, mound, path, pieces, plate, poly, potato_stick, rice, round_fruit, fruit_half, shaded, sprinkle, stirred, tray)
 
 A = Atlas("cook7")
 
@@ -92,17 +92,25 @@ def turning_pieces(at, c, n, size, seed, shape="roundrect", box=(20, 10, 200, 90
 A.add("bowlCorn0000", C, turning_pieces((0, 5), "corn", 24, 16, 4, "ellipse"))
 A.add("bowlCucumberChop0000", C, turning_pieces((0, 0), "cucumber", 16, 20, 5))
 A.add("bowlEggG0000", C, turning_pieces((0, 0), "#fff8f0", 10, 26, 6) + turning_pieces((0, 0), "yolk", 6, 16, 7, box=(40, 20, 160, 70)))
-# Over the salad, above the bowl front's top (42 px below the frame's top edge), and short
-# enough to stay in the bowl as the salad turns.
-A.add("bowlMayo0000", C, [line((50, 10 + 8 * k), (190, 15 + 7 * k), darker("#fffff0", 0.8), 12) for k in range(4)]
-      + [line((50, 10 + 8 * k), (190, 15 + 7 * k), "#fffff0", 8) for k in range(4)], trim=True)
+# Squeezed over the salad in a wavy line, above the bowl front's top (42 px below the frame's
+# top edge), and short enough to stay in the bowl as the salad turns.
+MAYO = [[(x, 22 + 8 * math.sin((x - 55) / 8.0)) for x in range(55, 186, 5)],
+        [(x, 38 + 6 * math.sin((x - 70) / 7.0 + 1.5)) for x in range(70, 171, 5)]]
+A.add("bowlMayo0000", C, sum((path(w, darker("#fffff0", 0.8), 9) for w in MAYO), [])
+      + sum((path(w, "#fffff0", 6) for w in MAYO), []) + sum((path(w[2:8], "#ffffff", 2) for w in MAYO), []), trim=True)
 A.add("bowlOnion0000", C, turning_pieces((15, -50), "onion", 18, 20, 8))
 A.add("bowlOnionB0000", C, liquid([32, 17, 176, 76], "#f8f0e0", 0.6))
 # The salads turn with the paddle: round, they keep inside the bowl at any turn.
-A.add("bowlOnionMix0000", (180, 180), [lay("circle", [0, 0, 180, 180], "#f8f4e4", darker("#f8f4e4", 0.8), 2)] + pieces([35, 35, 110, 110], "onion", 10, 16, 9) + pieces([35, 35, 110, 110], "redPepper", 5, 14, 10))
+# Each mix holds what went into its bowl, all over, so it shows above the front at any turn.
+MIX_AT = [28, 22, 124, 136]
+A.add("bowlOnionMix0000", (180, 180), [lay("circle", [0, 0, 180, 180], "#f8f4e4", darker("#f8f4e4", 0.8), 2)]
+      + pieces(MIX_AT, "onion", 16, 16, 9) + pieces(MIX_AT, "cucumber", 12, 16, 10)
+      + pieces(MIX_AT, "#fff8f0", 8, 20, 27) + pieces(MIX_AT, "yolk", 9, 14, 28))
 A.add("bowlPaprika00000", C, turning_pieces((-35, -30), "greenPepper", 14, 20, 11))
 A.add("bowlPaprika10000", C, turning_pieces((30, 30), "redPepper", 14, 20, 12))
-A.add("bowlCornMix0000", (180, 180), [lay("circle", [0, 0, 180, 180], "#fff8e0", darker("#fff8e0", 0.8), 2)] + pieces([35, 35, 110, 110], "corn", 12, 14, 13) + pieces([35, 35, 110, 110], "cucumber", 5, 14, 14))
+A.add("bowlCornMix0000", (180, 180), [lay("circle", [0, 0, 180, 180], "#fff8e0", darker("#fff8e0", 0.8), 2)]
+      + pieces(MIX_AT, "corn", 30, 14, 13, "ellipse") + pieces(MIX_AT, "onion", 10, 14, 14)
+      + pieces(MIX_AT, "greenPepper", 9, 13, 29) + pieces(MIX_AT, "redPepper", 9, 13, 30))
 # The drag items show the whole heap, as it was cut.
 HEAPS = {"bowlCorn0000": pieces([20, 10, 200, 90], "corn", 24, 16, 4, "ellipse"),
          "bowlCucumberChop0000": pieces([20, 10, 200, 90], "cucumber", 16, 20, 5),
@@ -154,19 +162,23 @@ for i, name in enumerate(["boardPaprikaG0000", "boardPaprikaR0000", "boardCheese
 
 # ---- H_6: the pan; H_7: the curry pot ------------------------------------------------------
 A.add("frypanOil0000", (260, 170), liquid([0, 0, 260, 170], "oil", 0.5))
-A.clip("frypanMat0", (150, 170), [plate([0, 70, 150, 70]) + sum((chunk([22 + 36 * (k % 3), 48 + 28 * (k // 3), 40, 32], "chicken", k) for k in range(6)), []),
-                                  plate([0, 70, 150, 70]) + sum((chunk([22 + 36 * (k % 3), 48 + 28 * (k // 3), 40, 32], "chickenDone", k) for k in range(6)), [])])
-A.clip("roastMat0", (70, 50), [chunk([2, 2, 66, 46], "chicken", 4), chunk([2, 2, 66, 46], "chickenDone", 4)])
+# Pork cutlet: the potato cut in sticks on the board fries in the pan beside the cutlet.
+STICKS = [((22 + 18 * k, 62 + 6 * (k % 2)), (40 + 18 * k, 150 - 4 * (k % 3)), 14) for k in range(6)]
+A.clip("frypanMat0", (150, 170), [plate([0, 70, 150, 70]) + sum((potato_stick(a, b, w, c) for a, b, w in STICKS), [])
+                                  for c in ("potatoFlesh", "potatoFried")])
+# Each of the three pieces (half-axes 35 and 60) is a bundle of the sticks.
+A.clip("roastMat0", (70, 120), [sum((potato_stick((14 + 21 * k, 10 + 4 * (k % 2)), (14 + 21 * k + 3 * (k - 1), 110 - 3 * k), 18, c)
+                                     for k in range(3)), []) for c in ("potatoFlesh", "potatoFried")])
 POT = (260, 96)
 A.add("potWater0000", POT, liquid([0, 0, 260, 96], "water", 0.8))
 A.add("potButter0000", (90, 60), shaded("roundrect", [6, 10, 78, 44], "butter", radius=8))
 A.add("potOnion0000", POT, pieces([20, 10, 220, 76], "onion", 12, 24, 19))
 A.add("potCarrot0000", POT, pieces([20, 10, 220, 76], "carrot", 10, 22, 20))
-A.add("potPotato0000", POT, pieces([20, 10, 220, 76], "potato", 10, 26, 21))
+A.add("potPotato0000", POT, pieces([20, 10, 220, 76], "potatoFlesh", 10, 26, 21))  # the peeled cubes the board cut
 # The powder heaps on the vegetables, high in its frame: the pot's front (top at y 469) hides
 # what lies lower than 11 px above the contents' middle (240,480).
 A.add("potCurry0000", (100, 100), mound([6, 2, 88, 40], "curry", specks="#b8701c"))
-A.add("potCurryMix0000", POT, liquid([0, 0, 260, 96], "curry") + pieces([30, 14, 200, 70], "carrot", 5, 18, 22) + pieces([30, 14, 200, 70], "potato", 5, 20, 23))
+A.add("potCurryMix0000", POT, liquid([0, 0, 260, 96], "curry") + pieces([30, 14, 200, 70], "carrot", 5, 18, 22) + pieces([30, 14, 200, 70], "potatoFlesh", 5, 20, 23))
 for i, name in enumerate(["potOnion0000", "potCarrot0000", "potPotato0000"]):
     A.clip("potMat%d" % i, (150, 170), [plate([0, 70, 150, 70]) + fit(LAYERS.get(name) or [f for f in A.frames if f["name"] == name][0]["layers"], [0, 0, 260, 96], [15, 40, 120, 60])])
 
@@ -176,23 +188,73 @@ SAUCE = ["#7a3a18", "curry", "#f8f0d8", "#c84020"]
 A.clip("ladle", (100, 240), [ladle([0, 0, 100, 240], "steel", s) for s in SAUCE[:3]] + [ladle([0, 0, 100, 240], "steel")])
 CUT = lambda m, box: fried(m, box) + [line((box[0] + box[2] * k / 4, box[1] + 4), (box[0] + box[2] * k / 4 - 6, box[1] + box[3] - 4), "#8a4a10", 3) for k in (1, 2, 3)]
 SALAD = sum((leaf([10 + 30 * k, 10 + 10 * (k % 2), 60, 50], "cabbage") for k in range(3)), [])
-ITEM = [CUT(0, [0, 0, 180, 90]), SALAD, rice([0, 0, 160, 90]), CUT(1, [0, 0, 180, 90]), rice([0, 0, 160, 90], "#fff8e0", 3),
-        CUT(2, [0, 0, 180, 90]), sum((round_fruit([10 + 50 * k, 10, 44, 44], "tomato", calyx="leaf") for k in range(3)), []),
-        CUT(3, [0, 0, 180, 90]), sum((fruit_half([10 + 50 * k, 10, 44, 44], "lemon", "#fff4a0") for k in range(2)), [])]
+# The pork cutlet's potato sticks, fried golden in the pan.
+FRIED_STICKS = sum((potato_stick((14 + 26 * k, 14 + 8 * (k % 2)), (44 + 24 * k, 80 - 6 * (k % 3)), 18, "potatoFried") for k in range(6)), [])
+
+
+def roll_slices(box):
+    """The cheese roll cutlet cut in thick slices: crumb, the rolled pork, the cheese and
+    paprika it was filled with."""
+    x, y, w, h = box
+    out = []
+    for k in range(4):
+        sx, sw = x + w * (0.02 + 0.24 * k), w * 0.26
+        b = [sx, y + h * 0.06, sw, h * 0.88]
+        out += shaded("ellipse", b, "cutletDone", light=False)
+        out.append(lay("ellipse", [sx + sw * 0.16, y + h * 0.2, sw * 0.68, h * 0.6], "porkDone", darker("porkDone", 0.8), 2))
+        out.append(lay("ellipse", [sx + sw * 0.34, y + h * 0.36, sw * 0.32, h * 0.28], "cheese", darker("cheese", 0.8), 2))
+        out += [lay("ellipse", [sx + sw * 0.3, y + h * 0.3, sw * 0.12, h * 0.08], "greenPepper"),
+                lay("ellipse", [sx + sw * 0.56, y + h * 0.6, sw * 0.12, h * 0.08], "redPepper")]
+    return out
+
+
+# The curry the pot made: its sauce with the carrot and potato the board cut.
+CURRY = liquid([0, 10, 180, 70], "curry") + pieces([20, 20, 140, 50], "carrot", 5, 16, 22) + pieces([20, 20, 140, 50], "potatoFlesh", 5, 18, 23)
+# The fish cutlet's sauce is the salad its bowl mixed: corn, onion and paprika in the white sauce.
+TARTAR = [lay("ellipse", [0, 10, 180, 70], SAUCE[2], darker(SAUCE[2], 0.8), 2)] + pieces([25, 22, 130, 46], "onion", 6, 14, 24) \
+    + pieces([25, 22, 130, 46], "corn", 6, 12, 31, "ellipse") \
+    + pieces([25, 22, 130, 46], "greenPepper", 4, 12, 25) + pieces([25, 22, 130, 46], "redPepper", 4, 12, 26)
+TOMATOES = sum((round_fruit([10 + 50 * k, 10, 44, 44], "tomato", calyx="leaf") for k in range(3)), [])
+LEMONS = sum((fruit_half([10 + 50 * k, 10, 44, 44], "lemon", "#fff4a0") for k in range(2)), [])
+ITEM = [CUT(0, [0, 0, 180, 90]), SALAD, FRIED_STICKS, CUT(1, [0, 0, 180, 90]), rice([0, 0, 160, 90], "#fff8e0", 3),
+        CUT(2, [0, 0, 180, 90]), TOMATOES, roll_slices([0, 0, 180, 90]), LEMONS]
 for i, art in enumerate(ITEM):
     A.add("dishMat%d0000" % i, (150, 120), fit(art, [0, 0, 180, 90], [5, 15, 140, 90]))
-# The placed pieces of each menu: item pictures, then the sauce poured over them.
-PLACED = {1: [ITEM[0], ITEM[1], alpha(SAUCE[0], 0.9), ITEM[2], alpha(SAUCE[0], 0.9), ITEM[2]],
-          2: [ITEM[3], ITEM[1], alpha(SAUCE[1], 0.9), ITEM[4], alpha(SAUCE[1], 0.9), ITEM[4]],
-          3: [ITEM[5], ITEM[1], ITEM[6], alpha(SAUCE[2], 0.9), ITEM[6]],
-          4: [ITEM[7], ITEM[1], alpha(SAUCE[3], 0.9)]}
-for m, row in PLACED.items():
-    for k, art in enumerate(row):
-        if isinstance(art, str):
-            A.add("dishMat%d_%d0000" % (m, k + 1), (150, 80), liquid([5, 5, 140, 70], art))
-        else:
-            A.add("dishMat%d_%d0000" % (m, k + 1), (150, 90), fit(art, [0, 0, 180, 90], [5, 5, 140, 80]))
-A.clip("dishMat4_4", (150, 90), [fit(ITEM[8], [0, 0, 180, 90], [5, 5, 140, 80]),
-                                 fit(ITEM[8], [0, 0, 180, 90], [5, 5, 140, 80]) + liquid([20, 40, 110, 40], SAUCE[3], 0.8)])
+
+
+def drizzle(box, c):
+    """Sauce poured from the ladle in a zigzag over the food."""
+    x, y, w, h = box
+    n = 9
+    pts = [(x + w * k / n, y + (h if k % 2 else 0)) for k in range(n + 1)]
+    return path(pts, darker(c, 0.7), 11) + path(pts, c, 7) + [line((x + w * 0.1, y + h * 0.15), (x + w * 0.35, y + h * 0.2), lighter(c, 0.5), 2)]
+
+
+# The plates (dish 400 x 280 at (240,530)): each piece is drawn at its own place in a frame
+# centred where the step puts it, so the cutlet lies whole on the plate, as large as it was
+# breaded, with the menu's side dish and salad beside it and the sauce poured over or by it.
+# Per menu, piece by piece: frame size, picture, and where in the frame it is drawn.
+PLATES = {
+    1: [((300, 240), ITEM[0], [15, 122, 240, 110]), ((150, 150), SALAD, [25, 60, 118, 80]),
+        ((260, 300), drizzle([35, 15, 200, 45], SAUCE[0]), None), ((150, 220), FRIED_STICKS, [5, 140, 140, 65]),
+        ((260, 200), drizzle([55, 55, 190, 45], SAUCE[0]), None), ((150, 120), FRIED_STICKS, [10, 45, 135, 65])],
+    2: [((300, 240), ITEM[3], [40, 95, 230, 115]), ((150, 150), SALAD, [70, 48, 75, 55]),
+        ((300, 220), CURRY, [15, 60, 190, 100]), ((300, 150), ITEM[4], [170, 25, 120, 75]),
+        ((300, 260), drizzle([55, 45, 170, 40], SAUCE[1]), None), ((300, 150), ITEM[4], [130, 50, 140, 70])],
+    3: [((300, 240), ITEM[5], [35, 110, 240, 115]), ((150, 150), SALAD, [50, 60, 95, 60]),
+        ((150, 150), TOMATOES, [10, 70, 120, 50]), ((200, 150), TARTAR, [85, 60, 100, 55]),
+        ((150, 150), TOMATOES, [75, 60, 70, 50])],
+    4: [((300, 240), ITEM[7], [50, 92, 240, 120]), ((200, 150), SALAD, [90, 65, 95, 60]),
+        ((300, 320), drizzle([35, 55, 190, 40], SAUCE[3]), None)],
+}
+for m, row in PLATES.items():
+    for k, (size, art, dst) in enumerate(row):
+        # Stored trimmed: the frame keeps its size and place, only its drawn part takes the page.
+        A.add("dishMat%d_%d0000" % (m, k + 1), size, art if dst is None else fit(art, [0, 0, 180, 90], dst), trim=True)
+# The cheese roll's lemons, then the sauce dripped on them.
+LEMON_AT = [80, 62, 110, 52]
+LEMONS_ON = fit(LEMONS, [10, 10, 94, 44], LEMON_AT)
+A.clip("dishMat4_4", (200, 160), [LEMONS_ON, LEMONS_ON + liquid([98, 76, 26, 12], SAUCE[3], 0.9) + liquid([150, 88, 24, 11], SAUCE[3], 0.9)],
+       trim=True)
 
 A.write()

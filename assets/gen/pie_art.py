@@ -474,10 +474,41 @@ B.add("pieCutLine0000", (320, 10), guide_line([0, 0, 320, 10]))
 # 302): it lies in the lower half of its frame, its spine at the centre.
 B.add("knife0000", (260, 70), knife([0, 34, 260, 36]))
 B.add("dish0000", (360, 220), plate([0, 0, 360, 220]))
-for m, fill in enumerate(FILLING):
-    B.add("piePiece%04d" % m, (200, 140), [poly([(10, 120), (100, 10), (190, 120)], fill, darker(fill), 3),
-                                          lay("roundrect", [4, 110, 192, 26], BAKED, darker(BAKED), 3, radius=12)]
-          + (lemon_wheel(100, 78, 20) if m == 3 else [line((60, 60), (150, 60), alpha(BAKED, 0.8), 10)]))
+
+
+def slice_top(m):
+    """The slice's top as the pie's own top was (TOPS): its filling under the lattice strips or
+    the lemon, or the closed crust with its slits."""
+    fill, slits = TOPS[m]
+    top = fill or BAKED
+    out = [poly([(10, 120), (100, 10), (190, 120)], top, darker(top), 3)]
+    edge = lambda y: (10 + (120 - y) * 90 / 110 + 8, 190 - (120 - y) * 90 / 110 - 8)  # inside the two cut sides
+    if slits == -1:
+        strip = lighter(BAKED, 0.2)
+        for c, wd in ((darker(BAKED, 0.85), 13), (strip, 10)):
+            out += [line((x, 56), (x, 112), c, wd) for x in (72, 128)]
+            out += [line((edge(y)[0], y), (edge(y)[1], y), c, wd) for y in (58, 90)]
+    elif slits == -3:
+        out += lemon_wheel(100, 78, 20)
+    elif fill is None:
+        out += [line((88 + 24 * k, 62), (88 + 24 * k, 96), darker(BAKED, 0.7), 4) for k in range(2)]
+    else:
+        out += [line((60, 60), (150, 60), alpha(BAKED, 0.8), 10)]
+    # What L_10 put on the pie before it was cut: sugar, the star, or cheese and parsley.
+    if m in (0, 2, 3):
+        out += sprinkle([60, 50, 80, 56], "#ffffff", 12, 5, 60 + m)
+    elif m == 4:
+        out += [poly([(100 + 20 * math.cos(math.pi / 2 + k * math.pi / 5) * (1 if k % 2 == 0 else 0.45),
+                       80 - 20 * math.sin(math.pi / 2 + k * math.pi / 5) * (1 if k % 2 == 0 else 0.45)) for k in range(10)],
+                     "#f8d030", "#b08010", 2)]
+    elif m == 5:
+        out += [line((62 + (k * 23) % 76, 62 + (k * 17) % 40), (72 + (k * 23) % 76, 66 + (k * 17) % 40), "cheese", 5) for k in range(8)]
+        out += sprinkle([60, 54, 80, 50], "parsley", 10, 6, 66)
+    return out + [lay("roundrect", [4, 110, 192, 26], BAKED, darker(BAKED), 3, radius=12)]
+
+
+for m in range(len(FILLING)):
+    B.add("piePiece%04d" % m, (200, 140), slice_top(m))
 for t, art in enumerate([[lay("ellipse", [10, 10, 60, 40], "cream", darker("cream", 0.8), 2)],
                          shaded("ellipse", [10, 10, 60, 44], "walnut"),
                          shaded("circle", [16, 10, 44, 44], "cherry"),

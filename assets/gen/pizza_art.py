@@ -5,7 +5,7 @@ in the pan, the baked pizzas, the slicing wheels and marks, the plate."""
 import os
 import re
 
-from artkit import (Atlas, card, chunk, cutter_wheel, darker, dots, dough_disc, fit, guide_line,
+from artkit import (Atlas, card, chunk, potato_stick, cutter_wheel, darker, dots, dough_disc, fit, guide_line,
                     highlight, lay, leaf, line, liquid, meat, move, mussel, pieces, plate, poly, shade, turned,
                     round_fruit, fruit_half, shaded, shrimp, sprinkle, alpha)
 
@@ -46,7 +46,7 @@ TOPPINGS = {
     10: shaded("ellipse", [14, 14, 42, 32], "mushroom") + [lay("rect", [30, 38, 10, 14], "#f0e0c8", "#a08060", 2)],
     11: chunk([8, 8, 54, 44], "chickenDone", 11),
     12: shaded("ellipse", [12, 12, 46, 36], "#f0a0a0") + [lay("ellipse", [24, 20, 22, 16], "#f8c8c8")],
-    13: shaded("roundrect", [14, 14, 42, 32], "potato", radius=8),
+    13: potato_stick((12, 44), (50, 12), 12) + potato_stick((22, 52), (60, 24), 12),  # the sticks the board cuts
     14: shaded("roundrect", [16, 14, 38, 32], "cheese", radius=6) + [lay("ellipse", [24, 22, 8, 6], "#e0b030")],
     15: [lay("ellipse", [10, 12, 50, 36], "sausage", darker("sausage"), 3), lay("ellipse", [18, 18, 34, 24], "#e07860")],
     16: meat([6, 8, 58, 44], "beefDone", "#c08060"),

@@ -4,7 +4,7 @@ bowl with its dipping pieces, the wide pot of rice cakes and the fish-cake soup 
 fryer and steamer pieces, the skewer, and the plates of the four snacks."""
 from artkit import (Atlas, alpha, chunk, cutlet, darker, dots, fish_slice, fit, highlight, lay, leaf, line,
                     liquid, mound, move, pan_front, pieces, plate, poly, pot_back, pot_front, shaded, shrimp,
-                    sprinkle, stick, bowl_back, bowl_front, steamer)
+                    slice_disc, sprinkle, stick, bowl_back, bowl_front, steamer)
 
 A = Atlas("cook5")
 
@@ -125,19 +125,26 @@ A.add("stickOden10000", (120, 200), folded([0, 0, 120, 200], "#f8d8a8"))
 
 # ---- plating -------------------------------------------------------------------------------
 A.add("dish0000", (400, 260), plate([0, 0, 400, 260]))
+# What went into the wide pot, served: rice cakes and fish cakes in the red sauce, with the
+# cabbage and the green onion the board cut.
 A.add("dishTteokbokki0000", (300, 180), liquid([10, 20, 280, 150], "gochujang")
+      + pieces([40, 40, 220, 100], "cabbage", 5, 30, 7)
       + sum((tteok([40 + 56 * (k % 4), 50 + 34 * (k // 4), 52, 22], "tteok", "gochujang") for k in range(8)), [])
-      + sum((fish_cake([60 + 80 * k, 110, 60, 26]) for k in range(2)), []))
+      + sum((fish_cake([60 + 80 * k, 110, 60, 26]) for k in range(2)), [])
+      + sum((slice_disc([30 + 38 * k, 36 + 62 * (k % 2) + 8 * (k % 3), 24, 24], "leek", "#c8ec9c", ring=0.16) for k in range(7)), []))
 A.add("dishFriedFood0000", (300, 180), sum((shrimp([20 + 86 * k, 30, 90, 70], "#e0a040") for k in range(3)), [])
       + cutlet([40, 100, 100, 56], "#e0a040") + laver_roll([160, 104, 110, 50]))
 A.add("dishSundae0000", (300, 180), sum((sundae([30 + 48 * k, 60, 44, 60]) for k in range(5)), []))
-A.add("dishEgg0000", (90, 80), shaded("ellipse", [4, 4, 82, 72], "#fff8f0") + [lay("ellipse", [24, 20, 42, 38], "yolk", darker("yolk"), 2)])
+# Both halves of the boiled egg the board cut.
+EGG_HALVES = sum((shaded("ellipse", [4 + 72 * k, 6, 68, 56], "#fff8f0") + [lay("circle", [22 + 72 * k, 18, 32, 32], "yolk", darker("yolk"), 2)]
+                  for k in range(2)), [])
+A.add("dishEgg0000", (150, 80), EGG_HALVES)
 # The parsley lies between the bowl's back and front among the skewers: drawn in the upper part
 # of its frame, so it shows above the front's rim (43 px above its place).
 A.add("dishParsley0000", (120, 110), leaf([8, 4, 58, 46], "parsley") + leaf([52, 12, 58, 46], "parsley"))
 A.add("dishSalt0000", (120, 70), sprinkle([6, 6, 108, 60], "#ffffff", 14, 6, 43))
 A.add("dishPepper0000", (120, 70), sprinkle([6, 6, 108, 60], "#c82010", 16, 5, 44))
-A.clip("dishMat0", (140, 120), [padded(shaded("ellipse", [4, 4, 82, 72], "#fff8f0") + [lay("ellipse", [24, 20, 42, 38], "yolk", darker("yolk"), 2)], (90, 80), (140, 120))])
+A.clip("dishMat0", (150, 120), [padded(EGG_HALVES, (150, 80), (150, 120))])
 A.clip("dishMat1", (140, 120), [padded(leaf([4, 4, 72, 62], "parsley"), (80, 70), (140, 120))])
 # The soup bowl of the fish-cake skewers: its broth inside, the skewers stand between back and front.
 A.add("bowlB0000", (380, 170), bowl_back([0, 0, 380, 170], "#e8e0d0") + liquid([30, 40, 320, 110], "broth", 0.9))

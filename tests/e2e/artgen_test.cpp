@@ -2,6 +2,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -445,6 +447,389 @@ TEST(ArtManifests, TheCakesToppingsAreTheFruitItsBoardCut) {
             }
             EXPECT_TRUE(own) << cases[i].menu << ": " << name;
             EXPECT_FALSE(other) << cases[i].menu << ": " << name;
+        }
+    }
+}
+
+namespace {
+
+using Frames = std::map<std::string, nlohmann::json>;
+
+Frames manifest(const std::string& atlas) {
+    auto doc = nlohmann::json::parse(
+        slurp(fs::path(PELIO_SOURCE_DIR) / "assets" / "atlases" / (atlas + ".json")), nullptr,
+        false);
+    Frames out;
+    for (const auto& f : doc.value("frames", nlohmann::json::array())) out[f.value("name", "")] = f;
+    return out;
+}
+
+const nlohmann::json& frameOf(const Frames& fs, const std::string& name) {
+    static const nlohmann::json none = nlohmann::json::object();
+    auto it = fs.find(name);
+    EXPECT_NE(it, fs.end()) << name;
+    return it == fs.end() ? none : it->second;
+}
+
+struct Box {
+    double l = 1e9, t = 1e9, r = -1e9, b = -1e9;
+    bool empty() const { return r < l; }
+    double area() const { return empty() ? 0 : (r - l) * (b - t); }
+    void add(double x, double y) {
+        l = std::min(l, x), r = std::max(r, x), t = std::min(t, y), b = std::max(b, y);
+    }
+};
+
+// The box a layer draws in, in its frame's pixels.
+Box layerBox(const nlohmann::json& l) {
+    Box b;
+    if (l.contains("box")) {
+        auto v = l["box"];
+        b.add(v[0].get<double>(), v[1].get<double>());
+        b.add(v[0].get<double>() + v[2].get<double>(), v[1].get<double>() + v[3].get<double>());
+    } else if (l.contains("points")) {
+        for (const auto& p : l["points"]) b.add(p[0].get<double>(), p[1].get<double>());
+    } else if (l.contains("from")) {
+        double w = l.value("width", 0.0) / 2;
+        for (const char* k : {"from", "to"}) {
+            b.add(l[k][0].get<double>() - w, l[k][1].get<double>() - w);
+            b.add(l[k][0].get<double>() + w, l[k][1].get<double>() + w);
+        }
+    }
+    return b;
+}
+
+// Everything a frame draws, placed with the frame centred at (cx, cy) on the stage.
+Box drawnAt(const nlohmann::json& f, double cx, double cy) {
+    Box all;
+    for (const auto& l : f.value("layers", nlohmann::json::array())) {
+        Box b = layerBox(l);
+        if (b.empty()) continue;
+        all.add(b.l, b.t), all.add(b.r, b.b);
+    }
+    if (all.empty() || !f.contains("size")) return all;
+    double dx = cx - f["size"][0].get<double>() / 2, dy = cy - f["size"][1].get<double>() / 2;
+    return {all.l + dx, all.t + dy, all.r + dx, all.b + dy};
+}
+
+// How long a polygon is against how thick: a stick is long and thin, a cube or a slab is not.
+double elongation(const nlohmann::json& l) {
+    if (l.value("shape", "") != "polygon") return 0;
+    std::vector<std::pair<double, double>> p;
+    for (const auto& q : l["points"]) p.emplace_back(q[0].get<double>(), q[1].get<double>());
+    double area = 0, len = 0;
+    for (size_t i = 0; i < p.size(); ++i) {
+        const auto& a = p[i];
+        const auto& b = p[(i + 1) % p.size()];
+        area += a.first * b.second - b.first * a.second;
+        for (const auto& c : p)
+            len = std::max(len, std::hypot(a.first - c.first, a.second - c.second));
+    }
+    area = std::abs(area) / 2;
+    return area > 0 ? len * len / area : 0;
+}
+
+// The sticks of one fill a frame draws.
+int sticksOf(const nlohmann::json& f, const std::string& fill) {
+    int n = 0;
+    for (const auto& l : f.value("layers", nlohmann::json::array()))
+        if (l.value("fill", "") == fill && elongation(l) >= 2.5) ++n;
+    return n;
+}
+
+std::string firstFill(const nlohmann::json& f) {
+    auto ls = f.value("layers", nlohmann::json::array());
+    return ls.empty() ? std::string() : ls[0].value("fill", "");
+}
+
+}  // namespace
+
+// The potato the board cuts is the potato the pans fry and the plate serves: the board throws
+// long sticks, and the fries' pan (hamburger shop) and the pork cutlet's pan take sticks of the
+// same flesh in, give sticks of one fried colour out, and that colour's sticks lie on the plate;
+// the pizza whose board cuts a potato is topped with those sticks.
+TEST(ArtManifests, TheBoardsPotatoSticksAreWhatThePansFryAndThePlateServes) {
+    const auto cut = manifest("cut"), burger = manifest("cook4"), cutlet = manifest("cook7");
+    const auto& piece = frameOf(cut, "pPotato0000");
+    std::string flesh;
+    for (const auto& l : piece.value("layers", nlohmann::json::array()))
+        if (elongation(l) >= 2.5) flesh = l.value("fill", "");
+    ASSERT_FALSE(flesh.empty()) << "the board's potato piece is no stick";
+    struct Pan {
+        const Frames& atlas;
+        const char *raw, *done;
+        int sticks;  // at least this many in each picture
+    };
+    const Pan pans[] = {{burger, "frypanMat30000", "frypanMat30001", 5},
+                        {burger, "roastMat40000", "roastMat40001", 3},
+                        {cutlet, "frypanMat00000", "frypanMat00001", 5},
+                        {cutlet, "roastMat00000", "roastMat00001", 2}};
+    std::set<std::string> fried;
+    for (const auto& p : pans) {
+        EXPECT_GE(sticksOf(frameOf(p.atlas, p.raw), flesh), p.sticks) << p.raw;
+        const auto& done = frameOf(p.atlas, p.done);
+        for (const auto& l : done.value("layers", nlohmann::json::array()))
+            if (elongation(l) >= 2.5) fried.insert(l.value("fill", ""));
+    }
+    ASSERT_EQ(fried.size(), 1u) << ::testing::PrintToString(fried);
+    const std::string golden = *fried.begin();
+    EXPECT_NE(golden, flesh);
+    for (const auto& p : pans)
+        EXPECT_GE(sticksOf(frameOf(p.atlas, p.done), golden), p.sticks) << p.done;
+    // The bacon and potato pizza is topped with the sticks its board cut.
+    EXPECT_GE(sticksOf(frameOf(manifest("cook1"), "mat130000"), flesh), 2) << "the pizza's potato";
+    // The pork cutlet's third item and the two pieces it leaves on the plate.
+    for (const char* name : {"dishMat20000", "dishMat1_40000", "dishMat1_60000"})
+        EXPECT_GE(sticksOf(frameOf(cutlet, name), golden), 4) << name;
+}
+
+// Each cutlet lies whole on its plate, about as large as it was breaded, with everything
+// else the plating lays beside it; the pork cutlet's sauce is poured over it. Places (the
+// plating's table): the dish (240,530) and, per menu, the cutlet first, then the other pieces.
+TEST(ArtManifests, EveryCutletLiesWholeOnItsPlate) {
+    const auto f = manifest("cook7");
+    const auto& dish = frameOf(f, "dish0000");
+    ASSERT_TRUE(dish.contains("size"));
+    const double rx = dish["size"][0].get<double>() / 2, ry = dish["size"][1].get<double>() / 2;
+    auto onDish = [&](double x, double y) {
+        return std::pow((x - 240) / rx, 2) + std::pow((y - 530) / ry, 2) <= 1.0;
+    };
+    auto edgesOnDish = [&](const Box& b) {
+        const double mx = (b.l + b.r) / 2, my = (b.t + b.b) / 2;
+        return onDish(b.l, my) && onDish(b.r, my) && onDish(mx, b.t) && onDish(mx, b.b);
+    };
+    // Per menu: the cutlet's centre, then the centres of the other pieces, 2nd to last.
+    struct Plate {
+        int menu;
+        double x, y;
+        std::vector<std::pair<double, double>> others;
+    };
+    const Plate plates[] = {
+        {1, 240, 420, {{350, 480}, {220, 570}, {200, 510}, {210, 515}, {295, 560}}},
+        {2, 180, 440, {{295, 445}, {220, 550}, {255, 520}, {190, 525}, {270, 560}}},
+        {3, 200, 425, {{320, 455}, {175, 535}, {230, 530}, {315, 540}}},
+        {4, 170, 440, {{300, 450}, {205, 555}, {250, 540}}},
+    };
+    auto piece = [](int menu, size_t k, int frame = 0) {
+        char name[32];
+        std::snprintf(name, sizeof name, "dishMat%d_%zu%04d", menu, k, frame);
+        return std::string(name);
+    };
+    for (const auto& p : plates) {
+        char tray[32];
+        std::snprintf(tray, sizeof tray, "trayMat%d0002", p.menu - 1);
+        const Box cutlet = drawnAt(frameOf(f, piece(p.menu, 1)), p.x, p.y);
+        const Box breaded = drawnAt(frameOf(f, tray), 0, 0);
+        ASSERT_FALSE(cutlet.empty()) << piece(p.menu, 1);
+        EXPECT_TRUE(edgesOnDish(cutlet)) << piece(p.menu, 1) << " " << cutlet.l << "," << cutlet.t
+                                         << " - " << cutlet.r << "," << cutlet.b;
+        EXPECT_GE(cutlet.area(), 0.8 * breaded.area()) << piece(p.menu, 1);
+        for (size_t k = 0; k < p.others.size(); ++k) {
+            // A piece that changes (the sauced lemons) is on the dish in each of its frames.
+            for (int fr = 0; fr < 2; ++fr) {
+                const auto name = piece(p.menu, k + 2, fr);
+                if (fr > 0 && !f.count(name)) continue;
+                const auto [x, y] = p.others[k];
+                EXPECT_TRUE(edgesOnDish(drawnAt(frameOf(f, name), x, y))) << name;
+            }
+        }
+    }
+    struct Placed {
+        const char* name;
+        double x, y;
+    };
+    const Box pork = drawnAt(frameOf(f, "dishMat1_10000"), 240, 420);
+    for (const Placed& p :
+         {Placed{"dishMat1_30000", 220, 570}, Placed{"dishMat1_50000", 210, 515}}) {
+        const Box s = drawnAt(frameOf(f, p.name), p.x, p.y);
+        const double w = std::min(s.r, pork.r) - std::max(s.l, pork.l);
+        const double h = std::min(s.b, pork.b) - std::max(s.t, pork.t);
+        const double over = w > 0 && h > 0 ? w * h : 0;
+        EXPECT_GE(over, 0.9 * s.area()) << p.name << " is not poured over the cutlet";
+    }
+}
+
+// What each cutlet's earlier steps made is what its plate shows: the curry chicken's curry
+// carries the carrot and the potato cubes its board cut (through the pot), each salad bowl's
+// mix what went into the bowl, the fish cutlet's sauce its corn salad, and the cheese roll
+// cutlet is the fried roll its board sliced, each slice showing the pork, cheese and paprika
+// rolled in it.
+TEST(ArtManifests, TheCutletPlatesCarryWhatTheirStepsMade) {
+    const auto cut = manifest("cut"), f = manifest("cook7");
+    auto fills = [](const nlohmann::json& fr) {
+        std::set<std::string> out;
+        for (const auto& l : fr.value("layers", nlohmann::json::array()))
+            if (l.contains("fill") && l["fill"].is_string() && l["fill"] != "none")
+                out.insert(l["fill"]);
+        return out;
+    };
+    auto carries = [&](const nlohmann::json& onto, const std::string& what) {
+        const auto has = fills(onto);
+        return has.count(what) > 0;
+    };
+    const std::string potato = firstFill(frameOf(cut, "cPotato0000")),
+                      carrot = firstFill(frameOf(f, "potCarrot0000")),
+                      pepperG = firstFill(frameOf(f, "bowlPaprika00000")),
+                      pepperR = firstFill(frameOf(f, "bowlPaprika10000")),
+                      onion = firstFill(frameOf(f, "bowlOnion0000"));
+    for (const char* name : {"potPotato0000", "potCurryMix0000", "dishMat2_30000"})
+        EXPECT_TRUE(carries(frameOf(f, name), potato)) << name << ": the board's potato";
+    for (const char* name : {"potCurryMix0000", "dishMat2_30000"})
+        EXPECT_TRUE(carries(frameOf(f, name), carrot)) << name << ": the carrot";
+    // The bowls' mixes hold what went into them, and nothing that did not.
+    const std::string corn = firstFill(frameOf(f, "bowlCorn0000")),
+                      cucumber = firstFill(frameOf(f, "bowlCucumberChop0000")),
+                      egg = firstFill(frameOf(f, "bowlEggG0000"));
+    for (const auto& c : {corn, onion, pepperG, pepperR}) {
+        EXPECT_TRUE(carries(frameOf(f, "bowlCornMix0000"), c)) << "the corn salad lacks " << c;
+        EXPECT_TRUE(carries(frameOf(f, "dishMat3_40000"), c)) << "the fish's sauce lacks " << c;
+    }
+    EXPECT_FALSE(carries(frameOf(f, "bowlCornMix0000"), cucumber));
+    for (const auto& c : {onion, cucumber, egg})
+        EXPECT_TRUE(carries(frameOf(f, "bowlOnionMix0000"), c)) << "the egg salad lacks " << c;
+    EXPECT_FALSE(carries(frameOf(f, "bowlOnionMix0000"), pepperR));
+    EXPECT_EQ(firstFill(frameOf(cut, "roll0000")), firstFill(frameOf(f, "panFMat30001")))
+        << "the board's roll is not the fried roll";
+    const auto slice = fills(frameOf(cut, "pRoll0000"));
+    for (const char* name : {"dishMat4_10000", "dishMat70000"}) {
+        const auto plated = fills(frameOf(f, name));
+        for (const auto& c : slice) {
+            if (c.size() != 7) continue;  // the highlight's see-through white
+            EXPECT_TRUE(plated.count(c)) << name << " lacks " << c;
+        }
+    }
+}
+
+// The mayonnaise is squeezed over the salad as a thin wavy line, not laid as a flat band.
+TEST(ArtManifests, TheSaladsMayonnaiseIsASqueezedLine) {
+    const auto f = manifest("cook7");
+    const auto& mayo = frameOf(f, "bowlMayo0000");
+    // The cream's strokes, joined where one ends and the next begins.
+    std::vector<std::vector<std::pair<double, double>>> lines;
+    double widest = 0;
+    for (const auto& l : mayo.value("layers", nlohmann::json::array())) {
+        if (l.value("shape", "") != "line" || l.value("fill", "") != "#fffff0") continue;
+        widest = std::max(widest, l.value("width", 0.0));
+        std::pair<double, double> a{l["from"][0].get<double>(), l["from"][1].get<double>()},
+            b{l["to"][0].get<double>(), l["to"][1].get<double>()};
+        if (lines.empty() || lines.back().back() != a) lines.push_back({a});
+        lines.back().push_back(b);
+    }
+    ASSERT_FALSE(lines.empty());
+    EXPECT_LE(widest, 8);
+    double most = 0;
+    for (const auto& pts : lines) {
+        double turn = 0;
+        for (size_t i = 2; i < pts.size(); ++i) {
+            double a0 = std::atan2(pts[i - 1].second - pts[i - 2].second,
+                                   pts[i - 1].first - pts[i - 2].first);
+            double a1 =
+                std::atan2(pts[i].second - pts[i - 1].second, pts[i].first - pts[i - 1].first);
+            double d = std::remainder(a1 - a0, 2 * M_PI);
+            turn += std::abs(d);
+        }
+        most = std::max(most, turn * 180 / M_PI);
+    }
+    EXPECT_GE(most, 180) << "no stroke of the mayonnaise waves";
+}
+
+// The bulgogi burger's patty is a round patty on the grill, raw and grilled, and the grilled
+// patty is the one in the burger.
+TEST(ArtManifests, TheGrilledPattyIsRoundAndIsTheBurgersPatty) {
+    const auto f = manifest("cook4");
+    for (const char* name : {"gridironMat00000", "gridironMat00001"}) {
+        const auto& fr = frameOf(f, name);
+        auto ls = fr.value("layers", nlohmann::json::array());
+        ASSERT_FALSE(ls.empty()) << name;
+        EXPECT_EQ(ls[0].value("shape", ""), "ellipse") << name;
+        const Box b = layerBox(ls[0]);
+        const double frame = fr["size"][0].get<double>() * fr["size"][1].get<double>();
+        EXPECT_GE(b.area(), 0.5 * frame) << name;
+        EXPECT_LE((b.r - b.l) / (b.b - b.t), 2.0) << name;
+    }
+    EXPECT_EQ(firstFill(frameOf(f, "gridironMat00001")), firstFill(frameOf(f, "mat00000")));
+    EXPECT_NE(firstFill(frameOf(f, "gridironMat00000")), firstFill(frameOf(f, "gridironMat00001")));
+}
+
+// The tteokbokki is served with the green onion the board cut in it, and both halves of the
+// egg the board cut are what the player lays on it.
+TEST(ArtManifests, TheTteokbokkiCarriesItsGreenOnionAndBothEggHalves) {
+    const auto cut = manifest("cut"), snack = manifest("cook5");
+    std::set<std::string> leek;
+    for (const auto& l : frameOf(cut, "pLeek10000").value("layers", nlohmann::json::array()))
+        if (l.contains("fill") && l["fill"].is_string() && l["fill"] != "none")
+            leek.insert(l["fill"]);
+    ASSERT_FALSE(leek.empty());
+    int rings = 0;
+    for (const auto& l :
+         frameOf(snack, "dishTteokbokki0000").value("layers", nlohmann::json::array()))
+        if (l.contains("fill") && l["fill"].is_string() && leek.count(l["fill"])) ++rings;
+    EXPECT_GE(rings, 3) << "no green onion on the dish";
+    const std::string yolk = "#ffb820";
+    for (const char* name : {"dishEgg0000", "dishMat00000"}) {
+        int yolks = 0;
+        for (const auto& l : frameOf(snack, name).value("layers", nlohmann::json::array()))
+            if (l.value("fill", "") == yolk) ++yolks;
+        EXPECT_EQ(yolks, 2) << name;
+    }
+}
+
+// The plated slice is a slice of the pie the player baked, finished and cut: its top is what
+// the pie's top shows in its middle (the open filling, or the closed crust), the apple pie's
+// lattice strips run over it, and what was laid on the pie lies on the slice.
+TEST(ArtManifests, ThePlatedSliceIsASliceOfThePieBakedAndCut) {
+    const auto f = manifest("cook12");
+    for (int m = 0; m < 6; ++m) {
+        char pie[32], piece[32];
+        std::snprintf(pie, sizeof pie, "pie%04d", m);
+        std::snprintf(piece, sizeof piece, "piePiece%04d", m);
+        const auto& whole = frameOf(f, pie);
+        ASSERT_TRUE(whole.contains("size")) << pie;
+        const double w = whole["size"][0].get<double>(), h = whole["size"][1].get<double>();
+        // The topmost large surface under the pie's middle, and the strips laid over it.
+        std::string top;
+        std::set<std::string> strips;
+        for (const auto& l : whole.value("layers", nlohmann::json::array())) {
+            const std::string shape = l.value("shape", ""), fill = l.value("fill", "none");
+            if (shape == "line" && l.value("width", 0.0) >= 10) strips.insert(fill);
+            if ((shape != "ellipse" && shape != "polygon") || fill == "none") continue;
+            const Box b = layerBox(l);
+            if (b.area() >= 0.25 * w * h && b.l < w / 2 && b.r > w / 2 && b.t < h / 2 &&
+                b.b > h / 2)
+                top = fill;
+        }
+        ASSERT_FALSE(top.empty()) << pie;
+        const auto& slice = frameOf(f, piece);
+        EXPECT_EQ(firstFill(slice), top) << piece;
+        int laid = 0;
+        for (const auto& l : slice.value("layers", nlohmann::json::array()))
+            if (l.value("shape", "") == "line" && strips.count(l.value("fill", ""))) ++laid;
+        EXPECT_EQ(laid >= 3, !strips.empty()) << piece << ": " << laid << " strips";
+    }
+    // What the finishing step put on each pie before the cut (sugar sieved over menus 0, 2
+    // and 3, the star laid on menu 4, cheese grated and parsley shaken over menu 5) is on its
+    // slice too.
+    const std::map<int, std::vector<std::string>> toppings = {
+        {0, {"pieSugar0000"}},
+        {2, {"pieSugar0000"}},
+        {3, {"pieSugar0000"}},
+        {4, {"pieStar0000"}},
+        {5, {"pieCheese0000", "pieParsley0000"}}};
+    auto fills = [](const nlohmann::json& fr) {
+        std::set<std::string> out;
+        for (const auto& l : fr.value("layers", nlohmann::json::array()))
+            if (l.contains("fill") && l["fill"].is_string() && l["fill"] != "none")
+                out.insert(l["fill"]);
+        return out;
+    };
+    for (const auto& [m, names] : toppings) {
+        char piece[32];
+        std::snprintf(piece, sizeof piece, "piePiece%04d", m);
+        const auto slice = fills(frameOf(f, piece));
+        for (const auto& name : names) {
+            bool shown = false;
+            for (const auto& c : fills(frameOf(f, name))) shown = shown || slice.count(c) > 0;
+            EXPECT_TRUE(shown) << piece << " lacks " << name;
         }
     }
 }

@@ -366,14 +366,19 @@ void LookChecks::settleCut(const std::string& step) {
     if (onCut) onCut(step, what, _cut.latest);
     // A few cuts: each from the one before. Many units (a twist that turns back and forth, a
     // fading crust): each quarter from the food as it came.
-    const std::vector<uint8_t>& from = _cut.total <= MANY_UNITS ? _cut.before : _cut.start;
-    const int n = count(Box({0, 0, W, H}), [&](size_t i) { return differs(from, _cut.latest, i); });
-    if (n < CUT_CHANGED)
-        failure("cut " + _cut.name, "showing " + std::to_string(_cut.showing) + ", cut " +
-                                        std::to_string(_cut.count) + " of " +
-                                        std::to_string(_cut.total) + " shows on nothing (" +
-                                        std::to_string(n) + " px changed, at least " +
-                                        std::to_string(CUT_CHANGED) + " wanted)");
+    const bool many = _cut.total > MANY_UNITS;
+    const std::vector<uint8_t>& from = many ? _cut.start : _cut.before;
+    const Box all({0, 0, W, H});
+    const int n = count(all, [&](size_t i) { return differs(from, _cut.latest, i); });
+    // A quarter of the rubs or strokes shows on a good part of the food, not a speck of it.
+    const int area = count(all, [&](size_t i) { return from[i + 3] >= OPAQUE; });
+    const int need = many ? std::max(CUT_CHANGED, area / MANY_SHARE) : CUT_CHANGED;
+    if (n < need)
+        failure("cut " + _cut.name,
+                "showing " + std::to_string(_cut.showing) + ", cut " + std::to_string(_cut.count) +
+                    " of " + std::to_string(_cut.total) + " leaves the food as it was (" +
+                    std::to_string(n) + " px changed, at least " + std::to_string(need) +
+                    " wanted)");
     _cut.before = std::move(_cut.latest);
     _cut.latest.clear();
 }

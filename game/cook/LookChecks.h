@@ -39,14 +39,17 @@ class CutTemplete;
 // picture's tip at its pivot (nothing of it hangs below).
 // On a cutting board, each counted cut is looked at once it has settled (its pieces fallen),
 // or just before the next cut: what the board's stage draws of the food and its pieces (the
-// board, tools, guides and the squash left out) differs from before that cut. A food counted in
-// many small units (rubs, peeled cells, a twist) is judged a quarter of its bar at a time. At each
-// gesture's start (the guide-following player's touch-down) the guides shown are checked too: every
-// hand and arrow lies on what the running action moves (a held tool, an item, a button: what takes
-// the touch) or on the place it works on (the vessel, the food, the pieces being pushed); where the
-// touch must begin on something, a hand or straight or double arrow lies on it. The circular arrow
-// lies over what is stirred, its tool beside it. A failure names the step and the action: "I_5
-// milk: contents ...".
+// board, tools, guides and the squash left out) differs from before that cut. A food counted
+// in many small units (rubs, peeled cells, a twist) is judged a quarter of its bar at a time,
+// each quarter against the food as it came, and shows on a tenth of the food at least.
+//
+// At each gesture's start (the guide-following player's touch-down) the guides shown are
+// checked too: every hand and arrow lies on what the running action moves (a held tool, an
+// item, a button: what takes the touch) or on the place it works on (the vessel, the food, the
+// pieces being pushed); where the touch must begin on something, a hand or straight or double
+// arrow lies on it. The circular arrow lies over what is stirred, its tool beside it.
+//
+// A failure names the step and the action: "I_5 milk: contents ...".
 class LookChecks {
   public:
     // What is wrong with the guides shown now ("K_6 -: the straight arrow ..."; empty:
@@ -70,6 +73,7 @@ class LookChecks {
     static constexpr int CUT_SETTLE = 30;        // frames a counted cut is given to show
     static constexpr int MANY_UNITS = 20;        // a bar of more units is judged by quarters
     static constexpr int CUT_CHANGED = 64;       // px a cut shows at least: a knife mark's worth
+    static constexpr int MANY_SHARE = 10;        // of the food a quarter of many units changes
 
     explicit LookChecks(engine::render::Renderer& renderer);
     ~LookChecks();

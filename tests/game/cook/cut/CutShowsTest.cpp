@@ -34,13 +34,13 @@ const Case CASES[] = {
     {"ACherryLeftWithItsStem",
      {C::CHERRY, C::CHERRY},
      {{C::CHERRY, {"cherry0000"}}},
-     "A_1 -: cut CherryObj: showing 1, cut 1 of 1 shows on nothing"},
+     "A_1 -: cut CherryObj: showing 1, cut 1 of 1 leaves the food as it was"},
     {"TheMusselIsScrubbed", {C::MUSSEL}, {}, ""},
     // Clean under clean: a hundred rubs and the shell looks as it came.
     {"AMusselWithoutGrit",
      {C::MUSSEL},
      {{C::MUSSEL, {"mussel0001", "mussel0001", "sponge0000"}}},
-     "A_1 -: cut MusselObj: showing 1, cut 25 of 100 shows on nothing"},
+     "A_1 -: cut MusselObj: showing 1, cut 25 of 100 leaves the food as it was"},
     // Four swipes, the berries taken off one by one, each seen before the next swipe.
     {"EachBerryComesOff", {C::BLUEBERRY, C::BLUEBERRY}, {}, ""},
     {"TheMushroomIsSliced", {C::MUSHROOM}, {}, ""},

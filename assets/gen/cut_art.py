@@ -390,9 +390,10 @@ for n in range(5):
         A.add("onionSkin%04d" % n, (140, 90), [lay("none", [0, 0, 140, 90], "none")])
         continue
     a = 0.95 - 0.15 * n
-    A.add("onionSkin%04d" % n, (140, 90), [lay("ellipse", [10 + 6 * n, 0, 120 - 12 * n, 84], alpha("#c88a40", a), "#7a4a20", 3,
+    # Laid at (0,48) of the bulb: the outer skin wraps its lower part, each next one a little less.
+    A.add("onionSkin%04d" % n, (140, 90), [lay("ellipse", [2 + 6 * n, 0, 136 - 12 * n, 80 - 2 * n], alpha("#c88a40", a), "#7a4a20", 3,
                                                 fill2=alpha("#a86a28", a))]
-          + [line((70, 4), (40 + 10 * k + 4 * n, 82), alpha("#7a4a20", 0.6), 2) for k in range(7 - n)])
+          + [line((70, 4), (34 + 12 * k + 4 * n, 76), alpha("#7a4a20", 0.6), 2) for k in range(7 - n)])
 A.add("pOnion0000", (70, 70), [lay("ellipse", hexa(70), "#f4ecd8", "#b0a080", 3),
                                lay("ellipse", [18, 18, 34, 34], "none", "#d8c8a8", 2), lay("ellipse", [26, 26, 18, 18], "none", "#d8c8a8", 2)])
 A.add("cOnion0000", (40, 40), [poly([(6, 30), (14, 8), (34, 10), (30, 32)], "#f4ecd8", "#b0a080", 2), line((12, 22), (30, 18), "#d8c8a8", 2)])

@@ -1,4 +1,5 @@
 // The game binary's entry point: options, the device services, the app, and the game's start-up.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -267,6 +268,14 @@ int main(int argc, char** argv) {
             looks.onToolInPlace = [&sheet, &looks, a](const std::string& step,
                                                       const std::string& act) {
                 sheet.add(step + "_" + act + "_tool", looks.picture(a->stage()));
+            };
+            // Every cut of a cutting board: the food and its pieces as the checks judged them.
+            looks.onCut = [&sheet](const std::string& step, const std::string& cut,
+                                   const std::vector<uint8_t>& board) {
+                std::string tile = step + "_" + cut;
+                std::replace(tile.begin(), tile.end(), ' ', '_');
+                std::replace(tile.begin(), tile.end(), '/', '-');
+                sheet.add(tile, board);
             };
         }
     }

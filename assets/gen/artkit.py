@@ -335,11 +335,16 @@ def grains(box, c="rawRice", seed=6, n=40):
     return dots(box, c, n, max(4, box[2] * 0.05), seed, darker(c, 0.8))
 
 
+def meat_points(box):
+    """The outline of meat(box)."""
+    x, y, w, h = box
+    return [(x + w * 0.05, y + h * 0.4), (x + w * 0.25, y + h * 0.05), (x + w * 0.7, y + h * 0.02),
+            (x + w * 0.97, y + h * 0.35), (x + w * 0.88, y + h * 0.9), (x + w * 0.35, y + h * 0.98)]
+
+
 def meat(box, c="beef", fat="fat"):
     x, y, w, h = box
-    pts = [(x + w * 0.05, y + h * 0.4), (x + w * 0.25, y + h * 0.05), (x + w * 0.7, y + h * 0.02),
-           (x + w * 0.97, y + h * 0.35), (x + w * 0.88, y + h * 0.9), (x + w * 0.35, y + h * 0.98)]
-    out = [poly(pts, c, darker(c), 3, fill2=shade(c))]
+    out = [poly(meat_points(box), c, darker(c), 3, fill2=shade(c))]
     if fat:
         out += path([(x + w * 0.2, y + h * 0.45), (x + w * 0.45, y + h * 0.3), (x + w * 0.75, y + h * 0.4)], fat, max(3, h * 0.06))
         out += path([(x + w * 0.3, y + h * 0.7), (x + w * 0.6, y + h * 0.62)], fat, max(2, h * 0.04))
@@ -410,8 +415,8 @@ def shrimp(box, c="shrimp"):
     return out
 
 
-def chunk(box, c, seed=1, line_w=3):
-    """An irregular bite-sized piece: chicken, pork, potato."""
+def chunk_points(box, seed=1):
+    """The outline of chunk(box, seed)."""
     import random as _r
     rnd = _r.Random(seed)
     x, y, w, h = box
@@ -420,7 +425,24 @@ def chunk(box, c, seed=1, line_w=3):
         a = 2 * math.pi * k / 9
         r = 0.82 + 0.18 * rnd.random()
         pts.append((x + w / 2 + math.cos(a) * w / 2 * r, y + h / 2 + math.sin(a) * h / 2 * r))
-    return [poly(pts, c, darker(c), line_w, fill2=shade(c)), highlight([x + w * 0.22, y + h * 0.18, w * 0.28, h * 0.2], c)]
+    return pts
+
+
+def chunk(box, c, seed=1, line_w=3):
+    """An irregular bite-sized piece: chicken, pork, potato."""
+    x, y, w, h = box
+    return [poly(chunk_points(box, seed), c, darker(c), line_w, fill2=shade(c)),
+            highlight([x + w * 0.22, y + h * 0.18, w * 0.28, h * 0.2], c)]
+
+
+def span_at(points, x):
+    """Where the closed outline crosses the vertical at x: (top, bottom), or None."""
+    ys = []
+    for i in range(len(points)):
+        (x0, y0), (x1, y1) = points[i], points[(i + 1) % len(points)]
+        if (x0 - x) * (x1 - x) <= 0 and x0 != x1:
+            ys.append(y0 + (y1 - y0) * (x - x0) / (x1 - x0))
+    return (min(ys), max(ys)) if len(ys) >= 2 else None
 
 
 def leaf(box, c="leaf", veins=True):
@@ -439,6 +461,49 @@ def mussel(box, opened=False, c="mussel"):
         return shaded("ellipse", box, c) + [line((x + w * 0.1, y + h / 2), (x + w * 0.9, y + h / 2), lighter(c, 0.3), 2)]
     return (shaded("ellipse", [x, y, w * 0.55, h], c, 2) + shaded("ellipse", [x + w * 0.45, y, w * 0.55, h], c, 2)
             + [lay("ellipse", [x + w * 0.3, y + h * 0.2, w * 0.4, h * 0.6], "#f8a070", "#b86040", 2)])
+
+
+def mussel_outline(box, n=40):
+    """A mussel's shell seen from the side: pointed at its hinge (left), broad and round at the
+    far end (right), its lower edge a little hollow."""
+    x, y, w, h = box
+    pts = []
+    for k in range(n):
+        t = 2 * math.pi * k / n
+        u = (1 - math.cos(t)) / 2                    # 0 at the hinge, 1 at the broad end
+        half = h / 2 * (u ** 0.55) * (1 - 0.12 * u ** 6)
+        dy = -math.sin(t) * half
+        bend = h * 0.1 * math.sin(math.pi * u)      # the lower edge curves in
+        pts.append((x + w * u, y + h * 0.56 + dy - bend * (0.2 if dy < 0 else 1)))
+    return pts
+
+
+def mussel_shell(box, c="#1e2240"):
+    """A clean mussel lying on its side: blue-black, growth rings round its hinge, a sheen."""
+    x, y, w, h = box
+    out = [poly(mussel_outline(box), c, darker(c, 0.5), 3, fill2=lighter(c, 0.25))]
+    hx, hy = x + 2, y + h * 0.56
+    for k, s in enumerate((0.82, 0.64, 0.46, 0.28)):
+        ring = mussel_outline([hx, hy - h * s * 0.56, w * s, h * s], 30)
+        out += path(ring[3:28], alpha(lighter(c, 0.45), 0.55 - 0.08 * k), 2)
+    out.append(lay("ellipse", [x + w * 0.62, y + h * 0.66, w * 0.3, h * 0.16], alpha("#7a68a8", 0.45)))
+    out.append(poly([(x + w * 0.2, y + h * 0.4), (x + w * 0.5, y + h * 0.18), (x + w * 0.78, y + h * 0.2),
+                     (x + w * 0.56, y + h * 0.3), (x + w * 0.26, y + h * 0.46)], alpha("#c8d4ff", 0.7)))
+    # The hinge's dark ligament along the top edge, from the point.
+    top = mussel_outline(box)[1:13]
+    out += path([(px + 1, py + 3) for px, py in top], alpha(darker(c, 0.4), 0.9), 3)
+    return out
+
+
+def mussel_dirty(box, seed=49):
+    """The same mussel under grit: a sandy crust, weed and barnacles, its beard out."""
+    x, y, w, h = box
+    out = [poly(mussel_outline(box), "#7a6a48", "#3a3020", 3, fill2="#5a4c30")]
+    out += dots([x + w * 0.08, y + h * 0.14, w * 0.88, h * 0.8], "#b09a68", 14, w * 0.16, seed)
+    out += dots([x + w * 0.2, y + h * 0.2, w * 0.74, h * 0.7], "#6a8a3a", 7, w * 0.12, seed + 2)
+    out += dots([x + w * 0.3, y + h * 0.24, w * 0.6, h * 0.6], "#e8e0cc", 6, w * 0.06, seed + 4, line="#8a8070")
+    out += [line((x + w * 0.42, y + h * 0.92), (x + w * 0.34 + 8 * k, y + h + 6), "#6a5030", 3) for k in range(4)]
+    return out
 
 
 def liquid(box, c, a=1.0, ripples=True):

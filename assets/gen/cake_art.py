@@ -167,7 +167,7 @@ A.add("dish0000", (420, 240), plate([0, 0, 420, 240]))
 # The powder in the sieve: icing sugar, and the sweet potato cake's cinnamon sugar.
 A.clip("sievePowder", (100, 40), [mound([4, 4, 92, 32], "#fbfbf4"), mound([4, 4, 92, 32], "#d8a868")])
 FRUIT = [strawberry([0, 0, 40, 46]), round_fruit([4, 6, 34, 34], "blueberry"), round_fruit([4, 6, 34, 34], "raspberry", seeds="#f890a8"),
-         fruit_half([0, 0, 40, 40], "#8a6a30", "kiwi", core="#f8f8e0", seeds="#202010"), round_fruit([4, 2, 34, 40], "cherry", stem="#6a8030"),
+         fruit_half([0, 0, 40, 40], "#8a6a30", "kiwi", core="#f8f8e0", seeds="#202010"), round_fruit([4, 2, 34, 40], "cherry") + [lay("ellipse", [17, 5, 8, 4], darker("cherry", 0.5))],
          shaded("roundrect", [6, 10, 30, 24], "choco", radius=4), leaf([4, 8, 34, 28], "#60b848"), fruit_half([0, 8, 40, 30], "mango", "#fff0a0", ring=0.06)]
 
 

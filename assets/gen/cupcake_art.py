@@ -62,7 +62,8 @@ for c, tint in enumerate(CREAMS):
 
 # ---- plating -------------------------------------------------------------------------------
 A.add("dish0000", (360, 200), plate([0, 0, 360, 200]))
-FRUITS = [round_fruit([0, 6, 50, 50], "cherry", stem="#6a8030"),
+# Each menu's fruit as its board left it: the cherry without the stem it was tapped off.
+FRUITS = [round_fruit([0, 6, 50, 50], "cherry") + [lay("ellipse", [19, 9, 12, 6], darker("cherry", 0.5))],
           fruit_half([0, 0, 56, 56], "#8a6a30", "kiwi", core="#f8f8e0", seeds="#202010"),
           fruit_half([0, 0, 56, 56], "lemon", "#fff4a0", core="#fffad0"),
           fruit_half([0, 8, 60, 40], "banana", "#fff8d0", core="#f8f0b0"),

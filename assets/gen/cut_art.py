@@ -5,10 +5,11 @@ peeled, cut, each piece). The ingredient classes place and clip these frames by 
 and by the cut marks drawn into them, so the sizes and the marks' places are fixed."""
 import math
 
-from artkit import (Atlas, alpha, bacon_strip, bell_pepper, board, bread_slice, chunk, darker, dots,
+from artkit import (Atlas, alpha, bacon_strip, bell_pepper, board, bread_slice, chunk, chunk_points, darker, dots,
                     ellipse_points, fit, fruit_half, garlic_bulb, highlight, lay, leaf, lemon, lighter, line,
-                    long_food, meat, mushroom, onion_bulb, path, poly, potato_stick, raspberry, round_fruit, shade,
-                    shaded, shadow, shrimp, slice_disc, strawberry, walnut, walnut_kernel, mussel)
+                    long_food, meat, meat_points, mushroom, mussel_dirty, mussel_shell, onion_bulb, path, poly,
+                    potato_stick, raspberry, round_fruit, shade, shaded, shadow, shrimp, slice_disc, span_at, strawberry,
+                    walnut, walnut_kernel)
 
 A = Atlas("cut")
 
@@ -18,12 +19,22 @@ def hexa(n):
     return [n * 0.1, n * 0.1, n * 0.8, n * 0.8]
 
 
-def cut_marks(xs, y0, y1, c, width=3):
-    """Knife marks already made: a dark groove with a light lip, at each x."""
+def cut_marks(xs, y0, y1, c, width=3, inside=None, at=(0, 0), margin=5):
+    """Knife marks already made: a dark groove with a light lip, at each x. With `inside` (the
+    food's outline in its own picture, which the marks' frame lies `at` in) each mark keeps
+    within the food, so none hangs past its edge."""
     out = []
     for x in xs:
-        out.append(line((x, y0), (x, y1), alpha(darker(c, 0.5), 0.85), width))
-        out.append(line((x + width * 0.7, y0 + 2), (x + width * 0.7, y1 - 2), alpha(lighter(c, 0.6), 0.7), 1))
+        a, b = y0, y1
+        if inside is not None:
+            span = span_at(inside, x + at[0])
+            if span is None:
+                continue
+            a, b = max(y0, span[0] - at[1] + margin), min(y1, span[1] - at[1] - margin)
+            if b - a < 6:
+                continue
+        out.append(line((x, a), (x, b), alpha(darker(c, 0.5), 0.85), width))
+        out.append(line((x + width * 0.7, a + 2), (x + width * 0.7, b - 2), alpha(lighter(c, 0.6), 0.7), 1))
     return out
 
 
@@ -69,7 +80,8 @@ A.add("cheese0000", (160, 110), [poly([(4, 30), (120, 4), (156, 30), (156, 104),
          for b in ([24, 50, 22, 18], [70, 70, 30, 22], [120, 46, 18, 16], [44, 84, 14, 12], [126, 82, 16, 14])])
 A.add("pCheese0000", (60, 60), shaded("roundrect", hexa(60), "cheese", 2, radius=6)
       + [lay("ellipse", [18, 24, 10, 8], darker("cheese", 0.85)), lay("ellipse", [34, 34, 8, 7], darker("cheese", 0.85))])
-A.add("meat0000", (135, 110), meat([4, 6, 127, 100], "beef"))
+MEAT = [4, 6, 127, 100]
+A.add("meat0000", (135, 110), meat(MEAT, "beef"))
 A.add("pMeat0000", (44, 44), chunk(hexa(44), "beef", 6))
 A.add("pMeat20000", (44, 44), [lay("roundrect", [4, 12, 36, 20], "pork", darker("pork"), 2, radius=8),
                                line((8, 20), (36, 18), "fat", 3)])
@@ -178,7 +190,9 @@ A.add("pBanana0000", (40, 40), slice_disc(hexa(40), "banana", "#fff4c8", ring=0.
       + dots([15, 15, 10, 10], "#c8b070", 3, 2, 23))
 A.add("carrot0000", (260, 90), long_food([30, 20, 226, 50], "carrot", 0.15, stripes=darker("carrot", 0.8), n_stripes=7, seed=3)
       + [poly([(34, 40), (4, 10), (16, 34), (0, 44), (16, 52), (4, 76), (34, 52)], "leaf", darker("leaf"), 2)])
-A.add("carrotLine0000", (210, 8), [lay("rect", [0, 2, 210, 4], alpha(darker("carrot", 0.5), 0.8))])
+# The split along the carrot, laid at (43,46) of it: it ends before the tip, which is 235 in.
+A.add("carrotLine0000", (210, 8), [poly([(0, 2), (150, 2.5), (186, 3.5), (186, 4.5), (150, 5.5), (0, 6)],
+                                        alpha(darker("carrot", 0.5), 0.8))])
 A.add("pCarrot0000", (30, 30), slice_disc(hexa(30), "carrot", "#f8a040", "#f8c070", ring=0.14))
 A.add("pumpkin0000", (260, 110), shaded("ellipse", [4, 8, 252, 96], "pumpkin")
       + [lay("ellipse", [50, 10, 160, 92], "none", darker("pumpkin", 0.8), 2),
@@ -231,11 +245,14 @@ A.add("tomatoS0001", (170, 90), fruit_half([0, 2, 80, 86], "tomato", "#f86050", 
       + fruit_half([90, 2, 80, 86], "tomato", "#f86050", seeds="#fff0a0", ring=0.1))
 A.add("tomatoSC0000", (60, 30), [poly([(0, 12), (20, 14), (30, 0), (40, 14), (60, 12), (42, 22), (30, 30), (18, 22)], "leaf",
                                       darker("leaf"), 2), lay("roundrect", [27, 0, 6, 10], "#3a7020", radius=2)])
-# The cherry with its stem, then without.
-A.add("cherry0000", (160, 120), round_fruit([40, 40, 80, 76], "cherry")
-      + [line((80, 46), (104, 4), "#6a8a30", 5)] + leaf([104, 0, 40, 22], "leaf"))
-A.add("cherry0001", (160, 120), round_fruit([40, 40, 80, 76], "cherry")
-      + [lay("ellipse", [76, 42, 10, 6], darker("cherry", 0.6))])
+# The cherry with its stem, then without: the stem it was tapped off lies on the board beside it.
+CHERRY_STEM = [(80, 46), (86, 28), (98, 12), (108, 6)]
+A.add("cherry0000", (160, 120), round_fruit([34, 40, 84, 78], "cherry")
+      + path(CHERRY_STEM, "#5a7a28", 5) + leaf([104, 0, 44, 24], "leaf"))
+A.add("cherry0001", (160, 120), round_fruit([34, 40, 84, 78], "cherry")
+      + [lay("ellipse", [70, 44, 16, 8], darker("cherry", 0.5)), lay("ellipse", [74, 45, 8, 4], "#f0c8a0")]
+      + shadow([106, 104, 50, 10])
+      + path([(104, 106), (120, 102), (136, 100), (146, 98)], "#5a7a28", 5) + leaf([118, 82, 36, 20], "leaf"))
 # The blueberry sprig: each swipe takes a berry off onto the board beside it. Its stem ends above
 # the row of picked berries, and once the last berry is off it is thrown away: only the berries
 # are left on the board.
@@ -367,35 +384,47 @@ for n, right in enumerate((236, 225, 204, 183, 162, 141, 120)):
     A.add("apple%04d" % (n + 3), (260, 170), ls)
 A.add("pApple0000", (40, 40), [poly([(6, 30), (12, 8), (28, 6), (34, 30)], "appleFlesh", "#c8a060", 2), line((8, 31), (34, 31), "apple", 4)])
 # The onion: the bulb, its four skins peeled one by one, the chop marks, the pieces.
-A.add("onion0000", (140, 130), onion_bulb([14, 4, 112, 122], "#f4ecd8", "#e0c8a0"))
+# The bulb is squat and low in its frame, so the chop marks (placed in its lower part) lie on it.
+ONION_BOX = [4, 16, 132, 114]
+A.add("onion0000", (140, 130), onion_bulb(ONION_BOX, "#f4ecd8", "#e0c8a0"))
 for n in range(5):
     if n == 4:
         A.add("onionSkin%04d" % n, (140, 90), [lay("none", [0, 0, 140, 90], "none")])
         continue
     a = 0.95 - 0.15 * n
-    A.add("onionSkin%04d" % n, (140, 90), [lay("ellipse", [10 + 6 * n, 0, 120 - 12 * n, 84], alpha("#c88a40", a), "#7a4a20", 3,
+    # Laid at (0,48) of the bulb: the outer skin wraps its lower part, each next one a little less.
+    A.add("onionSkin%04d" % n, (140, 90), [lay("ellipse", [2 + 6 * n, 0, 136 - 12 * n, 80 - 2 * n], alpha("#c88a40", a), "#7a4a20", 3,
                                                 fill2=alpha("#a86a28", a))]
-          + [line((70, 4), (40 + 10 * k + 4 * n, 82), alpha("#7a4a20", 0.6), 2) for k in range(7 - n)])
+          + [line((70, 4), (34 + 12 * k + 4 * n, 76), alpha("#7a4a20", 0.6), 2) for k in range(7 - n)])
 A.add("pOnion0000", (70, 70), [lay("ellipse", hexa(70), "#f4ecd8", "#b0a080", 3),
                                lay("ellipse", [18, 18, 34, 34], "none", "#d8c8a8", 2), lay("ellipse", [26, 26, 18, 18], "none", "#d8c8a8", 2)])
 A.add("cOnion0000", (40, 40), [poly([(6, 30), (14, 8), (34, 10), (30, 32)], "#f4ecd8", "#b0a080", 2), line((12, 22), (30, 18), "#d8c8a8", 2)])
+# The chop marks lie on the food where the chopping foods place them: the onion's at (15,90) of
+# its bulb, the meat's at (22,1), the potato's at (25,1), the mango's at (27,48).
+x, y, w, h = ONION_BOX
+ONION = ellipse_points([x, y + h * 0.12, w, h * 0.82], 40)
 for n in range(5):
-    A.add("onionLine%04d" % n, (110, 40), cut_marks([10 + 22 * k for k in range(n + 1)], 4, 36, "#f4ecd8"))
+    A.add("onionLine%04d" % n, (110, 40), cut_marks([10 + 22 * k for k in range(n + 1)], 2, 38, "#f4ecd8", 4,
+                                                   inside=ONION, at=(15, 90), margin=3))
 for n in range(5):
-    A.add("meatLine%04d" % n, (110, 108), cut_marks([10 + 22 * k for k in range(n + 1)], 4, 104, "beef"))
+    A.add("meatLine%04d" % n, (110, 108), cut_marks([10 + 22 * k for k in range(n + 1)], 4, 104, "beef",
+                                                   inside=meat_points(MEAT), at=(22, 1)))
 A.add("cMeat0000", (30, 30), chunk(hexa(30), "beef", 5, 2))
 # The mango: whole, peeled, scored.
 A.add("mangoC0000", (160, 120), [poly(ellipse_points([8, 8, 144, 104]), "#78a830", "#3a6010", 3, fill2="#e0a030"),
                                  highlight([30, 20, 40, 16], "#a8c850"), lay("ellipse", [138, 50, 12, 12], "#6a4a20")])
 A.add("mangoC0001", (160, 120), shaded("ellipse", [8, 8, 144, 104], "mango"))
 for n in range(3):
-    A.add("mangoCLine%04d" % n, (110, 40), cut_marks([10 + 40 * k for k in range(n + 1)], 4, 36, "mango"))
+    A.add("mangoCLine%04d" % n, (110, 40), cut_marks([10 + 40 * k for k in range(n + 1)], 4, 36, "mango",
+                                                    inside=ellipse_points([8, 8, 144, 104], 40), at=(27, 48)))
 A.add("cMangoC0000", (40, 40), shaded("roundrect", hexa(40), "mango", 2, radius=5))
 # The potato: skin on, peeled, the chop marks, its pieces.
-A.add("potato0000", (150, 110), chunk([6, 8, 138, 96], "potato", 41) + dots([20, 20, 110, 70], "#9a7040", 6, 5, 43))
-A.add("potato0001", (150, 110), chunk([6, 8, 138, 96], "#f8e8a8", 41))
+POTATO = [6, 8, 138, 96]
+A.add("potato0000", (150, 110), chunk(POTATO, "potato", 41) + dots([20, 20, 110, 70], "#9a7040", 6, 5, 43))
+A.add("potato0001", (150, 110), chunk(POTATO, "#f8e8a8", 41))
 for n in range(5):
-    A.add("potatoLine%04d" % n, (110, 108), cut_marks([10 + 22 * k for k in range(n + 1)], 4, 104, "#f8e8a8"))
+    A.add("potatoLine%04d" % n, (110, 108), cut_marks([10 + 22 * k for k in range(n + 1)], 4, 104, "#f8e8a8",
+                                                     inside=chunk_points(POTATO, 41), at=(25, 1)))
 # Each downward cut takes a long stick off the lying potato: the fries and roast pieces it becomes.
 A.add("pPotato0000", (20, 56), potato_stick((8, 4), (12, 52), 14))
 A.add("cPotato0000", (30, 30), chunk(hexa(30), "#f8e8a8", 7, 2))
@@ -424,10 +453,11 @@ A.add("shrimpBH0000", (90, 60), [poly([(88, 30), (60, 4), (20, 6), (2, 24), (20,
       + [line((20, 20), (0, 0), "#505868", 2), line((24, 16), (8, 0), "#505868", 2), lay("circle", [26, 18, 10, 10], "#202020")])
 A.add("shrimpBB0000", (120, 40), [poly([(2, 30), (20, 6), (100, 2), (118, 16), (110, 36), (20, 38)], "#9aa0b0", "#505868", 3, fill2="#7a8090")]
       + [line((30 + 18 * k, 4), (26 + 18 * k, 36), "#6a7080", 2) for k in range(5)])
-# The mussel, covered in grit, then scrubbed.
-A.add("mussel0000", (160, 100), mussel([8, 8, 144, 84]) + dots([16, 14, 128, 72], "#8a7a50", 16, 10, 49) + dots([20, 20, 120, 60], "#5a8a3a", 6, 12, 51))
-A.add("mussel0001", (160, 100), mussel([8, 8, 144, 84], c="#2a3058")
-      + [lay("ellipse", [30, 20, 50, 16], alpha("#a0b0e0", 0.55)), lay("ellipse", [96, 56, 30, 10], alpha("#a0b0e0", 0.4))])
+# The mussel under its grit, then scrubbed clean: the grit lies over the clean shell and fades
+# as it is rubbed, so each rub shows.
+MUSSEL = [8, 6, 144, 82]
+A.add("mussel0000", (160, 100), mussel_dirty(MUSSEL))
+A.add("mussel0001", (160, 100), mussel_shell(MUSSEL))
 # The lemon to chop: the whole one with one more cut mark each stroke, right to left.
 for n in range(1, 6):
     A.add("lemon%04d" % n, (150, 100), lemon([4, 8, 142, 84]) + cut_marks([130 - 30 * k for k in range(n)], 10, 90, "lemon"))

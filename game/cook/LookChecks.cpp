@@ -13,6 +13,7 @@
 #include "game/cook/ProgressObj.h"
 #include "game/cook/RecipeStep.h"
 #include "game/cook/ani/GuideAni.h"
+#include "game/cook/cut/CutFactory.h"
 #include "game/cook/cut/CutIngredient.h"
 #include "game/cook/cut/CuttingBoardStep.h"
 #include "game/cook/kit/DragInAction.h"
@@ -34,6 +35,7 @@
 #include "game/cook/kit/VesselLayers.h"
 #include "game/cook/menu/MenuObj.h"
 #include "game/objects/ani/CharAni.h"
+#include "game/objects/cook/PhisicsCut.h"
 #include "game/screens/InCook.h"
 
 namespace game::cook {
@@ -136,6 +138,7 @@ void LookChecks::update(CookObj* cook) {
         begin(*scene);
     }
     ++_now->frames;
+    watchCuts(*scene);
     if (_now->stirTool && !_now->toolChecked) checkStirTool(*scene);
     if (_now->frames % COVER_EVERY == 0) checkCover(*cook, *scene, true);
 }
@@ -148,6 +151,9 @@ void LookChecks::finish() {
 
 void LookChecks::begin(RecipeStep& scene) {
     _now = std::make_unique<Action>();
+    _cut = Cut{};
+    _cutFood = nullptr;
+    _showings = 0;
     Action& a = *_now;
     a.step = scene.stepName();
     auto* kit = dynamic_cast<kit::KitStep*>(&scene);
@@ -259,6 +265,122 @@ void LookChecks::checkCover(CookObj& cook, RecipeStep& scene, bool working) {
                     "drawn over " + what + " " + rectText(r) + " (" + std::to_string(n) + " px, " +
                         std::to_string(need) + " allowed)");
     }
+}
+
+// ---- The cutting board ----------------------------------------------------------------------
+
+namespace {
+
+// A board's tools and guides, which move on their own whatever the food shows.
+bool isToolOrGuide(const std::string& n) {
+    for (const char* t : {"knife", "peeler", "sponge", "pliers", "cutAni", "dirArrow", "shakeArrow",
+                          "rotArrow", "line0000", "lineB0000", "ppumpkinLine"})
+        if (n.rfind(t, 0) == 0) return true;
+    return false;
+}
+
+void toolsOf(DisplayObject& o, std::vector<DisplayObject*>& out) {
+    if (auto* img = dynamic_cast<engine::display::Image*>(&o)) {
+        if (img->visible() && isToolOrGuide(img->frame().name)) out.push_back(img);
+        return;
+    }
+    if (auto* c = dynamic_cast<engine::display::DisplayObjectContainer*>(&o))
+        for (int i = 0; i < c->numChildren(); ++i) toolsOf(*c->getChildAt(i), out);
+}
+
+}  // namespace
+
+std::vector<uint8_t> LookChecks::drawBoard(cut::CutTemplete& board, DisplayObject& food) {
+    if (!_target) _target = std::make_unique<engine::display::RenderTexture>(W, H, &_renderer);
+    std::vector<DisplayObject*> hidden;
+    toolsOf(board, hidden);
+    // The board itself joins the table's picture once the step stands still.
+    if (auto* wood = board.board(); wood && wood->visible()) hidden.push_back(wood);
+    if (auto* hand = cut::CutTemplete::touchGuide; hand && hand->visible()) hidden.push_back(hand);
+    for (auto* t : hidden) t->setVisible(false);
+    // Without the squash a cut gives the food: that shows on any food, cut or not.
+    const float sx = food.scaleX(), sy = food.scaleY();
+    food.setScaleX(1);
+    food.setScaleY(1);
+    auto px = draw(board);
+    food.setScaleX(sx);
+    food.setScaleY(sy);
+    for (auto* t : hidden) t->setVisible(true);
+    return px;
+}
+
+void LookChecks::watchCuts(RecipeStep& scene) {
+    auto* board = dynamic_cast<cut::CuttingBoardStep*>(&scene);
+    auto* st = board ? board->stage() : nullptr;
+    auto* food = st ? dynamic_cast<cut::CutIngredient*>(st->ingredient(st->nowType())) : nullptr;
+    auto bar = ProgressObj::current();
+    const bool on = food && bar && shown(food);
+    if (!on || food != _cut.food) {
+        // Put away: a food rests a second after its last cut, so nothing is left to look at.
+        _cut = Cut{};
+        if (!on) return;
+        _cut.food = food;
+        _cut.name = cut::CutFactory::info(st->nowType()).cls;
+        _cut.showing = food == _cutFood ? _showings + 1 : 1;
+        _showings = _cut.showing;
+        _cutFood = food;
+    }
+    const int units = bar->count(), total = bar->total();
+    if (!_cut.armed) {
+        // At rest and waiting for its first touch: the food as it came.
+        const bool atRest = std::abs(food->y() - cut::CutFactory::info(st->nowType()).y) < 0.5f;
+        if (!atRest || !food->listening() || food->done() || units != 0) return;
+        _cut.armed = true;
+        _cut.total = total;
+        _cut.count = units;
+        _cut.before = drawBoard(*st, *food);
+        _cut.start = _cut.before;
+        return;
+    }
+    // A bar begun again (peeled, then cut; cut, then chopped): the next working of the food.
+    const bool nextPhase = total != _cut.total || units < _cut.count;
+    // The next cut (or phase) has come: the last one is judged as it stood a frame ago.
+    if (_cut.pending >= 0 && (units != _cut.count || nextPhase)) settleCut(scene.stepName());
+    if (nextPhase) {
+        _cut.total = total;
+        _cut.count = units;
+        _cut.before = drawBoard(*st, *food);
+        _cut.start = _cut.before;
+        return;
+    }
+    if (units != _cut.count) {
+        // Many small units (rubs, peeled cells) are looked at a quarter of the bar at a time.
+        const bool judged = total <= MANY_UNITS || (units * 4) / total != (_cut.count * 4) / total;
+        _cut.count = units;
+        if (judged) _cut.pending = 0;
+    }
+    if (_cut.pending < 0) return;
+    _cut.latest = drawBoard(*st, *food);
+    if (++_cut.pending >= CUT_SETTLE) settleCut(scene.stepName());
+}
+
+void LookChecks::settleCut(const std::string& step) {
+    _cut.pending = -1;
+    const std::string what = _cut.name + " " + std::to_string(_cut.showing) + " cut " +
+                             std::to_string(_cut.count) + "/" + std::to_string(_cut.total);
+    if (onCut) onCut(step, what, _cut.latest);
+    // A few cuts: each from the one before. Many units (a twist that turns back and forth, a
+    // fading crust): each quarter from the food as it came.
+    const bool many = _cut.total > MANY_UNITS;
+    const std::vector<uint8_t>& from = many ? _cut.start : _cut.before;
+    const Box all({0, 0, W, H});
+    const int n = count(all, [&](size_t i) { return differs(from, _cut.latest, i); });
+    // A quarter of the rubs or strokes shows on a good part of the food, not a speck of it.
+    const int area = count(all, [&](size_t i) { return from[i + 3] >= OPAQUE; });
+    const int need = many ? std::max(CUT_CHANGED, area / MANY_SHARE) : CUT_CHANGED;
+    if (n < need)
+        failure("cut " + _cut.name,
+                "showing " + std::to_string(_cut.showing) + ", cut " + std::to_string(_cut.count) +
+                    " of " + std::to_string(_cut.total) + " leaves the food as it was (" +
+                    std::to_string(n) + " px changed, at least " + std::to_string(need) +
+                    " wanted)");
+    _cut.before = std::move(_cut.latest);
+    _cut.latest.clear();
 }
 
 void LookChecks::checkStirTool(RecipeStep& scene) {

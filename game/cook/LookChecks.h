@@ -21,6 +21,9 @@ namespace game::cook {
 
 class CookObj;
 class RecipeStep;
+namespace cut {
+class CutTemplete;
+}
 
 // What each action of a step did to the picture, seen as the guide-following player cooks
 // (on a GL renderer: the step scene alone is drawn into a picture of its own, so neither the
@@ -34,11 +37,18 @@ class RecipeStep;
 //    hide a quarter of the bar (a sixteenth of her face); at its end not a tenth (a fortieth).
 // While a stirring tool stands at its place it is checked too: drawn over its vessel, and its
 // picture's tip at its pivot (nothing of it hangs below).
+// On a cutting board, each counted cut is looked at once it has settled (its pieces fallen),
+// or just before the next cut: what the board's stage draws of the food and its pieces (the
+// board, tools, guides and the squash left out) differs from before that cut. A food counted
+// in many small units (rubs, peeled cells, a twist) is judged a quarter of its bar at a time,
+// each quarter against the food as it came, and shows on a tenth of the food at least.
+//
 // At each gesture's start (the guide-following player's touch-down) the guides shown are
 // checked too: every hand and arrow lies on what the running action moves (a held tool, an
 // item, a button: what takes the touch) or on the place it works on (the vessel, the food, the
 // pieces being pushed); where the touch must begin on something, a hand or straight or double
 // arrow lies on it. The circular arrow lies over what is stirred, its tool beside it.
+//
 // A failure names the step and the action: "I_5 milk: contents ...".
 class LookChecks {
   public:
@@ -60,6 +70,10 @@ class LookChecks {
     static constexpr int FACE_SHARE_FACTOR = 4;
     static constexpr float TIP_REACH = 30;       // px a tool's picture may reach below its pivot
     static constexpr float HIDDEN_SHARE = 0.3f;  // of a stirring tool that may lie under others
+    static constexpr int CUT_SETTLE = 30;        // frames a counted cut is given to show
+    static constexpr int MANY_UNITS = 20;        // a bar of more units is judged by quarters
+    static constexpr int CUT_CHANGED = 64;       // px a cut shows at least: a knife mark's worth
+    static constexpr int MANY_SHARE = 10;        // of the food a quarter of many units changes
 
     explicit LookChecks(engine::render::Renderer& renderer);
     ~LookChecks();
@@ -82,6 +96,11 @@ class LookChecks {
     std::function<void(const std::string& step, const std::string& action)> onActionEnd;
     // A stirring tool has come to its place (before its strokes): (step, action).
     std::function<void(const std::string& step, const std::string& action)> onToolInPlace;
+    // A counted cut of a cutting board's food has settled, before its check: (step, what, the
+    // food and its pieces as judged), what naming the food and the cut ("CherryObj 1 cut 1/1").
+    std::function<void(const std::string& step, const std::string& cut,
+                       const std::vector<uint8_t>& food)>
+        onCut;
 
   private:
     struct Action {
@@ -96,6 +115,20 @@ class LookChecks {
         std::vector<uint8_t> before;
         int frames = 0;
     };
+    // One showing of a cutting board's food, cut by cut.
+    struct Cut {
+        const void* food = nullptr;  // compared, never followed
+        std::string name;
+        int showing = 0;
+        bool armed = false;
+        int total = 0, count = 0;
+        int pending = -1;  // frames since a cut not yet looked at
+        std::vector<uint8_t> start, before, latest;
+    };
+    void watchCuts(RecipeStep& scene);
+    void settleCut(const std::string& step);
+    // The cutting board's food and the pieces it gave off, without the board, tools or guides.
+    std::vector<uint8_t> drawBoard(cut::CutTemplete& board, engine::display::DisplayObject& food);
     void begin(RecipeStep& scene);
     void end();
     void checkCover(CookObj& cook, RecipeStep& scene, bool working);
@@ -109,6 +142,9 @@ class LookChecks {
     engine::render::Renderer& _renderer;
     std::unique_ptr<engine::display::RenderTexture> _target;
     std::unique_ptr<Action> _now;
+    Cut _cut;
+    const void* _cutFood = nullptr;
+    int _showings = 0;
     RecipeStep* _scene = nullptr;
     CookObj* _cook = nullptr;
     std::vector<std::string> _failures;

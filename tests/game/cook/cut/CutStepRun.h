@@ -7,15 +7,21 @@
 #include "game/cook/GuidePlayer.h"
 #include "game/cook/cut/CuttingBoardStep.h"
 #include "tests/game/cook/CookRunFixture.h"
+#include "tests/game/cook/GlShots.h"
 
 namespace game::testing {
 
 // A dish of one cutting-board step made of `data`, cooked by the guide-following player, which
-// looks at the screen after every frame; `onFrame` then sees the same frame.
+// looks at the screen after every frame; `onFrame` then sees the same frame. On GL the look
+// checks watch it too.
 class CutStepRun : public CookRunFixture {
   protected:
     void SetUp() override {
         CookRunFixture::SetUp();
+        if (onGl()) {
+            std::string error;
+            ASSERT_TRUE(lookOnGl(_harness, _game, &error)) << error;
+        }
         cook::CookObj::sources().registry = [this](cook::CookObj& c, int) {
             std::map<int, cook::RecipeRegistry::Maker> makers;
             makers[1] = [this](cook::CookObj& cc, const std::string&) {
@@ -30,7 +36,10 @@ class CutStepRun : public CookRunFixture {
             },
             [this](bool ok, const std::string& why) { result = (ok ? "ok " : "fail ") + why; },
             false);
+        if (onGl()) player->watchLooks(harness().app().renderer());
         hook = harness().app().addFrameEndHook([this](bool) {
+            // The fixture's own clock hook stayed with the null stage.
+            if (onGl()) engine::anim::WorldClock::shared().advanceElapsed();
             player->update();
             onFrame();
         });
@@ -41,6 +50,8 @@ class CutStepRun : public CookRunFixture {
         CookRunFixture::TearDown();
     }
     virtual void onFrame() {}
+    // Cooked on offscreen GL with the look checks watching (player->looks()).
+    virtual bool onGl() const { return false; }
 
     cook::cut::CutSteps::Step data;
     std::unique_ptr<cook::GuidePlayer> player;

@@ -173,21 +173,48 @@ A.clip("blenderMix", (120, 140), [at([lay("roundrect", [182, 478 + 2 * k, 116, 1
                                      + dots([192, 500, 96, 80], alpha("#fff0c0", 0.6), 5, 10, k), 180, 450) for k in range(4)])
 
 # ---- L_5: fruit fillings in the pot --------------------------------------------------------
-P = (260, 96)
-A.add("potApple0000", P, pieces([20, 10, 220, 76], "appleFlesh", 12, 26, 6))
-A.add("potAppleMix0000", P, liquid([0, 0, 260, 96], "#e8b850") + pieces([20, 14, 220, 70], "#f8d880", 10, 24, 7))
-A.add("potCherry0000", P, sum((shaded("circle", [20 + 28 * k, 20 + 24 * (k % 3), 28, 28], "cherry", 2) for k in range(8)), []))
-A.add("potCherryMix0000", P, liquid([0, 0, 260, 96], "#a01028") + dots([20, 14, 220, 70], "#d02040", 8, 20, 8, "#800818"))
-A.add("potLemon0000", P, sum((fruit_half([20 + 44 * k, 24, 40, 40], "lemon", "#fff4a0") for k in range(5)), []))
-A.add("potLemonL0000", P, liquid([20, 10, 220, 76], "#fff4b0", 0.8))
-A.clip("potLemonMix", P, [liquid([0, 0, 260, 96], "#f8e060") + [lay("ellipse", [60 + 20 * k, 30, 60, 20], "#fff8c0", None)] for k in range(4)])
-A.add("potSugar0000", (120, 60), mound([10, 10, 100, 46], "sugar"))
-A.add("potBSugar0000", (120, 60), mound([10, 10, 100, 46], "brownSugar"))
-A.add("potButter0000", (90, 60), shaded("roundrect", [6, 10, 78, 44], "butter", radius=8))
-A.add("potButter20000", (90, 60), liquid([4, 10, 82, 44], "butter", 0.8))
-A.add("potCinnamon0000", (160, 60), sprinkle([6, 6, 148, 50], "#8a4a20", 18, 6, 9))
-A.add("potEgg0000", (100, 80), [lay("ellipse", [0, 0, 100, 80], alpha("eggWhite", 0.9), "#d8d0b8", 2), lay("ellipse", [30, 22, 40, 36], "yolk", darker("yolk"), 2)])
-A.add("potStarch0000", P, liquid([30, 20, 200, 60], "#f8f4e8", 0.7))
+# Everything put in the pot lies in its opening, the oval at the top of the range's pot
+# (x 100..380, y 325..385 on the screen), never on its wall below. The contents sit at
+# (240,370) and each layer at its own offset from there, so each picture is drawn in screen
+# units and its frame put round its place.
+POT_AT = (240, 370)
+OPENING = (108, 331, 264, 48)  # the part of the opening a layer may cover
+
+
+def in_pot(name, off, art, frames=None):
+    """A layer (or, with frames, a clip) at `off` from the contents, drawn in screen units."""
+    cx, cy = POT_AT[0] + off[0], POT_AT[1] + off[1]
+    ox, oy, ow, oh = OPENING
+    w = 2 * int(math.ceil(max(cx - ox, ox + ow - cx))) + 4
+    h = 2 * int(math.ceil(max(cy - oy, oy + oh - cy))) + 4
+    if frames is None:
+        A.add(name, (w, h), at(art, cx - w / 2, cy - h / 2))
+    else:
+        A.clip(name, (w, h), [at(f, cx - w / 2, cy - h / 2) for f in frames])
+
+
+def within(box, k):
+    """The box shrunk about its middle to a share k of its size."""
+    x, y, w, h = box
+    return [x + w * (1 - k) / 2, y + h * (1 - k) / 2, w * k, h * k]
+
+
+FULL = [112, 333, 256, 44]  # a filling's surface, rim to rim
+in_pot("potApple0000", (0, 0), pieces(within(FULL, 0.78), "appleFlesh", 12, 24, 6))
+in_pot("potAppleMix0000", (0, 18), liquid(FULL, "#e8b850") + pieces(within(FULL, 0.7), "#f8d880", 10, 20, 7))
+in_pot("potCherry0000", (0, 10), sum((shaded("circle", [150 + 24 * k, 336 + 10 * (k % 3), 24, 24], "cherry", 2) for k in range(8)), []))
+in_pot("potCherryMix0000", (0, 20), liquid(FULL, "#a01028") + dots(within(FULL, 0.7), "#d02040", 8, 16, 8, "#800818"))
+# The lemons start low in the opening: the juice lifts them 17 px.
+in_pot("potLemon0000", (0, 10), sum((fruit_half([148 + 38 * k, 348 + 4 * (k % 2), 34, 30], "lemon", "#fff4a0") for k in range(5)), []))
+in_pot("potLemonL0000", (0, 0), liquid(FULL, "#fff4b0", 0.8))
+in_pot("potLemonMix", (0, -10), None, [liquid(FULL, "#f8e060") + [lay("ellipse", [150 + 20 * k, 346, 60, 14], "#fff8c0", None)] for k in range(4)])
+in_pot("potSugar0000", (0, 15), mound([196, 338, 88, 30], "sugar"))
+in_pot("potBSugar0000", (0, 30), mound([192, 338, 96, 32], "brownSugar"))
+in_pot("potButter0000", (20, 30), shaded("roundrect", [228, 340, 60, 28], "butter", radius=8))
+in_pot("potButter20000", (0, 45), liquid([152, 338, 176, 34], "butter", 0.8))
+in_pot("potCinnamon0000", (0, 0), sprinkle(within(FULL, 0.7), "#8a4a20", 18, 6, 9))
+in_pot("potEgg0000", (0, 30), [lay("ellipse", [196, 335, 92, 40], alpha("eggWhite", 0.9), "#d8d0b8", 2), lay("ellipse", [226, 343, 34, 26], "yolk", darker("yolk"), 2)])
+in_pot("potStarch0000", (0, 30), liquid(within(FULL, 0.85), "#f8f4e8", 0.7))
 # The fillings' fruit heaped on its plate, each large enough to tell at a glance.
 def cherry(cx, cy, r=13):
     return [line((cx, cy - r * 0.6), (cx + r * 0.6, cy - r * 1.9), "#4a7a20", 3)] + shaded("circle", [cx - r, cy - r, 2 * r, 2 * r], "cherry", 2)

@@ -1,10 +1,13 @@
 // The smoothie shop's step scenes run by the real controller: the rules that tell them apart.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "game/Assets.h"
 #include "game/cook/ProgressObj.h"
 #include "game/cook/ani/GuideAni.h"
 #include "game/ui/PopBase.h"
+#include "tests/game/cook/AtlasPixels.h"
 #include "tests/game/cook/smoothie/SmoothieFixture.h"
 
 namespace game::testing {
@@ -201,6 +204,64 @@ TEST_F(SmoothieStepsTest, YogurtMakerLidAndCounter) {
     harness().move(99, 540);
     harness().up(99, 540);
     EXPECT_TRUE(until([&] { return ended("I_6"); }, 5));
+}
+
+namespace {
+// The art's pixels of a frame, looked up by a point in a picture's own space.
+struct FramePixels {
+    engine::render::Frame f;
+    int w, h;
+    std::vector<uint32_t> px;
+    FramePixels(const engine::render::TextureAtlas& atlas, const engine::render::Frame& frame)
+        : f(frame),
+          w(static_cast<int>(frame.width())),
+          h(static_cast<int>(frame.height())),
+          px(static_cast<size_t>(w * h), 0) {
+        pixels::eachPixel(atlas, f, [&](float x, float y, uint32_t rgba) {
+            if (x >= 0 && y >= 0 && x < static_cast<float>(w) && y < static_cast<float>(h))
+                px[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] = rgba;
+        });
+    }
+    uint32_t alphaAt(engine::Point p) const {
+        if (p.x < 0 || p.y < 0 || p.x >= static_cast<float>(w) || p.y >= static_cast<float>(h))
+            return 0;
+        return px[static_cast<size_t>(p.y) * static_cast<size_t>(w) + static_cast<size_t>(p.x)] &
+               0xff;
+    }
+};
+
+// The share of `what`'s pixels (alpha over `floor`, in the space `space` puts them in) that
+// land where `on` (a picture on the stage) has a pixel whose alpha lies in [lo, hi].
+float shareOn(const FramePixels& what, const engine::display::DisplayObject& space, uint32_t floor,
+              const FramePixels& on, const engine::display::DisplayObject& onPic, uint32_t lo,
+              uint32_t hi) {
+    int all = 0, in = 0;
+    for (int y = 0; y < what.h; y += 2)
+        for (int x = 0; x < what.w; x += 2) {
+            if (what.alphaAt({static_cast<float>(x), static_cast<float>(y)}) <= floor) continue;
+            ++all;
+            const auto stage = space.localToGlobal({x + 0.5f, y + 0.5f});
+            const uint32_t a = on.alphaAt(onPic.globalToLocal(stage));
+            in += a >= lo && a <= hi;
+        }
+    return all ? static_cast<float>(in) / static_cast<float>(all) : 0.f;
+}
+}  // namespace
+
+// One jar: the front's glass lies on the back's, not beside it; and the mask that the milk and
+// the mixture fill lies on the jar's glass, never on the machine's base below it.
+TEST_F(SmoothieStepsTest, TheBlenderIsOneJarAndItsContentsStayInIt) {
+    cookSmoothie(0, {"I_7", "I_8"});
+    auto& s = step<RecipeI_7>("I_7");
+    auto atlas = Assets::getAtlasCook(8);
+    const FramePixels back(*atlas, s.back->frame()), front(*atlas, s.front->frame());
+    const FramePixels mask(*atlas, atlas->getFrame("mixerMask0000"));
+    // The back's glass is see-through; its outline and the machine are opaque.
+    EXPECT_GE(shareOn(front, *s.front, 32, back, *s.back, 17, 255), 0.98f)
+        << "the front's glass beside the back's";
+    EXPECT_GE(shareOn(mask, *s.jar, 128, back, *s.back, 17, 249), 0.97f)
+        << "the jar's contents run outside its glass";
+    EXPECT_GT(shareOn(back, *s.back, 17, back, *s.back, 17, 255), 0.99f) << "the art unread";
 }
 
 class SmoothieMenuTest : public SmoothieFixture, public ::testing::WithParamInterface<int> {};

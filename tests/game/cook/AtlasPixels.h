@@ -1,11 +1,13 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "BuildPaths.h"
 #include "engine/core/Geom.h"
@@ -60,5 +62,28 @@ inline engine::Rect opaqueBox(const engine::render::TextureAtlas& atlas,
     if (r < 0) return {};
     return {l, t, r - l, b - t};
 }
+
+// A frame's pixels, looked up by a point in the space of a picture showing it (0 outside).
+struct FramePixels {
+    engine::render::Frame f;
+    int w, h;
+    std::vector<uint32_t> px;
+    FramePixels(const engine::render::TextureAtlas& atlas, const engine::render::Frame& frame)
+        : f(frame),
+          w(static_cast<int>(frame.width())),
+          h(static_cast<int>(frame.height())),
+          px(static_cast<size_t>(w * h), 0) {
+        pixels::eachPixel(atlas, f, [&](float x, float y, uint32_t rgba) {
+            if (x >= 0 && y >= 0 && x < static_cast<float>(w) && y < static_cast<float>(h))
+                px[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] = rgba;
+        });
+    }
+    uint32_t at(engine::Point p) const {
+        if (p.x < 0 || p.y < 0 || p.x >= static_cast<float>(w) || p.y >= static_cast<float>(h))
+            return 0;
+        return px[static_cast<size_t>(p.y) * static_cast<size_t>(w) + static_cast<size_t>(p.x)];
+    }
+    uint32_t alphaAt(engine::Point p) const { return at(p) & 0xff; }
+};
 
 }  // namespace game::testing::pixels

@@ -207,28 +207,7 @@ TEST_F(SmoothieStepsTest, YogurtMakerLidAndCounter) {
 }
 
 namespace {
-// The art's pixels of a frame, looked up by a point in a picture's own space.
-struct FramePixels {
-    engine::render::Frame f;
-    int w, h;
-    std::vector<uint32_t> px;
-    FramePixels(const engine::render::TextureAtlas& atlas, const engine::render::Frame& frame)
-        : f(frame),
-          w(static_cast<int>(frame.width())),
-          h(static_cast<int>(frame.height())),
-          px(static_cast<size_t>(w * h), 0) {
-        pixels::eachPixel(atlas, f, [&](float x, float y, uint32_t rgba) {
-            if (x >= 0 && y >= 0 && x < static_cast<float>(w) && y < static_cast<float>(h))
-                px[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] = rgba;
-        });
-    }
-    uint32_t alphaAt(engine::Point p) const {
-        if (p.x < 0 || p.y < 0 || p.x >= static_cast<float>(w) || p.y >= static_cast<float>(h))
-            return 0;
-        return px[static_cast<size_t>(p.y) * static_cast<size_t>(w) + static_cast<size_t>(p.x)] &
-               0xff;
-    }
-};
+using pixels::FramePixels;
 
 // The share of `what`'s pixels (alpha over `floor`, in the space `space` puts them in) that
 // land where `on` (a picture on the stage) has a pixel whose alpha lies in [lo, hi].

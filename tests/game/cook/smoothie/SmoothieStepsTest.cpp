@@ -208,23 +208,7 @@ TEST_F(SmoothieStepsTest, YogurtMakerLidAndCounter) {
 
 namespace {
 using pixels::FramePixels;
-
-// The share of `what`'s pixels (alpha over `floor`, in the space `space` puts them in) that
-// land where `on` (a picture on the stage) has a pixel whose alpha lies in [lo, hi].
-float shareOn(const FramePixels& what, const engine::display::DisplayObject& space, uint32_t floor,
-              const FramePixels& on, const engine::display::DisplayObject& onPic, uint32_t lo,
-              uint32_t hi) {
-    int all = 0, in = 0;
-    for (int y = 0; y < what.h; y += 2)
-        for (int x = 0; x < what.w; x += 2) {
-            if (what.alphaAt({static_cast<float>(x), static_cast<float>(y)}) <= floor) continue;
-            ++all;
-            const auto stage = space.localToGlobal({x + 0.5f, y + 0.5f});
-            const uint32_t a = on.alphaAt(onPic.globalToLocal(stage));
-            in += a >= lo && a <= hi;
-        }
-    return all ? static_cast<float>(in) / static_cast<float>(all) : 0.f;
-}
+using pixels::shareOn;
 }  // namespace
 
 // One jar: the front's glass lies on the back's, not beside it; and the mask that the milk and

@@ -173,21 +173,48 @@ A.clip("blenderMix", (120, 140), [at([lay("roundrect", [182, 478 + 2 * k, 116, 1
                                      + dots([192, 500, 96, 80], alpha("#fff0c0", 0.6), 5, 10, k), 180, 450) for k in range(4)])
 
 # ---- L_5: fruit fillings in the pot --------------------------------------------------------
-P = (260, 96)
-A.add("potApple0000", P, pieces([20, 10, 220, 76], "appleFlesh", 12, 26, 6))
-A.add("potAppleMix0000", P, liquid([0, 0, 260, 96], "#e8b850") + pieces([20, 14, 220, 70], "#f8d880", 10, 24, 7))
-A.add("potCherry0000", P, sum((shaded("circle", [20 + 28 * k, 20 + 24 * (k % 3), 28, 28], "cherry", 2) for k in range(8)), []))
-A.add("potCherryMix0000", P, liquid([0, 0, 260, 96], "#a01028") + dots([20, 14, 220, 70], "#d02040", 8, 20, 8, "#800818"))
-A.add("potLemon0000", P, sum((fruit_half([20 + 44 * k, 24, 40, 40], "lemon", "#fff4a0") for k in range(5)), []))
-A.add("potLemonL0000", P, liquid([20, 10, 220, 76], "#fff4b0", 0.8))
-A.clip("potLemonMix", P, [liquid([0, 0, 260, 96], "#f8e060") + [lay("ellipse", [60 + 20 * k, 30, 60, 20], "#fff8c0", None)] for k in range(4)])
-A.add("potSugar0000", (120, 60), mound([10, 10, 100, 46], "sugar"))
-A.add("potBSugar0000", (120, 60), mound([10, 10, 100, 46], "brownSugar"))
-A.add("potButter0000", (90, 60), shaded("roundrect", [6, 10, 78, 44], "butter", radius=8))
-A.add("potButter20000", (90, 60), liquid([4, 10, 82, 44], "butter", 0.8))
-A.add("potCinnamon0000", (160, 60), sprinkle([6, 6, 148, 50], "#8a4a20", 18, 6, 9))
-A.add("potEgg0000", (100, 80), [lay("ellipse", [0, 0, 100, 80], alpha("eggWhite", 0.9), "#d8d0b8", 2), lay("ellipse", [30, 22, 40, 36], "yolk", darker("yolk"), 2)])
-A.add("potStarch0000", P, liquid([30, 20, 200, 60], "#f8f4e8", 0.7))
+# Everything put in the pot lies in its opening, the oval at the top of the range's pot
+# (x 100..380, y 325..385 on the screen), never on its wall below. The contents sit at
+# (240,370) and each layer at its own offset from there, so each picture is drawn in screen
+# units and its frame put round its place.
+POT_AT = (240, 370)
+OPENING = (108, 331, 264, 48)  # the part of the opening a layer may cover
+
+
+def in_pot(name, off, art, frames=None):
+    """A layer (or, with frames, a clip) at `off` from the contents, drawn in screen units."""
+    cx, cy = POT_AT[0] + off[0], POT_AT[1] + off[1]
+    ox, oy, ow, oh = OPENING
+    w = 2 * int(math.ceil(max(cx - ox, ox + ow - cx))) + 4
+    h = 2 * int(math.ceil(max(cy - oy, oy + oh - cy))) + 4
+    if frames is None:
+        A.add(name, (w, h), at(art, cx - w / 2, cy - h / 2))
+    else:
+        A.clip(name, (w, h), [at(f, cx - w / 2, cy - h / 2) for f in frames])
+
+
+def within(box, k):
+    """The box shrunk about its middle to a share k of its size."""
+    x, y, w, h = box
+    return [x + w * (1 - k) / 2, y + h * (1 - k) / 2, w * k, h * k]
+
+
+FULL = [112, 333, 256, 44]  # a filling's surface, rim to rim
+in_pot("potApple0000", (0, 0), pieces(within(FULL, 0.78), "appleFlesh", 12, 24, 6))
+in_pot("potAppleMix0000", (0, 18), liquid(FULL, "#e8b850") + pieces(within(FULL, 0.7), "#f8d880", 10, 20, 7))
+in_pot("potCherry0000", (0, 10), sum((shaded("circle", [150 + 24 * k, 336 + 10 * (k % 3), 24, 24], "cherry", 2) for k in range(8)), []))
+in_pot("potCherryMix0000", (0, 20), liquid(FULL, "#a01028") + dots(within(FULL, 0.7), "#d02040", 8, 16, 8, "#800818"))
+# The lemons start low in the opening: the juice lifts them 17 px.
+in_pot("potLemon0000", (0, 10), sum((fruit_half([148 + 38 * k, 348 + 4 * (k % 2), 34, 30], "lemon", "#fff4a0") for k in range(5)), []))
+in_pot("potLemonL0000", (0, 0), liquid(FULL, "#fff4b0", 0.8))
+in_pot("potLemonMix", (0, -10), None, [liquid(FULL, "#f8e060") + [lay("ellipse", [150 + 20 * k, 346, 60, 14], "#fff8c0", None)] for k in range(4)])
+in_pot("potSugar0000", (0, 15), mound([196, 338, 88, 30], "sugar"))
+in_pot("potBSugar0000", (0, 30), mound([192, 338, 96, 32], "brownSugar"))
+in_pot("potButter0000", (20, 30), shaded("roundrect", [228, 340, 60, 28], "butter", radius=8))
+in_pot("potButter20000", (0, 45), liquid([152, 338, 176, 34], "butter", 0.8))
+in_pot("potCinnamon0000", (0, 0), sprinkle(within(FULL, 0.7), "#8a4a20", 18, 6, 9))
+in_pot("potEgg0000", (0, 30), [lay("ellipse", [196, 335, 92, 40], alpha("eggWhite", 0.9), "#d8d0b8", 2), lay("ellipse", [226, 343, 34, 26], "yolk", darker("yolk"), 2)])
+in_pot("potStarch0000", (0, 30), liquid(within(FULL, 0.85), "#f8f4e8", 0.7))
 # The fillings' fruit heaped on its plate, each large enough to tell at a glance.
 def cherry(cx, cy, r=13):
     return [line((cx, cy - r * 0.6), (cx + r * 0.6, cy - r * 1.9), "#4a7a20", 3)] + shaded("circle", [cx - r, cy - r, 2 * r, 2 * r], "cherry", 2)
@@ -384,8 +411,17 @@ TOPS = [(FILLING[0], -1), (FILLING[1], 0), (None, 6), (FILLING[3], -3), (None, -
 for baked in (0, 1):
     for m, (fill, slits) in enumerate(TOPS):
         A.add("ovenMat%04d" % (6 * baked + m), (300, 200), pie_top([4, 4, 292, 192], BAKED if baked else "doughRolled", fill, slits))
-A.add("sievePowder0000", (200, 80), mound([10, 10, 180, 64], "sugar"))
-A.add("sievePowder0001", (200, 80), mound([10, 10, 180, 64], "#f8f0e0"))
+# The sugar heaped in the sieve's mesh: the powder sits 60 px left of and 10 px above the
+# sieve's centre, the mesh's middle 30 px right of and 10 px below the powder's, so the heap
+# lies inside the mesh and never sticks out past the sieve's rim.
+def sieve_heap(c):
+    return (shaded("ellipse", [76, 30, 108, 40], c, 2)
+            + [lay("ellipse", [100, 22, 60, 30], lighter(c, 0.3), darker(c, 0.85), 2)]
+            + sprinkle([86, 34, 88, 30], darker(c, 0.9), 8, 4, 12))
+
+
+A.add("sievePowder0000", (200, 80), sieve_heap("sugar"))
+A.add("sievePowder0001", (200, 80), sieve_heap("#f8f0e0"))
 
 # ---- cook12: the tin, its crust and fillings (L_3, L_6, L_8) -------------------------------
 T = (320, 210)
@@ -460,7 +496,9 @@ for i, top in enumerate(["frameCherryDough0000", "frameLemon0000", "framePumpkin
 # ---- cook12: the finished pie (L_10) and the slice (L_17) ----------------------------------
 for m, (fill, slits) in enumerate(TOPS):
     B.add("pie%04d" % m, (300, 200), pie_top([4, 4, 292, 192], BAKED, fill, slits))
-B.add("pieSugar0000", (260, 170), [lay("ellipse", [10, 10, 240, 150], alpha("#ffffff", 0.55), None)] + sprinkle([20, 20, 220, 130], "#ffffff", 30, 6, 40))
+# A dusting: a faint film and fine specks, so the crust and the lattice read through it.
+B.add("pieSugar0000", (260, 170), [lay("ellipse", [14, 12, 232, 146], alpha("#ffffff", 0.16), None)]
+      + dots([24, 20, 212, 130], alpha("#ffffff", 0.9), 90, 4, 40))
 B.add("pieStar0000", (90, 90), [poly([(45, 0), (56, 32), (90, 32), (62, 52), (73, 86), (45, 66), (17, 86), (28, 52), (0, 32), (34, 32)], "#f8d030", "#b08010", 3)])
 B.add("pieCheese0000", (260, 170), [line((30 + (k * 37) % 200, 30 + (k * 53) % 110), (46 + (k * 37) % 200, 36 + (k * 53) % 110), "cheese", 6) for k in range(30)])
 B.add("pieParsley0000", (260, 170), sprinkle([30, 30, 200, 110], "parsley", 24, 7, 41))
@@ -474,41 +512,94 @@ B.add("pieCutLine0000", (320, 10), guide_line([0, 0, 320, 10]))
 # 302): it lies in the lower half of its frame, its spine at the centre.
 B.add("knife0000", (260, 70), knife([0, 34, 260, 36]))
 B.add("dish0000", (360, 220), plate([0, 0, 360, 220]))
+# The slice is a wedge of the pie that was baked and finished: seen from above and in front,
+# its tip towards the player, the crust's rim along its back, the top as the pie's top (the
+# lattice over the apples, the open walnut and lemon fillings, the closed tops with their
+# slits), the sugar, cheese and parsley it was finished with, and the filling in its cut faces.
+TIP, DEPTH = (100, 112), 20
+ARC = [(14 + 172 * i / 12, 26 - 16 * math.sin(math.pi * i / 12)) for i in range(13)]
+WEDGE = ARC + [TIP]
 
 
-def slice_top(m):
-    """The slice's top as the pie's own top was (TOPS): its filling under the lattice strips or
-    the lemon, or the closed crust with its slits."""
-    fill, slits = TOPS[m]
-    top = fill or BAKED
-    out = [poly([(10, 120), (100, 10), (190, 120)], top, darker(top), 3)]
-    edge = lambda y: (10 + (120 - y) * 90 / 110 + 8, 190 - (120 - y) * 90 / 110 - 8)  # inside the two cut sides
-    if slits == -1:
-        strip = lighter(BAKED, 0.2)
-        for c, wd in ((darker(BAKED, 0.85), 13), (strip, 10)):
-            out += [line((x, 56), (x, 112), c, wd) for x in (72, 128)]
-            out += [line((edge(y)[0], y), (edge(y)[1], y), c, wd) for y in (58, 90)]
-    elif slits == -3:
-        out += lemon_wheel(100, 78, 20)
-    elif fill is None:
-        out += [line((88 + 24 * k, 62), (88 + 24 * k, 96), darker(BAKED, 0.7), 4) for k in range(2)]
+def clip_to(p1, p2, poly_pts):
+    """The part of the segment p1-p2 inside the convex polygon (clockwise or not), or None."""
+    t0, t1 = 0.0, 1.0
+    n = len(poly_pts)
+    area = sum(poly_pts[i][0] * poly_pts[(i + 1) % n][1] - poly_pts[(i + 1) % n][0] * poly_pts[i][1] for i in range(n))
+    sign = 1 if area > 0 else -1
+    dx, dy = p2[0] - p1[0], p2[1] - p1[1]
+    for i in range(n):
+        ax, ay = poly_pts[i]
+        bx, by = poly_pts[(i + 1) % n]
+        ex, ey = bx - ax, by - ay
+        # inside when the cross product has the polygon's sign
+        num = sign * (ex * (p1[1] - ay) - ey * (p1[0] - ax))
+        den = sign * (ex * dy - ey * dx)
+        if abs(den) < 1e-9:
+            if num < 0:
+                return None
+            continue
+        t = -num / den
+        if den > 0:
+            t0 = max(t0, t)
+        else:
+            t1 = min(t1, t)
+        if t0 >= t1:
+            return None
+    return (p1[0] + t0 * dx, p1[1] + t0 * dy), (p1[0] + t1 * dx, p1[1] + t1 * dy)
+
+
+def inset(pts, k):
+    cx = sum(p[0] for p in pts) / len(pts)
+    cy = sum(p[1] for p in pts) / len(pts)
+    return [(cx + (px - cx) * k, cy + (py - cy) * k) for px, py in pts]
+
+
+def slice_art(m):
+    fill, top = FILLING[m], TOPS[m][1]
+    out = []
+    # The cut faces: bottom crust, the filling, under the top's edge.
+    for a, b in ((ARC[0], TIP), (TIP, ARC[-1])):
+        out.append(poly([a, b, (b[0], b[1] + DEPTH), (a[0], a[1] + DEPTH)], fill, darker(fill), 2))
+        out.append(poly([(a[0], a[1] + DEPTH - 6), (b[0], b[1] + DEPTH - 6), (b[0], b[1] + DEPTH), (a[0], a[1] + DEPTH)],
+                        BAKED, darker(BAKED), 2))
+    closed = TOPS[m][0] is None
+    out.append(poly(WEDGE, BAKED, darker(BAKED), 3, fill2=shade(BAKED)) if closed else poly(WEDGE, fill, darker(BAKED), 3))
+    if closed:
+        out.append(highlight([46, 30, 54, 20], BAKED))
+    if m == 0:
+        out += pieces([40, 30, 120, 50], "#f8d880", 8, 18, 31)
+        for k in range(-3, 5):
+            for p1, p2 in (((20 + 34 * k, 0), (80 + 34 * k, 130)), ((200 - 20 - 34 * k, 0), (200 - 80 - 34 * k, 130))):
+                seg = clip_to(p1, p2, inset(WEDGE, 0.96))
+                if seg:
+                    out.append(line(seg[0], seg[1], darker(BAKED, 0.85), 12))
+                    out.append(line(seg[0], seg[1], lighter(BAKED, 0.2), 9))
+    elif m == 1:
+        out += dots([44, 28, 112, 46], "walnut", 6, 18, 33, darker("walnut"))
+    elif m == 3:
+        out += lemon_wheel(84, 46, 14) + lemon_wheel(116, 42, 14) + lemon_wheel(100, 74, 12)
+    elif m == 4:  # a piece of the face cut into the top
+        out += [lay("circle", [84, 40, 30, 30], darker(BAKED, 0.7), None), lay("ellipse", [70, 80, 60, 10], darker(BAKED, 0.7), None)]
     else:
-        out += [line((60, 60), (150, 60), alpha(BAKED, 0.8), 10)]
-    # What L_10 put on the pie before it was cut: sugar, the star, or cheese and parsley.
-    if m in (0, 2, 3):
-        out += sprinkle([60, 50, 80, 56], "#ffffff", 12, 5, 60 + m)
-    elif m == 4:
-        out += [poly([(100 + 20 * math.cos(math.pi / 2 + k * math.pi / 5) * (1 if k % 2 == 0 else 0.45),
-                       80 - 20 * math.sin(math.pi / 2 + k * math.pi / 5) * (1 if k % 2 == 0 else 0.45)) for k in range(10)],
+        out += [line((70 + 16 * k, 34), (74 + 14 * k, 70), darker(BAKED, 0.7), 4) for k in range(4)]
+    # The crust's rim along the back, over the top.
+    out += path(ARC, darker(BAKED, 0.8), 16)
+    out += path(ARC, BAKED, 11)
+    if m in (0, 2, 3):  # sifted sugar
+        out += dots([34, 22, 132, 60], alpha("#ffffff", 0.9), 26, 4, 44)
+    if m == 5:  # grated cheese and parsley
+        out += [line((48 + (k * 29) % 100, 30 + (k * 17) % 44), (60 + (k * 29) % 100, 34 + (k * 17) % 44), "cheese", 5) for k in range(12)]
+        out += sprinkle([46, 28, 108, 50], "parsley", 10, 6, 41)
+    if m == 4:  # the star laid on before it was cut
+        out += [poly([(100 + 18 * math.cos(math.pi / 2 + k * math.pi / 5) * (1 if k % 2 == 0 else 0.45),
+                       50 - 18 * math.sin(math.pi / 2 + k * math.pi / 5) * (1 if k % 2 == 0 else 0.45)) for k in range(10)],
                      "#f8d030", "#b08010", 2)]
-    elif m == 5:
-        out += [line((62 + (k * 23) % 76, 62 + (k * 17) % 40), (72 + (k * 23) % 76, 66 + (k * 17) % 40), "cheese", 5) for k in range(8)]
-        out += sprinkle([60, 54, 80, 50], "parsley", 10, 6, 66)
-    return out + [lay("roundrect", [4, 110, 192, 26], BAKED, darker(BAKED), 3, radius=12)]
+    return out
 
 
 for m in range(len(FILLING)):
-    B.add("piePiece%04d" % m, (200, 140), slice_top(m))
+    B.add("piePiece%04d" % m, (200, 140), slice_art(m))
 for t, art in enumerate([[lay("ellipse", [10, 10, 60, 40], "cream", darker("cream", 0.8), 2)],
                          shaded("ellipse", [10, 10, 60, 44], "walnut"),
                          shaded("circle", [16, 10, 44, 44], "cherry"),

@@ -50,9 +50,10 @@ A.add("cubeTray0000", (420, 200), tray([0, 0, 420, 200], "#a8d8f0") + [lay("roun
 A.add("cubeTrayMilk0000", (88, 70), [lay("roundrect", [0, 0, 88, 70], "milk", "#d8d8d0", 2, radius=10)])
 # The cooler's tray waits at (240,360) before it goes in: 110 high, so its top (305) stays
 # below the progress bar.
-CELLS = [[16 + 68 * (k % 4), 12 + 45 * (k // 4), 62, 41] for k in range(8)]
-A.clip("coolerMat", (300, 110), [tray([0, 0, 300, 110], "#a8d8f0") + [lay("roundrect", c, "milk", "#d8d8d0", 2, radius=8) for c in CELLS],
-                                 tray([0, 0, 300, 110], "#a8d8f0") + sum((shaded("roundrect", c, "#f8fcff", 2, radius=8) for c in CELLS), [])])
+# 260 wide, so the shut cooler door (280 wide) hides it whole.
+CELLS = [[14 + 59 * (k % 4), 12 + 45 * (k // 4), 54, 41] for k in range(8)]
+A.clip("coolerMat", (260, 110), [tray([0, 0, 260, 110], "#a8d8f0") + [lay("roundrect", c, "milk", "#d8d8d0", 2, radius=8) for c in CELLS],
+                                 tray([0, 0, 260, 110], "#a8d8f0") + sum((shaded("roundrect", c, "#f8fcff", 2, radius=8) for c in CELLS), [])])
 
 # ---- I_5: the yogurt bowl; I_6: the yogurt maker ------------------------------------------
 # The yogurt bowl seen from a little above: the back is the body, the rim and the inside; the
@@ -83,11 +84,16 @@ A.clip("yogurtBtn", (90, 90), [button([4, 4, 82, 82], "#c04060"), button([4, 4, 
 # ---- I_7: the blender ---------------------------------------------------------------------
 A.add("mixerB0000", (220, 300), [lay("roundrect", [10, 0, 200, 220], alpha("glass", 0.6), "#80a8c0", 4, radius=20)]
       + machine([0, 220, 220, 80], "#e04848"))
-A.add("mixerF0000", (190, 230), [lay("roundrect", [0, 0, 190, 230], alpha("glass", 0.25), "#80a8c0", 3, radius=18),
-                                 line((20, 20), (30, 200), "#ffffffa0", 8)])
+# The back (centred at (240,480)) holds the jar's glass at x 140..340, y 330..550 on the
+# screen, over the machine's base. The front (centred at (222,430)) is the same glass seen
+# through, its outline on the back's, so there is one jar.
+A.add("mixerF0000", (236, 240), [lay("roundrect", [36, 20, 200, 220], alpha("glass", 0.25), "#80a8c0", 3, radius=20),
+                                 line((56, 40), (66, 214), "#ffffffa0", 8)])
 A.add("mixerC0000", (210, 50), shaded("roundrect", [0, 0, 210, 50], "#404850", radius=14))
-A.add("mixerMask0000", (170, 200), [lay("roundrect", [0, 0, 170, 200], "#ffffff", None, radius=16)])
-A.add("mixerMilk0000", (170, 200), [lay("rect", [0, 110, 170, 90], alpha("milk", 0.95), None), lay("ellipse", [0, 96, 170, 28], "#ffffff", "#e0e0d8", 2)])
+# The mask's top left lies at (156,397): it ends at y 547, at the jar's floor, so what fills
+# the jar never runs down over the base. The milk is thin enough to show the fruit in it.
+A.add("mixerMask0000", (170, 200), [lay("roundrect", [0, 0, 170, 150], "#ffffff", None, radius=16)])
+A.add("mixerMilk0000", (170, 200), [lay("rect", [0, 70, 170, 80], alpha("milk", 0.75), None), lay("ellipse", [0, 56, 170, 28], alpha("#ffffff", 0.85), "#e0e0d8", 2)])
 MIX = ["#f07890", "#f8c040", "#8060c0", "#f8d880"]
 for letter, c in zip("abcd", MIX):
     A.clip(letter + "MixerMixture", (170, 200), [[lay("rect", [0, 60, 170, 140], c, None), lay("ellipse", [0, 44 + 6 * (k % 2), 170, 32], lighter, darker(c), 2)]

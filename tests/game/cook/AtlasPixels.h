@@ -1,14 +1,17 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "BuildPaths.h"
 #include "engine/core/Geom.h"
+#include "engine/display/DisplayObject.h"
 #include "engine/media/PictureCodec.h"
 #include "engine/render/TextureAtlas.h"
 
@@ -61,4 +64,42 @@ inline engine::Rect opaqueBox(const engine::render::TextureAtlas& atlas,
     return {l, t, r - l, b - t};
 }
 
+// A frame's pixels, looked up by a point in the space of a picture showing it (0 outside).
+struct FramePixels {
+    engine::render::Frame f;
+    int w, h;
+    std::vector<uint32_t> px;
+    FramePixels(const engine::render::TextureAtlas& atlas, const engine::render::Frame& frame)
+        : f(frame),
+          w(static_cast<int>(frame.width())),
+          h(static_cast<int>(frame.height())),
+          px(static_cast<size_t>(w * h), 0) {
+        pixels::eachPixel(atlas, f, [&](float x, float y, uint32_t rgba) {
+            if (x >= 0 && y >= 0 && x < static_cast<float>(w) && y < static_cast<float>(h))
+                px[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] = rgba;
+        });
+    }
+    uint32_t at(engine::Point p) const {
+        if (p.x < 0 || p.y < 0 || p.x >= static_cast<float>(w) || p.y >= static_cast<float>(h))
+            return 0;
+        return px[static_cast<size_t>(p.y) * static_cast<size_t>(w) + static_cast<size_t>(p.x)];
+    }
+    uint32_t alphaAt(engine::Point p) const { return at(p) & 0xff; }
+};
+// The share of `what`'s pixels (alpha over `floor`, in the space `space` puts them in) that
+// land where `on` (a picture on the stage) has a pixel whose alpha lies in [lo, hi].
+inline float shareOn(const FramePixels& what, const engine::display::DisplayObject& space,
+                     uint32_t floor, const FramePixels& on,
+                     const engine::display::DisplayObject& onPic, uint32_t lo, uint32_t hi) {
+    int all = 0, in = 0;
+    for (int y = 0; y < what.h; y += 2)
+        for (int x = 0; x < what.w; x += 2) {
+            if (what.alphaAt({static_cast<float>(x), static_cast<float>(y)}) <= floor) continue;
+            ++all;
+            const auto stage = space.localToGlobal({x + 0.5f, y + 0.5f});
+            const uint32_t a = on.alphaAt(onPic.globalToLocal(stage));
+            in += a >= lo && a <= hi;
+        }
+    return all ? static_cast<float>(in) / static_cast<float>(all) : 0.f;
+}
 }  // namespace game::testing::pixels

@@ -134,7 +134,7 @@ struct Shut {
 const Shut SHUT[] = {
     {2, 0, {"C_3"}, "moldB0000", "ovenDoor"},      {9, 0, {"J_3"}, "ironBowl000", "ovenDoor"},
     {9, 1, {"J_3"}, "ironBowl000", "ovenDoor"},    {9, 2, {"J_3"}, "ironBowl000", "ovenDoor"},
-    {9, 4, {"J_12"}, "ironBowl000", "coolerDoor"},
+    {9, 4, {"J_12"}, "ironBowl000", "coolerDoor"}, {8, 0, {"I_4"}, "coolerMat", "coolerDoor"},
 };
 }  // namespace
 
@@ -334,8 +334,7 @@ TEST_P(FryerOilTest, ThePieceUnderTheOilShowsThroughIt) {
     const auto [shop, menu, name] = GetParam();
     cookDish(shop, menu, {name});
     play();
-    ASSERT_TRUE(until([&] { return running(name) && nowAct() == "fryfMat"; }))
-        << playerResult;
+    ASSERT_TRUE(until([&] { return running(name) && nowAct() == "fryfMat"; })) << playerResult;
     auto* step = now();
     auto* oil = sight::find(*step, "panOil0000");
     auto* piece = sight::find(*step, "panFMat00000");

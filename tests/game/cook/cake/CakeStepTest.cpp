@@ -2,9 +2,12 @@
 // (or by the player that follows the guides where only the outcome matters).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 
+#include "game/Assets.h"
 #include "game/cook/Recipe_J/RecipeJ_1.h"
 #include "game/cook/Recipe_J/RecipeJ_11.h"
 #include "game/cook/Recipe_J/RecipeJ_13.h"
@@ -17,6 +20,7 @@
 #include "game/cook/kit/GuidedTool.h"
 #include "game/cook/material/ChocoObj.h"
 #include "game/objects/ani/CharAni.h"
+#include "tests/game/cook/AtlasPixels.h"
 #include "tests/game/cook/burger/BurgerFixture.h"
 
 namespace game::testing {
@@ -286,15 +290,69 @@ TEST_P(CakePlatingTest, EachDollopFitsItsTapSquareAndTheDustingOrSyrupCoversTheT
         EXPECT_LE(b.bottom(), e.y + half) << "dollop " << i;
     }
     if (plan.coat < 0) return;
-    // The cake's top face: the upper part of its picture, as wide as the cake.
-    const auto cake = j13.cake->getBounds(nullptr);
-    const auto coat = j13.shown[static_cast<size_t>(plan.coat)]->getBounds(nullptr);
+    // The cake's top face: the upper part of its picture's paint, as wide as the cake.
+    auto painted = [atlas = Assets::getAtlasCook(9)](const engine::display::Image& img) {
+        const auto b = pixels::opaqueBox(*atlas, img.frame());
+        const auto a = img.localToGlobal({b.left(), b.top()});
+        const auto z = img.localToGlobal({b.right(), b.bottom()});
+        return engine::Rect{a.x, a.y, z.x - a.x, z.y - a.y};
+    };
+    const auto cake = painted(*j13.cake);
+    const auto coat = painted(*j13.shown[static_cast<size_t>(plan.coat)]);
     EXPECT_LE(coat.left(), cake.left() + 0.1f * cake.width);
     EXPECT_GE(coat.right(), cake.right() - 0.1f * cake.width);
     EXPECT_LE(std::abs(coat.top() - cake.top()), 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Menus, CakePlatingTest, ::testing::Range(0, 6));
+
+namespace {
+// HLS lightness of an RGBA pixel, 0..1.
+float lightness(uint32_t rgba) {
+    const float r = static_cast<float>(rgba >> 24 & 0xff),
+                g = static_cast<float>(rgba >> 16 & 0xff), b = static_cast<float>(rgba >> 8 & 0xff);
+    return (std::max({r, g, b}) + std::min({r, g, b})) / 510.f;
+}
+}  // namespace
+
+// Every topping, dollop and topper lies on the cake's top face, not on its side: up the
+// cake's picture from its foot, the side's outline, then the side, then the top's front edge
+// (its outline, darker than the coat); what is laid has its middle above that edge.
+TEST_P(CakePlatingTest, EverythingLaidLiesOnTheCakesTop) {
+    const int menu = GetParam();
+    cake(menu, {"J_13"});
+    auto& j13 = step<cook::RecipeJ_13>("J_13");
+    play();
+    ASSERT_TRUE(until([&] { return j13.nowAct() == "showBtn" && j13.comBtn->visible(); }, 120))
+        << ::testing::PrintToString(playerLog());
+    stopPlayer();
+    auto atlas = Assets::getAtlasCook(9);
+    const pixels::FramePixels coat(*atlas, j13.cake->frame());
+    const float coatLight = lightness(coat.at({coat.w / 2.f, 40}));
+    auto dark = [&](uint32_t px) { return (px & 0xff) > 128 && lightness(px) < 0.87f * coatLight; };
+    // The top's front edge at a column of the cake's picture, or -1.
+    auto frontEdge = [&](float x) {
+        float y = static_cast<float>(coat.h) - 1;
+        while (y > 0 && (coat.alphaAt({x, y}) <= 128)) --y;
+        for (bool (*phase)(bool) :
+             {+[](bool d) { return d; }, +[](bool d) { return !d; }, +[](bool d) { return d; }})
+            while (y > 0 && phase(dark(coat.at({x, y})))) --y;
+        return y > 0 ? y : -1.f;
+    };
+    std::vector<engine::display::Image*> laid;
+    for (auto& e : j13.shown) laid.push_back(e.get());
+    laid.push_back(j13.topper.get());
+    for (auto* pic : laid) {
+        const auto box = pixels::opaqueBox(*atlas, pic->frame());
+        ASSERT_FALSE(box.empty()) << pic->frame().name;
+        const auto mid = j13.cake->globalToLocal(
+            pic->localToGlobal({box.x + box.width / 2, box.y + box.height / 2}));
+        const float edge = frontEdge(std::floor(mid.x));
+        EXPECT_GT(edge, 0) << pic->frame().name << " beside the cake";
+        EXPECT_LT(mid.y, edge) << pic->frame().name << " on the cake's side, " << mid.y - edge
+                               << " px below the top's front edge";
+    }
+}
 
 TEST_F(CakeStepTest, TheSecondToppingOfMenuZeroLaysThreePictures) {
     cake(0, {"J_13"});

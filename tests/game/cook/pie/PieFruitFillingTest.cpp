@@ -1,10 +1,13 @@
 // The fruit filling in the pot and the filling laid into the crust: the menus' action lists,
 // the layers' raise rule, the melting's ticks and what each filling leaves in view.
 #include <map>
+#include <set>
 
 #include "engine/core/Juggler.h"
+#include "game/Assets.h"
 #include "game/cook/ProgressObj.h"
 #include "game/cook/ani/GuideAni.h"
+#include "tests/game/cook/AtlasPixels.h"
 #include "tests/game/cook/Sight.h"
 #include "tests/game/cook/pie/PieFillingFixture.h"
 
@@ -81,6 +84,55 @@ TEST_F(PieFruitFillingTest, AppleFillingLeavesOnlyTheFillingAndTheMeltedButter) 
     EXPECT_FLOAT_EQ(s.butter2->alpha(), 1);
     EXPECT_GT(depth(s, *s.appleMix), depth(s, *s.apple));
 }
+
+// Whatever each menu puts in the pot lies in the pot's opening (the oval of its top 60 px),
+// not on its wall below: looked at on the art's pixels as each action hands on to the next.
+class PieFillingInPotTest : public PieFruitFillingTest,
+                            public ::testing::WithParamInterface<int> {};
+
+TEST_P(PieFillingInPotTest, WhatGoesInLiesInThePotsOpening) {
+    {
+        const int menu = GetParam();
+        cookPie(menu, {"L_5", "L_6"});
+        auto& s = step<RecipeL_5>("L_5");
+        const auto pot = pixels::opaqueBox(*Assets::getAtlasToolR(), s.vessel->frame());
+        const auto o = s.vessel->localToGlobal({pot.x, pot.y});
+        const engine::Rect opening{o.x, o.y, pot.width, 60};
+        auto atlas = Assets::getAtlasCook(PIE);
+        std::set<std::string> seen, outside;
+        auto look = [&](const std::string& act) {
+            for (int i = 0; i < s.contents->numChildren(); ++i) {
+                auto* l = dynamic_cast<engine::display::Image*>(s.contents->getChildAt(i));
+                if (!l || !l->visible() || l->alpha() < 0.3f) continue;
+                const auto b = pixels::opaqueBox(*atlas, l->frame());
+                const auto a = l->localToGlobal({b.left(), b.top()});
+                const auto z = l->localToGlobal({b.right(), b.bottom()});
+                seen.insert(l->frame().name);
+                if (a.x < opening.left() || z.x > opening.right() || a.y < opening.top() - 4 ||
+                    z.y > opening.bottom() + 2)
+                    outside.insert(act + ": " + l->frame().name + " at y " +
+                                   std::to_string(static_cast<int>(a.y)) + ".." +
+                                   std::to_string(static_cast<int>(z.y)));
+            }
+        };
+        play();
+        std::string last;
+        ASSERT_TRUE(until(
+            [&] {
+                if (!running("L_5")) return true;
+                if (nowAct() != last) look(last), last = nowAct();
+                return false;
+            },
+            150));
+        EXPECT_EQ(playerResult, "");
+        EXPECT_GE(seen.size(), 4u);
+        for (const auto& f : outside)
+            ADD_FAILURE() << f << ", the opening y " << opening.top() << ".." << opening.bottom();
+        stopPlayer();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FruitMenus, PieFillingInPotTest, ::testing::Values(0, 2, 3));
 
 // Cherry: no melting, so no steam and no boil; the cherries, egg, sugar and starch stay under
 // the filling, which the plain stir brings in over 100 moves whatever their direction.

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 #include "game/Assets.h"
 #include "game/cook/kit/ToolAction.h"
 #include "tests/game/cook/AtlasPixels.h"
+#include "tests/game/cook/Sight.h"
 #include "tests/game/cook/pie/PieFixture.h"
 
 namespace game::testing {
@@ -157,6 +159,76 @@ TEST_F(PieOvenTest, TheKnifeSlidesTipFirstAlongEachStroke) {
             << "stroke " << k << ": handle to tip (" << dx << "," << dy << ")";
     }
 }
+
+// The sugar heaped in the sieve lies inside the sieve's picture, not sticking out past its rim;
+// sifted onto the pie it dusts it: the crust and the lattice stay in sight under it.
+TEST_F(PieOvenTest, TheSugarLiesInTheSieveAndDustsThePie) {
+    cookPie(0, {"L_10", "L_17"});
+    auto& l10 = step<cook::RecipeL_10>("L_10");
+    play();
+    ASSERT_TRUE(until([&] { return l10.nowAct() == "sieve"; }, 10));
+    wait(0.4);
+    stopPlayer();
+    auto* sieve = sight::find(l10, "sieve0000");
+    auto* powder = sight::find(l10, "sievePowder", true);
+    ASSERT_TRUE(sieve && powder);
+    const pixels::FramePixels heap(*Assets::getAtlasCook(11), powder->frame());
+    const pixels::FramePixels mesh(*Assets::getAtlasToolS(), sieve->frame());
+    EXPECT_GE(pixels::shareOn(heap, *powder, 64, mesh, *sieve, 129, 255), 0.98f)
+        << "the sugar sticks out of the sieve";
+    auto atlas = Assets::getAtlasCook(12);
+    const pixels::FramePixels pie(*atlas, l10.pie->frame()), sugar(*atlas, l10.sugar->frame());
+    // Under a third opaque nearly everywhere: specks, not a sheet.
+    EXPECT_LE(pixels::shareOn(pie, *l10.pie, 128, sugar, *l10.sugar, 86, 255), 0.15f)
+        << "the sugar washes the pie out";
+}
+
+namespace {
+// Opaque pixels of a frame by colour, 32 levels a channel: share of the frame's opaque pixels.
+std::map<uint32_t, float> colours(const engine::render::TextureAtlas& atlas,
+                                  const engine::render::Frame& f) {
+    std::map<uint32_t, float> out;
+    float n = 0;
+    pixels::eachPixel(atlas, f, [&](float, float, uint32_t rgba) {
+        if ((rgba & 0xff) < 200) return;
+        ++out[(rgba >> 29) << 6 | ((rgba >> 21) & 7) << 3 | ((rgba >> 13) & 7)];
+        ++n;
+    });
+    for (auto& [k, v] : out) v /= n;
+    return out;
+}
+}  // namespace
+
+class PieSliceTest : public PieFixture, public ::testing::WithParamInterface<int> {};
+
+// The slice on the dish is of the pie that was baked and cut: most of it is drawn in the pie's
+// own colours, and every colour that marks the pie (its crust, its lattice, its open filling)
+// shows on the slice.
+TEST_P(PieSliceTest, TheSliceIsOfThePieThatWasMade) {
+    const int menu = GetParam();
+    cookPie(menu, {"L_10", "L_17"});
+    auto& l10 = step<cook::RecipeL_10>("L_10");
+    auto& l17 = step<cook::RecipeL_17>("L_17");
+    auto atlas = Assets::getAtlasCook(12);
+    const auto pie = colours(*atlas, l10.pie->frame());
+    play();
+    ASSERT_TRUE(until([&] { return l17.nowAct() == "showBtn" || l17.nowAct() == "addMat"; }, 60))
+        << playerResult;
+    const auto slice = colours(*atlas, l17.piece->frame());
+    float inPie = 0;
+    for (const auto& [c, share] : slice)
+        if (auto it = pie.find(c); it != pie.end() && it->second >= 0.02f) inPie += share;
+    EXPECT_GE(inPie, 0.5f) << "the slice is drawn in other colours than the pie";
+    for (const auto& [c, share] : pie) {
+        if (share < 0.05f) continue;
+        auto it = slice.find(c);
+        EXPECT_GE(it == slice.end() ? 0.f : it->second, 0.005f)
+            << "colour " << std::hex << c << std::dec << " of " << share * 100
+            << "% of the pie is not on the slice";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Menus, PieSliceTest, ::testing::Range(0, 6));
 
 class PieFinishTest : public PieFixture, public ::testing::WithParamInterface<int> {};
 

@@ -1,10 +1,13 @@
 // The smoothie shop's step scenes run by the real controller: the rules that tell them apart.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "game/Assets.h"
 #include "game/cook/ProgressObj.h"
 #include "game/cook/ani/GuideAni.h"
 #include "game/ui/PopBase.h"
+#include "tests/game/cook/AtlasPixels.h"
 #include "tests/game/cook/smoothie/SmoothieFixture.h"
 
 namespace game::testing {
@@ -201,6 +204,27 @@ TEST_F(SmoothieStepsTest, YogurtMakerLidAndCounter) {
     harness().move(99, 540);
     harness().up(99, 540);
     EXPECT_TRUE(until([&] { return ended("I_6"); }, 5));
+}
+
+namespace {
+using pixels::FramePixels;
+using pixels::shareOn;
+}  // namespace
+
+// One jar: the front's glass lies on the back's, not beside it; and the mask that the milk and
+// the mixture fill lies on the jar's glass, never on the machine's base below it.
+TEST_F(SmoothieStepsTest, TheBlenderIsOneJarAndItsContentsStayInIt) {
+    cookSmoothie(0, {"I_7", "I_8"});
+    auto& s = step<RecipeI_7>("I_7");
+    auto atlas = Assets::getAtlasCook(8);
+    const FramePixels back(*atlas, s.back->frame()), front(*atlas, s.front->frame());
+    const FramePixels mask(*atlas, atlas->getFrame("mixerMask0000"));
+    // The back's glass is see-through; its outline and the machine are opaque.
+    EXPECT_GE(shareOn(front, *s.front, 32, back, *s.back, 17, 255), 0.98f)
+        << "the front's glass beside the back's";
+    EXPECT_GE(shareOn(mask, *s.jar, 128, back, *s.back, 17, 249), 0.97f)
+        << "the jar's contents run outside its glass";
+    EXPECT_GT(shareOn(back, *s.back, 17, back, *s.back, 17, 255), 0.99f) << "the art unread";
 }
 
 class SmoothieMenuTest : public SmoothieFixture, public ::testing::WithParamInterface<int> {};

@@ -799,8 +799,16 @@ TEST(ArtManifests, ThePlatedSliceIsASliceOfThePieBakedAndCut) {
                 top = fill;
         }
         ASSERT_FALSE(top.empty()) << pie;
+        // The slice's widest surface is the pie's top (its cut faces are drawn under it).
         const auto& slice = frameOf(f, piece);
-        EXPECT_EQ(firstFill(slice), top) << piece;
+        std::string sliceTop;
+        double widest = 0;
+        for (const auto& l : slice.value("layers", nlohmann::json::array())) {
+            const std::string shape = l.value("shape", ""), fill = l.value("fill", "none");
+            if ((shape != "ellipse" && shape != "polygon") || fill == "none") continue;
+            if (const double a = layerBox(l).area(); a > widest) widest = a, sliceTop = fill;
+        }
+        EXPECT_EQ(sliceTop, top) << piece;
         int laid = 0;
         for (const auto& l : slice.value("layers", nlohmann::json::array()))
             if (l.value("shape", "") == "line" && strips.count(l.value("fill", ""))) ++laid;

@@ -4,6 +4,8 @@
 // without the layer, and the pixels that differ are most of the layer's own paint. A layer under
 // the vessel's front or under the stirring arrow changes few of them.
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -57,14 +59,36 @@ bool guideUp(cook::CookObj& c) {
 }
 }  // namespace
 
-class GuideSightTest : public ShellFixture, public ::testing::WithParamInterface<Under> {};
+// A dish cooked by the guide-following player on offscreen GL, looked at when the test says.
+class PotLookFixture : public ShellFixture {
+  protected:
+    // Cooks `d` until `look` (called each frame with the controller and its step) answers true;
+    // false when the GL stage cannot be made. `result` is the player's verdict.
+    bool cookUntil(const Dish& d,
+                   const std::function<bool(cook::CookObj&, cook::kit::KitStep&)>& look) {
+        makeGame();
+        std::string error;
+        if (!lookOnGl(_harness, _game, &error)) {
+            ADD_FAILURE() << error;
+            return false;
+        }
+        looks = std::make_unique<cook::LookChecks>(harness().app().renderer());
+        result = cookByGuides(harness(), *_game, d, {}, [&] {
+            auto* screen = dynamic_cast<screens::InCook*>(_game->screen("cook"));
+            auto* c = screen ? screen->cookObj() : nullptr;
+            auto* step = c ? dynamic_cast<cook::kit::KitStep*>(c->nowScene()) : nullptr;
+            return !(step && look(*c, *step));
+        });
+        return true;
+    }
+    std::unique_ptr<cook::LookChecks> looks;
+    std::string result;
+};
+
+class GuideSightTest : public PotLookFixture, public ::testing::WithParamInterface<Under> {};
 
 TEST_P(GuideSightTest, WhatWasAddedShowsUnderTheNextGuide) {
     const Under& u = GetParam();
-    makeGame();
-    std::string error;
-    ASSERT_TRUE(lookOnGl(_harness, _game, &error)) << error;
-    cook::LookChecks looks(harness().app().renderer());
     bool looked = false;
     std::vector<std::string> faults;
     auto look = [&](cook::CookObj& c, cook::RecipeStep& step) {
@@ -75,10 +99,10 @@ TEST_P(GuideSightTest, WhatWasAddedShowsUnderTheNextGuide) {
                 faults.push_back(std::string(name) + " not shown");
                 continue;
             }
-            const std::vector<uint8_t> alone = looks.picture(*layer);
-            const std::vector<uint8_t> with = looks.picture(c);
+            const std::vector<uint8_t> alone = looks->picture(*layer);
+            const std::vector<uint8_t> with = looks->picture(c);
             layer->setVisible(false);
-            const std::vector<uint8_t> without = looks.picture(c);
+            const std::vector<uint8_t> without = looks->picture(c);
             layer->setVisible(true);
             int paint = 0, seen = 0;
             for (size_t i = 0; i < static_cast<size_t>(W * H); ++i) {
@@ -92,17 +116,13 @@ TEST_P(GuideSightTest, WhatWasAddedShowsUnderTheNextGuide) {
                                  std::to_string(paint) + " px seen");
         }
     };
-    const std::string result = cookByGuides(harness(), *_game, u.dish, {}, [&] {
-        auto* screen = dynamic_cast<screens::InCook*>(_game->screen("cook"));
-        auto* c = screen ? screen->cookObj() : nullptr;
-        auto* step = c && c->state() == cook::CookObj::State::Running
-                         ? dynamic_cast<cook::kit::KitStep*>(c->nowScene())
-                         : nullptr;
-        if (!step || step->stepName() != u.step || step->nowAct() != u.next || !guideUp(*c))
-            return true;
-        look(*c, *step);
-        return false;
-    });
+    ASSERT_TRUE(cookUntil(u.dish, [&](cook::CookObj& c, cook::kit::KitStep& step) {
+        if (c.state() != cook::CookObj::State::Running || step.stepName() != u.step ||
+            step.nowAct() != u.next || !guideUp(c))
+            return false;
+        look(c, step);
+        return true;
+    }));
     ASSERT_TRUE(looked) << u.step << " " << u.next << " never came with a guide: " << result;
     EXPECT_TRUE(faults.empty()) << u.step << " at " << u.next << ": "
                                 << ::testing::PrintToString(faults);
@@ -111,6 +131,95 @@ TEST_P(GuideSightTest, WhatWasAddedShowsUnderTheNextGuide) {
 INSTANTIATE_TEST_SUITE_P(Steps, GuideSightTest, ::testing::ValuesIn(UNDER),
                          [](const ::testing::TestParamInfo<Under>& i) {
                              return std::string(i.param.step) + "_" + i.param.next;
+                         });
+
+}  // namespace game::testing
+
+namespace game::testing {
+
+namespace {
+struct Through {
+    Dish dish;
+    const char* step;
+    const char* after;  // looked at once this action is over
+    std::vector<const char*> pieces;
+    std::vector<const char*> over;  // what is poured or stirred over them
+};
+
+const std::vector<const char*> RICE_CAKES = {"widePotMMat00000", "widePotMMat10000",
+                                             "widePotMMat20000", "widePotMMat30000"};
+const Through THROUGH[] = {
+    // the rice cakes, fish cakes, cabbage and eggs under the red sauce, then under the stirred
+    // sauce over it
+    {{5, 0}, "F_3", "sauce", RICE_CAKES, {"widePotSauce0000"}},
+    {{5, 0}, "F_3", "waterMix", RICE_CAKES, {"widePotSauce0000", "widePotWaterMix0000"}},
+};
+
+// Of the contrast a piece makes in the frame, the share at least that it keeps with what lies
+// over it.
+constexpr float READS = 0.4f;
+}  // namespace
+
+class ReadThroughTest : public PotLookFixture, public ::testing::WithParamInterface<Through> {};
+
+// What is poured over pieces in a pot lets them read through it: the frame drawn with and
+// without a piece differs, with the sauce over it, by most of what it differs without the sauce.
+TEST_P(ReadThroughTest, ThePiecesReadThroughWhatLiesOverThem) {
+    const Through& t = GetParam();
+    bool during = false, looked = false;
+    std::vector<std::string> faults;
+    auto look = [&](cook::CookObj& c, cook::RecipeStep& step) {
+        looked = true;
+        std::vector<engine::display::DisplayObject*> over;
+        for (const char* name : t.over)
+            if (auto* o = sight::find(step, name))
+                over.push_back(o);
+            else
+                faults.push_back(std::string(name) + " not shown");
+        // The contrast piece `p` makes in the frame, with or without what lies over it.
+        auto contrast = [&](engine::display::DisplayObject& p, bool covered) {
+            for (auto* o : over) o->setVisible(covered);
+            const std::vector<uint8_t> with = looks->picture(c);
+            p.setVisible(false);
+            const std::vector<uint8_t> without = looks->picture(c);
+            p.setVisible(true);
+            for (auto* o : over) o->setVisible(true);
+            double sum = 0;
+            for (size_t i = 0; i < with.size(); ++i)
+                if (i % 4 != 3) sum += std::abs(with[i] - without[i]);
+            return sum;
+        };
+        for (const char* name : t.pieces) {
+            auto* piece = sight::find(step, name);
+            if (!piece) {
+                faults.push_back(std::string(name) + " not shown");
+                continue;
+            }
+            const double bare = contrast(*piece, false), kept = contrast(*piece, true);
+            if (bare <= 0 || kept < READS * bare)
+                faults.push_back(std::string(name) + ": " +
+                                 std::to_string(bare > 0 ? kept / bare : 0.0) + " of its contrast");
+        }
+    };
+    ASSERT_TRUE(cookUntil(t.dish, [&](cook::CookObj& c, cook::kit::KitStep& step) {
+        if (step.stepName() != t.step) return false;
+        // The last action is over once the step is being cleared.
+        if (step.nowAct() == t.after && c.state() == cook::CookObj::State::Running) {
+            during = true;
+            return false;
+        }
+        if (!during) return false;
+        look(c, step);
+        return true;
+    }));
+    ASSERT_TRUE(looked) << t.step << " " << t.after << " never ended: " << result;
+    EXPECT_TRUE(faults.empty()) << t.step << " after " << t.after << ": "
+                                << ::testing::PrintToString(faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pots, ReadThroughTest, ::testing::ValuesIn(THROUGH),
+                         [](const ::testing::TestParamInfo<Through>& i) {
+                             return std::string(i.param.step) + "_" + i.param.after;
                          });
 
 }  // namespace game::testing

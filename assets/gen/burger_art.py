@@ -265,6 +265,20 @@ for f, k in enumerate([0, 1, 2, 3, 4, 5, 6, 7, 10, 11, 12, 13, 14, 15, 16]):
     layers += K.fit(art((0, 0, PIECES[k][0][0], PIECES[k][0][1]), fill), [0, 0, PIECES[k][0][0], PIECES[k][0][1]],
                     [12, 12, 76, 76])
     frame("decoPic%04d" % f, (100, 100), layers)
+def sauce_drizzle(fill):
+    turns = [(14, 30), (44, 78), (76, 26), (108, 80), (140, 28), (172, 78), (202, 36)]
+    edge = K.darker(fill, 0.75)
+    out = []
+    for colour, width in ((edge, 14), (fill, 9)):
+        out += [line(turns[k], turns[k + 1], colour, width) for k in range(len(turns) - 1)]
+        out += [ell((x - width / 2, y - width / 2, width, width), colour, "none", 0) for x, y in turns]
+    for x, y in turns[1::2]:
+        out += [line((x, y), (x, y + 18), edge, 9), line((x, y), (x, y + 18), fill, 5),
+                ell((x - 6, y + 14, 12, 12), fill, edge, 2)]
+    return out + [line((t[0] + 4, t[1] - 2), (u[0] - 4, u[1] - 2), K.lighter(fill, 0.5), 2)
+                  for t, u in zip(turns[::2], turns[1::2])]
+
+
 SAUCES = [("KETCHUP", "#d82818"), ("MUSTARD", "#f0c020"), ("BBQ", "#7a3010"), ("MAYO", "#fff8e0")]
 for n, (name, fill) in enumerate(SAUCES):
     # The squeeze bottle in the sauce's own colour, a drop of it beside.
@@ -273,8 +287,10 @@ for n, (name, fill) in enumerate(SAUCES):
           + [K.poly([(62, 40), (94, 40), (82, 22), (74, 22)], "#f4f4f0", "#808080", 2),
              K.line((78, 22), (78, 10), "#f4f4f0", 5)]
           + K.shaded("ellipse", (112, 104, 34, 24), fill, 2))
-    frame("sauce%04d" % n, (216, 124), [ell((4, 14, 208, 96), fill + "e0", "#40200060", 2)]
-          + [ell((14 + 40 * k, 60 + 24 * (k % 2), 36, 40), fill, "none", 0) for k in range(5)])
+    # Squeezed over the filling in a zigzag, drops hanging from its low turns: the filling shows
+    # between its lines, and under the top bun (its edge near y 87 of this picture) only the
+    # drops reach.
+    frame("sauce%04d" % n, (216, 124), sauce_drizzle(fill))
     frame("creamTong%04d" % n, (110, 210), [rr((38, 0, 22, 140), "#b0b8c0", "#404850", 3, 8),
                                             ell((18, 120, 60, 60), fill, "#402000", 3),
                                             rr((28, 180, 40, 28), "#606870", "#303438", 2, 6)])

@@ -11,6 +11,7 @@
 
 #include "game/cook/CookObj.h"
 #include "game/cook/LookChecks.h"
+#include "game/cook/Recipe_E/RecipeE_6.h"
 #include "game/cook/ani/GuideAni.h"
 #include "game/cook/kit/KitStep.h"
 #include "game/screens/InCook.h"
@@ -220,6 +221,53 @@ TEST_P(ReadThroughTest, ThePiecesReadThroughWhatLiesOverThem) {
 INSTANTIATE_TEST_SUITE_P(Pots, ReadThroughTest, ::testing::ValuesIn(THROUGH),
                          [](const ::testing::TestParamInfo<Through>& i) {
                              return std::string(i.param.step) + "_" + i.param.after;
+                         });
+
+}  // namespace game::testing
+
+namespace game::testing {
+
+constexpr float BUN_Y = 440;  // where the top bun comes to rest
+
+class BurgerSauceSightTest : public PotLookFixture, public ::testing::WithParamInterface<int> {};
+
+// The painted sauce lies over the burger's filling as a drizzle, not a lid: once it is done (the
+// top bun about to fall), it covers at most a sixteenth of the filling's paint that the bun
+// leaves in sight (a blob over the stack's top hid a seventh of it, the lettuce under the bun's
+// edge among it).
+TEST_P(BurgerSauceSightTest, TheSauceLeavesTheFillingInSight) {
+    const int menu = GetParam();
+    float covered = -1;
+    ASSERT_TRUE(cookUntil({4, menu}, [&](cook::CookObj& c, cook::kit::KitStep& step) {
+        auto* e6 = dynamic_cast<cook::RecipeE_6*>(&step);
+        if (!e6 || step.nowAct() != "breadT") return false;
+        const std::vector<uint8_t> filling = looks->picture(*e6->matSp);
+        const std::vector<uint8_t> with = looks->picture(c);
+        e6->sauce->setVisible(false);
+        const std::vector<uint8_t> without = looks->picture(c);
+        e6->sauce->setVisible(true);
+        // What the top bun leaves in sight once it has fallen to its place.
+        const engine::Rect bun = sight::painted(*e6->breadT);
+        const float edge = bun.bottom() + (BUN_Y - e6->breadT->y());
+        int paint = 0, under = 0;
+        for (size_t i = 0; i < static_cast<size_t>(W * H); ++i) {
+            if (filling[i * 4 + 3] < OPAQUE || static_cast<float>(i / W) < edge) continue;
+            ++paint;
+            int d = 0;
+            for (size_t k = 0; k < 3; ++k) d += std::abs(with[i * 4 + k] - without[i * 4 + k]);
+            if (d >= DIFFERS) ++under;
+        }
+        covered = paint ? static_cast<float>(under) / static_cast<float>(paint) : 1.f;
+        return true;
+    }));
+    ASSERT_GE(covered, 0) << "E_6 never came to its top bun: " << result;
+    EXPECT_LE(covered, 1.f / 16) << "menu " << menu
+                                 << ": the sauce covers that much of the filling";
+}
+
+INSTANTIATE_TEST_SUITE_P(Menus, BurgerSauceSightTest, ::testing::Range(0, 6),
+                         [](const ::testing::TestParamInfo<int>& i) {
+                             return "menu" + std::to_string(i.param);
                          });
 
 }  // namespace game::testing

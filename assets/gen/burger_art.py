@@ -247,9 +247,10 @@ def pickle(box, c):
 
 PIECES = [  # id: size, fill, drawing
     # Sizes let every layer show beside the ones stacked on it: the mains and the fried egg are
-    # wide and deep, the bacon strips hang out at both sides, the toppings over them are small.
+    # wide and deep, the bacon strips peek out a little at both sides of the bun (230 wide), the
+    # toppings over them are small.
     ((230, 55), "#7a3a18", bulgogi), ((246, 96), "#5a2010", grilled(lambda b, c: K.meat(b, c, "#c08060"))),
-    ((116, 40), "#f0a0a0", ham), ((300, 26), "#a04020", lambda b, c: K.bacon_strip(b, c, "#e0a070")),
+    ((116, 40), "#f0a0a0", ham), ((262, 26), "#a04020", lambda b, c: K.bacon_strip(b, c, "#e0a070")),
     ((230, 60), "#d89040", grilled(K.chunk)), ((210, 50), "#f8d840", pineapple),
     ((80, 50), "shrimpDone", K.shrimp), ((66, 30), "#e03828", tomato_slice), ((62, 28), "#e84838", tomato_slice),
     ((66, 28), "#d83020", tomato_slice), ((226, 56), "#fffff0", fried_egg), ((250, 26), "#50b040", lettuce),

@@ -177,7 +177,11 @@ A.add("panCucumber0000", W, sauce_pieces("cucumber", 1, (238, 507), "ellipse"))
 A.add("panPine0000", W, sauce_pieces("pineapple", 2, (239, 495), "chunk"))
 A.add("panOnion0000", W, sauce_pieces("onion", 3, (245, 492), "chunk"))
 A.add("panSesame0000", W, sprinkle([40, 30, 180, 90], "sesame", 24, 6, 46))
-A.add("panTangsu0000", W, liquid([10, 10, 240, 130], "sweetSour") + pieces([30, 20, 200, 100], "pineapple", 5, 24, 47) + pieces([30, 20, 200, 100], "carrot", 5, 20, 48))
+# The finished sauce holds every piece dropped in, where it lay, glazed.
+SAUCE_ITEMS = [("carrot", "circle"), ("cucumber", "ellipse"), ("pineapple", "chunk"), ("onion", "chunk")]
+A.add("panTangsu0000", W, liquid([10, 10, 240, 130], "sweetSour")
+      + sum((sauce_pieces(c, k, (240, 503), shape) for k, (c, shape) in enumerate(SAUCE_ITEMS)), [])
+      + [lay("ellipse", [10, 10, 240, 130], alpha("sweetSour", 0.2), None)])
 
 # ---- K_15: the two dishes on one serving plate --------------------------------------------
 # The tray both dishes stand on (the drop target), the left dish centred near x 168, the right

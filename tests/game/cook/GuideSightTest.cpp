@@ -82,6 +82,24 @@ class PotLookFixture : public ShellFixture {
         });
         return true;
     }
+    // Cooks `d` until action `after` of step `name` is over (the next one armed, or the step
+    // being cleared), then calls `look` once; whether it came to that.
+    bool cookPast(const Dish& d, const std::string& name, const std::string& after,
+                  const std::function<void(cook::CookObj&, cook::kit::KitStep&)>& look) {
+        bool during = false, looked = false;
+        const bool made = cookUntil(d, [&](cook::CookObj& c, cook::kit::KitStep& step) {
+            if (step.stepName() != name) return false;
+            if (step.nowAct() == after && c.state() == cook::CookObj::State::Running) {
+                during = true;
+                return false;
+            }
+            if (!during) return false;
+            look(c, step);
+            looked = true;
+            return true;
+        });
+        return made && looked;
+    }
     std::unique_ptr<cook::LookChecks> looks;
     std::string result;
 };
@@ -167,10 +185,8 @@ class ReadThroughTest : public PotLookFixture, public ::testing::WithParamInterf
 // without a piece differs, with the sauce over it, by most of what it differs without the sauce.
 TEST_P(ReadThroughTest, ThePiecesReadThroughWhatLiesOverThem) {
     const Through& t = GetParam();
-    bool during = false, looked = false;
     std::vector<std::string> faults;
     auto look = [&](cook::CookObj& c, cook::RecipeStep& step) {
-        looked = true;
         std::vector<engine::display::DisplayObject*> over;
         for (const char* name : t.over)
             if (auto* o = sight::find(step, name))
@@ -202,18 +218,8 @@ TEST_P(ReadThroughTest, ThePiecesReadThroughWhatLiesOverThem) {
                                  std::to_string(bare > 0 ? kept / bare : 0.0) + " of its contrast");
         }
     };
-    ASSERT_TRUE(cookUntil(t.dish, [&](cook::CookObj& c, cook::kit::KitStep& step) {
-        if (step.stepName() != t.step) return false;
-        // The last action is over once the step is being cleared.
-        if (step.nowAct() == t.after && c.state() == cook::CookObj::State::Running) {
-            during = true;
-            return false;
-        }
-        if (!during) return false;
-        look(c, step);
-        return true;
-    }));
-    ASSERT_TRUE(looked) << t.step << " " << t.after << " never ended: " << result;
+    ASSERT_TRUE(cookPast(t.dish, t.step, t.after, look))
+        << t.step << " " << t.after << " never ended: " << result;
     EXPECT_TRUE(faults.empty()) << t.step << " after " << t.after << ": "
                                 << ::testing::PrintToString(faults);
 }
@@ -268,6 +274,69 @@ TEST_P(BurgerSauceSightTest, TheSauceLeavesTheFillingInSight) {
 INSTANTIATE_TEST_SUITE_P(Menus, BurgerSauceSightTest, ::testing::Range(0, 6),
                          [](const ::testing::TestParamInfo<int>& i) {
                              return "menu" + std::to_string(i.param);
+                         });
+
+}  // namespace game::testing
+
+namespace game::testing {
+
+namespace {
+struct Kept {
+    Dish dish;
+    const char* step;
+    const char* after;  // looked at once this action is over
+    std::vector<const char*> pieces;
+};
+const Kept KEPT[] = {
+    // the sweet and sour sauce's carrot, cucumber, pineapple and onion, once the second stir has
+    // brought in the finished sauce over them
+    {{10, 2},
+     "K_14",
+     "tangsuMix2",
+     {"panCarrot20000", "panCucumber0000", "panPine0000", "panOnion0000"}},
+};
+constexpr int LIKE = 90;       // sum of channel differences within which a colour is the piece's
+constexpr float KEEPS = 0.5f;  // of a piece's paint, at least, still in its colours
+}  // namespace
+
+class FinishedLookTest : public PotLookFixture, public ::testing::WithParamInterface<Kept> {};
+
+// What a stir turns into a finished look still shows the pieces put in before it: where each
+// piece lies, the frame mostly keeps that piece's colours.
+TEST_P(FinishedLookTest, ThePiecesPutInStayInTheFinishedLook) {
+    const Kept& k = GetParam();
+    std::vector<std::string> faults;
+    auto look = [&](cook::CookObj& c, cook::kit::KitStep& step) {
+        const std::vector<uint8_t> frame = looks->picture(c);
+        for (const char* name : k.pieces) {
+            auto* piece = sight::find(step, name);
+            if (!piece) {
+                faults.push_back(std::string(name) + " not shown");
+                continue;
+            }
+            const std::vector<uint8_t> alone = looks->picture(*piece);
+            int paint = 0, like = 0;
+            for (size_t i = 0; i < static_cast<size_t>(W * H); ++i) {
+                if (alone[i * 4 + 3] < 250) continue;
+                ++paint;
+                int d = 0;
+                for (size_t j = 0; j < 3; ++j) d += std::abs(frame[i * 4 + j] - alone[i * 4 + j]);
+                if (d <= LIKE) ++like;
+            }
+            if (paint == 0 || static_cast<float>(like) < KEEPS * static_cast<float>(paint))
+                faults.push_back(std::string(name) + ": " + std::to_string(like) + " of " +
+                                 std::to_string(paint) + " px in its colours");
+        }
+    };
+    ASSERT_TRUE(cookPast(k.dish, k.step, k.after, look))
+        << k.step << " " << k.after << " never ended: " << result;
+    EXPECT_TRUE(faults.empty()) << k.step << " after " << k.after << ": "
+                                << ::testing::PrintToString(faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stirs, FinishedLookTest, ::testing::ValuesIn(KEPT),
+                         [](const ::testing::TestParamInfo<Kept>& i) {
+                             return std::string(i.param.step) + "_" + i.param.after;
                          });
 
 }  // namespace game::testing

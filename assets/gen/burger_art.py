@@ -250,9 +250,10 @@ def pickle(box, c):
 
 PIECES = [  # id: size, fill, drawing
     # Sizes let every layer show beside the ones stacked on it: the mains and the fried egg are
-    # wide and deep, the bacon strips hang out at both sides, the toppings over them are small.
+    # wide and deep, the bacon strips peek out a little at both sides of the bun (230 wide), the
+    # toppings over them are small.
     ((230, 55), "#7a3a18", bulgogi_side), ((246, 96), "#5a2010", grilled(lambda b, c: K.meat(b, c, "#c08060"))),
-    ((116, 40), "#f0a0a0", ham), ((300, 26), "#a04020", lambda b, c: K.bacon_strip(b, c, "#e0a070")),
+    ((116, 40), "#f0a0a0", ham), ((262, 26), "#a04020", lambda b, c: K.bacon_strip(b, c, "#e0a070")),
     ((230, 60), "#d89040", grilled(K.chunk)), ((210, 50), "#f8d840", pineapple),
     ((80, 50), "shrimpDone", K.shrimp), ((66, 30), "#e03828", tomato_slice), ((62, 28), "#e84838", tomato_slice),
     ((66, 28), "#d83020", tomato_slice), ((226, 56), "#fffff0", fried_egg), ((250, 26), "#50b040", lettuce),
@@ -268,6 +269,20 @@ for f, k in enumerate([0, 1, 2, 3, 4, 5, 6, 7, 10, 11, 12, 13, 14, 15, 16]):
     layers += K.fit(art((0, 0, PIECES[k][0][0], PIECES[k][0][1]), fill), [0, 0, PIECES[k][0][0], PIECES[k][0][1]],
                     [12, 12, 76, 76])
     frame("decoPic%04d" % f, (100, 100), layers)
+def sauce_drizzle(fill):
+    turns = [(14, 30), (44, 78), (76, 26), (108, 80), (140, 28), (172, 78), (202, 36)]
+    edge = K.darker(fill, 0.75)
+    out = []
+    for colour, width in ((edge, 14), (fill, 9)):
+        out += [line(turns[k], turns[k + 1], colour, width) for k in range(len(turns) - 1)]
+        out += [ell((x - width / 2, y - width / 2, width, width), colour, "none", 0) for x, y in turns]
+    for x, y in turns[1::2]:
+        out += [line((x, y), (x, y + 18), edge, 9), line((x, y), (x, y + 18), fill, 5),
+                ell((x - 6, y + 14, 12, 12), fill, edge, 2)]
+    return out + [line((t[0] + 4, t[1] - 2), (u[0] - 4, u[1] - 2), K.lighter(fill, 0.5), 2)
+                  for t, u in zip(turns[::2], turns[1::2])]
+
+
 SAUCES = [("KETCHUP", "#d82818"), ("MUSTARD", "#f0c020"), ("BBQ", "#7a3010"), ("MAYO", "#fff8e0")]
 for n, (name, fill) in enumerate(SAUCES):
     # The squeeze bottle in the sauce's own colour, a drop of it beside.
@@ -276,8 +291,10 @@ for n, (name, fill) in enumerate(SAUCES):
           + [K.poly([(62, 40), (94, 40), (82, 22), (74, 22)], "#f4f4f0", "#808080", 2),
              K.line((78, 22), (78, 10), "#f4f4f0", 5)]
           + K.shaded("ellipse", (112, 104, 34, 24), fill, 2))
-    frame("sauce%04d" % n, (216, 124), [ell((4, 14, 208, 96), fill + "e0", "#40200060", 2)]
-          + [ell((14 + 40 * k, 60 + 24 * (k % 2), 36, 40), fill, "none", 0) for k in range(5)])
+    # Squeezed over the filling in a zigzag, drops hanging from its low turns: the filling shows
+    # between its lines, and under the top bun (its edge near y 87 of this picture) only the
+    # drops reach.
+    frame("sauce%04d" % n, (216, 124), sauce_drizzle(fill))
     frame("creamTong%04d" % n, (110, 210), [rr((38, 0, 22, 140), "#b0b8c0", "#404850", 3, 8),
                                             ell((18, 120, 60, 60), fill, "#402000", 3),
                                             rr((28, 180, 40, 28), "#606870", "#303438", 2, 6)])

@@ -3,6 +3,9 @@
 dough and machine, the boiled noodles, the wok contents of the spicy seafood soup, the black
 bean sauce and the fried rice, the battered pork and its sweet and sour sauce, the paste and
 starch bowls, and the two-dish plating."""
+import math
+import random
+
 from artkit import (Atlas, alpha, bowl_back, bowl_front, chunk, darker, dots, dough_disc, fish_slice, fit,
                     guide_line, highlight, lay, leaf, line, liquid, machine, meat, mound, mussel, noodles,
                     pieces, plate, poly, rice, shaded, shrimp, sprinkle)
@@ -141,12 +144,44 @@ A.add("bowlStarch0000", (140, 200), mound([10, 8, 120, 44], "#f8f4e8"), trim=Tru
 A.clip("panFMeat", (70, 54), [chunk([4, 4, 62, 46], "#f4e8c8", 41), chunk([4, 4, 62, 46], "cutletDone", 41)])
 A.clip("oilAni", (80, 60), [dots([0, 0, 80, 60], alpha("#fff8d0", 0.8), 5 + k, 10, 50 + k, "#e0c060") for k in range(3)])
 A.clip("panTangsuWater", W, [liquid([10, 10, 240, 130], "water", 0.6), liquid([10, 10, 240, 130], "#c87040", 0.8), liquid([10, 10, 240, 130], "sweetSour")])
-A.add("panCarrot20000", W, layer(pieces, "carrot", 8, 30, 42))
-A.add("panCucumber0000", W, layer(pieces, "cucumber", 8, 30, 43))
-A.add("panOnion0000", W, layer(pieces, "onion", 8, 30, 44))
-A.add("panPine0000", W, layer(pieces, "pineapple", 8, 30, 45))
+
+
+def sauce_slots():
+    """Where K_14's dropped pieces lie on the stage: on the sauce above the pan's front (its top
+    at y 524), in the hollow of the stirring arrow shown at (240,495) or clear outside its ring
+    (56 to 74 px out), so the arrow of the stir that follows covers none of them."""
+    out = []
+    for y in range(448, 516, 17):
+        for x in range(120, 361, 20):
+            r = math.hypot(x - 240, y - 495)
+            if ((x - 240) / 110) ** 2 + ((y - 505) / 60) ** 2 <= 1 and (r <= 43 or r >= 88):
+                out.append((x, y))
+    return out
+
+
+def sauce_pieces(colour, k, at, shape):
+    """Every fourth slot, from the k-th, as pieces of `colour` in a layer centred at `at`, each a
+    little off its slot."""
+    rnd = random.Random(60 + k)
+    out = []
+    for n, (x, y) in enumerate(sauce_slots()[k::4]):
+        fx = x - at[0] + W[0] / 2 + rnd.uniform(-2, 2)
+        fy = y - at[1] + W[1] / 2 + rnd.uniform(-2, 2)
+        box = [fx - 12, fy - 9, 24, 19]
+        out += chunk(box, colour, 70 + 5 * k + n, 2) if shape == "chunk" else shaded(shape, box, colour, 2, light=(n % 3 == 0))
+    return out
+
+
+A.add("panCarrot20000", W, sauce_pieces("carrot", 0, (240, 485), "circle"))
+A.add("panCucumber0000", W, sauce_pieces("cucumber", 1, (238, 507), "ellipse"))
+A.add("panPine0000", W, sauce_pieces("pineapple", 2, (239, 495), "chunk"))
+A.add("panOnion0000", W, sauce_pieces("onion", 3, (245, 492), "chunk"))
 A.add("panSesame0000", W, sprinkle([40, 30, 180, 90], "sesame", 24, 6, 46))
-A.add("panTangsu0000", W, liquid([10, 10, 240, 130], "sweetSour") + pieces([30, 20, 200, 100], "pineapple", 5, 24, 47) + pieces([30, 20, 200, 100], "carrot", 5, 20, 48))
+# The finished sauce holds every piece dropped in, where it lay, glazed.
+SAUCE_ITEMS = [("carrot", "circle"), ("cucumber", "ellipse"), ("pineapple", "chunk"), ("onion", "chunk")]
+A.add("panTangsu0000", W, liquid([10, 10, 240, 130], "sweetSour")
+      + sum((sauce_pieces(c, k, (240, 503), shape) for k, (c, shape) in enumerate(SAUCE_ITEMS)), [])
+      + [lay("ellipse", [10, 10, 240, 130], alpha("sweetSour", 0.2), None)])
 
 # ---- K_15: the two dishes on one serving plate --------------------------------------------
 # The tray both dishes stand on (the drop target), the left dish centred near x 168, the right

@@ -80,12 +80,14 @@ A.clip("potMussel", (60, 44), [mussel([2, 4, 56, 36], False), mussel([2, 4, 56, 
 
 # ---- the sauce pan -------------------------------------------------------------------------
 P = (180, 180)
-A.add("frypanKetchup0000", P, liquid([2, 2, 176, 176], "sauce", 0.95))
-A.add("frypanMilk0000", P, liquid([2, 2, 176, 176], "cream", 0.95))
-A.add("frypanNoodle0000", P, noodles([22, 30, 136, 120], "pasta", 8))
-A.add("frypanSalt20000", P, sprinkle([28, 28, 124, 124], "#ffffff", 18, 6, 34))
-A.add("frypanPepper20000", P, sprinkle([28, 28, 124, 124], "blackPepper", 20, 5, 35))
-A.add("frypanCheese0000", P, sprinkle([28, 28, 124, 124], "#fff4c0", 24, 7, 36))
+# The sauce and milk are as wide as the sauce they become, which keeps inside the pan's lip.
+A.add("frypanKetchup0000", P, liquid([12, 12, 156, 156], "sauce", 0.95), trim=True)
+A.add("frypanMilk0000", P, liquid([12, 12, 156, 156], "cream", 0.95), trim=True)
+# Dropped in at 1.2 times its size, it still lies above the pan's lip.
+A.add("frypanNoodle0000", P, noodles([26, 34, 128, 112], "pasta", 8), trim=True)
+A.add("frypanSalt20000", P, sprinkle([28, 28, 124, 124], "#ffffff", 18, 6, 34), trim=True)
+A.add("frypanPepper20000", P, sprinkle([28, 28, 124, 124], "blackPepper", 20, 5, 35), trim=True)
+A.add("frypanCheese0000", P, sprinkle([28, 28, 124, 124], "#fff4c0", 24, 7, 36), trim=True)
 A.add("noodle0000", CARRY, bowl_of(noodles([30, 30, 130, 100], "pasta", 7)))
 
 # The sauce pieces (dropped by the cards) and the cards, a seasoning card showing its tool.
@@ -137,8 +139,8 @@ def dropped():
 
 # The tongs turn the finished look round the contents' centre: a piece whose place lies farther
 # out than this (less its own half size) is drawn nearer the middle, so at any turn it stays on
-# the pan's floor, inside its rim.
-TURN = 100  # RecipeD_12::TURN_REACH
+# the pan's floor, above the lip of its front (80 px below the middle).
+TURN = 78  # RecipeD_12::TURN_REACH
 
 
 def inward(x, y, sc):
@@ -158,8 +160,9 @@ def sauce_pieces(m):
 
 DROPPED = dropped()
 for m, base in enumerate(SAUCE):
-    sauce = liquid([27, 27, 176, 176], base)
-    A.clip("pastarMat%d" % m, PAN, [sauce + sauce_pieces(m), sauce + noodles([49, 57, 132, 116], "pasta", 6, m) + sauce_pieces(m)])
+    sauce = liquid([37, 37, 156, 156], base)
+    A.clip("pastarMat%d" % m, PAN, [sauce + sauce_pieces(m), sauce + noodles([49, 57, 132, 116], "pasta", 6, m) + sauce_pieces(m)],
+           trim=True)
 
 def bottle(c, cap="#303030"):
     return (shaded("roundrect", [20, 16, 30, 44], c, radius=8) + shaded("roundrect", [28, 4, 14, 14], cap, 2, light=False, radius=4))

@@ -68,14 +68,20 @@ A.add("bowlWheat0000", (2 * R, 2 * R), in_disc(R, shaded("circle", [4, 4, 2 * R 
                                                + [lay("ellipse", [34, 10, 104, 54], lighter("flour", 0.6), darker("flour", 0.9), 2)]
                                                + keep_in_disc(R, [[d] for d in dots([20, 14, 132, 60], "#e0d8c8", 14, 5, 1)])))
 A.add("bowlWheatMix0000", (2 * R, 2 * R), stirred(R, "dough", [[d] for d in dots([16, 16, 140, 140], "#fff8e8", 16, 12, 1)]))
-# The heaps and the egg lie off the middle, so each one laid shows an edge of its own.
-A.add("bowlSugar0000", (2 * R, 2 * R), in_disc(R, mound([96, 22, 60, 34], "sugar") + sprinkle([106, 36, 38, 14], "#c8d4e4", 6, 5, 3)))
+# The heaps, the butter and the egg lie off the middle, so each one laid shows an edge of its own,
+# and all of them in the hollow of the stirring arrow that shows at (240,520), above the bowl's
+# front (from y 527): in L_11 the contents' middle is (240,545), a 172 px layer's corner
+# (154,459) on the stage.
+A.add("bowlSugar0000", (2 * R, 2 * R), in_disc(R, mound([98, 25, 36, 28], "sugar") + sprinkle([103, 40, 26, 10], "#c8d4e4", 6, 4, 3)))
 A.add("bowlSalt0000", (84, 84), in_disc(42, mound([20, 26, 44, 26], "#f4f6f8") + sprinkle([26, 38, 32, 12], "#a8b4c0", 6, 4, 2)))
-A.add("bowlButter0000", (82, 82), in_disc(41, shaded("roundrect", [15, 14, 52, 32], "butter", radius=7)
-                                          + [lay("roundrect", [17, 15, 48, 10], lighter("butter", 0.5), None, radius=5)]))
+# Laid at (45,-10) in L_11 (32,-8 in L_1), its frame as large as turns about the contents' middle
+# allow: the pat lies in the frame's top left corner, between the heaps.
+A.add("bowlButter0000", (90, 90), shaded("roundrect", [2, 2, 19, 12], "butter", radius=3)
+      + [lay("roundrect", [3, 3, 17, 4], lighter("butter", 0.5), None, radius=2)])
 for n in range(2):
-    A.add("bowlEgg%d0000" % n, (124, 124), in_disc(62, [lay("ellipse", [18, 8, 62, 32], alpha("eggWhite", 0.95), "#d8d0b8", 2),
-                                                        lay("ellipse", [34, 12, 26, 22], "yolk", darker("yolk"), 2), highlight([39, 15, 8, 6], "yolk")]))
+    # Laid at (15,20): the egg lies up and left of its place, just above the bowl's front.
+    A.add("bowlEgg%d0000" % n, (124, 124), in_disc(62, [lay("ellipse", [29, 8, 36, 16], alpha("eggWhite", 0.95), "#d8d0b8", 2),
+                                                        lay("ellipse", [39, 10, 16, 11], "yolk", darker("yolk"), 2), highlight([43, 12, 5, 4], "yolk")]))
 # The lump and the rolled sheet; the sheet is also the top crust cut on the board (L_7).
 A.clip("woodDough", (300, 244), [dough_disc([70, 52, 160, 140]), dough_disc([4, 4, 292, 236], "doughRolled", rolled=True)])
 
@@ -262,12 +268,16 @@ def scattered(box, n, seed, w):
 
 
 # The bowl's contents are discs that turn (see L_1): heaps laid off the middle, batters full.
-A.add("bowlBSugar0000", (2 * R, 2 * R), in_disc(R, mound([16, 22, 60, 34], "brownSugar") + sprinkle([26, 36, 38, 14], "#8a5020", 6, 5, 12)))
-A.add("bowlSyrup0000", (2 * R, 2 * R), in_disc(R, [lay("ellipse", [42, 30, 88, 34], alpha("caramel", 0.9), darker("caramel", 0.8), 2),
-                                                   lay("ellipse", [60, 34, 30, 8], alpha(lighter("caramel", 0.6), 0.8))]))
+# The brown sugar's heap beside the white one, the syrup poured between them (see the heaps of L_1).
+A.add("bowlBSugar0000", (2 * R, 2 * R), in_disc(R, mound([38, 25, 36, 28], "brownSugar") + sprinkle([43, 40, 26, 10], "#8a5020", 6, 4, 12)))
+A.add("bowlSyrup0000", (2 * R, 2 * R), in_disc(R, [lay("ellipse", [62, 41, 48, 14], alpha("caramel", 0.9), darker("caramel", 0.8), 2),
+                                                   lay("ellipse", [72, 43, 16, 4], alpha(lighter("caramel", 0.6), 0.8))]))
 A.add("bowlDough0000", (2 * R, 2 * R), stirred(R, "#d8a060"))
 A.add("bowlCinnamon0000", (2 * R, 2 * R), keep_in_disc(R, [[d] for d in sprinkle([20, 8, 132, 64], "#8a4a20", 26, 6, 13)]))
-A.add("bowlWalnut0000", (2 * R, 2 * R), keep_in_disc(R, scattered([30, 14, 112, 48], 14, 21, 28)))
+# The walnuts lie in the hollow of the second stir's arrow (its middle at (86,61) of the layer),
+# above the bowl's front.
+HOLLOW = [(x, y) for y in range(26, 61, 16) for x in range(42, 131, 22) if math.hypot(x - 86, y - 61) <= 40]
+A.add("bowlWalnut0000", (2 * R, 2 * R), in_disc(R, sum((walnut(x + 3 * (k % 2), y, 24) for k, (x, y) in enumerate(HOLLOW)), [])))
 A.add("bowlWalnutMix0000", (2 * R, 2 * R), stirred(R, "#9a5a2a", scattered([14, 14, 144, 144], 30, 22, 24)))
 # The walnuts heaped on their plate.
 A.clip("bowlMat0", (150, 110), [plate([0, 40, 150, 70]) + sum((walnut(x, y, 32) for x, y in ((42, 62), (75, 66), (108, 62), (58, 44), (92, 44), (75, 26))), [])])

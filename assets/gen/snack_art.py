@@ -73,8 +73,12 @@ A.add("widePotB0000", (400, 200), shaded("roundrect", [0, 30, 400, 170], "red", 
          lay("ellipse", [14, 8, 372, 134], darker("red", 0.55), None)])
 A.add("widePotF0000", (400, 110), pot_front([0, 45, 400, 65], "red"), trim=True)
 A.add("widePotWater0000", (360, 110), liquid([20, 5, 320, 80], "water", 0.5), trim=True)
-A.add("widePotSauce0000", (360, 110), liquid([20, 5, 320, 80], "gochujang", 0.7), trim=True)  # the pieces show through
-A.add("widePotWaterMix0000", (360, 110), liquid([20, 5, 320, 80], "#d8401e", 0.6), trim=True)  # the rice cakes show through
+# The sauce and then the stirred sauce lie over the pieces: thin enough, one over the other, that
+# the rice cakes read through both as cakes coated in sauce; the sauce shows as such by its rim.
+A.add("widePotSauce0000", (360, 110), liquid([20, 5, 320, 80], "gochujang", 0.35)
+      + [lay("ellipse", [20, 5, 320, 80], "none", darker("gochujang", 0.8), 4)], trim=True)
+A.add("widePotWaterMix0000", (360, 110), liquid([20, 5, 320, 80], "#d8401e", 0.3)
+      + [lay("ellipse", [20, 5, 320, 80], "none", "#b8300e", 5)], trim=True)
 WIDE = [lambda b: sum((tteok([b[0] + 12 + 60 * (k % 4), b[1] + 8 + 30 * (k // 4), 56, 22]) for k in range(8)), []),
         lambda b: sum((fish_cake([b[0] + 20 + 70 * (k % 3), b[1] + 10 + 30 * (k // 3), 62, 26]) for k in range(6)), []),
         lambda b: pieces(b, "cabbage", 6, 40, 7) + pieces(b, "leek", 5, 30, 8),

@@ -26,8 +26,8 @@ class RecipeD_12 : public kit::StoveStep {
     // The contents lie at this stage place; the pieces' places are the stage's.
     static constexpr engine::Point CONTENTS_AT{240, 500};
     // How far from the contents' middle a piece may reach and stay on the pan's floor at any
-    // turn of the tongs.
-    static constexpr float TURN_REACH = 100;
+    // turn of the tongs: the lip of the pan's front lies 80 px below that middle.
+    static constexpr float TURN_REACH = 78;
     struct Card {
         int frame = 0;
         std::string seasoning;  // empty: an ingredient card

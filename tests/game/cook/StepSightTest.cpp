@@ -240,27 +240,41 @@ const Turn TURNS[] = {
     {3, 0, {"D_12"}, "tongs", "frypan0000", "frypanF0000"},
 };
 
-// How far (in stage px) the oval inscribed in any shown layer's paint reaches outside `box`,
-// each layer as the contents' turn has placed it.
-float reachOut(engine::display::DisplayObject& o, const engine::Rect& box) {
+// The most that `far(p)` gives for the points `p` of the oval inscribed in the paint of any
+// shown picture under `o` (each as the contents' turn has placed it, in stage px), with the
+// frame of the picture that gave it.
+template <class Far>
+float farthest(engine::display::DisplayObject& o, Far far, std::string* which = nullptr) {
     if (!o.visible() || o.alpha() < 0.5f) return 0;
     float out = 0;
     if (auto* img = dynamic_cast<engine::display::Image*>(&o)) {
         const auto& f = img->frame();
         const float cx = f.offsetX + f.region.width / 2, cy = f.offsetY + f.region.height / 2;
-        for (int k = 0; k < 24; ++k) {
-            const double a = k * 2 * 3.14159265358979323846 / 24;
-            const auto p =
-                img->localToGlobal({cx + static_cast<float>(std::cos(a)) * f.region.width / 2,
-                                    cy + static_cast<float>(std::sin(a)) * f.region.height / 2});
-            out = std::max({out, box.x - p.x, p.x - box.right(), box.y - p.y, p.y - box.bottom()});
+        for (int k = 0; k < 36; ++k) {
+            const double a = k * 2 * 3.14159265358979323846 / 36;
+            out = std::max(out, far(img->localToGlobal(
+                                    {cx + static_cast<float>(std::cos(a)) * f.region.width / 2,
+                                     cy + static_cast<float>(std::sin(a)) * f.region.height / 2})));
         }
+        if (which && out > 0) *which = f.name;
         return out;
     }
     if (auto* c = dynamic_cast<engine::display::DisplayObjectContainer*>(&o))
-        for (int i = 0; i < c->numChildren(); ++i)
-            out = std::max(out, reachOut(*c->getChildAt(i), box));
+        for (int i = 0; i < c->numChildren(); ++i) {
+            std::string name;
+            if (const float n = farthest(*c->getChildAt(i), far, &name); n > out) {
+                out = n;
+                if (which) *which = name;
+            }
+        }
     return out;
+}
+
+// How far (in stage px) any shown layer's paint reaches outside `box`.
+float reachOut(engine::display::DisplayObject& o, const engine::Rect& box) {
+    return farthest(o, [&](engine::Point p) {
+        return std::max({0.f, box.x - p.x, p.x - box.right(), box.y - p.y, p.y - box.bottom()});
+    });
 }
 }  // namespace
 
@@ -294,6 +308,69 @@ INSTANTIATE_TEST_SUITE_P(Stirs, TurnedContentsTest, ::testing::ValuesIn(TURNS),
                          [](const ::testing::TestParamInfo<Turn>& i) {
                              return i.param.steps.front() + "_" + i.param.act + "_menu" +
                                     std::to_string(i.param.menu);
+                         });
+
+namespace {
+// The pan's rim as its pictures draw it: an oval round (cx, cy), `a` wide each side, `up` above
+// and `down` below.
+struct Rim {
+    float cx, cy, a, up, down;
+};
+// How far (in stage px) any shown picture's paint under `o` reaches out of the rim.
+float outOfRim(engine::display::DisplayObject& o, const Rim& rim, std::string& which) {
+    return farthest(
+        o,
+        [&](engine::Point p) {
+            const float dx = p.x - rim.cx, dy = p.y - rim.cy;
+            const float s = std::hypot(dx / rim.a, dy / (dy < 0 ? rim.up : rim.down));
+            return s > 1 ? std::hypot(dx, dy) * (1 - 1 / s) : 0.f;
+        },
+        &which);
+}
+}  // namespace
+
+class PastaRimTest : public SightFixture, public ::testing::WithParamInterface<int> {};
+
+// The pasta's sauce and its pieces lie on the pan's floor, inside the lip of its front, from the
+// tongs' start through both stirs, at rest and at every turn: a rectangle round the pan would
+// let a piece hang over the lip, where the front no longer hides it.
+TEST_P(PastaRimTest, EveryPieceStaysInsideThePansRim) {
+    const int menu = GetParam();
+    cookDish(3, menu, {"D_12"});
+    play();
+    ASSERT_TRUE(until([&] { return running("D_12") && nowAct() == "tongs"; })) << playerResult;
+    // The tongs gather the pieces first.
+    wait(0.3);
+    auto* layers = dynamic_cast<cook::kit::VesselLayers*>(now());
+    ASSERT_TRUE(layers && layers->contents);
+    auto* back = sight::find(*now(), "frypan0000");
+    auto* front = sight::find(*now(), "frypanF0000");
+    ASSERT_TRUE(back && front);
+    // The floor of the pan's picture lies 30 px inside its sides and 25 inside its top; below,
+    // the lip of the front ends the floor in sight.
+    const engine::Rect b = sight::painted(*back), f = sight::painted(*front);
+    const Rim rim{b.x + b.width / 2, b.y + b.height / 2, b.width / 2 - 30, b.height / 2 - 25,
+                  f.bottom() - (b.y + b.height / 2)};
+    float worst = 0, turned = 0;
+    std::string when;
+    ASSERT_TRUE(until([&] {
+        turned = std::max(turned, std::abs(layers->contents->rotation()));
+        std::string what;
+        if (const float o = outOfRim(*layers->contents, rim, what); o > worst) {
+            worst = o;
+            when = what + " in " + nowAct() + " turned " +
+                   std::to_string(layers->contents->rotation());
+        }
+        return !running("D_12") ||
+               (nowAct() != "tongs" && nowAct() != "addNoodle" && nowAct() != "tongs2");
+    })) << playerResult;
+    EXPECT_GT(turned, 0.5f) << "the stir turned nothing";
+    EXPECT_LE(worst, 1.f) << "menu " << menu << ": contents reach out of the rim, " << when;
+}
+
+INSTANTIATE_TEST_SUITE_P(Menus, PastaRimTest, ::testing::Range(0, 6),
+                         [](const ::testing::TestParamInfo<int>& i) {
+                             return "menu" + std::to_string(i.param);
                          });
 
 }  // namespace game::testing

@@ -36,6 +36,8 @@ const Turning TURNING[] = {
     {{9, 0}, "J_1", "powderMix", "bowlPowderMix0000"},
     {{9, 4}, "J_1", "icecreamMix", "bowlIcecreamMix0000"},
     {{11, 0}, "L_1", "wheatMix", "bowlWheatMix0000"},
+    {{11, 1}, "L_11", "sugarMix", "bowlDough0000"},
+    {{11, 1}, "L_11", "walnutMix", "bowlWalnutMix0000"},
 };
 
 constexpr int W = 480, H = 800;

@@ -163,6 +163,39 @@ INSTANTIATE_TEST_SUITE_P(
                       FillingCase{2, {0, 1, 2, 3, 4, 5}, {{"mat30000", 2}, {"mat100000", 1}}},
                       FillingCase{2, {1, 0, 2, 3, 4, 5}, {{"mat30000", 2}, {"mat100000", 1}}}));
 
+// Every piece of the stack lies over the bottom bun: none reaches more than a little past its
+// sides (a lettuce leaf's or a bacon strip's ends may peek out), so nothing hangs out over the
+// plate.
+class BurgerWidthTest : public BurgerStepTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BurgerWidthTest, NoPieceHangsFarPastTheBun) {
+    constexpr float PEEK = 20;  // px a piece may reach past the bun's side
+    const int menu = GetParam();
+    cookSteps(menu, {"E_6", "E_12"});
+    play();
+    auto& e6 = step<cook::RecipeE_6>("E_6");
+    ASSERT_TRUE(until([&] { return running("E_6") && nowAct() == "sauceMenu"; }, 20))
+        << playerResult;
+    ASSERT_TRUE(until([&] { return e6.waiting() == 0; }, 5));
+    wait(0.3);  // the last piece has landed
+    auto* bun = sight::find(e6, "breadB0000");
+    ASSERT_TRUE(bun);
+    const engine::Rect b = sight::painted(*bun);
+    ASSERT_GT(e6.matSp->numChildren(), 0);
+    for (int i = 0; i < e6.matSp->numChildren(); ++i) {
+        auto* img = dynamic_cast<engine::display::Image*>(e6.matSp->getChildAt(i));
+        if (!img) continue;
+        const engine::Rect p = img->getBounds(nullptr);
+        EXPECT_GE(p.left(), b.left() - PEEK) << img->frame().name << " hangs out on the left";
+        EXPECT_LE(p.right(), b.right() + PEEK) << img->frame().name << " hangs out on the right";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Menus, BurgerWidthTest, ::testing::Range(0, 6),
+                         [](const ::testing::TestParamInfo<int>& i) {
+                             return "menu" + std::to_string(i.param);
+                         });
+
 TEST_F(BurgerStepTest, APickDropsItsPiecesAfterTheOnesStillWaitingAndTheNextAtOnce) {
     cookSteps(1, {"E_6", "E_12"});  // the steak: card 1 holds five leaves, card 0 one patty
     auto& e6 = step<cook::RecipeE_6>("E_6");

@@ -63,6 +63,8 @@ TEXTFIELD_SETTER(setVAlign, _style.vAlign, media::VAlign)
 TEXTFIELD_SETTER(setWordWrap, _style.wordWrap, bool)
 TEXTFIELD_SETTER(setAutoScale, _style.autoScale, bool)
 TEXTFIELD_SETTER(setIsHtmlText, _style.html, bool)
+TEXTFIELD_SETTER(setLeading, _style.leading, float)
+TEXTFIELD_SETTER(setVPadding, _style.vPadding, int)
 #undef TEXTFIELD_SETTER
 
 void TextField::setAutoSize(AutoSize a) {

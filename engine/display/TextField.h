@@ -53,6 +53,12 @@ class TextField : public DisplayObject {
     // Shrink the font size until the text fits the box.
     bool autoScale() const { return _style.autoScale; }
     void setAutoScale(bool s);
+    // Line height as a multiple of the font size (0: the font's own).
+    float leading() const { return _style.leading; }
+    void setLeading(float l);
+    // Room kept free above and below the lines, inside the box.
+    int vPadding() const { return _style.vPadding; }
+    void setVPadding(int p);
     AutoSize autoSize() const { return _autoSize; }
     void setAutoSize(AutoSize a);
     // Reads the <font color="#RRGGBB"> subset.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <limits>
 #include <string_view>
 #include <utility>
@@ -44,13 +45,18 @@ bool isCjk(char32_t c) {
            (c >= 0x20000 && c <= 0x3FFFF);
 }
 
+bool isHangul(char32_t c) {
+    return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F) ||
+           (c >= 0xA960 && c <= 0xA97F) || (c >= 0xAC00 && c <= 0xD7FF);
+}
+
 // Characters a line never starts with.
 bool noBreakBefore(char32_t c) {
     static const char32_t closers[] = {
         U'、', U'。', U'，', U'．', U'・', U'：', U'；', U'？', U'！', U'ー', U'）', U'」',
         U'』', U'】', U'〉', U'》', U'〕', U'］', U'｝', U'〜', U'…',  U'ぁ', U'ぃ', U'ぅ',
         U'ぇ', U'ぉ', U'っ', U'ゃ', U'ゅ', U'ょ', U'ァ', U'ィ', U'ゥ', U'ェ', U'ォ', U'ッ',
-        U'ャ', U'ュ', U'ョ', U'!',  U'?',  U',',  U'.',  U')',  U':',  U';'};
+        U'ャ', U'ュ', U'ョ', U'~',  U'!',  U'?',  U',',  U'.',  U')',  U':',  U';'};
     return std::find(std::begin(closers), std::end(closers), c) != std::end(closers);
 }
 
@@ -84,6 +90,12 @@ bool particleEnds(char32_t prev2, char32_t prev) {
            PARTICLES.find(prev) != std::u32string_view::npos;
 }
 
+// A verb's te-form ends before the helper verb that follows it ("入れて|みましょう").
+bool teFormEnds(char32_t prev, char32_t cur) {
+    static constexpr std::u32string_view HELPERS = U"みいおあく";
+    return (prev == U'て' || prev == U'で') && HELPERS.find(cur) != std::u32string_view::npos;
+}
+
 // Whether a line may start at cur, a CJK character, after prev and prev2 (0 where there is
 // none: the paragraph's start).
 bool cjkBreakBefore(char32_t prev2, char32_t prev, char32_t cur) {
@@ -92,7 +104,7 @@ bool cjkBreakBefore(char32_t prev2, char32_t prev, char32_t cur) {
     if (p == Script::Opening) return false;
     if (c == Script::Hiragana) {
         if (p == Script::Kanji || p == Script::Katakana || p == Script::Closing) return false;
-        if (p == Script::Hiragana) return particleEnds(prev2, prev);
+        if (p == Script::Hiragana) return particleEnds(prev2, prev) || teFormEnds(prev, cur);
         return true;
     }
     if ((p == Script::Kanji || p == Script::Hiragana || p == Script::Katakana) &&
@@ -193,8 +205,11 @@ std::vector<Atom> atomize(const std::vector<TextSpan>& spans) {
                 }
                 last = SPACE;
             } else if (isCjk(cp)) {
+                // Korean breaks between words, at its spaces, as Latin does.
+                const bool inWord = isHangul(cp) && (last == WORD || isHangul(prev));
                 atoms.push_back({std::string(ch), span.color,
-                                 last != NONE && cjkBreakBefore(prev2, prev, cp), false});
+                                 last != NONE && !inWord && cjkBreakBefore(prev2, prev, cp),
+                                 false});
                 last = CJK;
             } else {
                 bool continues = last == WORD;
@@ -418,19 +433,29 @@ TextLayout layoutText(std::string_view text, const TextStyle& style, int width, 
     auto paragraphs = paragraphsOf(text, style);
     width = std::max(width, 0);
     height = std::max(height, 0);
+    const int pad =
+        style.autoHeight ? std::max(0, style.vPadding) : std::clamp(style.vPadding, 0, height / 2);
+    // The height the lines may take.
+    const int room = height - 2 * pad;
     TextLayout out;
     int size = std::max(1, style.size);
     constexpr int MIN_SIZE = 4;
     // A text that shrinks to fit is shrunk, down to two thirds of its size, before a word of it
     // is broken between its characters (a name wrapped inside a word reads as two).
     const int wholeWordsDownTo = std::max(MIN_SIZE, (std::max(1, style.size) * 2 + 2) / 3);
+    // How far a line's glyphs are drawn above its top, so that a line narrower than the font's
+    // keeps them in its middle.
+    int raise = 0;
     for (;;) {
         FontPtr font = Font::get(style.font, size, style.bold);
         out.fontSize = size;
-        out.lineHeight = font->lineHeight();
+        out.lineHeight = style.leading > 0
+                             ? std::max(1, int(std::lround(float(size) * style.leading)))
+                             : font->lineHeight();
+        raise = (font->lineHeight() - out.lineHeight) / 2;
         // Where a smaller size is tried next, the lines past what the box holds are not laid.
         const bool shrinks = style.autoScale && !style.autoHeight && size > MIN_SIZE;
-        const size_t maxLines = shrinks && out.lineHeight > 0 ? size_t(height / out.lineHeight)
+        const size_t maxLines = shrinks && out.lineHeight > 0 ? size_t(room / out.lineHeight)
                                                               : std::numeric_limits<size_t>::max();
         bool splitWord = false;
         out.lines = breakLines(paragraphs, *font, style.wordWrap, width, maxLines, splitWord);
@@ -438,8 +463,9 @@ TextLayout layoutText(std::string_view text, const TextStyle& style, int width, 
         for (const LaidLine& l : out.lines) widest = std::max(widest, l.width);
         int blockHeight = int(out.lines.size()) * out.lineHeight;
         bool fitsWidth = widest <= width;
-        bool fitsHeight = style.autoHeight || blockHeight <= height;
+        bool fitsHeight = style.autoHeight || blockHeight <= room;
         out.fits = fitsWidth && fitsHeight;
+        out.brokeWord = splitWord;
         if (out.fits && shrinks && splitWord && size > wholeWordsDownTo) {
             --size;
             continue;
@@ -449,12 +475,12 @@ TextLayout layoutText(std::string_view text, const TextStyle& style, int width, 
     }
     int blockHeight = int(out.lines.size()) * out.lineHeight;
     out.boxWidth = width;
-    out.boxHeight = style.autoHeight ? blockHeight : height;
-    int top = 0;
+    out.boxHeight = style.autoHeight ? blockHeight + 2 * pad : height;
+    int top = pad;
     if (style.vAlign == VAlign::Center)
         top = (out.boxHeight - blockHeight) / 2;
     else if (style.vAlign == VAlign::Bottom)
-        top = out.boxHeight - blockHeight;
+        top = out.boxHeight - pad - blockHeight;
     int left = width, right = 0;
     for (size_t k = 0; k < out.lines.size(); ++k) {
         LaidLine& l = out.lines[k];
@@ -462,7 +488,7 @@ TextLayout layoutText(std::string_view text, const TextStyle& style, int width, 
             l.x = (width - l.width) / 2;
         else if (style.hAlign == HAlign::Right)
             l.x = width - l.width;
-        l.y = top + int(k) * out.lineHeight;
+        l.y = top + int(k) * out.lineHeight - raise;
         for (LaidRun& r : l.runs) r.x += l.x;
         if (l.width > 0) {
             left = std::min(left, l.x);

@@ -21,6 +21,10 @@ struct TextStyle {
     bool autoScale = false;   // shrink the font size until the text fits the box
     bool autoHeight = false;  // the box height follows the text
     bool html = false;        // read the <font color="#RRGGBB"> subset
+    // Line height as a multiple of the size, the glyphs kept in the middle of their line;
+    // 0: the font's own (which leaves room for the tallest glyph of every script).
+    float leading = 0;
+    int vPadding = 0;  // kept free above and below the lines (the box holds the text inside it)
 };
 
 // A run of text in one colour.
@@ -56,12 +60,13 @@ struct TextLayout {
     int boxHeight = 0;
     int textX = 0, textY = 0, textWidth = 0, textHeight = 0;  // bounds of the laid text
     bool fits = true;                                         // the text fits the box at fontSize
+    bool brokeWord = false;  // a word too long for a line was broken between its characters
     std::vector<LaidLine> lines;
 };
 
-// Lays text out in a box of width x height. With wordWrap, lines break at spaces, and
-// between any two CJK characters (Hangul, kana, ideographs) except before closing
-// punctuation; a word longer than the line breaks between characters.
+// Lays text out in a box of width x height. With wordWrap, lines break at spaces (Korean
+// too), and where Japanese starts a word (see cjkBreakBefore), never before closing
+// punctuation or small kana; a word longer than the line breaks between characters.
 TextLayout layoutText(std::string_view text, const TextStyle& style, int width, int height);
 
 // Draws a layout into a straight-RGBA picture of layout.boxWidth x layout.boxHeight.

@@ -46,6 +46,12 @@ void BubbleObj::draw() {
         TEXT_W, TEXT_H, _text, ja ? "device" : "Verdana", FONT_SIZE, 0x533286, true));
     _txt->setAutoScale(true);
     _txt->setWordWrap(true);
+    // The font's own line height leaves room for every script's tallest glyph: three lines of
+    // it at the full size would not fit the box, so most texts of three lines would shrink.
+    _txt->setLeading(LEADING);
+    // The box reaches down almost to the body's border: a full box would set its last line
+    // on it.
+    _txt->setVPadding(V_PADDING);
     _txt->setTouchable(false);
     _txt->setPosition(static_cast<float>(static_cast<int>((_pic->imageWidth() - TEXT_W) / 2)),
                       static_cast<float>(static_cast<int>((_pic->imageHeight() - TEXT_H) / 2)));

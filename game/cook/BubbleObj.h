@@ -23,6 +23,9 @@ class BubbleObj : public engine::display::Sprite {
     // so the step that first speaks does not make them all in its frame.
     static constexpr int FONT_SIZE = 24;
     static constexpr int SMALLEST_PREPARED = 14;
+    // Line height as a multiple of the size.
+    static constexpr float LEADING = 1.25f;
+    static constexpr int V_PADDING = 4;
 
     BubbleObj();
     ~BubbleObj() override;

@@ -108,7 +108,13 @@ TEST(TextLayoutWrap, BreaksAtSpacesBetweenCjkAndInsideLongWords) {
     for (const auto& l : ja) joined += l;
     EXPECT_EQ(joined, "あいうえお。かき");
 
-    // Hangul breaks between syllables too.
+    // Korean breaks at its spaces, not inside a word; a word too long for any line breaks
+    // between syllables.
+    EXPECT_EQ(
+        linesOf(layoutText("빵을 잘라 크림을 바르자!", s, f->measure("크림을 바르") + 1, 500)),
+        (std::vector<std::string>{"빵을 잘라", "크림을", "바르자!"}));
+    EXPECT_EQ(linesOf(layoutText("꽁꽁~ 얼려보자~", s, f->measure("얼려보자~") + 1, 500)),
+              (std::vector<std::string>{"꽁꽁~", "얼려보자~"}));
     auto ko = layoutText("가나다라마바사아", s, f->measure("가나다"), 500);
     EXPECT_GE(ko.lines.size(), 3u);
     for (const auto& l : ko.lines) EXPECT_LE(l.width, f->measure("가나다"));
@@ -170,6 +176,10 @@ TEST(TextLayoutWrap, JapaneseBreaksBetweenWordsNotInsideThem) {
         {"チーズがのったピザ", "チーズがのっ", {"チーズが", "のったピザ"}},
         {"「ピザ」を焼こう", "「ピザ」を焼", {"「ピザ」を", "焼こう"}},
         {"卵を混ぜる。", "卵を混ぜる。", {"卵を混ぜる。"}},
+        // A verb's te-form ends before the helper verb after it.
+        {"入れてみましょう.", "みましょう.", {"入れて", "みましょう."}},
+        {"焼いてみよう.", "みよう.", {"焼いて", "みよう."}},
+        {"捨ててください", "ください", {"捨てて", "ください"}},
     };
     for (const auto& c : cases) {
         TextStyle s = style(20);
@@ -332,6 +342,41 @@ TEST(TextLayoutShrink, FontShrinksUntilTextFits) {
     auto over = layoutText(longText, s, 150, 40);
     EXPECT_EQ(over.fontSize, 24);
     EXPECT_FALSE(over.fits);
+}
+
+// A set line height keeps each line's glyphs in its middle; padding keeps the lines clear of
+// the box's top and bottom, for fitting as for placing.
+TEST(TextLayoutHeight, LeadingAndPaddingPlaceTheLines) {
+    TextStyle s = style(24);
+    s.vAlign = VAlign::Center;
+    auto own = layoutText("A\nB\nC", s, 200, 200);
+    s.leading = 1.25f;
+    auto tight = layoutText("A\nB\nC", s, 200, 200);
+    EXPECT_EQ(tight.lineHeight, 30);
+    ASSERT_EQ(tight.lines.size(), 3u);
+    EXPECT_EQ(tight.lines[2].y - tight.lines[0].y, 60);
+    EXPECT_EQ(tight.textHeight, 90);
+    // The middle line's glyphs stay where the font's own line height puts them: the block
+    // shrinks about its middle.
+    EXPECT_NEAR(tight.lines[1].y, own.lines[1].y, 1);
+
+    // Three lines of 30 fit a box of 96, not the 88 left inside a padding of 4.
+    s.autoScale = true;
+    s.wordWrap = true;
+    EXPECT_EQ(layoutText("A\nB\nC", s, 200, 96).fontSize, 24);
+    s.vPadding = 4;
+    auto padded = layoutText("A\nB\nC", s, 200, 96);
+    EXPECT_LT(padded.fontSize, 24);
+    EXPECT_LE(padded.textHeight, 88);
+    EXPECT_GE(padded.textY, 4);
+    EXPECT_LE(padded.textY + padded.textHeight, 92);
+    s.autoScale = false;
+    s.vAlign = VAlign::Top;
+    EXPECT_EQ(layoutText("A", s, 200, 96).textY, 4);
+    s.vAlign = VAlign::Bottom;
+    EXPECT_EQ(layoutText("A", s, 200, 96).textY, 96 - 4 - 30);
+    s.autoHeight = true;
+    EXPECT_EQ(layoutText("A\nB", s, 200, 0).boxHeight, 60 + 8);
 }
 
 TEST(TextLayoutHeight, AutoHeightFollowsTheLines) {

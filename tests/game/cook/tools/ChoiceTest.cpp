@@ -129,4 +129,23 @@ TEST_F(ChoiceTest, YesOrNoAnswersOnceAndWithoutACallbackGoesOn) {
     EXPECT_EQ(log.back(), "destroy A_1");
 }
 
+// The question is read before it is answered: by the time YES and NO take a tap the bubble has
+// popped in whole, and it stays, whole, for as long as the player thinks.
+TEST_F(ChoiceTest, TheQuestionStandsWholeFromTheFirstTapTakenUntilTheAnswer) {
+    auto ask = step->addChild(std::make_shared<cook::YesOrNo>(cook()));
+    ask->init("Wrap it?", recorder());
+    auto bubble = cook().bubbleObj();
+    wait(0.3);
+    EXPECT_TRUE(bubble->visible());
+    EXPECT_FLOAT_EQ(bubble->scaleX(), 1);
+    wait(20);
+    EXPECT_TRUE(bubble->visible());
+    EXPECT_FLOAT_EQ(bubble->scaleX(), 1);
+    EXPECT_EQ(bubble->text(), "Wrap it?");
+    harness().tap(cook::YesOrNo::YES_X, cook::YesOrNo::BTN_Y);
+    EXPECT_EQ(picks, std::vector<int>{0});
+    wait(0.4);
+    EXPECT_FALSE(bubble->visible());
+}
+
 }  // namespace game::testing

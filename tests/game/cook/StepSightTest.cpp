@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -334,8 +335,7 @@ TEST_P(FryerOilTest, ThePieceUnderTheOilShowsThroughIt) {
     const auto [shop, menu, name] = GetParam();
     cookDish(shop, menu, {name});
     play();
-    ASSERT_TRUE(until([&] { return running(name) && nowAct() == "fryfMat"; }))
-        << playerResult;
+    ASSERT_TRUE(until([&] { return running(name) && nowAct() == "fryfMat"; })) << playerResult;
     auto* step = now();
     auto* oil = sight::find(*step, "panOil0000");
     auto* piece = sight::find(*step, "panFMat00000");
@@ -356,5 +356,143 @@ TEST_P(FryerOilTest, ThePieceUnderTheOilShowsThroughIt) {
 
 INSTANTIATE_TEST_SUITE_P(Fryers, FryerOilTest,
                          ::testing::Values(Fryer{5, 1, "F_7"}, Fryer{7, 0, "H_5"}));
+
+}  // namespace game::testing
+
+namespace game::testing {
+
+namespace {
+struct PotStep {
+    int shop, menu;
+    std::vector<std::string> steps;  // the dish; the first is the pot step looked at
+};
+// Every step cooked in the stock pot on the range, each in a menu that runs it.
+const PotStep POT_STEPS[] = {
+    {3, 0, {"D_1"}}, {3, 0, {"D_3"}},  {3, 4, {"D_8"}},  {5, 0, {"F_4"}},  {5, 3, {"F_4"}},
+    {7, 1, {"H_7"}}, {11, 0, {"L_5"}}, {11, 2, {"L_5"}}, {11, 3, {"L_5"}},
+};
+
+// A frame's pixels, looked up by the frame's own coordinates (0 outside its paint).
+class FramePixels {
+  public:
+    FramePixels(const engine::render::TextureAtlas& atlas, const engine::render::Frame& f)
+        : _x(f.offsetX),
+          _y(f.offsetY),
+          _w(static_cast<int>(f.region.width)),
+          _h(static_cast<int>(f.region.height)),
+          _px(static_cast<size_t>(_w * _h)) {
+        pixels::eachPixel(atlas, f, [&](float x, float y, uint32_t rgba) {
+            _px[static_cast<size_t>(static_cast<int>(y - _y) * _w + static_cast<int>(x - _x))] =
+                rgba;
+        });
+    }
+    uint32_t at(engine::Point p) const {
+        const int x = static_cast<int>(std::floor(p.x - _x)),
+                  y = static_cast<int>(std::floor(p.y - _y));
+        return x < 0 || y < 0 || x >= _w || y >= _h ? 0 : _px[static_cast<size_t>(y * _w + x)];
+    }
+    template <class Fn>
+    void each(Fn fn) const {
+        for (int y = 0; y < _h; ++y)
+            for (int x = 0; x < _w; ++x)
+                fn(engine::Point{_x + static_cast<float>(x) + 0.5f,
+                                 _y + static_cast<float>(y) + 0.5f},
+                   _px[static_cast<size_t>(y * _w + x)]);
+    }
+
+  private:
+    float _x, _y;
+    int _w, _h;
+    std::vector<uint32_t> _px;
+};
+
+float lightness(uint32_t rgba) {
+    return 0.299f * static_cast<float>(rgba >> 24) +
+           0.587f * static_cast<float>((rgba >> 16) & 0xff) +
+           0.114f * static_cast<float>((rgba >> 8) & 0xff);
+}
+bool opaque(uint32_t rgba) {
+    return (rgba & 0xff) > 128;
+}
+
+// The shown pictures under `o`, depth first.
+void shownImages(engine::display::DisplayObject& o, std::vector<engine::display::Image*>& out) {
+    if (!o.visible() || o.alpha() < 0.3f) return;
+    if (auto* img = dynamic_cast<engine::display::Image*>(&o)) out.push_back(img);
+    if (auto* c = dynamic_cast<engine::display::DisplayObjectContainer*>(&o))
+        for (int i = 0; i < c->numChildren(); ++i) shownImages(*c->getChildAt(i), out);
+}
+}  // namespace
+
+class PotOpeningTest : public SightFixture, public ::testing::WithParamInterface<PotStep> {};
+
+// Whatever lies in the stock pot shows in its opening: every pixel of the contents the pot's
+// front leaves in sight lies over the pot's dark inside, not over its outer wall. Looked at on
+// the art's pixels each time an action hands on to the next.
+TEST_P(PotOpeningTest, TheContentsShowInThePotsOpening) {
+    const PotStep& c = GetParam();
+    const std::string name = c.steps.front();
+    cookDish(c.shop, c.menu, c.steps);
+    auto* layers = dynamic_cast<cook::kit::VesselLayers*>(cook().registry()->getRecipe(name));
+    ASSERT_TRUE(layers);
+    auto toolR = Assets::getAtlasToolR();
+    auto food = Assets::getAtlasCook(c.shop);
+    const FramePixels back(*toolR, toolR->getFrame("potB0000"));
+    const FramePixels front(*toolR, toolR->getFrame("potF0000"));
+    // The inside is drawn well darker than the outer wall, whose tone the front gives.
+    std::vector<float> wall;
+    front.each([&](engine::Point, uint32_t p) {
+        if (opaque(p)) wall.push_back(lightness(p));
+    });
+    ASSERT_FALSE(wall.empty());
+    std::nth_element(wall.begin(), wall.begin() + static_cast<long>(wall.size() / 2), wall.end());
+    const float dark = 0.6f * wall[wall.size() / 2];
+
+    std::map<std::string, std::pair<int, int>> seen;  // layer: pixels in sight, outside the inside
+    auto look = [&] {
+        auto* step = now();
+        auto* b = step ? sight::find(*step, "potB0000") : nullptr;
+        auto* f = step ? sight::find(*step, "potF0000") : nullptr;
+        if (!b || !f || !layers->contents) return;
+        std::vector<engine::display::Image*> shown;
+        shownImages(*layers->contents, shown);
+        for (auto* img : shown) {
+            if (!food->has(img->frame().name)) continue;
+            auto& [inSight, out] = seen[img->frame().name];
+            const FramePixels px(*food, img->frame());
+            px.each([&](engine::Point p, uint32_t rgba) {
+                if (!opaque(rgba)) return;
+                const engine::Point at = img->localToGlobal(p);
+                if (opaque(front.at(f->globalToLocal(at)))) return;
+                ++inSight;
+                const uint32_t under = back.at(b->globalToLocal(at));
+                if (!opaque(under) || lightness(under) >= dark) ++out;
+            });
+        }
+    };
+    play();
+    ASSERT_TRUE(until([&] { return running(name); })) << playerResult;
+    std::string last;
+    ASSERT_TRUE(until([&] {
+        if (!running(name)) return true;
+        if (nowAct() != last) look(), last = nowAct();
+        return false;
+    })) << playerResult;
+    // The last action's doing, while the step is still shown.
+    if (now() && now()->stepName() == name) look();
+    int shown = 0;
+    for (const auto& [frame, count] : seen) {
+        const auto [inSight, out] = count;
+        if (inSight > 0) ++shown;
+        EXPECT_LE(out * 10, inSight) << name << " " << frame << ": " << out << " of " << inSight
+                                     << " pixels in sight lie outside the pot's opening";
+    }
+    EXPECT_GE(shown, 2) << name << ": hardly anything in the pot was in sight";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pots, PotOpeningTest, ::testing::ValuesIn(POT_STEPS),
+                         [](const ::testing::TestParamInfo<PotStep>& i) {
+                             return i.param.steps.front() + "_menu" + std::to_string(i.param.menu);
+                         });
 
 }  // namespace game::testing

@@ -490,6 +490,60 @@ TEST_P(PotOpeningTest, TheContentsShowInThePotsOpening) {
     EXPECT_GE(shown, 2) << name << ": hardly anything in the pot was in sight";
 }
 
+// Shut, the lid hides the whole opening, and dropping on or lifting off it stays under the
+// progress bar.
+class PotLidTest : public SightFixture, public ::testing::WithParamInterface<PotStep> {};
+
+TEST_P(PotLidTest, TheShutLidCoversTheOpening) {
+    const PotStep& c = GetParam();
+    const std::string name = c.steps.front();
+    cookDish(c.shop, c.menu, c.steps);
+    auto toolR = Assets::getAtlasToolR();
+    const FramePixels back(*toolR, toolR->getFrame("potB0000"));
+    const FramePixels lidPx(*toolR, toolR->getFrame("potC0000"));
+    const FramePixels front(*toolR, toolR->getFrame("potF0000"));
+    std::vector<float> wall;
+    front.each([&](engine::Point, uint32_t p) {
+        if (opaque(p)) wall.push_back(lightness(p));
+    });
+    std::nth_element(wall.begin(), wall.begin() + static_cast<long>(wall.size() / 2), wall.end());
+    const float dark = 0.6f * wall[wall.size() / 2];
+    play();
+    float highest = 1e9f;
+    ASSERT_TRUE(until([&] {
+        if (running(name) && (nowAct() == "close" || nowAct() == "open")) {
+            auto* lid = sight::find(*now(), "potC0000");
+            if (lid && lid->alpha() > 0.05f) highest = std::min(highest, sight::painted(*lid).y);
+        }
+        return running(name) && nowAct() == "boiling";
+    })) << playerResult;
+    wait(0.5);
+    auto* b = sight::find(*now(), "potB0000");
+    auto* lid = sight::find(*now(), "potC0000");
+    ASSERT_TRUE(b && lid);
+    int inside = 0, bare = 0;
+    back.each([&](engine::Point p, uint32_t rgba) {
+        if (!opaque(rgba) || lightness(rgba) >= dark) return;
+        ++inside;
+        if (!opaque(lidPx.at(lid->globalToLocal(b->localToGlobal(p))))) ++bare;
+    });
+    ASSERT_GT(inside, 1000);
+    EXPECT_LE(bare * 50, inside) << name << ": " << bare << " of " << inside
+                                 << " pixels of the opening show past the shut lid";
+    auto bar = cook::ProgressObj::current();
+    ASSERT_TRUE(bar);
+    auto* barBg = sight::find(*bar, "progressBg0000");
+    ASSERT_TRUE(barBg);
+    EXPECT_LT(highest, 1e9f) << name << ": the lid never dropped on";
+    EXPECT_GE(highest, sight::painted(*barBg).bottom()) << name << ": the lid crosses the bar";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pots, PotLidTest,
+                         ::testing::Values(PotStep{5, 3, {"F_4"}}, PotStep{7, 1, {"H_7"}}),
+                         [](const ::testing::TestParamInfo<PotStep>& i) {
+                             return i.param.steps.front();
+                         });
+
 INSTANTIATE_TEST_SUITE_P(Pots, PotOpeningTest, ::testing::ValuesIn(POT_STEPS),
                          [](const ::testing::TestParamInfo<PotStep>& i) {
                              return i.param.steps.front() + "_menu" + std::to_string(i.param.menu);

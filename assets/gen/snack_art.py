@@ -90,9 +90,12 @@ for i, art in enumerate(WIDE):
 A.clip("potMat2", GRAB, [padded(plate([0, 40, 150, 70]) + sum((fish_cake([20 + 40 * (k % 3), 16 + 26 * (k // 3), 46, 26]) for k in range(6)), []), (150, 110), GRAB)])
 A.add("potMat00000", GRAB, padded(shaded("ellipse", [10, 6, 100, 58], "#fff8f0") + [lay("ellipse", [44, 20, 32, 28], "yolk", darker("yolk"), 2)], (120, 70), GRAB))
 A.add("potMat10000", (200, 170), padded(pieces([0, 0, 200, 80], "leek", 10, 24, 9), (200, 80), (200, 170)))
-A.add("potOden0000", (240, 100), sum((fish_cake([10 + 56 * (k % 4), 10 + 40 * (k // 4), 52, 34]) for k in range(8)), []))
+# The skewers' picture is centred 75 px above the pot's contents (at 380 on the stage), so the
+# fish cakes are drawn in its lower part, where they float in the opening (y 420..478).
+A.add("potOden0000", (240, 210), sum((fish_cake([20 + 50 * (k % 4), 145 + 30 * (k // 4), 46, 28]) for k in range(8)), []), trim=True)
 A.add("potSalt0000", (120, 50), sprinkle([6, 6, 108, 40], "#ffffff", 14, 6, 33))
-A.clip("potWater", (260, 96), [liquid([0, 0, 260, 96], "water", 0.8), liquid([0, 0, 260, 96], "broth", 0.9)])
+# The broth is thin enough that the fish cakes simmering under it read through.
+A.clip("potWater", (260, 96), [liquid([0, 0, 260, 96], "water", 0.8), liquid([0, 0, 260, 96], "broth", 0.7)])
 
 # ---- F_7: frying; F_8: the steamer ---------------------------------------------------------
 # The fryer's oil: thin, so the piece frying under its surface reads as itself.

@@ -9,7 +9,7 @@ the list, replaced on every run."""
 import json
 import os
 
-from artkit import (ATLASES, alpha, bowl_back, bowl_front, brush, darker, dots, dough_disc, highlight, ladle, lay, line,
+from artkit import (ATLASES, alpha, bowl_back, bowl_front, brush, darker, dots, dough_disc, highlight, ladle, lay, lighter, line,
                     liquid, mound, poly, pot_lid, shaded, steamer, turned, whisk)
 
 
@@ -33,11 +33,94 @@ def tongs(w, h, c="steel", tip=None):
     return out + [lay("roundrect", [w * 0.3, 0, w * 0.4, h * 0.14], "#303030", None, radius=6)]
 
 
+# The stock pot's rim on the stage: the oval of its outer edge and of the opening inside it.
+RIM_AT = (240, 449)
+RIM_OUT = (146, 62)
+RIM_IN = (136, 54)
+# Each picture's centre on the stage and its frame's size.
+POT_B = ((240, 425), (300, 200))
+POT_F = ((238, 515), (340, 90))
+POT_C = ((237, 433), (310, 160))
+POT_FLOOR = 556  # the bottom of the outer wall, standing on the range
+
+
+def _local(pic, pts):
+    (cx, cy), (w, h) = pic
+    return [(x - (cx - w / 2), y - (cy - h / 2)) for x, y in pts]
+
+
+def _box_on(pic, cx, cy, rx, ry):
+    (px, py), (w, h) = pic
+    return [cx - rx - (px - w / 2), cy - ry - (py - h / 2), 2 * rx, 2 * ry]
+
+
+def _arc(rx, ry, lower, x0, x1, n=40):
+    """Stage points along the rim's oval of semi-axes rx, ry from x0 to x1 (lower or upper half)."""
+    cx, cy = RIM_AT
+    out = []
+    for k in range(n + 1):
+        x = x0 + (x1 - x0) * k / n
+        u = max(0.0, 1 - ((x - cx) / rx) ** 2) ** 0.5
+        out.append((x, cy + (ry * u if lower else -ry * u)))
+    return out
+
+
+def stock_pot_back():
+    cx, cy = RIM_AT
+    ox, oy = RIM_OUT
+    ix, iy = RIM_IN
+    body = _box_on(POT_B, cx, cy, ox, oy)
+    (_, py), (_, h) = POT_B
+    bottom = py + h / 2
+    return (shaded("roundrect", [body[0], body[1] + oy, body[2], bottom - cy], "steel", 3, light=False, radius=30)
+            + [lay("ellipse", _box_on(POT_B, cx, cy, ox, oy), lighter("steel", 0.3), darker("steel", 0.5), 3),
+               # The inside, dark below the lit far wall, where the contents lie.
+               lay("ellipse", _box_on(POT_B, cx, cy, ix, iy), "#50555e", darker("steel", 0.45), 2, fill2="#2a2e34"),
+               lay("ellipse", _box_on(POT_B, cx, cy - iy * 0.55, ix * 0.7, iy * 0.25), "#5a5f6860")])
+
+
+def stock_pot_front():
+    """The outer wall below the opening and the near half of the rim, over the contents."""
+    cx, cy = RIM_AT
+    ox, oy = RIM_OUT
+    ix, iy = RIM_IN
+    top = POT_F[0][1] - POT_F[1][1] / 2
+    # Where the opening's near edge comes down into the frame.
+    reach = ix * (1 - ((top - cy) / iy) ** 2) ** 0.5
+    reach_out = ox * (1 - ((top - cy) / oy) ** 2) ** 0.5
+    left, right = cx - ox, cx + ox
+    foot = POT_FLOOR - 28
+    floor = [(x, foot + 28 * max(0.0, 1 - ((x - cx) / ox) ** 2) ** 0.5) for x in [right - 6 * k for k in range(0, 49)] + [left]]
+    wall = [(left, top), (cx - reach, top)] + _arc(ix, iy, True, cx - reach, cx + reach) + [(cx + reach, top), (right, top), (right, foot)] + floor
+    band = [(cx - reach_out, top)] + _arc(ox, oy, True, cx - reach_out, cx + reach_out) + [(cx + reach_out, top), (cx + reach, top)] \
+        + _arc(ix, iy, True, cx + reach, cx - reach) + [(cx - reach, top)]
+    hy = top + 22
+    return ([poly(_local(POT_F, wall), "steel", darker("steel", 0.5), 3, fill2=darker("steel", 0.7)),
+             poly(_local(POT_F, band), lighter("steel", 0.3), darker("steel", 0.5), 2),
+             lay("ellipse", list(_local(POT_F, [(cx - ox * 0.55, hy + 4)])[0]) + [ox * 0.5, 10], alpha(lighter("steel", 0.7), 0.7))]
+            + [lay("roundrect", list(_local(POT_F, [(x, hy)])[0]) + [24, 16], "#303030", "#181818", 2, radius=6)
+               for x in (left - 18, right - 6)])
+
+
+def stock_pot_lid():
+    cx, cy = RIM_AT
+    ox, oy = RIM_OUT
+    dome = _box_on(POT_C, cx, cy, ox + 4, oy + 2)
+    knob = _box_on(POT_C, cx, cy - oy - 6, 26, 22)
+    return shaded("ellipse", dome, "steel") + shaded("roundrect", knob, darker("steel", 0.6), 2, light=False, radius=6)
+
+
 TOOL_R = [
     # A wooden salad bowl beside the porcelain one.
     frame("bowlB0001", (320, 180), bowl_back([0, 0, 320, 150], "wood")),
     frame("bowlF0001", (320, 110), bowl_front([0, 0, 320, 110], "wood")),
-    frame("potC0000", (300, 110), pot_lid([0, 0, 300, 110], "steel")),
+    # The stock pot on the range, seen from above: its back at (240,425), its front at
+    # (238,515), both drawn about the rim's oval centred at (240,449) on the stage, so the water
+    # at (240,450) fills the opening and what goes in lies inside it, never on the outer wall.
+    frame("potB0000", POT_B[1], stock_pot_back(), trim=True),
+    frame("potF0000", POT_F[1], stock_pot_front(), trim=True),
+    # The lid covers the whole rim at (237,433), its knob standing up from the middle.
+    frame("potC0000", POT_C[1], stock_pot_lid()),
     # The bowl over the water pan: its front wall stands from y 30 of its frame (515 on the
     # stage), so what melts in the bowl shows in its opening.
     frame("panBowlF0000", (300, 100), bowl_front([0, 30, 300, 70], "steel"), trim=True),

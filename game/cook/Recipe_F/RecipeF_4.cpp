@@ -22,8 +22,7 @@ kit::PotBoilStep::Look pot() {
     kit::PotBoilStep::Look l;
     l.back = {"potB0000", {240, 425}};
     l.front = {"potF0000", {238, 514}};
-    // On the rim (y 325..385), not sunk into the pot.
-    l.lid = {"potC0000", {240, 342}};
+    l.lid = {"potC0000", {237, 433}};
     l.boilAt = {240, 450};
     l.contentsAt = {240, 455};
     l.boilOver = true;
@@ -92,7 +91,7 @@ void RecipeF_4::drawContents() {
     auto closeLid = add<kit::LidAction>("close");
     closeLid->lid = lid;
     closeLid->rest = _look.lid.at;
-    // On the rim the lid's knob already reaches the progress bar: it drops and lifts only a little.
+    // From higher up the lid's knob would cross the progress bar: it drops and lifts only a little.
     closeLid->height = LID_TRAVEL;
     auto boil = boilAuto("boiling");
     boil->onTick = [this](double) { water->replace(1.0 / _look.boilTotal); };

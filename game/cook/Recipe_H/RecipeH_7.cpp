@@ -14,8 +14,8 @@
 namespace game::cook {
 
 namespace {
-constexpr engine::Point LID_AT{240, 342};
-// On the rim the lid's knob already reaches the progress bar: it drops and lifts only a little.
+constexpr engine::Point LID_AT{237, 433};
+// From higher up the lid's knob would cross the progress bar: it drops and lifts only a little.
 constexpr float LID_TRAVEL = 20;
 }  // namespace
 
@@ -46,7 +46,7 @@ void RecipeH_7::drawContents() {
 
 void RecipeH_7::drawTools() {
     auto atlas = shopAtlas();
-    // The lid rests on the pot's rim (y 325..385), over its front.
+    // The lid covers the pot's rim, over its front.
     lid = picture(Assets::getAtlasToolR(), "potC0000", LID_AT.x, LID_AT.y);
     setChildIndex(lid.get(), getChildIndex(vesselFront) + 1);
     lid->setVisible(false);

@@ -28,8 +28,7 @@ kit::StoveStep::Look pot() {
     kit::StoveStep::Look l;
     l.vessel = {"potB0000", {240, 425}};
     l.front = {"potF0000", {238, 514}};
-    // In the pot's opening (its rim spans y 325..385), not on its side wall.
-    l.contentsAt = {240, 370};
+    l.contentsAt = {240, 460};
     // The pot never boils visibly: the butter melts and the steam rises on its own.
     l.boiling = false;
     return l;

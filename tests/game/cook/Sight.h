@@ -61,6 +61,9 @@ inline int drawOrder(const engine::display::DisplayObject& root,
     return walk(walk, root) ? n : -1;
 }
 
+// The depth of the stock pot's rim, the oval of its opening, from the top of its back's paint.
+constexpr float POT_RIM = 124;
+
 // Whether `lid` rests on the rim of the pot `back`, whose opening is its top `rim` px: it rises
 // above the pot's top edge and reaches no lower than a little under the opening.
 inline bool restsOnRim(const engine::display::Image& lid, const engine::display::Image& back,

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -432,5 +433,197 @@ TEST_P(FryerOilTest, ThePieceUnderTheOilShowsThroughIt) {
 
 INSTANTIATE_TEST_SUITE_P(Fryers, FryerOilTest,
                          ::testing::Values(Fryer{5, 1, "F_7"}, Fryer{7, 0, "H_5"}));
+
+}  // namespace game::testing
+
+namespace game::testing {
+
+namespace {
+struct PotStep {
+    int shop, menu;
+    std::vector<std::string> steps;  // the dish; the first is the pot step looked at
+};
+// Every step cooked in the stock pot on the range, each in a menu that runs it.
+const PotStep POT_STEPS[] = {
+    {3, 0, {"D_1"}}, {3, 0, {"D_3"}},  {3, 4, {"D_8"}},  {5, 0, {"F_4"}},  {5, 3, {"F_4"}},
+    {7, 1, {"H_7"}}, {11, 0, {"L_5"}}, {11, 2, {"L_5"}}, {11, 3, {"L_5"}},
+};
+
+// A frame's pixels, looked up by the frame's own coordinates (0 outside its paint).
+class FramePixels {
+  public:
+    FramePixels(const engine::render::TextureAtlas& atlas, const engine::render::Frame& f)
+        : _x(f.offsetX),
+          _y(f.offsetY),
+          _w(static_cast<int>(f.region.width)),
+          _h(static_cast<int>(f.region.height)),
+          _px(static_cast<size_t>(_w * _h)) {
+        pixels::eachPixel(atlas, f, [&](float x, float y, uint32_t rgba) {
+            _px[static_cast<size_t>(static_cast<int>(y - _y) * _w + static_cast<int>(x - _x))] =
+                rgba;
+        });
+    }
+    uint32_t at(engine::Point p) const {
+        const int x = static_cast<int>(std::floor(p.x - _x)),
+                  y = static_cast<int>(std::floor(p.y - _y));
+        return x < 0 || y < 0 || x >= _w || y >= _h ? 0 : _px[static_cast<size_t>(y * _w + x)];
+    }
+    template <class Fn>
+    void each(Fn fn) const {
+        for (int y = 0; y < _h; ++y)
+            for (int x = 0; x < _w; ++x)
+                fn(engine::Point{_x + static_cast<float>(x) + 0.5f,
+                                 _y + static_cast<float>(y) + 0.5f},
+                   _px[static_cast<size_t>(y * _w + x)]);
+    }
+
+  private:
+    float _x, _y;
+    int _w, _h;
+    std::vector<uint32_t> _px;
+};
+
+float lightness(uint32_t rgba) {
+    return 0.299f * static_cast<float>(rgba >> 24) +
+           0.587f * static_cast<float>((rgba >> 16) & 0xff) +
+           0.114f * static_cast<float>((rgba >> 8) & 0xff);
+}
+bool opaque(uint32_t rgba) {
+    return (rgba & 0xff) > 128;
+}
+
+// The shown pictures under `o`, depth first.
+void shownImages(engine::display::DisplayObject& o, std::vector<engine::display::Image*>& out) {
+    if (!o.visible() || o.alpha() < 0.3f) return;
+    if (auto* img = dynamic_cast<engine::display::Image*>(&o)) out.push_back(img);
+    if (auto* c = dynamic_cast<engine::display::DisplayObjectContainer*>(&o))
+        for (int i = 0; i < c->numChildren(); ++i) shownImages(*c->getChildAt(i), out);
+}
+}  // namespace
+
+class PotOpeningTest : public SightFixture, public ::testing::WithParamInterface<PotStep> {};
+
+// Whatever lies in the stock pot shows in its opening: every pixel of the contents the pot's
+// front leaves in sight lies over the pot's dark inside, not over its outer wall. Looked at on
+// the art's pixels each time an action hands on to the next.
+TEST_P(PotOpeningTest, TheContentsShowInThePotsOpening) {
+    const PotStep& c = GetParam();
+    const std::string name = c.steps.front();
+    cookDish(c.shop, c.menu, c.steps);
+    auto* layers = dynamic_cast<cook::kit::VesselLayers*>(cook().registry()->getRecipe(name));
+    ASSERT_TRUE(layers);
+    auto toolR = Assets::getAtlasToolR();
+    auto food = Assets::getAtlasCook(c.shop);
+    const FramePixels back(*toolR, toolR->getFrame("potB0000"));
+    const FramePixels front(*toolR, toolR->getFrame("potF0000"));
+    // The inside is drawn well darker than the outer wall, whose tone the front gives.
+    std::vector<float> wall;
+    front.each([&](engine::Point, uint32_t p) {
+        if (opaque(p)) wall.push_back(lightness(p));
+    });
+    ASSERT_FALSE(wall.empty());
+    std::nth_element(wall.begin(), wall.begin() + static_cast<long>(wall.size() / 2), wall.end());
+    const float dark = 0.6f * wall[wall.size() / 2];
+
+    std::map<std::string, std::pair<int, int>> seen;  // layer: pixels in sight, outside the inside
+    auto look = [&] {
+        auto* step = now();
+        auto* b = step ? sight::find(*step, "potB0000") : nullptr;
+        auto* f = step ? sight::find(*step, "potF0000") : nullptr;
+        if (!b || !f || !layers->contents) return;
+        std::vector<engine::display::Image*> shown;
+        shownImages(*layers->contents, shown);
+        for (auto* img : shown) {
+            if (!food->has(img->frame().name)) continue;
+            auto& [inSight, out] = seen[img->frame().name];
+            const FramePixels px(*food, img->frame());
+            px.each([&](engine::Point p, uint32_t rgba) {
+                if (!opaque(rgba)) return;
+                const engine::Point at = img->localToGlobal(p);
+                if (opaque(front.at(f->globalToLocal(at)))) return;
+                ++inSight;
+                const uint32_t under = back.at(b->globalToLocal(at));
+                if (!opaque(under) || lightness(under) >= dark) ++out;
+            });
+        }
+    };
+    play();
+    ASSERT_TRUE(until([&] { return running(name); })) << playerResult;
+    std::string last;
+    ASSERT_TRUE(until([&] {
+        if (!running(name)) return true;
+        if (nowAct() != last) look(), last = nowAct();
+        return false;
+    })) << playerResult;
+    // The last action's doing, while the step is still shown.
+    if (now() && now()->stepName() == name) look();
+    int shown = 0;
+    for (const auto& [frame, count] : seen) {
+        const auto [inSight, out] = count;
+        if (inSight > 0) ++shown;
+        EXPECT_LE(out * 10, inSight) << name << " " << frame << ": " << out << " of " << inSight
+                                     << " pixels in sight lie outside the pot's opening";
+    }
+    EXPECT_GE(shown, 2) << name << ": hardly anything in the pot was in sight";
+}
+
+// Shut, the lid hides the whole opening, and dropping on or lifting off it stays under the
+// progress bar.
+class PotLidTest : public SightFixture, public ::testing::WithParamInterface<PotStep> {};
+
+TEST_P(PotLidTest, TheShutLidCoversTheOpening) {
+    const PotStep& c = GetParam();
+    const std::string name = c.steps.front();
+    cookDish(c.shop, c.menu, c.steps);
+    auto toolR = Assets::getAtlasToolR();
+    const FramePixels back(*toolR, toolR->getFrame("potB0000"));
+    const FramePixels lidPx(*toolR, toolR->getFrame("potC0000"));
+    const FramePixels front(*toolR, toolR->getFrame("potF0000"));
+    std::vector<float> wall;
+    front.each([&](engine::Point, uint32_t p) {
+        if (opaque(p)) wall.push_back(lightness(p));
+    });
+    std::nth_element(wall.begin(), wall.begin() + static_cast<long>(wall.size() / 2), wall.end());
+    const float dark = 0.6f * wall[wall.size() / 2];
+    play();
+    float highest = 1e9f;
+    ASSERT_TRUE(until([&] {
+        if (running(name) && (nowAct() == "close" || nowAct() == "open")) {
+            auto* lid = sight::find(*now(), "potC0000");
+            if (lid && lid->alpha() > 0.05f) highest = std::min(highest, sight::painted(*lid).y);
+        }
+        return running(name) && nowAct() == "boiling";
+    })) << playerResult;
+    wait(0.5);
+    auto* b = sight::find(*now(), "potB0000");
+    auto* lid = sight::find(*now(), "potC0000");
+    ASSERT_TRUE(b && lid);
+    int inside = 0, bare = 0;
+    back.each([&](engine::Point p, uint32_t rgba) {
+        if (!opaque(rgba) || lightness(rgba) >= dark) return;
+        ++inside;
+        if (!opaque(lidPx.at(lid->globalToLocal(b->localToGlobal(p))))) ++bare;
+    });
+    ASSERT_GT(inside, 1000);
+    EXPECT_LE(bare * 50, inside) << name << ": " << bare << " of " << inside
+                                 << " pixels of the opening show past the shut lid";
+    auto bar = cook::ProgressObj::current();
+    ASSERT_TRUE(bar);
+    auto* barBg = sight::find(*bar, "progressBg0000");
+    ASSERT_TRUE(barBg);
+    EXPECT_LT(highest, 1e9f) << name << ": the lid never dropped on";
+    EXPECT_GE(highest, sight::painted(*barBg).bottom()) << name << ": the lid crosses the bar";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pots, PotLidTest,
+                         ::testing::Values(PotStep{5, 3, {"F_4"}}, PotStep{7, 1, {"H_7"}}),
+                         [](const ::testing::TestParamInfo<PotStep>& i) {
+                             return i.param.steps.front();
+                         });
+
+INSTANTIATE_TEST_SUITE_P(Pots, PotOpeningTest, ::testing::ValuesIn(POT_STEPS),
+                         [](const ::testing::TestParamInfo<PotStep>& i) {
+                             return i.param.steps.front() + "_menu" + std::to_string(i.param.menu);
+                         });
 
 }  // namespace game::testing

@@ -385,7 +385,7 @@ TEST_F(CutletStepTest, TheCurryPotsLidRestsOnItsRim) {
     stopPlayer();
     wait(0.4);
     ASSERT_TRUE(h7.lid->visible());
-    EXPECT_TRUE(sight::restsOnRim(*h7.lid, *h7.vessel, 60));
+    EXPECT_TRUE(sight::restsOnRim(*h7.lid, *h7.vessel, sight::POT_RIM));
 }
 
 TEST_F(CutletStepTest, TheSeasoningBubbleSaysFryingPowderInEveryLanguage) {

@@ -68,9 +68,9 @@ TEST_F(PieFruitFillingTest, AppleFillingLeavesOnlyTheFillingAndTheMeltedButter) 
     EXPECT_FLOAT_EQ(s.vMat[0]->y(), 354);
     drag(414, 354, 240, 430);
     EXPECT_TRUE(s.apple->visible());
-    // The apples lie in the pot's opening (its top 60 px), not on its side wall.
+    // The apples lie in the pot's opening, not on its side wall.
     wait(0.5);
-    EXPECT_TRUE(sight::inOpening(*s.apple, *s.vessel, 60));
+    EXPECT_TRUE(sight::inOpening(*s.apple, *s.vessel, sight::POT_RIM));
     // The apples go on top; the starch keeps its place beneath them.
     play();
     ASSERT_TRUE(until([&] { return nowAct() == "cinnamon"; }, 30));

@@ -223,7 +223,7 @@ TEST_F(SnackStepTest, TheLidRestsOnThePotsRim) {
     ASSERT_TRUE(playTo("F_4", "open", 60));
     wait(0.4);
     ASSERT_TRUE(f4.lid->visible());
-    EXPECT_TRUE(sight::restsOnRim(*f4.lid, *f4.potB, 60));
+    EXPECT_TRUE(sight::restsOnRim(*f4.lid, *f4.potB, sight::POT_RIM));
 }
 
 // The wide pot fills in drag order, each drop showing the picture of its own index; its stir

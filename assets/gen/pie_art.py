@@ -179,10 +179,10 @@ A.clip("blenderMix", (120, 140), [at([lay("roundrect", [182, 478 + 2 * k, 116, 1
                                      + dots([192, 500, 96, 80], alpha("#fff0c0", 0.6), 5, 10, k), 180, 450) for k in range(4)])
 
 # ---- L_5: fruit fillings in the pot --------------------------------------------------------
-# Everything put in the pot lies in its opening, the oval at the top of the range's pot
-# (x 100..380, y 325..385 on the screen), never on its wall below. The contents sit at
-# (240,370) and each layer at its own offset from there, so each picture is drawn in screen
-# units and its frame put round its place.
+# Everything put in the pot lies in its opening, never on its wall below. The pictures are
+# drawn in units where the contents stand at (240,370) and the opening is x 100..380,
+# y 325..385; the step stands the contents at (240,460), so on the screen each lies 90 px
+# lower, inside the pot's rim (y 395..503). Each frame is put round its own place.
 POT_AT = (240, 370)
 OPENING = (108, 331, 264, 48)  # the part of the opening a layer may cover
 

@@ -85,7 +85,7 @@ TEST_F(PieFruitFillingTest, AppleFillingLeavesOnlyTheFillingAndTheMeltedButter) 
     EXPECT_GT(depth(s, *s.appleMix), depth(s, *s.apple));
 }
 
-// Whatever each menu puts in the pot lies in the pot's opening (the oval of its top 60 px),
+// Whatever each menu puts in the pot lies in the pot's opening (the oval of its rim),
 // not on its wall below: looked at on the art's pixels as each action hands on to the next.
 class PieFillingInPotTest : public PieFruitFillingTest,
                             public ::testing::WithParamInterface<int> {};
@@ -97,7 +97,7 @@ TEST_P(PieFillingInPotTest, WhatGoesInLiesInThePotsOpening) {
         auto& s = step<RecipeL_5>("L_5");
         const auto pot = pixels::opaqueBox(*Assets::getAtlasToolR(), s.vessel->frame());
         const auto o = s.vessel->localToGlobal({pot.x, pot.y});
-        const engine::Rect opening{o.x, o.y, pot.width, 60};
+        const engine::Rect opening{o.x, o.y, pot.width, sight::POT_RIM};
         auto atlas = Assets::getAtlasCook(PIE);
         std::set<std::string> seen, outside;
         auto look = [&](const std::string& act) {

@@ -19,7 +19,10 @@ namespace bench {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
+// The binaries run: those built beside the benchmark, or another build's (a baseline copied
+// aside) named by PELIO_BENCH_BUILD_DIR.
 inline fs::path buildDir() {
+    if (const char* dir = std::getenv("PELIO_BENCH_BUILD_DIR"); dir && *dir) return dir;
     return PELIO_BUILD_DIR;
 }
 

@@ -68,13 +68,12 @@ void AtlasPrefetch::advance(std::size_t budget) {
         }
         return;
     }
-    // An upload begun on this thread goes on before another begins; those on the renderer's own
-    // thread go on by themselves, one more begun each frame.
+    // An upload goes on before another begins (on this thread or the renderer's own): its
+    // picture is let go before the next is taken, so at most one waits to be sent.
     for (auto& e : _entries) {
         if (!e.upload) continue;
-        const bool background = e.upload->inBackground();
         if (e.upload->advance(budget)) complete(e);
-        if (!background) return;
+        return;
     }
     // One begins a frame, made from the description a worker read.
     for (auto& e : _entries) {

@@ -34,9 +34,9 @@ class AtlasPrefetch {
     AtlasPrefetch& operator=(const AtlasPrefetch&) = delete;
 
     // One frame's share: makes the storage of one texture (of a band, for a tall atlas), or sends
-    // at most `budget` bytes, of the first atlas (in the order given) whose picture is decoded;
-    // never waits. Where the renderer loads in the background, one more decoded picture is
-    // handed to it, and the atlases it has sent are made.
+    // at most `budget` bytes, of the atlas being sent, or begins the first (in the order given)
+    // whose picture is decoded; never waits. Where the renderer loads in the background, the
+    // atlas it has sent is made, and the next picture handed to it a frame later.
     void advance(std::size_t budget = FRAME_BUDGET);
     // The atlas of that name, finished now if need be (waiting for its picture); null for a name
     // not asked for, an atlas that cannot be read, or once the renderer is gone.

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <deque>
+#include <fstream>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -42,6 +44,7 @@ struct Job {
     bool resolved = false;
     bool reading = false;  // a worker is reading it
     std::string picture;
+    std::size_t bytes = 0;  // decoded, as its file's header tells (0: unknown)
     // What the worker read, for the atlas's loader to take (the frame then parses nothing).
     std::optional<TextureAtlas::Description> description;
     std::promise<Picture> promise;
@@ -55,10 +58,12 @@ struct Work {
         std::future<Picture> picture;
     };
     std::mutex mutex;
+    std::condition_variable_any taken;       // a begun picture was taken or let go
     std::deque<std::shared_ptr<Job>> queue;  // not begun by any worker
     std::vector<Entry> pictures;             // queued and not taken
     int running = 0;                         // workers that have not seen the queue empty
     uint64_t nextBatch = 1;
+    std::size_t aheadBytes = PicturePreload::AHEAD_BYTES;
     std::atomic<bool> trimming = false;
     std::mutex releaseMutex;
     std::vector<media::Bitmap> released;  // guarded by releaseMutex
@@ -74,11 +79,44 @@ Work& work() {
     return w;
 }
 
+bool begun(const Work& w, const std::shared_ptr<Job>& job) {
+    return std::find(w.queue.begin(), w.queue.end(), job) == w.queue.end();
+}
+
+// Under the lock: the pictures a worker began (decoding, or decoded) that nobody took yet.
+std::size_t begunUntaken(const Work& w, std::size_t* bytes = nullptr) {
+    std::size_t n = 0;
+    if (bytes) *bytes = 0;
+    for (const auto& e : w.pictures)
+        if (begun(w, e.job)) {
+            ++n;
+            if (bytes) *bytes += e.job->bytes;
+        }
+    return n;
+}
+
+// Under the lock: whether the first picture queued may begin now.
+bool roomFor(const Work& w) {
+    if (w.queue.empty()) return true;
+    std::size_t bytes = 0;
+    return begunUntaken(w, &bytes) == 0 || bytes + w.queue.front()->bytes <= w.aheadBytes;
+}
+
+// The decoded size of a picture from its file's first bytes; 0 when they do not tell.
+std::size_t decodedBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<uint8_t> head(64 * 1024);
+    in.read(reinterpret_cast<char*>(head.data()), std::streamsize(head.size()));
+    const auto info = media::PictureCodec::probe(head.data(), std::size_t(in.gcount()));
+    return info ? std::size_t(info->width) * std::size_t(info->height) * 4 : 0;
+}
+
 // Under the lock: forgets a job that is not begun and not to be taken.
 void forget(Work& w, const std::shared_ptr<Job>& job) {
     if (auto q = std::find(w.queue.begin(), w.queue.end(), job); q != w.queue.end())
         w.queue.erase(q);
     std::erase_if(w.pictures, [&](const Work::Entry& e) { return e.job == job; });
+    w.taken.notify_all();
 }
 
 // Under the lock: records a description and what it names; one without a picture is forgotten.
@@ -94,8 +132,13 @@ void settle(Work& w, const std::shared_ptr<Job>& job,
 // Reads a description (outside the lock) and records it.
 void resolve(Work& w, const std::shared_ptr<Job>& job) {
     auto description = TextureAtlas::describeFile(job->xml);
+    const std::string picture =
+        description ? TextureAtlas::picturePathOf(job->xml, *description) : std::string();
+    const std::size_t bytes = picture.empty() ? 0 : decodedBytes(picture);
     std::lock_guard lock(w.mutex);
+    if (!job->resolved) job->bytes = bytes;
     settle(w, job, std::move(description));
+    w.taken.notify_all();
 }
 
 void runWorker(std::stop_token stop) {
@@ -104,7 +147,15 @@ void runWorker(std::stop_token stop) {
         std::shared_ptr<Job> job;
         bool read = false;
         {
-            std::lock_guard lock(w.mutex);
+            std::unique_lock lock(w.mutex);
+            // A picture is decoded only a few ahead of the one taken last: the others would wait
+            // in memory beside the textures made of those before them.
+            w.taken.wait(lock, stop, [&] {
+                return roomFor(w) ||
+                       std::any_of(w.pictures.begin(), w.pictures.end(), [](const auto& e) {
+                           return !e.job->resolved && !e.job->reading;
+                       });
+            });
             if (stop.stop_requested()) {
                 --w.running;
                 return;
@@ -177,6 +228,7 @@ uint64_t queue(std::vector<std::string> atlasXmlPaths, bool ownBatch) {
         w.queue.push_back(std::move(job));
         queued = true;
     }
+    w.taken.notify_all();
     // Threads that saw the queue empty have ended or are about to: joined before new ones.
     if (w.running == 0) w.workers.clear();
     while (w.running < PicturePreload::WORKERS && size_t(w.running) < w.queue.size()) {
@@ -210,6 +262,7 @@ std::optional<media::Bitmap> PicturePreload::take(const std::string& picturePath
         job = it->job;
         future = std::move(it->picture);
         w.pictures.erase(it);
+        w.taken.notify_all();
         // Not begun by a worker: decoded here rather than after the pictures queued before it.
         if (auto q = std::find(w.queue.begin(), w.queue.end(), job); q != w.queue.end()) {
             w.queue.erase(q);
@@ -259,6 +312,35 @@ bool PicturePreload::atlasReady(const std::string& atlasXmlPath) {
         if (e.job->xml == atlasXmlPath)
             return e.picture.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     return true;
+}
+
+std::size_t PicturePreload::decodingAhead() {
+    Work& w = work();
+    std::lock_guard lock(w.mutex);
+    return begunUntaken(w);
+}
+
+bool PicturePreload::held() {
+    Work& w = work();
+    std::lock_guard lock(w.mutex);
+    return !roomFor(w);
+}
+
+std::size_t PicturePreload::bytesAhead() {
+    Work& w = work();
+    std::lock_guard lock(w.mutex);
+    std::size_t bytes = 0;
+    begunUntaken(w, &bytes);
+    return bytes;
+}
+
+void PicturePreload::limitAhead(std::size_t bytes) {
+    Work& w = work();
+    {
+        std::lock_guard lock(w.mutex);
+        w.aheadBytes = bytes ? bytes : AHEAD_BYTES;
+    }
+    w.taken.notify_all();
 }
 
 bool PicturePreload::pending() {
@@ -312,6 +394,7 @@ void PicturePreload::drop(const std::string& atlasXmlPath) {
             dropped.push_back(std::move(*it));
             it = w.pictures.erase(it);
         }
+        w.taken.notify_all();
     }
     // A decoded picture is let go off this thread (a big one unmaps for milliseconds); one still
     // decoding is freed by its worker.
@@ -330,6 +413,7 @@ void PicturePreload::cancel(uint64_t batch) {
         const size_t before = w.pictures.size();
         std::erase_if(w.pictures, [&](const Work::Entry& e) { return e.job->batch == batch; });
         last = before > 0 && w.pictures.empty();
+        w.taken.notify_all();
     }
     if (last) trim();
 }

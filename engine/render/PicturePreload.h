@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,6 +24,12 @@ class PicturePreload {
   public:
     // Decoding threads at most.
     static constexpr int WORKERS = 2;
+    // Bytes of pictures decoding or decoded and not taken yet, at most (a picture's size read
+    // from its file's header): the workers wait for a take (or a drop) before beginning one that
+    // would go past it, unless none waits. A few small pictures, or one or two atlases, ahead.
+    static constexpr std::size_t AHEAD_BYTES = 16u << 20;
+    // Sets that limit (0: AHEAD_BYTES).
+    static void limitAhead(std::size_t bytes);
 
     // Queues the pictures of these atlas descriptions, after those already queued (a
     // description already queued is not queued twice).
@@ -43,6 +50,12 @@ class PicturePreload {
     // Whether loading the atlas of this description now takes its picture without waiting: its
     // picture is decoded, or nothing decodes it.
     static bool atlasReady(const std::string& atlasXmlPath);
+    // Pictures a worker began (decoding, or decoded) that were not taken yet.
+    static std::size_t decodingAhead();
+    // Their bytes.
+    static std::size_t bytesAhead();
+    // Whether the workers wait for a take before beginning the next picture queued.
+    static bool held();
     // Whether pictures were queued and not all were taken.
     static bool pending();
     static bool pending(uint64_t batch);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <utility>
 
 #include "engine/core/Clock.h"
@@ -46,6 +47,17 @@ constexpr double DEG = 3.14159265358979323846 / 180.0;
 // The controller's own scheduled calls carry these keys, so the tear-down finds them all.
 constexpr const char* KEY_NEXT = "cook.nextScene";
 constexpr const char* KEY_PHASE2 = "cook.moveScene2";
+// What the controller itself plays after every step: the clear effect and her tasting.
+constexpr const char* CLEAR_SOUNDS[] = {manager::SOUND_MAT_SUCCESS, manager::SOUND_SCENE_CHANGE,
+                                        manager::SOUND_TASTE_GOOD0, manager::SOUND_TASTE_GOOD1};
+// And at the dish's end: its last clear, the hearts and coins that fly, the popup over the shop.
+constexpr const char* REWARD_SOUNDS[] = {manager::SOUND_COOK_COMPLETE, manager::SOUND_HEART,
+                                         manager::SOUND_COIN, manager::SOUND_POP_OPEN};
+// Read on workers now rather than in the frame that first plays them.
+void preloadSounds(std::span<const char* const> names) {
+    if (auto* system = SoundMgr::getInstance().system())
+        for (const char* name : names) system->preload(name);
+}
 
 std::shared_ptr<Image> arrow(const std::string& frame) {
     auto img = std::make_shared<Image>(Assets::getAtlasCookUI()->getFrame(frame));
@@ -112,10 +124,12 @@ void CookObj::initialize() {
     _changeObj = addChild(std::make_shared<ChangeAni>());
 
     if (_registry) _registry->init();
-    // The stirring ticks sound over and over while a pan roasts: read on a worker now rather
-    // than in the frame of the first tick (or in this one, which enters cooking).
-    if (auto* system = SoundMgr::getInstance().system())
-        for (const char* s : {manager::SOUND_HOOK_IN, manager::SOUND_HOOK_OUT}) system->preload(s);
+    // The stirring ticks sound over and over while a pan roasts, and every step ends with the
+    // clear effect: read on workers now rather than in the frame that first plays them (or in
+    // this one, which enters cooking).
+    static constexpr const char* TICKS[] = {manager::SOUND_HOOK_IN, manager::SOUND_HOOK_OUT};
+    preloadSounds(TICKS);
+    preloadSounds(CLEAR_SOUNDS);
     _vSoundChannel.clear();
     _soundCl.clear();
     _backBtn->addEventListener(
@@ -208,6 +222,8 @@ void CookObj::prefetchAtlases(const std::string& first) {
 void CookObj::moveScene(const std::string& name) {
     // From the dish's first change on, its pictures go up while the player cooks.
     if (!_prefetch) prefetchAtlases(name);
+    // Behind the last step's cover: what its reward plays.
+    if (_stepArr.empty()) preloadSounds(REWARD_SOUNDS);
     _state = State::Changing;
     _tableStill->showLive();
     if (auto heroine = manager::AniMgr::getInstance().getCharAni())

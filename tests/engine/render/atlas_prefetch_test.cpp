@@ -182,31 +182,43 @@ TEST_F(AtlasPrefetchTest, ASizesOnlyRendererLoadsOneAtlasAnAdvance) {
 // Where the renderer sends pictures on a thread of its own, a decoded picture goes to it each
 // frame, whatever is being sent, each atlas is made from what comes back once it is done, and the
 // frame sends nothing.
-TEST_F(AtlasPrefetchTest, ABackgroundRendererGetsEveryPictureAtOnce) {
+// The renderer's own thread gets one picture at a time: the next is handed over once the one
+// before is sent (its picture let go), so no more than one waits in the renderer's queue.
+TEST_F(AtlasPrefetchTest, ABackgroundRendererGetsOnePictureAtATime) {
+    atlas("c", 24, 12);
     BackgroundRenderer r;
-    AtlasPrefetch p(r, {{"A", xml("a")}, {"B", xml("b")}});
+    AtlasPrefetch p(r, {{"A", xml("a")}, {"B", xml("b")}, {"C", xml("c")}});
     for (const char* n : {"a", "b"})
         while (!PicturePreload::atlasReady(xml(n))) std::this_thread::yield();
     p.advance();
     ASSERT_EQ(r.sent.size(), 1u) << "one a frame";
-    p.advance();
-    ASSERT_EQ(r.sent.size(), 2u) << "the first not done yet";
     EXPECT_EQ(r.sent[0].width, 40);
-    EXPECT_EQ(r.sent[1].height, 64);
-    EXPECT_FALSE(p.ready("A"));
-    r.sent[1].done = true;
     p.advance();
-    EXPECT_TRUE(p.ready("B"));
-    EXPECT_FALSE(p.ready("A")) << "not done yet";
-    EXPECT_FALSE(r.sent[0].taken);
+    p.advance();
+    ASSERT_EQ(r.sent.size(), 1u) << "the first not done yet";
+    EXPECT_FALSE(p.ready("A"));
+    r.sent[0].done = true;
+    p.advance();
+    EXPECT_TRUE(p.ready("A"));
+    EXPECT_EQ(r.sent.size(), 1u) << "the next a frame later";
+    p.advance();
+    ASSERT_EQ(r.sent.size(), 2u);
+    EXPECT_EQ(r.sent[1].height, 64);
+    p.advance();
+    EXPECT_EQ(r.sent.size(), 2u) << "B not done yet";
+    // Asked for before it is sent: C is begun and waited for; B goes on by itself.
+    auto c = p.get("C");
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->texture()->height(), 12);
+    EXPECT_FALSE(p.ready("B"));
     // Asked for before it is done: waited for.
-    auto a = p.get("A");
-    ASSERT_TRUE(a);
-    EXPECT_TRUE(r.sent[0].taken);
-    EXPECT_EQ(a->texture()->height(), 30);
-    EXPECT_EQ(a->getFrame("a0000").texture, a->texture());
+    auto b = p.get("B");
+    ASSERT_TRUE(b);
+    EXPECT_TRUE(r.sent[1].taken);
+    EXPECT_EQ(b->texture()->height(), 64);
+    EXPECT_EQ(b->getFrame("b0000").texture, b->texture());
     EXPECT_TRUE(p.idle());
-    EXPECT_EQ(r.sent.size(), 2u) << "each once";
+    EXPECT_EQ(r.sent.size(), 3u) << "each once";
     EXPECT_EQ(r.allocated + r.whole, 0);
     EXPECT_TRUE(r.parts.empty()) << "nothing sent by the frames";
 }

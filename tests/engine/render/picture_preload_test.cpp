@@ -2,6 +2,7 @@
 // (once), and a quit before that stops the worker and drops what it made.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -50,8 +51,21 @@ class PicturePreloadTest : public ::testing::Test {
             std::this_thread::yield();
         ASSERT_TRUE(PicturePreload::atlasReady(xmlPath));
     }
+    // Atlases of one 8 x 4 picture each, of colour 0x10203040 + i.
+    void smallAtlases(const std::string& prefix, int count, std::vector<std::string>& xmls,
+                      std::vector<std::string>& pngs) {
+        for (int i = 0; i < count; ++i) {
+            const std::string n = prefix + std::to_string(i);
+            ASSERT_TRUE(media::PictureCodec::writePng(media::Bitmap(8, 4, 0x10203040u + i),
+                                                      (dir / (n + ".png")).string()));
+            std::ofstream(dir / (n + ".xml")) << "<TextureAtlas imagePath=\"" << n << ".png\"/>";
+            xmls.push_back((dir / (n + ".xml")).string());
+            pngs.push_back((dir / (n + ".png")).string());
+        }
+    }
     void TearDown() override {
         PicturePreload::cancel();
+        PicturePreload::limitAhead(0);
         fs::remove_all(dir);
     }
     fs::path dir;
@@ -231,6 +245,93 @@ TEST_F(PicturePreloadTest, ADroppedPictureIsNotHandedOut) {
         EXPECT_EQ(b->width(), 16);
         EXPECT_FALSE(PicturePreload::pending());
     }
+}
+
+// The workers decode only so many bytes of pictures ahead of those taken (here two pictures'
+// worth): the rest of a queue waits undecoded until a take, a drop or a cancel makes room, so a
+// whole dish's pictures never wait in memory at once; and a picture asked for out of turn is
+// decoded by the one asking.
+TEST_F(PicturePreloadTest, OnlyAFewPicturesWaitDecodedAheadOfTheTakes) {
+    constexpr std::size_t PICTURE = 8 * 4 * 4;
+    PicturePreload::limitAhead(2 * PICTURE);
+    std::vector<std::string> xmls, pngs;
+    ASSERT_NO_FATAL_FAILURE(smallAtlases("q", 5, xmls, pngs));
+    PicturePreload::start(xmls);
+    auto settle = [&] {
+        // Until the workers stop for room, or (wrongly) run out of pictures.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!PicturePreload::held() && std::chrono::steady_clock::now() < until &&
+               !std::all_of(xmls.begin(), xmls.end(),
+                            [](const std::string& x) { return PicturePreload::atlasReady(x); }))
+            std::this_thread::yield();
+    };
+    settle();
+    ASSERT_TRUE(PicturePreload::held());
+    EXPECT_EQ(PicturePreload::decodingAhead(), 2u);
+    EXPECT_EQ(PicturePreload::bytesAhead(), 2 * PICTURE) << "sizes read from the headers";
+    ASSERT_NO_FATAL_FAILURE(awaitDecoded(xmls[0]));
+    ASSERT_NO_FATAL_FAILURE(awaitDecoded(xmls[1]));
+    for (int i : {2, 3, 4}) EXPECT_FALSE(PicturePreload::ready(pngs[i])) << "q" << i;
+
+    // A take makes room for the next one in the queue.
+    auto first = PicturePreload::take(pngs[0]);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->getPixel(1, 1), 0x10203040u);
+    settle();
+    ASSERT_NO_FATAL_FAILURE(awaitDecoded(xmls[2]));
+    EXPECT_EQ(PicturePreload::decodingAhead(), 2u);
+    EXPECT_FALSE(PicturePreload::ready(pngs[3]));
+
+    // Out of turn: decoded by the taker, the held ones stay held.
+    auto last = PicturePreload::take(pngs[4]);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->getPixel(1, 1), 0x10203044u);
+    EXPECT_TRUE(PicturePreload::held());
+    EXPECT_FALSE(PicturePreload::ready(pngs[3]));
+
+    // A drop makes room too, and the last one comes.
+    PicturePreload::drop(xmls[1]);
+    settle();
+    ASSERT_NO_FATAL_FAILURE(awaitDecoded(xmls[3]));
+    EXPECT_FALSE(PicturePreload::held()) << "nothing left to begin";
+    for (int i : {2, 3}) {
+        auto p = PicturePreload::take(pngs[i]);
+        ASSERT_TRUE(p) << i;
+        EXPECT_EQ(p->getPixel(1, 1), 0x10203040u + unsigned(i));
+    }
+    EXPECT_FALSE(PicturePreload::pending());
+
+    // A picture bigger than the limit still decodes ahead, alone.
+    PicturePreload::limitAhead(PICTURE / 2);
+    PicturePreload::start({xmls[0], xmls[1]});
+    ASSERT_NO_FATAL_FAILURE(awaitDecoded(xmls[0]));
+    EXPECT_TRUE(PicturePreload::held());
+    EXPECT_EQ(PicturePreload::decodingAhead(), 1u);
+    EXPECT_TRUE(PicturePreload::take(pngs[0]));
+    ASSERT_NO_FATAL_FAILURE(awaitDecoded(xmls[1]));
+    EXPECT_TRUE(PicturePreload::take(pngs[1]));
+}
+
+// Workers held for room end with a cancel, and a batch cancelled makes room for the others.
+TEST_F(PicturePreloadTest, HeldWorkersEndWithACancelAndACancelledBatchMakesRoom) {
+    PicturePreload::limitAhead(2 * 8 * 4 * 4);
+    std::vector<std::string> xmls, pngs;
+    ASSERT_NO_FATAL_FAILURE(smallAtlases("r", 4, xmls, pngs));
+    const uint64_t batch = PicturePreload::begin({xmls[0], xmls[1]});
+    PicturePreload::start({xmls[2], xmls[3]});
+    ASSERT_NO_FATAL_FAILURE(awaitDecoded(xmls[0]));
+    ASSERT_NO_FATAL_FAILURE(awaitDecoded(xmls[1]));
+    EXPECT_TRUE(PicturePreload::held());
+    PicturePreload::cancel(batch);
+    ASSERT_NO_FATAL_FAILURE(awaitDecoded(xmls[2]));
+    ASSERT_NO_FATAL_FAILURE(awaitDecoded(xmls[3]));
+    EXPECT_EQ(PicturePreload::take(pngs[3])->getPixel(1, 1), 0x10203043u);
+
+    PicturePreload::start({xmls[0], xmls[1], xmls[2]});
+    ASSERT_NO_FATAL_FAILURE(awaitDecoded(xmls[0]));
+    PicturePreload::cancel();  // joins the workers, held or not
+    EXPECT_FALSE(PicturePreload::pending());
+    EXPECT_FALSE(PicturePreload::held());
 }
 
 }  // namespace

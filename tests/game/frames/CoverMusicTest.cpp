@@ -10,6 +10,7 @@
 
 #include "engine/media/AudioNullBackend.h"
 #include "engine/media/SoundSystem.h"
+#include "game/cook/GuidePlayer.h"
 #include "game/manager/SoundMgr.h"
 #include "tests/game/frames/OneStepCookFixture.h"
 
@@ -58,6 +59,13 @@ class CoverMusicTest : public OneStepCookFixture {
         OneStepCookFixture::TearDown();
         _counted.reset();
     }
+    void openShop0() {
+        makeGame();
+        manager::ShopMgr::getInstance().nowShopId = 0;
+        manager::ShopMgr::getInstance().nowMenuId = 0;
+        _game->screen("game")->initialize();
+        frames(2);
+    }
     CountingBackend* _backend = nullptr;
     std::unique_ptr<engine::media::SoundSystem> _counted;
 };
@@ -67,11 +75,7 @@ bool has(const std::vector<std::string>& files, const std::string& file) {
 }
 
 TEST_F(CoverMusicTest, TheNextScreensMusicIsReadBehindTheCover) {
-    makeGame();
-    manager::ShopMgr::getInstance().nowShopId = 0;
-    manager::ShopMgr::getInstance().nowMenuId = 0;
-    _game->screen("game")->initialize();
-    frames(2);
+    openShop0();
     struct Change {
         const char* id;
         const char* screen;  // entered
@@ -99,6 +103,43 @@ TEST_F(CoverMusicTest, TheNextScreensMusicIsReadBehindTheCover) {
                 EXPECT_FALSE(has(_backend->gameThread, tick))
                     << tick << ": the stirring ticks are read on a worker too";
         }
+    }
+}
+
+// The effects the cooking controller plays itself, after each step (the clear effect, her
+// tasting) and at the dish's end (the reward's hearts and coins, the popup over the shop), are
+// read on workers before they play: on the game thread they took the reward's frame 5-10 ms.
+TEST_F(CoverMusicTest, TheClearAndRewardEffectsAreReadAheadOnWorkers) {
+    openShop0();
+    manager::SoundMgr::keepLog(true);
+    _backend->gameThread.clear();
+    Game* root = _game.get();
+    auto& app = harness().app();
+    std::string result;
+    cook::GuidePlayer player(
+        [root] { return root; },
+        [&app](engine::display::TouchPhase p, float x, float y) { app.touch(p, x, y); },
+        [&result](bool ok, const std::string& why) { result = ok ? "ok" : why; }, true);
+    auto hook = app.addFrameEndHook([&player](bool) { player.update(); });
+    events::NavigationEvent ev({.id = "gameToCook", .ani = true});
+    _game->dispatchEvent(ev);
+    for (int f = 0; f < 60 * 60 * 5 && !player.finished(); ++f) app.step();
+    app.removeFrameEndHook(hook);
+    ASSERT_EQ(result, "ok");
+    ASSERT_EQ(_game->nowScreen(), "Game");
+    const std::vector<std::string> played = sound().log();
+    manager::SoundMgr::keepLog(false);
+    // A one-step dish clears once, into its reward.
+    EXPECT_TRUE(has(played, "sound SOUND_MAT_SUCCESS"));
+    EXPECT_TRUE(has(played, "sound SOUND_COOK_COMPLETE"));
+    for (const char* s :
+         {"SOUND_MAT_SUCCESS", "SOUND_SCENE_CHANGE", "SOUND_TASTE_GOOD0", "SOUND_TASTE_GOOD1",
+          "SOUND_COOK_COMPLETE", "SOUND_HEART", "SOUND_COIN", "SOUND_POP_OPEN"}) {
+        SCOPED_TRACE(s);
+        if (!has(played, std::string("sound ") + s)) continue;
+        EXPECT_TRUE(has(_backend->workerFiles(), std::string(s) + ".wav")) << "read on a worker";
+        EXPECT_FALSE(has(_backend->gameThread, std::string(s) + ".wav"))
+            << "never read on the game thread";
     }
 }
 

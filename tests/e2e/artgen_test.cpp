@@ -833,3 +833,37 @@ TEST(ArtManifests, ThePlatedSliceIsASliceOfThePieBakedAndCut) {
         }
     }
 }
+
+// The nigiri's topping is what its earlier steps made of it: as many pieces as they cut (the
+// board's slices, or the pan's pieces for the beef), each drawn in the body colour of that
+// piece's own picture and none as wide as half the topping, not one uncut slab.
+TEST(ArtManifests, TheSushiToppingIsThePiecesItsStepsMade) {
+    const auto sushi = manifest("cook6"), cut = manifest("cut");
+    struct Case {
+        int menu;
+        const Frames* atlas;
+        const char* piece;
+        int pieces;
+    };
+    const Case cases[] = {{2, &sushi, "roastMat10001", 5},
+                          {3, &cut, "pOctopus0000", 5},
+                          {4, &cut, "pEggRoll0000", 8},
+                          {5, &cut, "pTuna0000", 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("menu " + std::to_string(c.menu));
+        const auto& piece = frameOf(*c.atlas, c.piece);
+        ASSERT_TRUE(piece.contains("layers") && !piece["layers"].empty());
+        const std::string body = piece["layers"][0].value("fill", "");
+        const auto& top = frameOf(sushi, "sushiMat000" + std::to_string(c.menu));
+        ASSERT_TRUE(top.contains("size"));
+        const double half = top["size"][0].get<double>() / 2;
+        int n = 0;
+        for (const auto& l : top.value("layers", nlohmann::json::array())) {
+            if (l.value("fill", "") != body) continue;
+            ++n;
+            const Box b = layerBox(l);
+            EXPECT_LT(b.r - b.l, half) << "a piece " << (b.r - b.l) << " px wide";
+        }
+        EXPECT_EQ(n, c.pieces) << "pieces in " << body;
+    }
+}

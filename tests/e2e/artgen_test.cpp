@@ -867,3 +867,33 @@ TEST(ArtManifests, TheSushiToppingIsThePiecesItsStepsMade) {
         EXPECT_EQ(n, c.pieces) << "pieces in " << body;
     }
 }
+
+// What the toast's board step made of a menu's filling is what lies on the toast: the sausage
+// and the cheese as several of the pieces the board cut off them, the shrimp as the raw body
+// whose tail the board twisted off.
+TEST(ArtManifests, TheToastsFillingsAreWhatItsBoardMadeOfThem) {
+    const auto toast = manifest("cook0"), cut = manifest("cut");
+    auto bodyOf = [&](const char* name) {
+        const auto& f = frameOf(cut, name);
+        return f.contains("layers") && !f["layers"].empty() ? f["layers"][0].value("fill", "")
+                                                            : std::string();
+    };
+    auto count = [&](const std::string& frame, const std::string& fill) {
+        int n = 0;
+        for (const auto& l : frameOf(toast, frame).value("layers", nlohmann::json::array()))
+            n += l.value("fill", "") == fill;
+        return n;
+    };
+    // Menu 2 cuts a sausage (its filling 3) and cheese (4) into slices: more than one piece each.
+    EXPECT_GE(count("mat0003", bodyOf("pSausage0000")), 2);
+    EXPECT_GE(count("mat0004", bodyOf("pCheese0000")), 2);
+    // Menu 1 twists the tails off raw shrimps (its filling 2): the body's colour, no tail.
+    const auto& body = frameOf(cut, "shrimpB0000");
+    std::set<std::string> raw;
+    for (const auto& l : body.value("layers", nlohmann::json::array()))
+        raw.insert(l.value("fill", ""));
+    int rawLayers = 0;
+    for (const auto& c : raw) rawLayers += count("mat0002", c);
+    EXPECT_GT(rawLayers, 0) << "the shrimp on the toast is not the board's raw one";
+    EXPECT_EQ(count("mat0002", bodyOf("shrimpT0000")), 0) << "its tail is still on";
+}

@@ -75,8 +75,10 @@ A.clip("panMatA11", WOK_ITEM, [wok_item(PORK_RAW), wok_item(PORK_DONE)])
 A.clip("panMatA17", WOK_ITEM, [wok_item(rice([30, 20, 200, 110])), wok_item(rice([30, 20, 200, 110], "#f8e8b0", 4))])
 
 A.add("frypanOil0000", (260, 170), liquid([0, 0, 260, 170], "oil", 0.5))
-# Enlarged 1.4 times in the deep fryer, it still lies inside its 320 px pan.
-A.add("panOil0000", (220, 100), liquid([0, 0, 220, 100], "oil", 0.75))
+# Round and within the fried rice, as the wok's contents turn with the ladle (a flat oval of
+# oil turned reached the wok's walls round the rice); enlarged 1.4 times in the deep fryer, it
+# still lies inside its 320 px pan.
+A.add("panOil0000", (220, 100), [lay("circle", [60, 0, 100, 100], alpha("oil", 0.75), None)])
 A.clip("panChiliOil", W, [liquid([30, 30, 200, 90], "#e04010", 0.8), liquid([20, 20, 220, 110], "#c02808", 0.9)])
 A.clip("panFMat1", (60, 50), [[lay("ellipse", [4, 4, 52, 42], "none", "#e0c8c0", 10), lay("ellipse", [4, 4, 52, 42], "none", "#fff4ee", 6)],
                               [lay("ellipse", [4, 4, 52, 42], "none", "#a04020", 10), lay("ellipse", [4, 4, 52, 42], "none", "#e07040", 6)]])
@@ -87,8 +89,9 @@ A.add("panMushroom20000", W, layer(pieces, "#e8d8c0", 6, 40, 22, "ellipse"))
 A.add("panMeat0000", W, layer(pieces, "porkDone", 7, 36, 23))
 A.add("panCabbage0000", W, sum((leaf([30 + 46 * k, 40 + 20 * (k % 2), 60, 50], "cabbage") for k in range(4)), []))
 A.add("panShrimp0000", W, sum((shrimp([30 + 64 * k, 40, 70, 60], "shrimpDone") for k in range(3)), []))
-A.add("panOyster20000", W, liquid([40, 40, 180, 70], "#5a3018", 0.6))
-A.add("panSalt0000", W, sprinkle([40, 30, 180, 90], "#ffffff", 20, 6, 24))
+# The fried rice's sauce and salt keep within its round as it turns (the salt lies 20 px higher).
+A.add("panOyster20000", W, liquid([85, 38, 90, 60], "#5a3018", 0.6))
+A.add("panSalt0000", W, sprinkle([90, 60, 80, 60], "#ffffff", 16, 6, 24))
 A.add("panPowder0000", W, sprinkle([40, 30, 180, 90], "#e8c070", 20, 7, 25))
 
 # K_7: the twenty meat pieces of the physics wok (raw, then fried), the size of their bodies.
@@ -120,10 +123,14 @@ A.add("bowlEggMix0000", (150, 150), liquid([5, 5, 140, 140], "egg"))
 # The fried rice turns with the ladle and the egg with the turner: each layer of them is round,
 # so it keeps inside the wok at any turn.
 R = [60, 5, 140, 140]
-A.clip("panEgg", W, [[lay("circle", R, alpha("egg", 1.0 - 0.1 * k), darker("egg", 0.8), 2)] + pieces([75, 20, 110, 110], "#f8d040", 3 * k, 30 - 2 * k, 40 + k) for k in range(6)])
+# The egg lies 5 px higher than the rest: its round is drawn 5 px lower in its frame and a little
+# smaller, so it too keeps within the rice's round.
+R_EGG = [66, 16, 128, 128]
+A.clip("panEgg", W, [[lay("circle", R_EGG, alpha("egg", 1.0 - 0.1 * k), darker("egg", 0.8), 2)] + pieces([90, 40, 80, 80], "#f8d040", 3 * k, 30 - 2 * k, 40 + k) for k in range(6)])
 A.add("panRice0000", W, [lay("circle", R, "rice", darker("rice", 0.85), 2)] + rice([72, 17, 116, 116]))
 A.add("panCarrot30000", W, pieces([75, 20, 110, 110], "carrot", 14, 16, 33))
-A.add("panShrimp20000", W, sum((shrimp([70 + 40 * (k % 2), 25 + 45 * k, 60, 50], "shrimpDone") for k in range(3)), []))
+# The shrimps lie well inside the rice's round (centred 5 px lower than it), whatever the turn.
+A.add("panShrimp20000", W, sum((shrimp([x, y, 50, 40], "shrimpDone") for x, y in ((78, 22), (132, 40), (96, 70))), []))
 A.add("panPepper0000", W, sprinkle([75, 20, 110, 110], "blackPepper", 20, 5, 34))
 A.add("panFriedRice0000", W, [lay("circle", R, "#f8e0a0", darker("#f8e0a0", 0.8), 2)] + rice([72, 17, 116, 116], "#f8e0a0", 6) + pieces([80, 25, 100, 100], "carrot", 6, 14, 35) + pieces([80, 25, 100, 100], "egg", 6, 16, 36) + pieces([80, 25, 100, 100], "pea", 5, 12, 37, "ellipse"))
 

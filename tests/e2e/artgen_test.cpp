@@ -974,3 +974,27 @@ TEST(ArtManifests, TheChickenPizzaShowsMoreChickenThanAnyOtherTopping) {
         }
     }
 }
+
+// The plated pasta reads as pasta: on each menu's plated picture the noodles are on top over a
+// third of what is drawn, not a disc of sauce and pieces hiding them.
+TEST(ArtManifests, ThePlatedPastaShowsItsNoodles) {
+    const auto pasta = manifest("cook3");
+    std::set<std::string> noodle;
+    for (const auto& l :
+         frameOf(pasta, "frypanNoodle0000").value("layers", nlohmann::json::array()))
+        noodle.insert(l.value("fill", ""));
+    ASSERT_FALSE(noodle.empty());
+    for (int m = 0; m < 6; ++m) {
+        const auto& f = frameOf(pasta, "pasta000" + std::to_string(m));
+        ASSERT_TRUE(f.contains("size")) << m;
+        const int w = f["size"][0], h = f["size"][1];
+        const auto top = topLayers(f, w, h);
+        int drawn = 0, noodles = 0;
+        for (const int i : top) {
+            if (i < 0) continue;
+            ++drawn;
+            noodles += noodle.count(f["layers"][static_cast<size_t>(i)].value("fill", "")) > 0;
+        }
+        EXPECT_GT(noodles * 3, drawn) << "menu " << m << ": " << noodles << " of " << drawn;
+    }
+}

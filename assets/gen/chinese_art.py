@@ -7,7 +7,7 @@ import math
 import random
 
 from artkit import (Atlas, alpha, bowl_back, bowl_front, chunk, darker, dots, dough_disc, fish_slice, fit,
-                    guide_line, highlight, lay, leaf, line, liquid, machine, meat, mound, mussel, noodles,
+                    guide_line, highlight, lay, leaf, line, liquid, machine, meat, mound, move, mussel, noodles,
                     pieces, plate, poly, rice, shaded, shrimp, sprinkle)
 
 A = Atlas("cook10")
@@ -78,8 +78,10 @@ A.clip("panMatA11", WOK_ITEM, [wok_item(PORK_RAW), wok_item(PORK_DONE)])
 A.clip("panMatA17", WOK_ITEM, [wok_item(rice([30, 20, 200, 110])), wok_item(rice([30, 20, 200, 110], "#f8e8b0", 4))])
 
 A.add("frypanOil0000", (260, 170), liquid([0, 0, 260, 170], "oil", 0.5))
-# Enlarged 1.4 times in the deep fryer, it still lies inside its 320 px pan.
-A.add("panOil0000", (220, 100), liquid([0, 0, 220, 100], "oil", 0.75))
+# Round and within the fried rice, as the wok's contents turn with the ladle (a flat oval of
+# oil turned reached the wok's walls round the rice); enlarged 1.4 times in the deep fryer, it
+# still lies inside its 320 px pan.
+A.add("panOil0000", (220, 100), [lay("circle", [60, 0, 100, 100], alpha("oil", 0.75), None)])
 A.clip("panChiliOil", W, [liquid([30, 30, 200, 90], "#e04010", 0.8), liquid([20, 20, 220, 110], "#c02808", 0.9)])
 A.clip("panFMat1", (60, 50), [[lay("ellipse", [4, 4, 52, 42], "none", "#e0c8c0", 10), lay("ellipse", [4, 4, 52, 42], "none", "#fff4ee", 6)],
                               [lay("ellipse", [4, 4, 52, 42], "none", "#a04020", 10), lay("ellipse", [4, 4, 52, 42], "none", "#e07040", 6)]])
@@ -90,8 +92,9 @@ A.add("panMushroom20000", W, layer(pieces, "#e8d8c0", 6, 40, 22, "ellipse"))
 A.add("panMeat0000", W, layer(pieces, "porkDone", 7, 36, 23))
 A.add("panCabbage0000", W, sum((leaf([30 + 46 * k, 40 + 20 * (k % 2), 60, 50], "cabbage") for k in range(4)), []))
 A.add("panShrimp0000", W, sum((shrimp([30 + 64 * k, 40, 70, 60], "shrimpDone") for k in range(3)), []))
-A.add("panOyster20000", W, liquid([40, 40, 180, 70], "#5a3018", 0.6))
-A.add("panSalt0000", W, sprinkle([40, 30, 180, 90], "#ffffff", 20, 6, 24))
+# The fried rice's sauce and salt keep within its round as it turns (the salt lies 20 px higher).
+A.add("panOyster20000", W, liquid([85, 38, 90, 60], "#5a3018", 0.6))
+A.add("panSalt0000", W, sprinkle([90, 60, 80, 60], "#ffffff", 16, 6, 24))
 A.add("panPowder0000", W, sprinkle([40, 30, 180, 90], "#e8c070", 20, 7, 25))
 
 # K_7: the twenty meat pieces of the physics wok (raw, then fried), the size of their bodies.
@@ -123,10 +126,14 @@ A.add("bowlEggMix0000", (150, 150), liquid([5, 5, 140, 140], "egg"))
 # The fried rice turns with the ladle and the egg with the turner: each layer of them is round,
 # so it keeps inside the wok at any turn.
 R = [60, 5, 140, 140]
-A.clip("panEgg", W, [[lay("circle", R, alpha("egg", 1.0 - 0.1 * k), darker("egg", 0.8), 2)] + pieces([75, 20, 110, 110], "#f8d040", 3 * k, 30 - 2 * k, 40 + k) for k in range(6)])
+# The egg lies 5 px higher than the rest: its round is drawn 5 px lower in its frame and a little
+# smaller, so it too keeps within the rice's round.
+R_EGG = [66, 16, 128, 128]
+A.clip("panEgg", W, [[lay("circle", R_EGG, alpha("egg", 1.0 - 0.1 * k), darker("egg", 0.8), 2)] + pieces([90, 40, 80, 80], "#f8d040", 3 * k, 30 - 2 * k, 40 + k) for k in range(6)])
 A.add("panRice0000", W, [lay("circle", R, "rice", darker("rice", 0.85), 2)] + rice([72, 17, 116, 116]))
 A.add("panCarrot30000", W, pieces([75, 20, 110, 110], "carrot", 14, 16, 33))
-A.add("panShrimp20000", W, sum((shrimp([70 + 40 * (k % 2), 25 + 45 * k, 60, 50], "shrimpDone") for k in range(3)), []))
+# The shrimps lie well inside the rice's round (centred 5 px lower than it), whatever the turn.
+A.add("panShrimp20000", W, sum((shrimp([x, y, 50, 40], "shrimpDone") for x, y in ((78, 22), (132, 40), (96, 70))), []))
 A.add("panPepper0000", W, sprinkle([75, 20, 110, 110], "blackPepper", 20, 5, 34))
 A.add("panFriedRice0000", W, [lay("circle", R, "#f8e0a0", darker("#f8e0a0", 0.8), 2)] + rice([72, 17, 116, 116], "#f8e0a0", 6) + pieces([80, 25, 100, 100], "carrot", 6, 14, 35) + pieces([80, 25, 100, 100], "egg", 6, 16, 36) + pieces([80, 25, 100, 100], "pea", 5, 12, 37, "ellipse"))
 
@@ -184,25 +191,36 @@ A.add("panTangsu0000", W, liquid([10, 10, 240, 130], "sweetSour")
       + [lay("ellipse", [10, 10, 240, 130], alpha("sweetSour", 0.2), None)])
 
 # ---- K_15: the two dishes on one serving plate --------------------------------------------
-# The tray both dishes stand on (the drop target), the left dish centred near x 168, the right
-# one mirrored near x 315.
+# The tray both dishes stand on (the drop target). Each dish's bowl stands on it from the start,
+# so nothing falls onto the bare tray: a food frame draws only what has been put in, then the
+# bowl's front over it exactly where the tray's bowl front lies, so the bowl never pops in.
+FB = [20, 10, 140, 118]     # a food frame's bowl (180 x 140, symmetric, so the right dish's
+DISH_Y = [505, 495, 499, 498]  # mirrored frames match); the left food clips' centres, kind by kind
+TRAY_TOP = (30, 415)        # the tray's corner: 420 x 230 centred at (240,530)
+BOWLS_AT = [(168 - 90, 505 - 70), (315 - 90, 505 - 70)]  # the frames' corners on the stage
+
+
+def serving_bowl_back():
+    x, y, w, h = FB
+    return [lay("ellipse", [x, y + 6, w, h * 0.8], "#f8fafc", "#a0a8b0", 3, fill2="#e8ecf0")]
+
+
+def serving_bowl_front():
+    x, y, w, h = FB
+    return [poly([(x + 4, y + h * 0.5), (x + w - 4, y + h * 0.5), (x + w * 0.8, y + h), (x + w * 0.2, y + h)],
+                  "#f8fafc", "#a0a8b0", 3, fill2="#e0e4ea"),
+            line((x + w * 0.1, y + h * 0.62), (x + w * 0.9, y + h * 0.62), "#c83030", 5)]
+
+
 A.add("dish0000", (420, 230), shaded("ellipse", [0, 20, 420, 210], "#f8f4ec", 3)
-      + [lay("ellipse", [12, 30, 396, 190], "none", "#c83030", 5), lay("ellipse", [30, 42, 360, 166], "#fbf8f2", "#e0d8c8", 2)])
-FB = [15, 10, 150, 120]     # a food frame's dish
+      + [lay("ellipse", [12, 30, 396, 190], "none", "#c83030", 5), lay("ellipse", [30, 42, 360, 166], "#fbf8f2", "#e0d8c8", 2)]
+      + sum((move(serving_bowl_back() + serving_bowl_front(), bx - TRAY_TOP[0], by - TRAY_TOP[1]) for bx, by in BOWLS_AT), []))
 
 
-def noodle_bowl(contents):
-    """A deep bowl seen from above at an angle: rim, contents, a red band on its front."""
-    x, y, w, h = FB
-    return ([lay("ellipse", [x, y + 6, w, h * 0.8], "#f8fafc", "#a0a8b0", 3, fill2="#e8ecf0")]
-            + contents + [poly([(x + 4, y + h * 0.5), (x + w - 4, y + h * 0.5), (x + w * 0.8, y + h), (x + w * 0.2, y + h)],
-                               "#f8fafc", "#a0a8b0", 3, fill2="#e0e4ea"),
-                          line((x + w * 0.1, y + h * 0.62), (x + w * 0.9, y + h * 0.62), "#c83030", 5)])
-
-
-def flat_plate(contents):
-    x, y, w, h = FB
-    return plate([x, y + 20, w, h - 20], "#f8fafc", "#c83030") + contents
+def in_bowl(kind, contents):
+    """What lies in the tray's bowl, for a food clip of `kind` (centred a few pixels higher than
+    the bowl for some kinds): the contents and the bowl's front, moved onto the tray's bowl."""
+    return move(contents + serving_bowl_front(), 0, 505 - DISH_Y[kind])
 
 
 NOODLES_IN = noodles([30, 22, 120, 60], "noodle", 6, 3)
@@ -210,24 +228,26 @@ BEAN = liquid([45, 20, 90, 44], "blackbean") + dots([55, 26, 70, 30], "potato", 
 CUKE = [line((70 + 6 * k, 18), (82 + 6 * k, 34), "cucumber", 4) for k in range(4)]
 EGG_HALF = [lay("ellipse", [92, 26, 34, 26], "eggWhite", "#d8d0b8", 2), lay("ellipse", [101, 32, 16, 14], "yolk", darker("yolk"), 2)]
 PEAS = dots([50, 40, 50, 24], "pea", 5, 9, 63)
-SOUP = liquid([24, 20, 132, 66], "redSoup") + noodles([40, 36, 90, 36], "noodle", 3, 4) \
+SOUP = liquid([28, 20, 124, 66], "redSoup") + noodles([40, 36, 90, 36], "noodle", 3, 4) \
     + mussel([38, 30, 34, 24], True) + shrimp([96, 28, 44, 34], "shrimpDone") + leaf([70, 50, 36, 28], "cabbage")
-PORK = sum((chunk([34 + 38 * (k % 3), 40 + 30 * (k // 3), 40, 32], "cutletDone", k) for k in range(6)), [])
-GLAZE = [lay("ellipse", [36, 44, 110, 50], alpha("sweetSour", 0.75), None)] + pieces([40, 40, 100, 56], "pineapple", 4, 16, 64) \
-    + pieces([40, 40, 100, 56], "carrot", 3, 12, 65)
-FRIED_RICE = [lay("ellipse", [36, 34, 110, 66], "#f8e0a0", "#c8a860", 3)] + pieces([46, 42, 90, 48], "carrot", 6, 10, 66) \
-    + dots([46, 42, 90, 48], "egg", 6, 10, 67) + dots([46, 42, 90, 48], "pea", 5, 8, 68)
+# The pork and the rice are heaped in their bowls, above its front.
+PORK = sum((chunk([36 + 36 * (k % 3), 20 + 26 * (k // 3), 38, 30], "cutletDone", k) for k in range(6)), [])
+GLAZE = [lay("ellipse", [38, 26, 104, 46], alpha("sweetSour", 0.75), None)] + pieces([42, 22, 96, 50], "pineapple", 4, 16, 64) \
+    + pieces([42, 22, 96, 50], "carrot", 3, 12, 65)
+FRIED_RICE = [lay("ellipse", [36, 16, 108, 62], "#f8e0a0", "#c8a860", 3)] + pieces([46, 22, 88, 42], "carrot", 6, 10, 66) \
+    + dots([46, 22, 88, 42], "egg", 6, 10, 67) + dots([46, 22, 88, 42], "pea", 5, 8, 68)
 FOOD = [
     # Jajangmyeon: the noodles, the sauce, then cucumber, egg and peas.
-    [noodle_bowl(NOODLES_IN), noodle_bowl(NOODLES_IN + BEAN), noodle_bowl(NOODLES_IN + BEAN + CUKE),
-     noodle_bowl(NOODLES_IN + BEAN + CUKE + EGG_HALF), noodle_bowl(NOODLES_IN + BEAN + CUKE + EGG_HALF + PEAS)],
+    [NOODLES_IN, NOODLES_IN + BEAN, NOODLES_IN + BEAN + CUKE, NOODLES_IN + BEAN + CUKE + EGG_HALF,
+     NOODLES_IN + BEAN + CUKE + EGG_HALF + PEAS],
     # Jjamppong: the noodles, then the red seafood soup.
-    [noodle_bowl(NOODLES_IN), noodle_bowl(SOUP)],
+    [NOODLES_IN, SOUP],
     # Sweet and sour pork: the fried pieces, then the glaze.
-    [flat_plate(PORK), flat_plate(PORK + GLAZE)],
+    [PORK, PORK + GLAZE],
     # Fried rice: the rice, then a ladle of black bean sauce beside it.
-    [flat_plate(FRIED_RICE), flat_plate(FRIED_RICE + liquid([96, 62, 58, 30], "blackbean"))],
+    [FRIED_RICE, FRIED_RICE + liquid([100, 40, 50, 26], "blackbean")],
 ]
+FOOD = [[in_bowl(k, f) for f in frames] for k, frames in enumerate(FOOD)]
 for k, frames in enumerate(FOOD):
     A.clip("dishFood%d" % k, (180, 140), frames)
 # The items dragged onto the dishes: noodles, cucumber, egg, peas, fried pork, fried rice.

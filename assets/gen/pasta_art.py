@@ -179,7 +179,10 @@ for f in range(23):
     A.add("matPic%04d" % f, (100, 100), card(art, src))
 
 # ---- plating -------------------------------------------------------------------------------
-A.clip("pasta", (300, 220), [fit(liquid([27, 27, 176, 176], base) + noodles([49, 57, 132, 116], "pasta", 6, m) + sauce_pieces(m),
+# Plated, the noodles are a wide nest with the sauce and its pieces ladled in its middle, so the
+# dish reads as pasta: a ring of noodles shows all round the sauce.
+A.clip("pasta", (300, 220), [fit(noodles([17, 22, 196, 186], "pasta", 10, m)
+                                 + fit(liquid([27, 27, 176, 176], base) + sauce_pieces(m), [5, 5, 220, 220], [50, 48, 130, 130]),
                                  [5, 5, 220, 220], [40, 0, 220, 220]) for m, base in enumerate(SAUCE)])
 A.add("dish0000", (400, 260), plate([0, 0, 400, 260]))
 

@@ -44,11 +44,13 @@ TOPPINGS = {
     8: fruit_half([12, 10, 46, 40], "tomato", "#f86050", seeds="#fff0a0", ring=0.08),
     9: [lay("roundrect", [10, 24, 50, 14], "greenPepper", darker("greenPepper"), 2, radius=7)],
     10: shaded("ellipse", [14, 14, 42, 32], "mushroom") + [lay("rect", [30, 38, 10, 14], "#f0e0c8", "#a08060", 2)],
-    11: chunk([8, 8, 54, 44], "chickenDone", 11),
-    12: shaded("ellipse", [12, 12, 46, 36], "#f0a0a0") + [lay("ellipse", [24, 20, 22, 16], "#f8c8c8")],
+    # The chicken pizza's chicken is its largest piece, its ham and sausage small rounds, so the
+    # later cards stacked over it leave the chicken in sight.
+    11: chunk([4, 4, 62, 52], "chickenDone", 11),
+    12: shaded("ellipse", [20, 17, 30, 24], "#f0a0a0") + [lay("ellipse", [28, 22, 14, 10], "#f8c8c8")],
     13: potato_stick((12, 44), (50, 12), 12) + potato_stick((22, 52), (60, 24), 12),  # the sticks the board cuts
     14: shaded("roundrect", [16, 14, 38, 32], "cheese", radius=6) + [lay("ellipse", [24, 22, 8, 6], "#e0b030")],
-    15: [lay("ellipse", [10, 12, 50, 36], "sausage", darker("sausage"), 3), lay("ellipse", [18, 18, 34, 24], "#e07860")],
+    15: [lay("ellipse", [20, 17, 30, 24], "sausage", darker("sausage"), 3), lay("ellipse", [25, 21, 20, 15], "#e07860")],
     16: meat([6, 8, 58, 44], "beefDone", "#c08060"),
     17: shaded("ellipse", [20, 16, 30, 28], "garlic") + [line((35, 18), (35, 42), "#e0d8c0", 2)],
     18: shaded("ellipse", [10, 10, 50, 28], "mushroom") + [lay("roundrect", [26, 30, 18, 20], "#f0e0c8", "#a08060", 2, radius=4)],

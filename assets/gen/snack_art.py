@@ -59,10 +59,16 @@ for i in range(6):
     raw = RAW[i](box)
     batter = raw + [lay("roundrect", box, alpha("batter", 0.75), darker("batter", 0.8), 3, radius=20)]
     A.clip("bowlMat%d" % i, (140, 120), [padded(raw, (100, 70), (140, 120)), padded(batter, (100, 70), (140, 120))])
-for w in range(5):
-    box = [4, 4, 72, 42]
+# A dip window's foot is the line the piece sinks through as it slides down out of its window,
+# so each window reaches down to the batter's seen surface (y 482 to the bowl front's top at
+# 527) and its piece rests on that line: it goes into the batter and comes up coated.
+SURFACE = 508
+DIP_AT = [(200, 390), (190, 430), (180, 420), (180, 400), (180, 410)]  # the windows' corners
+for w, (_, top) in enumerate(DIP_AT):
+    h = SURFACE - top
+    box = [4, h - 46, 92, 44]
     raw = RAW[w + 1](box)
-    A.clip("bowlFryMat%d" % w, (80, 50), [raw, raw + [lay("roundrect", box, alpha("batter", 0.75), darker("batter", 0.8), 3, radius=16)]])
+    A.clip("bowlFryMat%d" % w, (100, h), [raw, raw + [lay("roundrect", box, alpha("batter", 0.75), darker("batter", 0.8), 3, radius=16)]])
 
 # ---- F_3: the wide pot of rice cakes; F_4: the soup pot ------------------------------------
 # The wide pot is seen deep into its opening: the front wall's top stands at y 45 of its frame

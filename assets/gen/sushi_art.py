@@ -3,7 +3,8 @@
 the rice pot, the pan's eel, beef and omelette, the beaten eggs, and the nigiri with its
 toppings, laver, wasabi and the plate."""
 from artkit import (Atlas, alpha, card, darker, dots, fish_slice, fit, grains, highlight, lay, leaf, line, liquid,
-                    meat, mound, plate, poly, pot_back, pot_front, pot_lid, rice, shaded, shrimp, sprinkle, spoon)
+                    meat, mound, path, plate, poly, pot_back, pot_front, pot_lid, rice, shaded, shrimp, slice_disc, sprinkle,
+                    spoon)
 
 A = Atlas("cook6")
 
@@ -57,15 +58,31 @@ BALL = [240, 240]
 A.clip("sushiRice", tuple(BALL), [rice([10 + 6 * k, 14 + 8 * k, 220 - 12 * k, 212 - 14 * k], "#fffef8", seed=s, n=70 - 8 * k)
                                  for k, s in enumerate((11, 12, 13, 14))])
 A.clip("fallRice", (220, 60), [grains([0, 0, 220, 60], "rice", 21, 16), grains([0, 0, 220, 60], "rice", 22, 8)])
+def shingled(n, w, h, piece, frame=(220, 100)):
+    """`n` cut pieces of `w` x `h`, each overlapping the one before, across the frame."""
+    step = (frame[0] - 4 - w) / (n - 1)
+    out = []
+    for k in range(n):
+        out += piece([2 + step * k, (frame[1] - h) / 2 + (4 if k % 2 else -2), w, h])
+    return out
+
+
 TOPPINGS = [
     # A butterflied shrimp lies flat and whole over the ball, so the wasabi under it stays hidden.
     shaded("ellipse", [0, 14, 190, 76], "#fff0e4") + [line((24 + 30 * k, 22), (18 + 30 * k, 82), "shrimpDone", 12) for k in range(6)]
     + [poly([(176, 52), (220, 16), (212, 52), (220, 88)], "shrimpDone", darker("shrimpDone"), 3)],
     fish_slice([0, 10, 220, 84], "eel", "#c07840") + sprinkle([16, 16, 188, 68], "sesame", 12, 7, 6),
-    fish_slice([0, 10, 220, 84], "beefDone", "#b07050"),
-    fish_slice([0, 10, 220, 84], "octopus", "#fff0f4") + dots([16, 16, 188, 60], "#b04060", 7, 14, 7),
-    shaded("roundrect", [0, 10, 220, 84], "egg", radius=16) + [line((16, 36), (204, 36), darker("egg", 0.85), 3), line((16, 62), (204, 62), darker("egg", 0.85), 3)],
-    fish_slice([0, 10, 220, 84], "tuna", "#f06070"),
+    # The rest lie on the ball as the pieces their steps made, shingled left to right: the
+    # pan's five beef slices, the board's octopus discs, egg-roll slices and tuna pieces.
+    shingled(5, 56, 70, lambda b: fish_slice(b, "beefDone", "#b07050")),
+    shingled(5, 58, 58, lambda b: slice_disc(b, "octopus", "#fbf0ec", ring=0.16)
+             + [lay("circle", [b[0] + b[2] * 0.55, b[1] + b[3] * 0.55, b[2] * 0.2, b[2] * 0.2], "#f8d8d8", darker("octopus", 0.8), 2)]),
+    shingled(8, 44, 74, lambda b: shaded("roundrect", b, "egg", 2, radius=8)
+             + path([(b[0] + b[2] * 0.5, b[1] + b[3] * 0.5), (b[0] + b[2] * 0.62, b[1] + b[3] * 0.46), (b[0] + b[2] * 0.62, b[1] + b[3] * 0.62),
+                     (b[0] + b[2] * 0.38, b[1] + b[3] * 0.62), (b[0] + b[2] * 0.36, b[1] + b[3] * 0.34), (b[0] + b[2] * 0.7, b[1] + b[3] * 0.32)], "#e8a820", 2)),
+    shingled(4, 64, 72, lambda b: shaded("roundrect", b, "tuna", 2, radius=10)
+             + [line((b[0] + b[2] * 0.36, b[1] + 4), (b[0] + b[2] * 0.28, b[1] + b[3] - 4), alpha("#f8c0c8", 0.6), 3),
+                line((b[0] + b[2] * 0.64, b[1] + 4), (b[0] + b[2] * 0.56, b[1] + b[3] - 4), alpha("#f8c0c8", 0.6), 3)]),
 ]
 for m, art in enumerate(TOPPINGS):
     A.add("sushiMat%04d" % m, (220, 100), art)

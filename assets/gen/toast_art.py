@@ -201,14 +201,41 @@ def _sauce(color):
     return draw
 
 
+def _tailless_shrimp(b):
+    """The shrimp as the board leaves it: its tail twisted off, the raw body."""
+    return [l for l in K.shrimp(K._inset(b, 0.04), "#9aa0b0") if l.get("shape") != "polygon"]
+
+
+def _sausage_slices(b):
+    """Three of the slices the board cut off the sausage, overlapping."""
+    x, y, w, h = b
+    s = min(w, h) * 0.58
+    return sum((K.slice_disc([x + u * (w - s), y + v * (h - s), s, s], "sausage", "#f0a090", ring=0.1)
+                + K.dots([x + u * (w - s) + s * 0.3, y + v * (h - s) + s * 0.3, s * 0.4, s * 0.4], "#fde0d8", 3, 3, 2 + k)
+                for k, (u, v) in enumerate(((0, 0.1), (0.5, 0), (0.25, 0.9)))), [])
+
+
+def _cheese_cubes(b):
+    """Three of the pieces the board cut off the cheese."""
+    x, y, w, h = b
+    s = min(w, h) * 0.5
+    out = []
+    for u, v in ((0.05, 0.05), (0.95, 0.15), (0.45, 0.95)):
+        cx, cy = x + u * (w - s), y + v * (h - s)
+        out += K.shaded("roundrect", [cx, cy, s, s], "cheese", 2, radius=6)
+        out.append(K.lay("ellipse", [cx + s * 0.3, cy + s * 0.35, s * 0.2, s * 0.16], K.darker("cheese", 0.85)))
+    return out
+
+
 # The menu's own fillings lie on the toast side by side: the egg between the bacon strips, the
-# cheese between the ham slices, each small enough to leave the other in sight.
+# cheese between the sausage slices, each small enough to leave the other in sight. What a board
+# step made of a filling is what lies on the toast.
 TOP = [
     ("bacon", lambda b: K.bacon_strip(K._inset(b, 0.04), "#c85040", "#f8d8c0"), (90, 50)),
     ("egg", lambda b: K.fried_egg(K._inset(b, 0.03)), (84, 84)),
-    ("shrimp", lambda b: K.shrimp(K._inset(b, 0.04), "shrimpDone"), (70, 60)),
-    ("ham", lambda b: K.ham_slice(K._inset(b, 0.04)), (80, 70)),
-    ("cheese", lambda b: K.cheese_wedge(K._inset(b, 0.05)), (84, 78)),
+    ("shrimp", _tailless_shrimp, (70, 60)),
+    ("sausage", _sausage_slices, (80, 70)),
+    ("cheese", _cheese_cubes, (84, 78)),
     ("tuna", lambda b: K.flakes(b, "#e8a8a0", 6, 5), (60, 50)),
     ("chicken", lambda b: K.chunk(K._inset(b, 0.05), "chickenDone", 4)
      + [K.line((b[0] + b[2] * (0.3 + 0.18 * k), b[1] + b[3] * 0.2), (b[0] + b[2] * (0.22 + 0.18 * k), b[1] + b[3] * 0.8),

@@ -841,3 +841,168 @@ TEST(ArtManifests, ThePlatedSliceIsASliceOfThePieBakedAndCut) {
         }
     }
 }
+
+// The nigiri's topping is what its earlier steps made of it: as many pieces as they cut (the
+// board's slices, or the pan's pieces for the beef), each drawn in the body colour of that
+// piece's own picture and none as wide as half the topping, not one uncut slab.
+TEST(ArtManifests, TheSushiToppingIsThePiecesItsStepsMade) {
+    const auto sushi = manifest("cook6"), cut = manifest("cut");
+    struct Case {
+        int menu;
+        const Frames* atlas;
+        const char* piece;
+        int pieces;
+    };
+    const Case cases[] = {{2, &sushi, "roastMat10001", 5},
+                          {3, &cut, "pOctopus0000", 5},
+                          {4, &cut, "pEggRoll0000", 8},
+                          {5, &cut, "pTuna0000", 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("menu " + std::to_string(c.menu));
+        const auto& piece = frameOf(*c.atlas, c.piece);
+        ASSERT_TRUE(piece.contains("layers") && !piece["layers"].empty());
+        const std::string body = piece["layers"][0].value("fill", "");
+        const auto& top = frameOf(sushi, "sushiMat000" + std::to_string(c.menu));
+        ASSERT_TRUE(top.contains("size"));
+        const double half = top["size"][0].get<double>() / 2;
+        int n = 0;
+        for (const auto& l : top.value("layers", nlohmann::json::array())) {
+            if (l.value("fill", "") != body) continue;
+            ++n;
+            const Box b = layerBox(l);
+            EXPECT_LT(b.r - b.l, half) << "a piece " << (b.r - b.l) << " px wide";
+        }
+        EXPECT_EQ(n, c.pieces) << "pieces in " << body;
+    }
+}
+
+// What the toast's board step made of a menu's filling is what lies on the toast: the sausage
+// and the cheese as several of the pieces the board cut off them, the shrimp as the raw body
+// whose tail the board twisted off.
+TEST(ArtManifests, TheToastsFillingsAreWhatItsBoardMadeOfThem) {
+    const auto toast = manifest("cook0"), cut = manifest("cut");
+    auto bodyOf = [&](const char* name) {
+        const auto& f = frameOf(cut, name);
+        return f.contains("layers") && !f["layers"].empty() ? f["layers"][0].value("fill", "")
+                                                            : std::string();
+    };
+    auto count = [&](const std::string& frame, const std::string& fill) {
+        int n = 0;
+        for (const auto& l : frameOf(toast, frame).value("layers", nlohmann::json::array()))
+            n += l.value("fill", "") == fill;
+        return n;
+    };
+    // Menu 2 cuts a sausage (its filling 3) and cheese (4) into slices: more than one piece each.
+    EXPECT_GE(count("mat0003", bodyOf("pSausage0000")), 2);
+    EXPECT_GE(count("mat0004", bodyOf("pCheese0000")), 2);
+    // Menu 1 twists the tails off raw shrimps (its filling 2): the body's colour, no tail.
+    const auto& body = frameOf(cut, "shrimpB0000");
+    std::set<std::string> raw;
+    for (const auto& l : body.value("layers", nlohmann::json::array()))
+        raw.insert(l.value("fill", ""));
+    int rawLayers = 0;
+    for (const auto& c : raw) rawLayers += count("mat0002", c);
+    EXPECT_GT(rawLayers, 0) << "the shrimp on the toast is not the board's raw one";
+    EXPECT_EQ(count("mat0002", bodyOf("shrimpT0000")), 0) << "its tail is still on";
+}
+
+namespace {
+
+// Which layer of a frame is drawn on top at each pixel, from the manifest's shapes (rectangles
+// and ellipses by their boxes, polygons by their points, lines as thick strokes): -1 for none.
+std::vector<int> topLayers(const nlohmann::json& f, int w, int h) {
+    std::vector<int> top(static_cast<size_t>(w * h), -1);
+    const auto& layers = f.value("layers", nlohmann::json::array());
+    for (int i = 0; i < static_cast<int>(layers.size()); ++i) {
+        const auto& l = layers[static_cast<size_t>(i)];
+        if (l.value("fill", "none") == "none") continue;
+        const std::string shape = l.value("shape", "");
+        const Box b = layerBox(l);
+        for (int y = std::max(0, static_cast<int>(b.t)); y < std::min(h, static_cast<int>(b.b) + 1);
+             ++y)
+            for (int x = std::max(0, static_cast<int>(b.l));
+                 x < std::min(w, static_cast<int>(b.r) + 1); ++x) {
+                const double px = x + 0.5, py = y + 0.5;
+                bool in = px >= b.l && px <= b.r && py >= b.t && py <= b.b;
+                if (shape == "ellipse" || shape == "circle") {
+                    const double rx = (b.r - b.l) / 2, ry = (b.b - b.t) / 2;
+                    const double dx = (px - b.l - rx) / rx, dy = (py - b.t - ry) / ry;
+                    in = dx * dx + dy * dy <= 1;
+                } else if (shape == "polygon") {
+                    in = false;
+                    const auto& p = l["points"];
+                    for (size_t a = 0, c = p.size() - 1; a < p.size(); c = a++) {
+                        const double ax = p[a][0], ay = p[a][1], cx = p[c][0], cy = p[c][1];
+                        if ((ay > py) != (cy > py) && px < (cx - ax) * (py - ay) / (cy - ay) + ax)
+                            in = !in;
+                    }
+                } else if (shape == "line") {
+                    const double ax = l["from"][0], ay = l["from"][1], cx = l["to"][0],
+                                 cy = l["to"][1];
+                    const double vx = cx - ax, vy = cy - ay, len2 = vx * vx + vy * vy;
+                    const double t =
+                        len2 > 0 ? std::clamp(((px - ax) * vx + (py - ay) * vy) / len2, 0.0, 1.0)
+                                 : 0;
+                    const double ex = ax + t * vx - px, ey = ay + t * vy - py;
+                    const double r = l.value("width", 0.0) / 2;
+                    in = ex * ex + ey * ey <= r * r;
+                }
+                if (in) top[static_cast<size_t>(y * w + x)] = i;
+            }
+    }
+    return top;
+}
+
+}  // namespace
+
+// The chicken pizza reads as chicken: in its baked picture, the chicken (its first card, so the
+// lowest layer) shows over more of the pizza than any later card's pieces stacked on it.
+TEST(ArtManifests, TheChickenPizzaShowsMoreChickenThanAnyOtherTopping) {
+    const auto pizza = manifest("cook1");
+    const auto& baked = frameOf(pizza, "pizza0001");
+    ASSERT_TRUE(baked.contains("size"));
+    const int w = baked["size"][0], h = baked["size"][1];
+    const auto top = topLayers(baked, w, h);
+    const auto& layers = baked["layers"];
+    // The chicken pizza's cards: chicken, then the five it is topped with.
+    std::map<int, int> shown;
+    for (const int card : {11, 12, 3, 13, 14, 15}) {
+        const auto& piece = frameOf(pizza, "mat" + std::to_string(card) + "0000");
+        std::string body;
+        for (const auto& l : piece.value("layers", nlohmann::json::array()))
+            if (body.empty() && l.value("fill", "none") != "none") body = l.value("fill", "");
+        int n = 0;
+        for (const int i : top)
+            n += i >= 0 && layers[static_cast<size_t>(i)].value("fill", "") == body;
+        shown[card] = n;
+    }
+    for (const auto& [card, n] : shown) {
+        if (card != 11) {
+            EXPECT_GT(shown[11], n) << "topping " << card << " over the chicken";
+        }
+    }
+}
+
+// The plated pasta reads as pasta: on each menu's plated picture the noodles are on top over a
+// third of what is drawn, not a disc of sauce and pieces hiding them.
+TEST(ArtManifests, ThePlatedPastaShowsItsNoodles) {
+    const auto pasta = manifest("cook3");
+    std::set<std::string> noodle;
+    for (const auto& l :
+         frameOf(pasta, "frypanNoodle0000").value("layers", nlohmann::json::array()))
+        noodle.insert(l.value("fill", ""));
+    ASSERT_FALSE(noodle.empty());
+    for (int m = 0; m < 6; ++m) {
+        const auto& f = frameOf(pasta, "pasta000" + std::to_string(m));
+        ASSERT_TRUE(f.contains("size")) << m;
+        const int w = f["size"][0], h = f["size"][1];
+        const auto top = topLayers(f, w, h);
+        int drawn = 0, noodles = 0;
+        for (const int i : top) {
+            if (i < 0) continue;
+            ++drawn;
+            noodles += noodle.count(f["layers"][static_cast<size_t>(i)].value("fill", "")) > 0;
+        }
+        EXPECT_GT(noodles * 3, drawn) << "menu " << m << ": " << noodles << " of " << drawn;
+    }
+}

@@ -28,6 +28,8 @@ const std::map<std::string, std::string> KNOWN_LOOK_FAULTS = {
     // fall 200 px above its place, at y 280 on the bar, and the first fish cake 100 px above
     // (270,400), as they are given.
     {"A_11 menu: cover", "0:0 0:1 0:2 0:3 0:4 0:5"},
+    // The dipped piece has just sunk out of its window when the drop's action ends, and comes
+    // back up from then (SnackStepTest watches each dip).
     {"F_2 addMat: contents", "5:1"},
     {"F_6 -: cover", "5:3"},
     {"H_3 addMat: contents", "7:0 7:1 7:2 7:3"},

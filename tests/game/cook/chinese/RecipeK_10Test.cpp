@@ -2,9 +2,13 @@
 // the egg, the rice dropped where it lands.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "game/Assets.h"
 #include "game/cook/ProgressObj.h"
 #include "game/cook/Recipe_K/RecipeK_10.h"
 #include "game/cook/kit/LoopProp.h"
+#include "tests/game/cook/AtlasPixels.h"
 #include "tests/game/cook/chinese/ChineseWokFixture.h"
 
 namespace game::testing {
@@ -39,6 +43,32 @@ class RecipeK_10Test : public ChineseWokFixture {
         ASSERT_TRUE(cookedTo("K_10", act));
     }
 };
+
+// The ladle turns the wok's contents round their middle: everything under and in the fried
+// rice (the oil, each frame of the egg, the carrot, the shrimps, salt and sauce) lies within the
+// rice's round, so at no turn does any of it show beside the rice or on the wok's walls.
+TEST_F(RecipeK_10Test, WhatTheRiceIsFriedWithLiesWithinItsRound) {
+    cookChinese(5, {"K_10", "K_15"});
+    auto& s = k10();
+    auto atlas = Assets::getAtlasCook(10);
+    const auto box = pixels::opaqueBox(*atlas, s.friedRice->frame());
+    ASSERT_FALSE(box.empty());
+    const Point mid = s.friedRice->localToGlobal({box.x + box.width / 2, box.y + box.height / 2});
+    const float radius = box.width / 2 + 1;
+    auto outside = [&](const engine::display::DisplayObject& o, const engine::render::Frame& f) {
+        int n = 0;
+        pixels::eachPixel(*atlas, f, [&](float x, float y, uint32_t rgba) {
+            if ((rgba & 0xff) <= 64) return;
+            const Point p = o.localToGlobal({x + 0.5f, y + 0.5f});
+            n += std::hypot(p.x - mid.x, p.y - mid.y) > radius;
+        });
+        return n;
+    };
+    for (auto* layer : {s.oil.get(), s.carrot.get(), s.shrimp.get(), s.salt.get(), s.oyster.get(),
+                        s.pepper.get()})
+        EXPECT_EQ(outside(*layer, layer->frame()), 0) << layer->frame().name;
+    for (const auto& f : s.egg->frames()) EXPECT_EQ(outside(*s.egg, f), 0) << f.name;
+}
 
 TEST_F(RecipeK_10Test, TheBubblingGoesAtTheFirstEggReportAndDoesNotReturn) {
     cookTo("egg");

@@ -187,6 +187,51 @@ TEST_F(TwoDishPlatingTest, EachFoodStandsAtItsPlaceOnEitherSide) {
     }
 }
 
+// Each dish's bowl stands on the tray before anything is put in it: the first item's food
+// picture changes the tray only where the food lies, not a whole bowl popping in round it.
+TEST_F(TwoDishPlatingTest, TheBowlIsOnTheTrayBeforeTheFirstItemLands) {
+    cookPlate(0);
+    auto& k = plating();
+    auto atlas = Assets::getAtlasCook(10);
+    const auto& tf = k.plate->frame();
+    const int tw = static_cast<int>(tf.width()), th = static_cast<int>(tf.height());
+    std::vector<uint32_t> tray(static_cast<size_t>(tw * th), 0);
+    ASSERT_TRUE(pixels::eachPixel(*atlas, tf, [&](float x, float y, uint32_t rgba) {
+        tray[static_cast<size_t>(static_cast<int>(y) * tw + static_cast<int>(x))] = rgba;
+    }));
+    auto painted = [&](const engine::render::Frame& f) {
+        int n = 0;
+        pixels::eachPixel(*atlas, f, [&](float, float, uint32_t rgba) { n += (rgba & 0xff) > 64; });
+        return n;
+    };
+    for (int kind = 0; kind < RecipeK_15::KINDS; ++kind) {
+        const int item =
+            painted(k.items[static_cast<size_t>(KINDS[kind].items.front())]->frames()[0]);
+        for (const bool left : {true, false}) {
+            SCOPED_TRACE(std::string(left ? "left" : "right") + " kind " + std::to_string(kind));
+            const auto& food = left ? *k.leftFood[static_cast<size_t>(kind)]
+                                    : *k.rightFood[static_cast<size_t>(kind)];
+            // Pixels of the first food picture unlike the tray under them.
+            int changed = 0;
+            pixels::eachPixel(*atlas, food.frames()[0], [&](float x, float y, uint32_t rgba) {
+                if ((rgba & 0xff) <= 64) return;
+                const auto p = k.plate->globalToLocal(food.localToGlobal({x + 0.5f, y + 0.5f}));
+                const int tx = static_cast<int>(std::floor(p.x)),
+                          ty = static_cast<int>(std::floor(p.y));
+                uint32_t under = 0;
+                if (tx >= 0 && ty >= 0 && tx < tw && ty < th)
+                    under = tray[static_cast<size_t>(ty * tw + tx)];
+                int diff = (under & 0xff) > 64 ? 0 : 255;
+                for (int sh = 8; sh <= 24; sh += 8)
+                    diff = std::max(diff, std::abs(static_cast<int>((rgba >> sh) & 0xff) -
+                                                   static_cast<int>((under >> sh) & 0xff)));
+                changed += diff > 8;
+            });
+            EXPECT_LE(changed, 2 * item) << "the item paints " << item << " px";
+        }
+    }
+}
+
 TEST_F(TwoDishPlatingTest, LeftItemsComeFromTheLeftAndWaitHalfASecondForTouches) {
     cookPlate(2);  // pork on the left
     auto& k = plating();

@@ -198,6 +198,58 @@ TEST_F(SnackStepTest, TheFriedPieceComesOutLeftOf120) {
     EXPECT_TRUE(until([&] { return running("F_6"); }, 4));
 }
 
+// Each fried-food piece is seen going into the batter and coming out coated: its window reaches
+// down to the batter's seen surface, between the batter's top and the bowl front, so the piece
+// resting on that line sinks through it, and it comes back up on its battered frame.
+TEST_F(SnackStepTest, EachPieceSinksIntoTheBatterAndComesUpCoated) {
+    cookSnack(1, {"F_2", "F_7", "F_6"});
+    auto& f2 = step<cook::RecipeF_2>("F_2");
+    auto cook5 = Assets::getAtlasCook(5);
+    auto onStage = [](const engine::display::DisplayObject& o, const engine::Rect& r) {
+        const auto a = o.localToGlobal({r.x, r.y});
+        const auto z = o.localToGlobal({r.x + r.width, r.y + r.height});
+        return engine::Rect{a.x, a.y, z.x - a.x, z.y - a.y};
+    };
+    const auto batter = onStage(*f2.batter, pixels::opaqueBox(*cook5, f2.batter->frame()));
+    const auto front =
+        onStage(*f2.bowlF, pixels::opaqueBox(*Assets::getAtlasToolR(), f2.bowlF->frame()));
+    ASSERT_EQ(f2.vDip.size(), 5u);
+    play();
+    for (size_t i = 0; i < 5; ++i) {
+        SCOPED_TRACE("window " + std::to_string(i));
+        auto& clip = *f2.vDip[i];
+        auto* win = clip.parent();
+        ASSERT_TRUE(win && win->clipRect());
+        const float foot = win->y() + win->clipRect()->height;
+        EXPECT_GE(foot, batter.y + 4) << "the piece sinks above the batter";
+        EXPECT_LE(foot, front.y) << "the piece sinks behind the bowl front";
+        for (int f = 0; f < 2; ++f) {
+            const auto box = pixels::opaqueBox(*cook5, clip.frames()[static_cast<size_t>(f)]);
+            ASSERT_FALSE(box.empty());
+            const float left = win->x() + box.x, right = left + box.width;
+            EXPECT_GE(box.y + box.height, win->clipRect()->height - 8)
+                << "frame " << f << " floats above the line it sinks through";
+            EXPECT_GE(left, batter.x) << "frame " << f;
+            EXPECT_LE(right, batter.x + batter.width) << "frame " << f;
+        }
+        ASSERT_TRUE(until([&] { return clip.visible(); }, 30))
+            << ::testing::PrintToString(playerLog());
+        stopPlayer();
+        EXPECT_EQ(clip.currentFrame(), 0);
+        EXPECT_LT(clip.y(), clip.height() / 2);  // in sight as the dip begins
+        bool under = false;
+        for (int k = 0; k < 45; ++k) {
+            wait(1.0 / 60);
+            under = under || clip.y() >= clip.height();
+        }
+        EXPECT_TRUE(under) << "never wholly in the batter";
+        EXPECT_TRUE(clip.visible());
+        EXPECT_EQ(clip.currentFrame(), 1);
+        EXPECT_FLOAT_EQ(clip.y(), 0);
+        play();
+    }
+}
+
 // The lid of the broth lifts only on one move event of more than 5 px up, begun on the pot: a
 // slow drag of 5 px events, a swipe down or sideways leave it on.
 TEST_F(SnackStepTest, TheLidLiftsOnlyOnOneMoveOfMoreThanFiveUp) {

@@ -45,10 +45,10 @@ TEST_F(ChoiceTest, CardsStandWhereTheirModeAndCountPutThem) {
         float x, y;
     };
     const Row rows[] = {
-        {MatMenuObj::SEQUENCE, 2, 1, 335, 520},  {MatMenuObj::SEQUENCE, 3, 2, 400, 520},
-        {MatMenuObj::SEQUENCE, 4, 3, 330, 620},  {MatMenuObj::SEQUENCE, 6, 4, 240, 600},
-        {MatMenuObj::SEQUENCE, 9, 8, 390, 655},  {MatMenuObj::SAMETIME, 8, 5, 420, 580},
-        {MatMenuObj::SAMETIME, 6, 5, 420, 640},  {MatMenuObj::SAMETIME, 3, 2, 60, 520},
+        {MatMenuObj::SEQUENCE, 2, 1, 335, 520}, {MatMenuObj::SEQUENCE, 3, 2, 400, 520},
+        {MatMenuObj::SEQUENCE, 4, 3, 330, 620}, {MatMenuObj::SEQUENCE, 6, 4, 240, 600},
+        {MatMenuObj::SEQUENCE, 9, 8, 390, 655}, {MatMenuObj::SAMETIME, 8, 5, 420, 580},
+        {MatMenuObj::SAMETIME, 6, 5, 420, 640}, {MatMenuObj::SAMETIME, 3, 2, 60, 520},
     };
     for (const auto& r : rows) {
         auto p = MatMenuObj::position(r.mode, r.count, r.i);

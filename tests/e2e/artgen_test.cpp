@@ -542,6 +542,15 @@ std::string firstFill(const nlohmann::json& f) {
     return ls.empty() ? std::string() : ls[0].value("fill", "");
 }
 
+// Every colour a frame's layers are filled with.
+std::set<std::string> fills(const nlohmann::json& f) {
+    std::set<std::string> out;
+    for (const auto& l : f.value("layers", nlohmann::json::array()))
+        if (l.contains("fill") && l["fill"].is_string() && l["fill"] != "none")
+            out.insert(l["fill"]);
+    return out;
+}
+
 }  // namespace
 
 // The potato the board cuts is the potato the pans fry and the plate serves: the board throws
@@ -656,13 +665,6 @@ TEST(ArtManifests, EveryCutletLiesWholeOnItsPlate) {
 // rolled in it.
 TEST(ArtManifests, TheCutletPlatesCarryWhatTheirStepsMade) {
     const auto cut = manifest("cut"), f = manifest("cook7");
-    auto fills = [](const nlohmann::json& fr) {
-        std::set<std::string> out;
-        for (const auto& l : fr.value("layers", nlohmann::json::array()))
-            if (l.contains("fill") && l["fill"].is_string() && l["fill"] != "none")
-                out.insert(l["fill"]);
-        return out;
-    };
     auto carries = [&](const nlohmann::json& onto, const std::string& what) {
         const auto has = fills(onto);
         return has.count(what) > 0;
@@ -823,13 +825,6 @@ TEST(ArtManifests, ThePlatedSliceIsASliceOfThePieBakedAndCut) {
         {3, {"pieSugar0000"}},
         {4, {"pieStar0000"}},
         {5, {"pieCheese0000", "pieParsley0000"}}};
-    auto fills = [](const nlohmann::json& fr) {
-        std::set<std::string> out;
-        for (const auto& l : fr.value("layers", nlohmann::json::array()))
-            if (l.contains("fill") && l["fill"].is_string() && l["fill"] != "none")
-                out.insert(l["fill"]);
-        return out;
-    };
     for (const auto& [m, names] : toppings) {
         char piece[32];
         std::snprintf(piece, sizeof piece, "piePiece%04d", m);

@@ -28,6 +28,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "MallocCounter.h"
@@ -575,7 +576,7 @@ void BM_GameInfoHandler(benchmark::State& state) {
             state.SkipWithError("game_info failed");
             break;
         }
-        benchmark::DoNotOptimize(rep.dump());
+        benchmark::DoNotOptimize(std::move(rep).take());  // the text as the server sends it
     }
     if (state.threads() == 1)
         state.counters["allocs"] =

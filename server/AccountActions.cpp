@@ -118,8 +118,8 @@ constexpr const char* INFO_COLUMNS =
     "(SELECT COUNT(*) FROM kings WHERE custno = ?1 AND paid = 0 AND idx IS NOT NULL)";
 constexpr const char* INFO_JOINS =
     " LEFT JOIN kings k ON k.day = ?2 LEFT JOIN contest c ON c.idx = k.idx AND c.removed = 0";
-// The reply's result with a king of long names.
-constexpr size_t RESULT_ROOM = 384;
+// The reply's result with a king of long names, and the envelope written around it.
+constexpr size_t RESULT_ROOM = 512;
 
 }  // namespace
 

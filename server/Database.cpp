@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "server/DbError.h"
+#include "server/SqliteMemory.h"
 #include "server/Transaction.h"
 
 namespace server {
@@ -150,9 +151,12 @@ Database::~Database() {
 
 void Database::open(const std::string& path, int busyTimeoutMs) {
     // SQLite's memory statistics take one process-wide lock for every allocation, which
-    // serialises the workers; nothing reads them. Only possible before SQLite starts.
-    static std::once_flag noStatistics;
-    std::call_once(noStatistics, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+    // serialises the workers; nothing reads them. Both only possible before SQLite starts.
+    static std::once_flag memorySettings;
+    std::call_once(memorySettings, [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        sqlite_memory::install();
+    });
     close();
     if (sqlite3_open_v2(path.c_str(), &_db,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,

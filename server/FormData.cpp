@@ -55,7 +55,12 @@ bool param(std::string_view header, std::string_view name, std::string_view* out
 
 std::string FormData::urlDecode(std::string_view text) {
     std::string out;
-    out.reserve(text.size());
+    urlDecode(text, out);
+    return out;
+}
+
+void FormData::urlDecode(std::string_view text, std::string& out) {
+    out.reserve(out.size() + text.size());
     for (size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
         if (c == '+') {
@@ -68,7 +73,6 @@ std::string FormData::urlDecode(std::string_view text) {
             out += c;
         }
     }
-    return out;
 }
 
 namespace {
@@ -97,10 +101,18 @@ void FormData::pairs(std::string_view body, const PairVisit& visit) {
 
 // Only the value asked for is decoded, straight into the text answered.
 std::optional<std::string> FormData::value(std::string_view body, std::string_view name) {
-    std::optional<std::string> found;
+    std::string found;
+    if (!valueInto(body, name, found)) return std::nullopt;
+    return found;
+}
+
+bool FormData::valueInto(std::string_view body, std::string_view name, std::string& out) {
+    bool found = false;
     rawPairs(body, [&](std::string_view n, std::string_view v) {
         if (urlDecode(n) != name) return true;
-        found = urlDecode(v);
+        out.clear();
+        urlDecode(v, out);
+        found = true;
         return false;
     });
     return found;

@@ -12,11 +12,15 @@ class FormData {
   public:
     // '+' and %XX decoded; a broken escape is kept as it is.
     static std::string urlDecode(std::string_view text);
+    static void urlDecode(std::string_view text, std::string& out);  // appended to out
     // Each name=value pair, decoded, until visit returns false.
     using PairVisit = std::function<bool(const std::string& name, const std::string& value)>;
     static void pairs(std::string_view body, const PairVisit& visit);
     // The value of the first pair of that name, decoded; nullopt when there is none.
     static std::optional<std::string> value(std::string_view body, std::string_view name);
+    // The same, decoded into out (replacing what it held, its room kept); false when there is
+    // none, out then left as it was.
+    static bool valueInto(std::string_view body, std::string_view name, std::string& out);
 
     struct Part {
         std::string_view name;

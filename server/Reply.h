@@ -21,6 +21,9 @@ struct Reply {
     }
     bool ok() const { return errcode == errcode::OK; }
     std::string dump() const;
+    // The same text, written around a result already written, in its room: one buffer for
+    // the whole reply where the result left room for the envelope.
+    std::string take() &&;
 };
 
 }  // namespace server

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 #include "server/ActionContext.h"
 #include "server/ActionService.h"
@@ -18,10 +19,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void sendReply(HttpResponse& res, const Reply& reply) {
+void sendReply(HttpResponse& res, Reply reply) {
     res.status = 200;
     res.contentType = "application/json; charset=utf-8";
-    res.body = reply.dump();
+    res.body = std::move(reply).take();
 }
 
 std::string boundaryOf(const HttpRequest& req) {
@@ -30,21 +31,36 @@ std::string boundaryOf(const HttpRequest& req) {
 }
 
 // The value of the form variable myObject, read from the body (form-encoded or multipart) or
-// the query. The HTTP layer has already held the body to the cap.
-std::string myObject(const HttpRequest& req) {
-    std::optional<std::string> value;
+// the query, into out (empty when there is none). The HTTP layer has already held the body to
+// the cap.
+void myObject(const HttpRequest& req, std::string& out) {
+    out.clear();
+    bool found = false;
     std::string boundary = boundaryOf(req);
     if (!boundary.empty()) {
         FormData::parts(req.body, boundary, [&](const FormData::Part& part) {
             if (part.name != "myObject") return;
-            if (!value) value.emplace();
-            value->append(part.data);
+            found = true;
+            out.append(part.data);
         });
     } else {
-        value = FormData::value(req.body, "myObject");
+        found = FormData::valueInto(req.body, "myObject", out);
     }
-    if (!value) value = FormData::value(req.query, "myObject");
-    return value ? std::move(*value) : std::string();
+    if (!found) FormData::valueInto(req.query, "myObject", out);
+}
+
+// Room a thread keeps for the next request object's text; a larger one's room is let go.
+constexpr size_t KEPT_OBJECT_ROOM = 16 * 1024;
+
+// Answers use(the text of myObject), the text decoded into room the thread keeps.
+template <class Use>
+Reply withMyObject(const HttpRequest& req, const Use& use) {
+    thread_local std::string text;
+    if (text.capacity() > KEPT_OBJECT_ROOM) std::string().swap(text);
+    myObject(req, text);
+    Reply rep = use(std::string_view(text));
+    if (text.capacity() > KEPT_OBJECT_ROOM) std::string().swap(text);
+    return rep;
 }
 
 // Whether a Transfer-Encoding names no coding but chunked (and identity).
@@ -177,10 +193,11 @@ void Server::stop() {
 void Server::install() {
     HttpServer& h = *_http;
     h.route("POST", VERSION_PATH, [this](const HttpRequest& req, HttpResponse& res) {
-        sendReply(res, _service->version(myObject(req)));
+        sendReply(res, withMyObject(req, [&](std::string_view o) { return _service->version(o); }));
     });
     h.route("POST", ACTION_PATH, [this](const HttpRequest& req, HttpResponse& res) {
-        sendReply(res, _service->action(myObject(req), req.peer));
+        sendReply(res, withMyObject(
+                           req, [&](std::string_view o) { return _service->action(o, req.peer); }));
     });
     h.route("POST", CONTEST_UPLOAD_PATH, [this](const HttpRequest& req, HttpResponse& res) {
         auto form = uploadForm(req);

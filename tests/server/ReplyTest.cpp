@@ -41,13 +41,24 @@ TEST(ReplyTest, TextIsTheEnvelopeSerialisedWhole) {
     written.flag = "game_info";
     written.result = {{"not", "this"}};
     written.resultText = R"({"king":null,"svrtime":1773144000})";
+    server::Reply escapedWritten = escaped;
+    escapedWritten.resultText = R"({"nick":"\\"})";
     const Case cases[] = {{"empty", server::Reply()},
                           {"nested result", nested},
                           {"escapes and invalid UTF-8", escaped},
                           {"a result that is no object", notObject},
                           {"invalid UTF-8 in the envelope", badFlag},
-                          {"a result written as text", written}};
-    for (const Case& c : cases) EXPECT_EQ(c.reply.dump(), asOneDocument(c.reply)) << c.name;
+                          {"a result written as text", written},
+                          {"escapes in the envelope of a written result", escapedWritten}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.reply.dump(), asOneDocument(c.reply)) << c.name;
+        // Taken from a result written in room too small for the envelope, and in room enough.
+        server::Reply tight = c.reply;
+        server::Reply roomy = c.reply;
+        roomy.resultText.reserve(1024);
+        EXPECT_EQ(std::move(tight).take(), asOneDocument(c.reply)) << c.name << ", taken";
+        EXPECT_EQ(std::move(roomy).take(), asOneDocument(c.reply)) << c.name << ", taken with room";
+    }
     EXPECT_EQ(server::Reply().dump(),
               R"({"info":{"errcode":"TRUE","flag":"","type":""},"result":{}})");
 }

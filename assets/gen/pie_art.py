@@ -395,16 +395,46 @@ def lemon_wheels(box):
     return out
 
 
+# The lattice strips: their places over the tin's filling (an ellipse 136 x 88 round (240,526))
+# and their directions, six laid one way and five across them.
+LATTICE = [(142, 478), (175, 502), (215, 513), (256, 525), (299, 532), (340, 533),
+           (202, 579), (225, 541), (246, 507), (260, 473), (272, 437)]
+
+
+def lattice_dir(k):
+    return (-0.268, 0.963) if k < 6 else (0.897, 0.442)
+
+
+def chord(cx, cy, rx, ry, px, py, ux, uy):
+    """Where the line through (px,py) along (ux,uy) crosses the ellipse round (cx,cy)."""
+    qa = (ux / rx) ** 2 + (uy / ry) ** 2
+    qb = 2 * ((px - cx) * ux / rx ** 2 + (py - cy) * uy / ry ** 2)
+    qc = ((px - cx) / rx) ** 2 + ((py - cy) / ry) ** 2 - 1
+    root = math.sqrt(max(0.0, qb * qb - 4 * qa * qc))
+    t1, t2 = (-qb - root) / (2 * qa), (-qb + root) / (2 * qa)
+    return (px + t1 * ux, py + t1 * uy), (px + t2 * ux, py + t2 * uy)
+
+
+def lattice_over(cx, cy, rx, ry, c):
+    """The strips the tin's lattice was laid with, drawn over a top's filling of radii rx, ry."""
+    out = []
+    for k, (x, y) in enumerate(LATTICE):
+        ux, uy = lattice_dir(k)
+        ux, uy = ux * rx / 136, uy * ry / 88
+        n = math.hypot(ux, uy)
+        a, b = chord(cx, cy, rx, ry, cx + (x - 240) * rx / 136, cy + (y - 526) * ry / 88, ux / n, uy / n)
+        out += [line(a, b, darker(c, 0.8), 16), line(a, b, lighter(c, 0.2), 12)]
+    return out
+
+
 def pie_top(box, c, filling=None, slits=0):
     x, y, w, h = box
     out = shaded("ellipse", box, c)
     out.append(lay("ellipse", [x + w * 0.06, y + h * 0.06, w * 0.88, h * 0.88], "none", darker(c, 0.85), 3))
     if filling:
         out.append(lay("ellipse", [x + w * 0.14, y + h * 0.14, w * 0.72, h * 0.72], filling, darker(filling, 0.8), 2))
-    if slits == -1:  # a lattice of strips over the filling
-        for k in range(1, 5):
-            out.append(line((x + w * k / 5, y + h * 0.12), (x + w * k / 5, y + h * 0.88), lighter(c, 0.2), 12))
-            out.append(line((x + w * 0.12, y + h * k / 5), (x + w * 0.88, y + h * k / 5), lighter(c, 0.2), 12))
+    if slits == -1:  # the lattice laid over the filling
+        out += lattice_over(x + w / 2, y + h / 2, w * 0.36, h * 0.36, c)
     if slits == -3:  # lemon slices laid over the open filling
         out += lemon_wheels([x + w * 0.14, y + h * 0.14, w * 0.72, h * 0.72])
     if slits == -2:  # a face cut into the top
@@ -416,11 +446,11 @@ def pie_top(box, c, filling=None, slits=0):
     return out
 
 
-# The pies in the oven: unbaked for menus 0..5, then baked.
+# The pies in the oven: unbaked for menus 0..5, then baked; no wider than the shut door.
 TOPS = [(FILLING[0], -1), (FILLING[1], 0), (None, 6), (FILLING[3], -3), (None, -2), (None, 6)]
 for baked in (0, 1):
     for m, (fill, slits) in enumerate(TOPS):
-        A.add("ovenMat%04d" % (6 * baked + m), (300, 200), pie_top([4, 4, 292, 192], BAKED if baked else "doughRolled", fill, slits))
+        A.add("ovenMat%04d" % (6 * baked + m), (270, 180), pie_top([4, 4, 262, 172], BAKED if baked else "doughRolled", fill, slits))
 # The sugar heaped in the sieve's mesh: the powder sits 60 px left of and 10 px above the
 # sieve's centre, the mesh's middle 30 px right of and 10 px below the powder's, so the heap
 # lies inside the mesh and never sticks out past the sieve's rim.
@@ -480,20 +510,13 @@ for name, fill in (("Cherry", "#a01028"), ("Meat", "porkDone"), ("Pumpkin", "pum
           + ([lay("circle", [110, 70, 24, 24], fill, None), lay("circle", [190, 70, 24, 24], fill, None), lay("ellipse", [120, 130, 80, 20], fill, None)] if name == "Pumpkin" else []))
 # The lattice strips: six laid one way and five across them, each a strip of rolled dough from
 # rim to rim of the filling through its place (the strip table), in a frame centred there.
-LATTICE = [(142, 478), (175, 502), (215, 513), (256, 525), (299, 532), (340, 533),
-           (202, 579), (225, 541), (246, 507), (260, 473), (272, 437)]
 for k, (x, y) in enumerate(LATTICE):
-    ux, uy = (-0.268, 0.963) if k < 6 else (0.897, 0.442)
+    ux, uy = lattice_dir(k)
     # Where the line through the place leaves the filling (an ellipse round the tin's middle).
-    ex, ey, ax, ay = 240, 526, 136, 88
-    qa = (ux / ax) ** 2 + (uy / ay) ** 2
-    qb = 2 * ((x - ex) * ux / ax ** 2 + (y - ey) * uy / ay ** 2)
-    qc = ((x - ex) / ax) ** 2 + ((y - ey) / ay) ** 2 - 1
-    root = math.sqrt(max(0.0, qb * qb - 4 * qa * qc))
-    t1, t2 = (-qb - root) / (2 * qa), (-qb + root) / (2 * qa)
-    hw = int(max(abs(t1), abs(t2)) * abs(ux)) + 14
-    hh = int(max(abs(t1), abs(t2)) * abs(uy)) + 14
-    p1, p2 = (hw + t1 * ux, hh + t1 * uy), (hw + t2 * ux, hh + t2 * uy)
+    a, b = chord(240, 526, 136, 88, x, y, ux, uy)
+    hw = int(max(abs(a[0] - x), abs(b[0] - x))) + 14
+    hh = int(max(abs(a[1] - y), abs(b[1] - y))) + 14
+    p1, p2 = (hw + a[0] - x, hh + a[1] - y), (hw + b[0] - x, hh + b[1] - y)
     B.add("framePDough%d0000" % k, (2 * hw, 2 * hh), [line(p1, p2, darker("doughRolled", 0.8), 22), line(p1, p2, "doughRolled", 17),
                                                      line((p1[0] - 4 * uy, p1[1] + 4 * ux), (p2[0] - 4 * uy, p2[1] + 4 * ux), lighter("doughRolled", 0.5), 4)])
 # The glaze brush turns about its tip at (30,155): the bristles end there, nothing hangs below.

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <numbers>
 #include <pugixml.hpp>
 #include <regex>
 #include <set>
@@ -834,6 +835,54 @@ TEST(ArtManifests, ThePlatedSliceIsASliceOfThePieBakedAndCut) {
             for (const auto& c : fills(frameOf(f, name))) shown = shown || slice.count(c) > 0;
             EXPECT_TRUE(shown) << piece << " lacks " << name;
         }
+    }
+}
+
+// The apple pie's lattice is the one its strips were laid as: in the oven, unbaked and baked,
+// and finished before the cut, every strip runs the way one of the laid strips ran, and both
+// ways of them are there (not a square grid).
+TEST(ArtManifests, TheBakedLatticeRunsTheWayItsStripsWereLaid) {
+    auto angle = [](const nlohmann::json& l) {
+        const double dx = l["to"][0].get<double>() - l["from"][0].get<double>();
+        const double dy = l["to"][1].get<double>() - l["from"][1].get<double>();
+        double a = std::atan2(dy, dx) * 180 / std::numbers::pi;
+        return a < 0 ? a + 180 : a;  // a strip has no head: 0..180
+    };
+    auto widestLine = [](const nlohmann::json& f) {
+        const nlohmann::json* best = nullptr;
+        if (!f.contains("layers")) return best;
+        for (const auto& l : f["layers"])
+            if (l.value("shape", "") == "line" &&
+                (!best || l.value("width", 0.0) > best->value("width", 0.0)))
+                best = &l;
+        return best;
+    };
+    const auto laidFrames = manifest("cook12");
+    std::vector<double> laid;
+    for (int k = 0; k < 11; ++k) {
+        const auto* l = widestLine(frameOf(laidFrames, "framePDough" + std::to_string(k) + "0000"));
+        ASSERT_NE(l, nullptr) << k;
+        laid.push_back(angle(*l));
+    }
+    const auto oven = manifest("cook11");
+    for (const auto& [fs, name] : {std::pair{&oven, "ovenMat0000"}, std::pair{&oven, "ovenMat0006"},
+                                   std::pair{&laidFrames, "pie0000"}}) {
+        int matched = 0;
+        std::set<int> ways;
+        for (const auto& l : frameOf(*fs, name).value("layers", nlohmann::json::array())) {
+            if (l.value("shape", "") != "line" || l.value("width", 0.0) < 10) continue;
+            const double a = angle(l);
+            int way = -1;
+            for (size_t k = 0; k < laid.size(); ++k) {
+                const double d = std::abs(a - laid[k]);
+                if (std::min(d, 180 - d) <= 3) way = k < 6 ? 0 : 1;
+            }
+            EXPECT_GE(way, 0) << name << ": a strip at " << a << " degrees";
+            matched += way >= 0;
+            if (way >= 0) ways.insert(way);
+        }
+        EXPECT_GE(matched, 11) << name;
+        EXPECT_EQ(ways.size(), 2u) << name;
     }
 }
 

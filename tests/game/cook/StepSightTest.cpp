@@ -136,6 +136,7 @@ const Shut SHUT[] = {
     {2, 0, {"C_3"}, "moldB0000", "ovenDoor"},      {9, 0, {"J_3"}, "ironBowl000", "ovenDoor"},
     {9, 1, {"J_3"}, "ironBowl000", "ovenDoor"},    {9, 2, {"J_3"}, "ironBowl000", "ovenDoor"},
     {9, 4, {"J_12"}, "ironBowl000", "coolerDoor"}, {8, 0, {"I_4"}, "coolerMat", "coolerDoor"},
+    {11, 0, {"L_9"}, "ovenMat", "ovenDoor"},       {11, 4, {"L_9"}, "ovenMat", "ovenDoor"},
 };
 }  // namespace
 

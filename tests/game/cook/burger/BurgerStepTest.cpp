@@ -163,32 +163,55 @@ INSTANTIATE_TEST_SUITE_P(
                       FillingCase{2, {0, 1, 2, 3, 4, 5}, {{"mat30000", 2}, {"mat100000", 1}}},
                       FillingCase{2, {1, 0, 2, 3, 4, 5}, {{"mat30000", 2}, {"mat100000", 1}}}));
 
-// Every piece of the stack lies over the bottom bun: none reaches more than a little past its
-// sides (a lettuce leaf's or a bacon strip's ends may peek out), so nothing hangs out over the
-// plate.
+// Every piece of the stack lies on the bottom bun, in the stack and on the plate: none reaches
+// more than a little past its sides (a lettuce leaf's or a cheese slice's ends may peek out), and
+// none lies over the crust's front below the bun's cut face, so nothing hangs out over the plate
+// or the tray.
 class BurgerWidthTest : public BurgerStepTest, public ::testing::WithParamInterface<int> {};
 
-TEST_P(BurgerWidthTest, NoPieceHangsFarPastTheBun) {
-    constexpr float PEEK = 20;  // px a piece may reach past the bun's side
+// The pieces of `layer` that reach past the sides of the bun `bun` or down onto its front.
+std::vector<std::string> outOfTheBun(const engine::display::DisplayObjectContainer& layer,
+                                     const engine::display::Image& bun) {
+    constexpr float PEEK = 10;  // px a piece may reach past the bun's side
+    constexpr float LIP = 14;   // the crust's front below the cut face, at the bun's foot
+    const engine::Rect b = sight::painted(bun);
+    std::vector<std::string> out;
+    for (int i = 0; i < layer.numChildren(); ++i) {
+        auto* img = dynamic_cast<engine::display::Image*>(layer.getChildAt(i));
+        if (!img) continue;
+        const engine::Rect p =
+            img->rotation() == 0 ? sight::painted(*img) : img->getBounds(nullptr);
+        const std::string at = img->frame().name + " at " + std::to_string(p.x) + "," +
+                               std::to_string(p.y) + " " + std::to_string(p.width) + "x" +
+                               std::to_string(p.height);
+        if (p.left() < b.left() - PEEK) out.push_back(at + " hangs out on the left");
+        if (p.right() > b.right() + PEEK) out.push_back(at + " hangs out on the right");
+        if (p.bottom() > b.bottom() - LIP) out.push_back(at + " lies over the bun's front");
+    }
+    return out;
+}
+
+TEST_P(BurgerWidthTest, NoPieceHangsOutOfTheBun) {
     const int menu = GetParam();
     cookSteps(menu, {"E_6", "E_12"});
     play();
     auto& e6 = step<cook::RecipeE_6>("E_6");
-    ASSERT_TRUE(until([&] { return running("E_6") && nowAct() == "sauceMenu"; }, 20))
-        << playerResult;
-    ASSERT_TRUE(until([&] { return e6.waiting() == 0; }, 5));
-    wait(0.3);  // the last piece has landed
+    ASSERT_TRUE(until([&] { return running("E_6") && nowAct() == "breadT"; }, 40)) << playerResult;
+    ASSERT_EQ(e6.waiting(), 0u);
     auto* bun = sight::find(e6, "breadB0000");
     ASSERT_TRUE(bun);
-    const engine::Rect b = sight::painted(*bun);
-    ASSERT_GT(e6.matSp->numChildren(), 0);
-    for (int i = 0; i < e6.matSp->numChildren(); ++i) {
-        auto* img = dynamic_cast<engine::display::Image*>(e6.matSp->getChildAt(i));
-        if (!img) continue;
-        const engine::Rect p = img->getBounds(nullptr);
-        EXPECT_GE(p.left(), b.left() - PEEK) << img->frame().name << " hangs out on the left";
-        EXPECT_LE(p.right(), b.right() + PEEK) << img->frame().name << " hangs out on the right";
-    }
+    ASSERT_EQ(
+        e6.matSp->numChildren(),
+        static_cast<int>(cook::BurgerLayers::stack(menu, cook().tmpObj().getList("deco")).size()));
+    auto faults = outOfTheBun(*e6.matSp, *bun);
+    EXPECT_TRUE(faults.empty()) << "E_6: " << ::testing::PrintToString(faults);
+    ASSERT_TRUE(until([&] { return running("E_12"); }, 20)) << playerResult;
+    auto& e12 = step<cook::RecipeE_12>("E_12");
+    auto* plated = sight::find(e12, "breadB0000");
+    ASSERT_TRUE(plated);
+    ASSERT_GT(e12.matSp->numChildren(), 0);
+    faults = outOfTheBun(*e12.matSp, *plated);
+    EXPECT_TRUE(faults.empty()) << "E_12: " << ::testing::PrintToString(faults);
 }
 
 INSTANTIATE_TEST_SUITE_P(Menus, BurgerWidthTest, ::testing::Range(0, 6),

@@ -167,7 +167,15 @@ INSTANTIATE_TEST_SUITE_P(
 // more than a little past its sides (a lettuce leaf's or a cheese slice's ends may peek out), and
 // none lies over the crust's front below the bun's cut face, so nothing hangs out over the plate
 // or the tray.
-class BurgerWidthTest : public BurgerStepTest, public ::testing::WithParamInterface<int> {};
+// A layer lies lowest when its card is picked first, so each menu is built with each card first
+// (the rest in the order they stand).
+struct WidthCase {
+    int menu, first;
+};
+void PrintTo(const WidthCase& c, std::ostream* os) {
+    *os << "menu " << c.menu << " card " << c.first << " first";
+}
+class BurgerWidthTest : public BurgerStepTest, public ::testing::WithParamInterface<WidthCase> {};
 
 // The pieces of `layer` that reach past the sides of the bun `bun` or down onto its front.
 std::vector<std::string> outOfTheBun(const engine::display::DisplayObjectContainer& layer,
@@ -192,8 +200,17 @@ std::vector<std::string> outOfTheBun(const engine::display::DisplayObjectContain
 }
 
 TEST_P(BurgerWidthTest, NoPieceHangsOutOfTheBun) {
-    const int menu = GetParam();
+    const auto [menu, first] = GetParam();
     cookSteps(menu, {"E_6", "E_12"});
+    ASSERT_TRUE(until([&] { return running("E_6") && nowAct() == "menu"; }, 3));
+    wait(1);  // the cards take touches
+    std::vector<int> picks = {first};
+    for (int card = 0; card < 6; ++card)
+        if (card != first) picks.push_back(card);
+    for (int card : picks)
+        tap({60.f + static_cast<float>(card % 2) * 360,
+             400.f + static_cast<float>(card / 2) * 120});
+    ASSERT_EQ(cook().tmpObj().getList("deco"), picks);
     play();
     auto& e6 = step<cook::RecipeE_6>("E_6");
     ASSERT_TRUE(until([&] { return running("E_6") && nowAct() == "breadT"; }, 40)) << playerResult;
@@ -214,9 +231,16 @@ TEST_P(BurgerWidthTest, NoPieceHangsOutOfTheBun) {
     EXPECT_TRUE(faults.empty()) << "E_12: " << ::testing::PrintToString(faults);
 }
 
-INSTANTIATE_TEST_SUITE_P(Menus, BurgerWidthTest, ::testing::Range(0, 6),
-                         [](const ::testing::TestParamInfo<int>& i) {
-                             return "menu" + std::to_string(i.param);
+std::vector<WidthCase> everyFirstCard() {
+    std::vector<WidthCase> out;
+    for (int menu = 0; menu < 6; ++menu)
+        for (int first = 0; first < 6; ++first) out.push_back({menu, first});
+    return out;
+}
+INSTANTIATE_TEST_SUITE_P(Menus, BurgerWidthTest, ::testing::ValuesIn(everyFirstCard()),
+                         [](const ::testing::TestParamInfo<WidthCase>& i) {
+                             return "menu" + std::to_string(i.param.menu) + "_card" +
+                                    std::to_string(i.param.first) + "first";
                          });
 
 TEST_F(BurgerStepTest, APickDropsItsPiecesAfterTheOnesStillWaitingAndTheNextAtOnce) {

@@ -178,7 +178,11 @@ frame("frypanPepper0000", (160, 80), [ell((35 + 22 * (k % 5), 22 + 16 * (k // 5)
 frame("dish0000", (320, 120), [ell((0, 10, 320, 110), "#e8ecf0", "#8890a0", 4), ell((30, 25, 260, 80), "#f8fafc", "#c0c8d0", 2)])
 frame("tray0000", (420, 300), [rr((0, 0, 420, 300), "#c83828", "#701810", 5, 24),
                                rr((20, 20, 380, 260), "#f4e8d0", "#c0a070", 3, 14)])
-frame("breadB0000", (230, 70), [ell((0, 0, 230, 70), "#e8b060", "#6a3810", 4), rr((10, 5, 210, 25), "#f8dca0", "none", 0, 8)])
+# The bottom bun seen from a little above: its cut face is where the fillings lie, so the face
+# reaches down to the lowest of them; only the crust's front lip shows below it.
+frame("breadB0000", (230, 90), [ell((0, 22, 230, 68), "#e0a050", "#6a3810", 4, fill2=K.shade("#e0a050")),
+                                ell((3, 10, 224, 62), "#f8dca0", "#c08040", 3)]
+      + K.dots([30, 22, 170, 38], "#e8c888", 5, 14, 31))
 frame("breadT0000", (240, 110), [{"shape": "polygon", "points": [[0, 100], [20, 40], [70, 8], [170, 8], [220, 40], [240, 100]],
                                    "fill": "#e8a850", "outline": "#6a3810", "outlineWidth": 4}]
       + [ell((40 + 35 * k, 30 + 18 * (k % 2), 10, 6), "#fff4d0", "none", 0) for k in range(5)])
@@ -249,15 +253,16 @@ def pickle(box, c):
 
 
 PIECES = [  # id: size, fill, drawing
-    # Sizes let every layer show beside the ones stacked on it: the mains and the fried egg are
-    # wide and deep, the bacon strips peek out a little at both sides of the bun (230 wide), the
-    # toppings over them are small.
+    # Sizes let every layer show beside the ones stacked on it and keep it within the bun (230
+    # wide, its cut face down to 27 px below its centre): the mains are wide and deep, the bacon
+    # strips and the fried egg stay inside the bun's sides, only a leaf's ends peek out; the
+    # toppings laid lowest (shrimps, tomato and pickle slices) are flat enough to lie on its face.
     ((230, 55), "#7a3a18", bulgogi_side), ((246, 96), "#5a2010", grilled(lambda b, c: K.meat(b, c, "#c08060"))),
-    ((116, 40), "#f0a0a0", ham), ((262, 26), "#a04020", lambda b, c: K.bacon_strip(b, c, "#e0a070")),
+    ((116, 40), "#f0a0a0", ham), ((224, 24), "#a04020", lambda b, c: K.bacon_strip(b, c, "#e0a070")),
     ((230, 60), "#d89040", grilled(K.chunk)), ((210, 50), "#f8d840", pineapple),
-    ((80, 50), "shrimpDone", K.shrimp), ((66, 30), "#e03828", tomato_slice), ((62, 28), "#e84838", tomato_slice),
-    ((66, 28), "#d83020", tomato_slice), ((226, 56), "#fffff0", fried_egg), ((250, 26), "#50b040", lettuce),
-    ((60, 25), "#60a030", pickle), ((240, 40), "#f8c830", cheese_slice), ((40, 34), "#f0f0e0", lambda b, c: K.onion_ring(b)),
+    ((68, 40), "shrimpDone", K.shrimp), ((66, 28), "#e03828", tomato_slice), ((62, 26), "#e84838", tomato_slice),
+    ((66, 26), "#d83020", tomato_slice), ((200, 50), "#fffff0", fried_egg), ((240, 26), "#50b040", lettuce),
+    ((60, 20), "#60a030", pickle), ((240, 40), "#f8c830", cheese_slice), ((40, 34), "#f0f0e0", lambda b, c: K.onion_ring(b)),
     ((66, 36), "#f8d020", lambda b, c: K.cheese_wedge(b, c)), ((100, 22), "#a0d070", shredded),
 ]
 for k, ((w, h), fill, art) in enumerate(PIECES):

@@ -161,7 +161,9 @@ def sauce_slots():
     for y in range(448, 516, 17):
         for x in range(120, 361, 20):
             r = math.hypot(x - 240, y - 495)
-            if ((x - 240) / 110) ** 2 + ((y - 505) / 60) ** 2 <= 1 and (r <= 43 or r >= 88):
+            # the whole piece (24 x 19, a little off its slot) and some sauce beside it inside
+            # the sauce's oval (240 x 130 round (240,505)), off the wok's walls
+            if ((abs(x - 240) + 24) / 120) ** 2 + ((abs(y - 505) + 12) / 65) ** 2 <= 1 and (r <= 43 or r >= 88):
                 out.append((x, y))
     return out
 

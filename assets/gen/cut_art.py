@@ -152,9 +152,10 @@ A.add("pTuna0000", (50, 50), shaded("roundrect", [8, 12, 34, 26], "tuna", 2, rad
 A.add("eggRoll0000", (260, 80), shaded("roundrect", [4, 8, 252, 66], "egg", radius=16)
       + [line((20, 22 + 12 * k), (240, 22 + 12 * k), alpha("#f0b830", 0.7), 2) for k in range(4)]
       + [lay("roundrect", [4, 8, 30, 66], "#fce890", darker("egg"), 2, radius=10)]
-      + path([(19, 42), (25, 40), (25, 50), (13, 50), (12, 32), (28, 30)], "#e8a820", 2))
+      # The end shows the rolled sheets as straight bands, one over the other.
+      + [line((8, 20 + 11 * k), (30, 20 + 11 * k), "#e8a820", 2) for k in range(5)])
 A.add("pEggRoll0000", (40, 40), shaded("roundrect", hexa(40), "egg", 2, radius=6)
-      + path([(20, 20), (24, 19), (24, 25), (16, 25), (15, 14), (27, 13)], "#e8a820", 2))
+      + [line((8, 13 + 7 * k), (32, 13 + 7 * k), "#e8a820", 2) for k in range(3)])
 A.add("cucumber0000", (300, 60), long_food([4, 6, 292, 48], "cucumber", 0.9)
       + dots([20, 12, 260, 36], lighter("cucumber", 0.5), 16, 4, 17, oval=False)
       + [lay("ellipse", [282, 22, 12, 16], "#c8a040", "#806020", 2)])

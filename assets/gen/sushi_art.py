@@ -3,7 +3,7 @@
 the rice pot, the pan's eel, beef and omelette, the beaten eggs, and the nigiri with its
 toppings, laver, wasabi and the plate."""
 from artkit import (Atlas, alpha, card, darker, dots, fish_slice, fit, grains, highlight, lay, leaf, line, liquid,
-                    meat, mound, path, plate, poly, pot_back, pot_front, pot_lid, rice, shaded, shrimp, slice_disc, sprinkle,
+                    meat, mound, plate, poly, pot_back, pot_front, pot_lid, rice, shaded, shrimp, slice_disc, sprinkle,
                     spoon)
 
 A = Atlas("cook6")
@@ -78,8 +78,9 @@ TOPPINGS = [
     shingled(5, 58, 58, lambda b: slice_disc(b, "octopus", "#fbf0ec", ring=0.16)
              + [lay("circle", [b[0] + b[2] * 0.55, b[1] + b[3] * 0.55, b[2] * 0.2, b[2] * 0.2], "#f8d8d8", darker("octopus", 0.8), 2)]),
     shingled(8, 44, 74, lambda b: shaded("roundrect", b, "egg", 2, radius=8)
-             + path([(b[0] + b[2] * 0.5, b[1] + b[3] * 0.5), (b[0] + b[2] * 0.62, b[1] + b[3] * 0.46), (b[0] + b[2] * 0.62, b[1] + b[3] * 0.62),
-                     (b[0] + b[2] * 0.38, b[1] + b[3] * 0.62), (b[0] + b[2] * 0.36, b[1] + b[3] * 0.34), (b[0] + b[2] * 0.7, b[1] + b[3] * 0.32)], "#e8a820", 2)),
+             # its cut face shows the rolled sheets as straight bands
+             + [line((b[0] + 6, b[1] + b[3] * (0.28 + 0.22 * k)), (b[0] + b[2] - 6, b[1] + b[3] * (0.28 + 0.22 * k)), "#e8a820", 2)
+                for k in range(3)]),
     shingled(4, 64, 72, lambda b: shaded("roundrect", b, "tuna", 2, radius=10)
              + [line((b[0] + b[2] * 0.36, b[1] + 4), (b[0] + b[2] * 0.28, b[1] + b[3] - 4), alpha("#f8c0c8", 0.6), 3),
                 line((b[0] + b[2] * 0.64, b[1] + 4), (b[0] + b[2] * 0.56, b[1] + b[3] - 4), alpha("#f8c0c8", 0.6), 3)]),

@@ -365,6 +365,52 @@ TEST(ArtManifests, CookingFoodsAreDrawnNotGlyphs) {
     EXPECT_TRUE(glyphs.empty()) << ::testing::PrintToString(glyphs);
 }
 
+// A solid food's marks are drawn as what they are, never as a letter: a stroke of joined lines
+// that winds round on itself (the rolled egg's layers drawn as a spiral) reads as a glyph
+// printed on the food. The board's foods and the nigiri toppings carry none; a stirred pool's
+// swirl is not a solid food.
+TEST(ArtManifests, NoSolidFoodCarriesAStrokeThatWindsLikeALetter) {
+    constexpr double WINDS = 270;  // degrees a joined stroke may turn, all told, one way
+    std::vector<std::string> wound;
+    int looked = 0;
+    auto look = [&](const std::string& atlas, const std::regex& names) {
+        auto doc = nlohmann::json::parse(
+            slurp(fs::path(PELIO_SOURCE_DIR) / "assets" / "atlases" / (atlas + ".json")), nullptr,
+            false);
+        ASSERT_FALSE(doc.is_discarded()) << atlas;
+        for (const auto& f : doc.value("frames", nlohmann::json::array())) {
+            const std::string name = f.value("name", "");
+            if (!std::regex_search(name, names)) continue;
+            ++looked;
+            double turn = 0, most = 0;
+            const nlohmann::json* prev = nullptr;
+            for (const auto& l : f.value("layers", nlohmann::json::array())) {
+                const bool joined =
+                    prev && l.value("shape", "") == "line" && prev->value("shape", "") == "line" &&
+                    (*prev)["to"] == l["from"] && prev->value("fill", "") == l.value("fill", "");
+                if (joined) {
+                    const double a = std::atan2(
+                        (*prev)["to"][1].get<double>() - (*prev)["from"][1].get<double>(),
+                        (*prev)["to"][0].get<double>() - (*prev)["from"][0].get<double>());
+                    const double b =
+                        std::atan2(l["to"][1].get<double>() - l["from"][1].get<double>(),
+                                   l["to"][0].get<double>() - l["from"][0].get<double>());
+                    turn += std::remainder(b - a, 2 * M_PI);
+                } else {
+                    turn = 0;
+                }
+                most = std::max(most, std::abs(turn) * 180 / M_PI);
+                prev = &l;
+            }
+            if (most > WINDS) wound.push_back(atlas + ":" + name + " " + std::to_string(most));
+        }
+    };
+    look("cut", std::regex("."));
+    look("cook6", std::regex("^sushiMat"));
+    EXPECT_GT(looked, 50);
+    EXPECT_TRUE(wound.empty()) << ::testing::PrintToString(wound);
+}
+
 // The cooking bubble's text box (140 x 100, centred on its picture) lies wholly inside the
 // bubble's white body with a few pixels to spare, so no line of a shrunk text touches the
 // border or runs into a rounded corner.

@@ -12,8 +12,10 @@
 #include "game/cook/CookObj.h"
 #include "game/cook/LookChecks.h"
 #include "game/cook/Recipe_E/RecipeE_6.h"
+#include "game/cook/Recipe_K/RecipeK_14.h"
 #include "game/cook/ani/GuideAni.h"
 #include "game/cook/kit/KitStep.h"
+#include "game/cook/material/ChangeObj.h"
 #include "game/screens/InCook.h"
 #include "tests/game/cook/CookRunFixture.h"
 #include "tests/game/cook/EveryDish.h"
@@ -337,6 +339,51 @@ TEST_P(FinishedLookTest, ThePiecesPutInStayInTheFinishedLook) {
 INSTANTIATE_TEST_SUITE_P(Stirs, FinishedLookTest, ::testing::ValuesIn(KEPT),
                          [](const ::testing::TestParamInfo<Kept>& i) {
                              return std::string(i.param.step) + "_" + i.param.after;
+                         });
+
+}  // namespace game::testing
+
+namespace game::testing {
+
+class SaucePiecesTest : public PotLookFixture, public ::testing::WithParamInterface<int> {};
+
+// What is dropped into the wok's sauce lies in it: each dropped layer's paint lies on the sauce's
+// paint with some sauce to either side, none of it on the sauce's rim against the wok's walls.
+TEST_P(SaucePiecesTest, TheDroppedPiecesLieWithinTheSauce) {
+    constexpr float OUTSIDE = 0.01f;  // of a layer's paint, at most, near the sauce's edge
+    constexpr int INSET = 8;          // px of sauce each piece's paint keeps on both sides
+    std::vector<std::string> faults;
+    bool looked = false;
+    ASSERT_TRUE(cookUntil({10, GetParam()}, [&](cook::CookObj& c, cook::kit::KitStep& step) {
+        auto* k14 = dynamic_cast<cook::RecipeK_14*>(&step);
+        if (!k14 || c.state() != cook::CookObj::State::Running || step.nowAct() != "tangsuMix2")
+            return false;
+        looked = true;
+        const std::vector<uint8_t> sauce = looks->picture(*k14->tangsuWater);
+        for (auto* layer :
+             {k14->carrot.get(), k14->cucumber.get(), k14->pine.get(), k14->onion.get()}) {
+            const std::vector<uint8_t> alone = looks->picture(*layer);
+            int paint = 0, off = 0;
+            for (int y = 0; y < H; ++y)
+                for (int x = INSET; x < W - INSET; ++x) {
+                    auto at = [&](int px) { return static_cast<size_t>((y * W + px) * 4 + 3); };
+                    if (alone[at(x)] < OPAQUE) continue;
+                    ++paint;
+                    if (sauce[at(x - INSET)] < OPAQUE || sauce[at(x + INSET)] < OPAQUE) ++off;
+                }
+            if (paint == 0 || static_cast<float>(off) > OUTSIDE * static_cast<float>(paint))
+                faults.push_back(layer->frame().name + ": " + std::to_string(off) + " of " +
+                                 std::to_string(paint) + " px off the sauce");
+        }
+        return true;
+    }));
+    ASSERT_TRUE(looked) << "K_14 never came to its second stir: " << result;
+    EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(Menus, SaucePiecesTest, ::testing::Values(2, 4, 5),
+                         [](const ::testing::TestParamInfo<int>& i) {
+                             return "menu" + std::to_string(i.param);
                          });
 
 }  // namespace game::testing

@@ -163,37 +163,84 @@ INSTANTIATE_TEST_SUITE_P(
                       FillingCase{2, {0, 1, 2, 3, 4, 5}, {{"mat30000", 2}, {"mat100000", 1}}},
                       FillingCase{2, {1, 0, 2, 3, 4, 5}, {{"mat30000", 2}, {"mat100000", 1}}}));
 
-// Every piece of the stack lies over the bottom bun: none reaches more than a little past its
-// sides (a lettuce leaf's or a bacon strip's ends may peek out), so nothing hangs out over the
-// plate.
-class BurgerWidthTest : public BurgerStepTest, public ::testing::WithParamInterface<int> {};
+// Every piece of the stack lies on the bottom bun, in the stack and on the plate: none reaches
+// more than a little past its sides (a lettuce leaf's or a cheese slice's ends may peek out), and
+// none lies over the crust's front below the bun's cut face, so nothing hangs out over the plate
+// or the tray.
+// A layer lies lowest when its card is picked first, so each menu is built with each card first
+// (the rest in the order they stand).
+struct WidthCase {
+    int menu, first;
+};
+void PrintTo(const WidthCase& c, std::ostream* os) {
+    *os << "menu " << c.menu << " card " << c.first << " first";
+}
+class BurgerWidthTest : public BurgerStepTest, public ::testing::WithParamInterface<WidthCase> {};
 
-TEST_P(BurgerWidthTest, NoPieceHangsFarPastTheBun) {
-    constexpr float PEEK = 20;  // px a piece may reach past the bun's side
-    const int menu = GetParam();
-    cookSteps(menu, {"E_6", "E_12"});
-    play();
-    auto& e6 = step<cook::RecipeE_6>("E_6");
-    ASSERT_TRUE(until([&] { return running("E_6") && nowAct() == "sauceMenu"; }, 20))
-        << playerResult;
-    ASSERT_TRUE(until([&] { return e6.waiting() == 0; }, 5));
-    wait(0.3);  // the last piece has landed
-    auto* bun = sight::find(e6, "breadB0000");
-    ASSERT_TRUE(bun);
-    const engine::Rect b = sight::painted(*bun);
-    ASSERT_GT(e6.matSp->numChildren(), 0);
-    for (int i = 0; i < e6.matSp->numChildren(); ++i) {
-        auto* img = dynamic_cast<engine::display::Image*>(e6.matSp->getChildAt(i));
+// The pieces of `layer` that reach past the sides of the bun `bun` or down onto its front.
+std::vector<std::string> outOfTheBun(const engine::display::DisplayObjectContainer& layer,
+                                     const engine::display::Image& bun) {
+    constexpr float PEEK = 10;  // px a piece may reach past the bun's side
+    constexpr float LIP = 14;   // the crust's front below the cut face, at the bun's foot
+    const engine::Rect b = sight::painted(bun);
+    std::vector<std::string> out;
+    for (int i = 0; i < layer.numChildren(); ++i) {
+        auto* img = dynamic_cast<engine::display::Image*>(layer.getChildAt(i));
         if (!img) continue;
-        const engine::Rect p = img->getBounds(nullptr);
-        EXPECT_GE(p.left(), b.left() - PEEK) << img->frame().name << " hangs out on the left";
-        EXPECT_LE(p.right(), b.right() + PEEK) << img->frame().name << " hangs out on the right";
+        const engine::Rect p =
+            img->rotation() == 0 ? sight::painted(*img) : img->getBounds(nullptr);
+        const std::string at = img->frame().name + " at " + std::to_string(p.x) + "," +
+                               std::to_string(p.y) + " " + std::to_string(p.width) + "x" +
+                               std::to_string(p.height);
+        if (p.left() < b.left() - PEEK) out.push_back(at + " hangs out on the left");
+        if (p.right() > b.right() + PEEK) out.push_back(at + " hangs out on the right");
+        if (p.bottom() > b.bottom() - LIP) out.push_back(at + " lies over the bun's front");
     }
+    return out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Menus, BurgerWidthTest, ::testing::Range(0, 6),
-                         [](const ::testing::TestParamInfo<int>& i) {
-                             return "menu" + std::to_string(i.param);
+TEST_P(BurgerWidthTest, NoPieceHangsOutOfTheBun) {
+    const auto [menu, first] = GetParam();
+    cookSteps(menu, {"E_6", "E_12"});
+    ASSERT_TRUE(until([&] { return running("E_6") && nowAct() == "menu"; }, 3));
+    wait(1);  // the cards take touches
+    std::vector<int> picks = {first};
+    for (int card = 0; card < 6; ++card)
+        if (card != first) picks.push_back(card);
+    for (int card : picks)
+        tap({60.f + static_cast<float>(card % 2) * 360,
+             400.f + static_cast<float>(card / 2) * 120});
+    ASSERT_EQ(cook().tmpObj().getList("deco"), picks);
+    play();
+    auto& e6 = step<cook::RecipeE_6>("E_6");
+    ASSERT_TRUE(until([&] { return running("E_6") && nowAct() == "breadT"; }, 40)) << playerResult;
+    ASSERT_EQ(e6.waiting(), 0u);
+    auto* bun = sight::find(e6, "breadB0000");
+    ASSERT_TRUE(bun);
+    ASSERT_EQ(
+        e6.matSp->numChildren(),
+        static_cast<int>(cook::BurgerLayers::stack(menu, cook().tmpObj().getList("deco")).size()));
+    auto faults = outOfTheBun(*e6.matSp, *bun);
+    EXPECT_TRUE(faults.empty()) << "E_6: " << ::testing::PrintToString(faults);
+    ASSERT_TRUE(until([&] { return running("E_12"); }, 20)) << playerResult;
+    auto& e12 = step<cook::RecipeE_12>("E_12");
+    auto* plated = sight::find(e12, "breadB0000");
+    ASSERT_TRUE(plated);
+    ASSERT_GT(e12.matSp->numChildren(), 0);
+    faults = outOfTheBun(*e12.matSp, *plated);
+    EXPECT_TRUE(faults.empty()) << "E_12: " << ::testing::PrintToString(faults);
+}
+
+std::vector<WidthCase> everyFirstCard() {
+    std::vector<WidthCase> out;
+    for (int menu = 0; menu < 6; ++menu)
+        for (int first = 0; first < 6; ++first) out.push_back({menu, first});
+    return out;
+}
+INSTANTIATE_TEST_SUITE_P(Menus, BurgerWidthTest, ::testing::ValuesIn(everyFirstCard()),
+                         [](const ::testing::TestParamInfo<WidthCase>& i) {
+                             return "menu" + std::to_string(i.param.menu) + "_card" +
+                                    std::to_string(i.param.first) + "first";
                          });
 
 TEST_F(BurgerStepTest, APickDropsItsPiecesAfterTheOnesStillWaitingAndTheNextAtOnce) {

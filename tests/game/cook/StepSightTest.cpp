@@ -442,11 +442,18 @@ namespace {
 struct PotStep {
     int shop, menu;
     std::vector<std::string> steps;  // the dish; the first is the pot step looked at
+    // The pot's back and front: the stock pot of the large tools, or the shop's own pot.
+    const char* back = "potB0000";
+    const char* front = "potF0000";
+    bool shopsOwn = false;
 };
-// Every step cooked in the stock pot on the range, each in a menu that runs it.
+// Every step cooked in the stock pot on the range, each in a menu that runs it, and the rice pot.
 const PotStep POT_STEPS[] = {
-    {3, 0, {"D_1"}}, {3, 0, {"D_3"}},  {3, 4, {"D_8"}},  {5, 0, {"F_4"}},  {5, 3, {"F_4"}},
-    {7, 1, {"H_7"}}, {11, 0, {"L_5"}}, {11, 2, {"L_5"}}, {11, 3, {"L_5"}},
+    {3, 0, {"D_1"}},  {3, 0, {"D_3"}},
+    {3, 4, {"D_8"}},  {5, 0, {"F_4"}},
+    {5, 3, {"F_4"}},  {7, 1, {"H_7"}},
+    {11, 0, {"L_5"}}, {11, 2, {"L_5"}},
+    {11, 3, {"L_5"}}, {6, 0, {"G_2"}, "ricePotB0000", "ricePotF0000", true},
 };
 
 // A frame's pixels, looked up by the frame's own coordinates (0 outside its paint).
@@ -512,10 +519,10 @@ TEST_P(PotOpeningTest, TheContentsShowInThePotsOpening) {
     cookDish(c.shop, c.menu, c.steps);
     auto* layers = dynamic_cast<cook::kit::VesselLayers*>(cook().registry()->getRecipe(name));
     ASSERT_TRUE(layers);
-    auto toolR = Assets::getAtlasToolR();
     auto food = Assets::getAtlasCook(c.shop);
-    const FramePixels back(*toolR, toolR->getFrame("potB0000"));
-    const FramePixels front(*toolR, toolR->getFrame("potF0000"));
+    auto pot = c.shopsOwn ? food : Assets::getAtlasToolR();
+    const FramePixels back(*pot, pot->getFrame(c.back));
+    const FramePixels front(*pot, pot->getFrame(c.front));
     // The inside is drawn well darker than the outer wall, whose tone the front gives.
     std::vector<float> wall;
     front.each([&](engine::Point, uint32_t p) {
@@ -528,13 +535,13 @@ TEST_P(PotOpeningTest, TheContentsShowInThePotsOpening) {
     std::map<std::string, std::pair<int, int>> seen;  // layer: pixels in sight, outside the inside
     auto look = [&] {
         auto* step = now();
-        auto* b = step ? sight::find(*step, "potB0000") : nullptr;
-        auto* f = step ? sight::find(*step, "potF0000") : nullptr;
+        auto* b = step ? sight::find(*step, c.back) : nullptr;
+        auto* f = step ? sight::find(*step, c.front) : nullptr;
         if (!b || !f || !layers->contents) return;
         std::vector<engine::display::Image*> shown;
         shownImages(*layers->contents, shown);
         for (auto* img : shown) {
-            if (!food->has(img->frame().name)) continue;
+            if (!food->has(img->frame().name) || img->frame().name == c.back) continue;
             auto& [inSight, out] = seen[img->frame().name];
             const FramePixels px(*food, img->frame());
             px.each([&](engine::Point p, uint32_t rgba) {

@@ -1092,3 +1092,36 @@ TEST(ArtManifests, TheShrimpNigiriIsTheTwoShrimpsItsBoardSplit) {
         EXPECT_EQ(n, 2) << "halves on the rice";
     }
 }
+
+// The board's minced meat reads as mince, not loose red beads: each of the pieces it throws is a
+// clump filling most of its square, so pieces lying side by side run into one heap, its surface
+// strands of more than one meat shade with flecks of fat.
+TEST(ArtManifests, TheMincedMeatIsAHeapOfMince) {
+    const auto cut = manifest("cut");
+    const auto& piece = frameOf(cut, "cMeat0000");
+    ASSERT_TRUE(piece.contains("size") && piece.contains("layers") && !piece["layers"].empty());
+    const auto& body = piece["layers"][0];
+    ASSERT_EQ(body.value("shape", ""), "polygon");
+    std::vector<std::pair<double, double>> p;
+    for (const auto& q : body["points"]) p.emplace_back(q[0].get<double>(), q[1].get<double>());
+    double area = 0;
+    for (size_t i = 0; i < p.size(); ++i) {
+        const auto& a = p[i];
+        const auto& b = p[(i + 1) % p.size()];
+        area += a.first * b.second - b.first * a.second;
+    }
+    const double square = piece["size"][0].get<double>() * piece["size"][1].get<double>();
+    EXPECT_GE(std::abs(area) / 2 / square, 0.55) << "a bead in its square, not a clump";
+    const auto palette = fills(piece);
+    int strands = 0;
+    for (const auto& l : piece["layers"])
+        strands += l.value("shape", "") == "line" && l.value("fill", "") != body.value("fill", "");
+    EXPECT_GE(strands, 8) << "strands on its surface";
+    EXPECT_GE(palette.size(), 4u) << "meat shades and fat";
+    // Fat as the whole meat on the board is marbled with it (an opaque colour, not a sheen).
+    const auto whole = fills(frameOf(cut, "meat0000"));
+    int shared = 0;
+    for (const auto& c : palette)
+        shared += c.size() == 7 && c != body.value("fill", "") && whole.count(c) > 0;
+    EXPECT_GE(shared, 1) << "no fleck of the meat's fat";
+}

@@ -415,6 +415,23 @@ def shrimp(box, c="shrimp"):
     return out
 
 
+def shrimp_half(box, tail=False):
+    """One half of a cooked shrimp split along its length, as the board leaves it: the back
+    (orange-red, white bands) or the belly half (pale, red bands, with the fan tail)."""
+    x, y, w, h = box
+    sx, sy = w / 150, h / (50 if tail else 60)
+
+    def at(px, py):
+        return (x + px * sx, y + py * sy)
+
+    if not tail:
+        return ([poly([at(4, 10), at(146, 10), at(130, 50), at(20, 54)], "shrimpDone", darker("shrimpDone"), 3, fill2="#f8f0e8")]
+                + [line(at(30 + 22 * k, 12), at(26 + 22 * k, 50), alpha("#ffffff", 0.7), max(2, 4 * sy)) for k in range(5)])
+    return ([poly([at(4, 40), at(146, 40), at(132, 8), at(24, 4)], "#fbece4", darker("shrimpDone"), 3, fill2="#f8c8b0")]
+            + [line(at(26 + 22 * k, 8), at(22 + 22 * k, 38), alpha("shrimpDone", 0.8), max(2, 4 * sy)) for k in range(5)]
+            + [poly([at(130, 8), at(150, 0), at(148, 24)], "shrimpDone", darker("shrimpDone"), 2)])
+
+
 def chunk_points(box, seed=1):
     """The outline of chunk(box, seed)."""
     import random as _r
@@ -455,12 +472,12 @@ def leaf(box, c="leaf", veins=True):
     return out
 
 
-def mussel(box, opened=False, c="mussel"):
-    x, y, w, h = box
+def mussel(box, opened=False):
+    """A mussel as the board shows it: the shut shell, or cooked and open, its orange meat in the
+    pearly half shell, the same outline either way, so it reads as the same food in every step."""
     if not opened:
-        return shaded("ellipse", box, c) + [line((x + w * 0.1, y + h / 2), (x + w * 0.9, y + h / 2), lighter(c, 0.3), 2)]
-    return (shaded("ellipse", [x, y, w * 0.55, h], c, 2) + shaded("ellipse", [x + w * 0.45, y, w * 0.55, h], c, 2)
-            + [lay("ellipse", [x + w * 0.3, y + h * 0.2, w * 0.4, h * 0.6], "#f8a070", "#b86040", 2)])
+        return mussel_shell(box)
+    return mussel_open(box)
 
 
 def mussel_outline(box, n=40):
@@ -493,6 +510,20 @@ def mussel_shell(box, c="#1e2240"):
     top = mussel_outline(box)[1:13]
     out += path([(px + 1, py + 3) for px, py in top], alpha(darker(c, 0.4), 0.9), 3)
     return out
+
+
+def mussel_open(box, c="#1e2240"):
+    """A cooked mussel lying open: the shell's dark edge round its pearly inside, the orange meat."""
+    x, y, w, h = box
+    t = max(2.0, h * 0.12)
+    inner = [x + t * 1.4, y + t, w - t * 2.2, h - t * 2]
+    meat = [x + w * 0.2, y + h * 0.24, w * 0.66, h * 0.56]
+    return [poly(mussel_outline(box), c, darker(c, 0.5), 3, fill2=lighter(c, 0.25)),
+            poly(mussel_outline(inner), "#c8d0e4", "#8890b0", 2, fill2="#9aa4c4"),
+            poly(mussel_outline(meat), "#f8a070", "#b86040", 2, fill2="#e07848"),
+            line((meat[0] + meat[2] * 0.25, meat[1] + meat[3] * 0.62), (meat[0] + meat[2] * 0.9, meat[1] + meat[3] * 0.5),
+                 "#d06838", 2),
+            highlight([meat[0] + meat[2] * 0.35, meat[1] + meat[3] * 0.3, meat[2] * 0.3, meat[3] * 0.2], "#f8a070")]
 
 
 def mussel_dirty(box, seed=49):

@@ -7,7 +7,7 @@ import math
 
 from artkit import (Atlas, alpha, bacon_strip, bell_pepper, board, bread_slice, chunk, chunk_points, darker, dots,
                     ellipse_points, fit, fruit_half, garlic_bulb, highlight, lay, leaf, lemon, lighter, line,
-                    long_food, meat, meat_points, mushroom, mussel_dirty, mussel_shell, onion_bulb, path, poly,
+                    long_food, meat, meat_points, mushroom, mussel_dirty, mussel_shell, shrimp_half, onion_bulb, path, poly,
                     potato_stick, raspberry, round_fruit, shade, shaded, shadow, shrimp, slice_disc, span_at, strawberry,
                     walnut, walnut_kernel)
 
@@ -220,11 +220,8 @@ for i, (w, end) in enumerate(((75, True), (50, False), (52, False), (80, True)))
            + dots([14, 20, w - 28, 120], alpha("#e0c090", 0.7), 6, 5, w, oval=False)))
 for i, w in enumerate((60, 60, 63, 60)):
     A.add("bacon%d0000" % i, (w, 100), bacon_strip([0, 0, w, 100]))
-A.add("shrimpHB0000", (150, 60), [poly([(4, 10), (146, 10), (130, 50), (20, 54)], "shrimpDone", darker("shrimpDone"), 3, fill2="#f8f0e8")]
-      + [line((30 + 22 * k, 12), (26 + 22 * k, 50), alpha("#ffffff", 0.7), 4) for k in range(5)])
-A.add("shrimpHT0000", (150, 50), [poly([(4, 40), (146, 40), (132, 8), (24, 4)], "#fbece4", darker("shrimpDone"), 3, fill2="#f8c8b0")]
-      + [line((26 + 22 * k, 8), (22 + 22 * k, 38), alpha("shrimpDone", 0.8), 4) for k in range(5)]
-      + [poly([(130, 8), (150, 0), (148, 24)], "shrimpDone", darker("shrimpDone"), 2)])
+A.add("shrimpHB0000", (150, 60), shrimp_half([0, 0, 150, 60]))
+A.add("shrimpHT0000", (150, 50), shrimp_half([0, 0, 150, 50], tail=True))
 A.add("broccoli0000", (200, 130), [lay("roundrect", [84, 70, 32, 56], "#a8d070", "#5a8030", 3, radius=10)]
       + [lay("circle", b, "#3a9a3a", "#1e5a1e", 3, fill2="#2e802e")
          for b in ([20, 30, 70, 70], [110, 30, 70, 70], [56, 6, 88, 80], [40, 40, 60, 50], [100, 40, 60, 50])]
@@ -410,7 +407,28 @@ for n in range(5):
 for n in range(5):
     A.add("meatLine%04d" % n, (110, 108), cut_marks([10 + 22 * k for k in range(n + 1)], 4, 104, "beef",
                                                    inside=meat_points(MEAT), at=(22, 1)))
-A.add("cMeat0000", (30, 30), chunk(hexa(30), "beef", 5, 2))
+# Minced meat: each piece a tangle of short curled strands filling its square to the corners, so
+# the pieces lying side by side run into one heap of mince, with flecks of fat; no outline round
+# a piece, which would make each a bead.
+def mince(seed):
+    import random as _r
+    rnd = _r.Random(seed)
+    base = []
+    for k in range(16):
+        a = 2 * math.pi * k / 16
+        r = 13.5 / max(abs(math.cos(a)), abs(math.sin(a))) ** 0.6 * (0.86 + 0.14 * rnd.random())
+        base.append((15 + math.cos(a) * min(r, 19), 15 + math.sin(a) * min(r, 19)))
+    out = [poly(base, "#c4605a", "#b04c46", 1, fill2="#b04c46")]
+    for k in range(16):
+        cx, cy = 3 + rnd.random() * 24, 3 + rnd.random() * 24
+        a = rnd.random() * 2 * math.pi
+        pts = [(cx + 3.5 * j * math.cos(a + 0.9 * j), cy + 3.5 * j * math.sin(a + 0.9 * j)) for j in range(3)]
+        out += path(pts, ("#9a3a34", "#dc8078", "#b84a44", "#e89890")[k % 4], 3)
+    out += [lay("ellipse", [3 + rnd.random() * 22, 3 + rnd.random() * 22, 3.5, 3], "fat", None) for _ in range(5)]
+    return out
+
+
+A.add("cMeat0000", (30, 30), mince(5))
 # The mango: whole, peeled, scored.
 A.add("mangoC0000", (160, 120), [poly(ellipse_points([8, 8, 144, 104]), "#78a830", "#3a6010", 3, fill2="#e0a030"),
                                  highlight([30, 20, 40, 16], "#a8c850"), lay("ellipse", [138, 50, 12, 12], "#6a4a20")])

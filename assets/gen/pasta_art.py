@@ -7,7 +7,7 @@ import os
 import re
 
 from artkit import (Atlas, card, chunk, darker, dots, fit, fruit_half, lay, leaf, line, liquid, meat, move,
-                    mussel, noodles, pieces, plate, poly, shaded, shrimp, sprinkle, turned, alpha, highlight)
+                    mussel, noodles, path, pieces, plate, poly, shaded, shrimp, sprinkle, turned, alpha, highlight)
 
 A = Atlas("cook3")
 
@@ -66,12 +66,55 @@ A.clip("potMat1", CARRY, [bowl_of(sum((mussel([24 + 48 * (k % 3), 44 + 34 * (k /
                           for f in (False, True)])
 
 
-def clam(box, opened):
+def clam_outline(box, n=36):
+    """A clam's shell: a rounded fan, broad and round at its lip (below), narrowing to the
+    hinge's knob at the top."""
     x, y, w, h = box
+    pts = []
+    for k in range(n):
+        t = 2 * math.pi * k / n
+        # A circle squeezed toward the top: the upper half narrows to the hinge.
+        cx, cy = math.sin(t), -math.cos(t)
+        narrow = 1 - 0.45 * max(0.0, -cy) ** 1.5
+        pts.append((x + w / 2 + cx * w / 2 * narrow, y + h * 0.54 + cy * h * (0.46 if cy < 0 else 0.46)))
+    return pts
+
+
+def clam_shell(box, c="#e0c8a4"):
+    """A shut clam: cream with brown growth bands following its lip and faint ribs from the hinge."""
+    x, y, w, h = box
+    out = [poly(clam_outline(box), c, darker(c, 0.6), 2, fill2=darker(c, 0.85))]
+    hx, hy = x + w / 2, y + h * 0.1
+    for k, s in enumerate((0.78, 0.56)):
+        band = clam_outline([hx - w * s / 2, hy, w * s, h * s * 1.05], 24)
+        out += path(band[7:18], alpha("#9a7048", 0.7 - 0.15 * k), 2)
+    out += [line((hx, hy + 2), (x + w * (0.2 + 0.15 * k), y + h * 0.92), alpha(darker(c, 0.8), 0.6), 1.5) for k in range(5)]
+    out.append(highlight([x + w * 0.3, y + h * 0.3, w * 0.22, h * 0.14], c))
+    return out
+
+
+def clam_valve(box, hinge_right):
+    """One shell of an open clam seen from inside, lying on its side, its hinge to one side."""
+    x, y, w, h = box
+    unit = clam_outline([0, 0, 1, 1])
+    return [(x + w * ((1 - v) if hinge_right else v), y + h * u) for u, v in unit]
+
+
+def clam(box, opened):
+    """A clam, shut, or boiled open: its two shells spread from the hinge in the middle, the
+    meat in one of them."""
     if not opened:
-        return shaded("ellipse", box, "#d8c0a0") + [line((x + w * 0.5, y + h * 0.1), (x + w * (0.2 + 0.2 * k), y + h * 0.9), "#b09070", 2) for k in range(4)]
-    return (shaded("ellipse", [x, y, w * 0.55, h], "#d8c0a0", 2) + shaded("ellipse", [x + w * 0.45, y, w * 0.55, h], "#d8c0a0", 2)
-            + [lay("ellipse", [x + w * 0.32, y + h * 0.25, w * 0.36, h * 0.5], "#f8d0a0", "#c09060", 2)])
+        return clam_shell(box)
+    x, y, w, h = box
+    out = []
+    for k in range(2):
+        b = [x + w * 0.5 * k, y + h * 0.18, w * 0.5, h * 0.64]
+        out.append(poly(clam_valve(b, k == 0), "#f6eee2", "#a07850", 2, fill2="#e4d0b4"))
+        inner = [b[0] + b[2] * 0.14, b[1] + b[3] * 0.16, b[2] * 0.72, b[3] * 0.68]
+        out += path(clam_valve(inner, k == 0)[4:33], alpha("#c8a8c8", 0.6), 2)
+    out.append(poly(clam_valve([x + w * 0.1, y + h * 0.3, w * 0.34, h * 0.4], True), "#f8c890", "#c08050", 2, fill2="#e8a868"))
+    out.append(highlight([x + w * 0.16, y + h * 0.36, w * 0.12, h * 0.1], "#f8c890"))
+    return out
 
 
 # Carried in as a heap and lying in the pot as the same heap.

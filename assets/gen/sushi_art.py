@@ -3,13 +3,16 @@
 the rice pot, the pan's eel, beef and omelette, the beaten eggs, and the nigiri with its
 toppings, laver, wasabi and the plate."""
 from artkit import (Atlas, alpha, card, darker, dots, fish_slice, fit, grains, highlight, lay, leaf, line, liquid,
-                    meat, mound, plate, poly, pot_back, pot_front, pot_lid, rice, shaded, shrimp, slice_disc, sprinkle,
+                    meat, mound, path, plate, poly, pot_back, pot_front, pot_lid, rice, shaded, shrimp, shrimp_half, slice_disc, sprinkle,
                     spoon)
 
 A = Atlas("cook6")
 
 # ---- G_1 and G_3: the rice bowl (contents around the bowl's middle) ------------------------
-A.add("bowlRice0000", (220, 90), [lay("ellipse", [0, 10, 220, 80], "rawRice", darker("rawRice", 0.8), 2)] + grains([10, 16, 200, 66], "rawRice", 3, 50))
+# The raw rice turns with the paddle as it is washed: a round heap, so it keeps inside the bowl
+# at any turn (a wide oval turned stood over the back rim and below the foot).
+A.add("bowlRice0000", (170, 170), [lay("circle", [0, 0, 170, 170], "rawRice", darker("rawRice", 0.8), 2)]
+      + grains([32, 32, 106, 106], "rawRice", 3, 50))
 A.add("bowlWater0000", (230, 80), liquid([0, 0, 230, 80], "water", 0.6))
 # The rice turns with the paddle: a round heap keeps inside the bowl at any turn.
 A.add("bowlBoiledRice0000", (180, 180), [lay("circle", [0, 0, 180, 180], "rice", darker("rice", 0.85), 2)] + rice([20, 20, 140, 140]))
@@ -18,12 +21,19 @@ A.add("bowlBoiledRice0000", (180, 180), [lay("circle", [0, 0, 180, 180], "rice",
 A.add("bowlSalt0000", (80, 60), mound([3, 2, 74, 32], "#dfe3ea") + sprinkle([14, 10, 52, 20], "#ffffff", 6, 4, 4))
 
 # ---- G_2: the rice pot (contents placed by their top-left corners) -------------------------
-A.add("ricePotB0000", (280, 200), pot_back([0, 0, 280, 200], "#e8e0d0"))
+# The rim's opening (its dark inner pot) lies where the rice, the water and the shut lid are
+# placed (y 390-482 on the stage), the frame's top left empty: with the opening at the frame's top, the lid sat 70 px
+# below the rim and the rice lay on the pot's outer wall.
+RICE_POT = "#e8e0d0"
+A.add("ricePotB0000", (280, 200), shaded("roundrect", [0, 100, 280, 100], RICE_POT, 3, light=False, radius=30)
+      + [lay("ellipse", [0, 60, 280, 92], RICE_POT, darker(RICE_POT), 3),
+         lay("ellipse", [6, 66, 268, 82], "#4a4440", "#2a2622", 2)])
 A.add("ricePotF0000", (281, 110), pot_front([0, 0, 281, 110], "#e8e0d0") + [lay("roundrect", [110, 30, 60, 40], "#404850", "#202428", 2, radius=8),
                                                                           lay("circle", [126, 38, 24, 24], "#f04030", None)])
 A.add("ricePotC0000", (290, 120), pot_lid([0, 0, 290, 120], "#e8e0d0"))
+# Raw, then cooked: each lies within the pot's opening, the cooked heap no larger than the raw.
 A.clip("potRiceMat", (260, 90), [[lay("ellipse", [0, 10, 260, 80], "rawRice", darker("rawRice", 0.8), 2)] + grains([10, 16, 240, 66], "rawRice", 8, 60),
-                                 rice([0, 0, 260, 90], seed=9, n=40)])
+                                 rice([4, 12, 252, 76], seed=9, n=40)])
 A.add("potRiceWater0000", (260, 80), liquid([0, 0, 260, 80], "water", 0.65))
 # The steam valve on the lid, rocking while the rice boils.
 A.clip("cock", (60, 60), [shaded("roundrect", [20 + dx, 14, 20, 40], "#505860", 2, radius=6) + [lay("circle", [22 + dx, 6, 16, 16], "#f04030", "#902010", 2)]
@@ -68,12 +78,14 @@ def shingled(n, w, h, piece, frame=(220, 100)):
 
 
 TOPPINGS = [
-    # A butterflied shrimp lies flat and whole over the ball, so the wasabi under it stays hidden.
-    shaded("ellipse", [0, 14, 190, 76], "#fff0e4") + [line((24 + 30 * k, 22), (18 + 30 * k, 82), "shrimpDone", 12) for k in range(6)]
-    + [poly([(176, 52), (220, 16), (212, 52), (220, 88)], "shrimpDone", darker("shrimpDone"), 3)],
-    fish_slice([0, 10, 220, 84], "eel", "#c07840") + sprinkle([16, 16, 188, 68], "sesame", 12, 7, 6),
-    # The rest lie on the ball as the pieces their steps made, shingled left to right: the
-    # pan's five beef slices, the board's octopus discs, egg-roll slices and tuna pieces.
+    # Every topping lies on the ball as the pieces its steps made. The board split two shrimps
+    # along their length: each lies as it was left, its belly half with the tail over its back
+    # half, the two side by side and overlapping, so the wasabi under them stays hidden.
+    sum((shrimp_half([2 + 96 * k, 4, 120, 40], tail=True) + shrimp_half([2 + 96 * k, 27, 120, 56]) for k in (1, 0)), []),
+    # The pan's five glazed eel pieces, shingled, their sesame over them.
+    shingled(5, 50, 84, lambda b: fish_slice(b, "eel", "#c07840")) + sprinkle([16, 16, 188, 68], "sesame", 12, 7, 6),
+    # The rest shingled left to right: the pan's five beef slices, the board's octopus discs,
+    # egg-roll slices and tuna pieces.
     shingled(5, 56, 70, lambda b: fish_slice(b, "beefDone", "#b07050")),
     shingled(5, 58, 58, lambda b: slice_disc(b, "octopus", "#fbf0ec", ring=0.16)
              + [lay("circle", [b[0] + b[2] * 0.55, b[1] + b[3] * 0.55, b[2] * 0.2, b[2] * 0.2], "#f8d8d8", darker("octopus", 0.8), 2)]),

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 
 #include "engine/display/Button.h"
 #include "engine/display/DisplayObjectContainer.h"
@@ -225,16 +226,27 @@ void LookChecks::checkContents(const std::vector<uint8_t>& after) {
 
 void LookChecks::checkToolGone() {
     auto tool = _now->tool.lock();
-    if (!tool || !shown(tool.get())) return;
+    if (tool) checkToolGone(*tool, "");
+    // A board's knife, peeler, sponge or pliers is put away with its last food.
+    if (auto* board = dynamic_cast<cut::CuttingBoardStep*>(_scene); board && board->stage()) {
+        std::vector<DisplayObject*> tools;
+        boardToolsOf(*board->stage(), tools);
+        for (auto* t : tools)
+            checkToolGone(*t, static_cast<engine::display::Image*>(t)->frame().name);
+    }
+}
+
+void LookChecks::checkToolGone(DisplayObject& tool, const std::string& what) {
+    if (!shown(&tool)) return;
     // What of it is still drawn, as the stage shows it (its parents' alpha too).
     float alpha = 1;
-    for (const DisplayObject* o = tool->parent(); o; o = o->parent()) alpha *= o->alpha();
-    const std::vector<uint8_t> px = draw(*tool, alpha);
-    const Rect r = tool->getBounds(nullptr);
+    for (const DisplayObject* o = tool.parent(); o; o = o->parent()) alpha *= o->alpha();
+    const std::vector<uint8_t> px = draw(tool, alpha);
+    const Rect r = tool.getBounds(nullptr);
     const int n = count(Box({0, 0, W, H}), [&](size_t i) { return px[i + 3] >= OPAQUE / 2; });
     if (n >= MIN_CHANGED)
-        failure("tool left", "still shown after its action at " + rectText(r) + " (" +
-                                 std::to_string(n) + " px)");
+        failure("tool left", (what.empty() ? "" : what + " ") + "still shown after its action at " +
+                                 rectText(r) + " (" + std::to_string(n) + " px)");
 }
 
 void LookChecks::checkCover(CookObj& cook, RecipeStep& scene, bool working) {
@@ -271,24 +283,42 @@ void LookChecks::checkCover(CookObj& cook, RecipeStep& scene, bool working) {
 
 namespace {
 
-// A board's tools and guides, which move on their own whatever the food shows.
-bool isToolOrGuide(const std::string& n) {
-    for (const char* t : {"knife", "peeler", "sponge", "pliers", "cutAni", "dirArrow", "shakeArrow",
-                          "rotArrow", "line0000", "lineB0000", "ppumpkinLine"})
+bool startsWithAny(const std::string& n, std::initializer_list<const char*> prefixes) {
+    for (const char* t : prefixes)
         if (n.rfind(t, 0) == 0) return true;
     return false;
 }
 
-void toolsOf(DisplayObject& o, std::vector<DisplayObject*>& out) {
+// A board's tools: what works the food (the blade of its cuts among them).
+bool isBoardTool(const std::string& n) {
+    return startsWithAny(n, {"knife", "peeler", "sponge", "pliers", "cutAni"});
+}
+
+// A board's tools and guides, which move on their own whatever the food shows.
+bool isToolOrGuide(const std::string& n) {
+    return isBoardTool(n) || startsWithAny(n, {"dirArrow", "shakeArrow", "rotArrow", "line0000",
+                                               "lineB0000", "ppumpkinLine"});
+}
+
+void imagesOf(DisplayObject& o, bool (*which)(const std::string&),
+              std::vector<DisplayObject*>& out) {
     if (auto* img = dynamic_cast<engine::display::Image*>(&o)) {
-        if (img->visible() && isToolOrGuide(img->frame().name)) out.push_back(img);
+        if (img->visible() && which(img->frame().name)) out.push_back(img);
         return;
     }
     if (auto* c = dynamic_cast<engine::display::DisplayObjectContainer*>(&o))
-        for (int i = 0; i < c->numChildren(); ++i) toolsOf(*c->getChildAt(i), out);
+        for (int i = 0; i < c->numChildren(); ++i) imagesOf(*c->getChildAt(i), which, out);
+}
+
+void toolsOf(DisplayObject& o, std::vector<DisplayObject*>& out) {
+    imagesOf(o, isToolOrGuide, out);
 }
 
 }  // namespace
+
+void LookChecks::boardToolsOf(DisplayObject& board, std::vector<DisplayObject*>& out) {
+    imagesOf(board, isBoardTool, out);
+}
 
 std::vector<uint8_t> LookChecks::drawBoard(cut::CutTemplete& board, DisplayObject& food) {
     if (!_target) _target = std::make_unique<engine::display::RenderTexture>(W, H, &_renderer);

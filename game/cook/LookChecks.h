@@ -31,7 +31,8 @@ class CutTemplete;
 //  - contents: an action that adds to or changes a vessel's contents (a drag-in onto it, a
 //    pour, a sprinkle, an egg, a stir, a paint) changed pixels inside the vessel's bounds
 //    (the whole scene where the step names no vessel);
-//  - tool gone: nothing of the action's tool is still shown;
+//  - tool gone: nothing of the action's tool is still shown (on a cutting board, nothing of
+//    its knife, peeler, sponge, pliers or blade once its last food is done);
 //  - cover: nothing of the step is drawn over the progress bar or the heroine's face; while
 //    the action runs (looked at now and then) a tool at work may cross their edges, but not
 //    hide a quarter of the bar (a sixteenth of her face); at its end not a tenth (a fortieth).
@@ -135,6 +136,9 @@ class LookChecks {
     void checkStirTool(RecipeStep& scene);
     void checkContents(const std::vector<uint8_t>& after);
     void checkToolGone();
+    void checkToolGone(engine::display::DisplayObject& tool, const std::string& what);
+    static void boardToolsOf(engine::display::DisplayObject& board,
+                             std::vector<engine::display::DisplayObject*>& out);
     // The step scene alone, in stage pixels (straight RGBA, top row first).
     std::vector<uint8_t> draw(engine::display::DisplayObject& o, float alpha = 1);
     void failure(const std::string& check, const std::string& what);

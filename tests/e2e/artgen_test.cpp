@@ -943,7 +943,8 @@ TEST(ArtManifests, TheSushiToppingIsThePiecesItsStepsMade) {
         const char* piece;
         int pieces;
     };
-    const Case cases[] = {{2, &sushi, "roastMat10001", 5},
+    const Case cases[] = {{1, &sushi, "roastMat00001", 5},
+                          {2, &sushi, "roastMat10001", 5},
                           {3, &cut, "pOctopus0000", 5},
                           {4, &cut, "pEggRoll0000", 8},
                           {5, &cut, "pTuna0000", 4}};
@@ -1095,4 +1096,127 @@ TEST(ArtManifests, ThePlatedPastaShowsItsNoodles) {
         }
         EXPECT_GT(noodles * 3, drawn) << "menu " << m << ": " << noodles << " of " << drawn;
     }
+}
+
+namespace {
+
+using Outline = std::vector<std::pair<double, double>>;
+
+// A polygon's points in its own bounding box scaled to a unit square: the shape alone.
+Outline unitOutline(const nlohmann::json& l) {
+    Outline p;
+    if (l.value("shape", "") != "polygon") return p;
+    const Box b = layerBox(l);
+    if (b.r - b.l <= 0 || b.b - b.t <= 0) return p;
+    for (const auto& q : l["points"])
+        p.emplace_back((q[0].get<double>() - b.l) / (b.r - b.l),
+                       (q[1].get<double>() - b.t) / (b.b - b.t));
+    return p;
+}
+
+// Whether polygon layer `l` draws the outline `unit` at its own size: each point within 2 px of
+// the outline's (both are drawn at whole pixels).
+bool drawnAs(const nlohmann::json& l, const Outline& unit) {
+    const Outline a = unitOutline(l);
+    if (a.size() != unit.size() || a.empty()) return false;
+    const Box b = layerBox(l);
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::hypot((a[i].first - unit[i].first) * (b.r - b.l),
+                       (a[i].second - unit[i].second) * (b.b - b.t)) > 2)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+// A mussel reads as the same food in every step: wherever one is carried, boiled, stir-fried,
+// dropped on a pizza or served, it has the board's shell outline and shell colour, never a
+// dark oval, and a cooked one shows its orange meat inside that shell.
+TEST(ArtManifests, EveryMusselIsTheBoardsShell) {
+    const auto cut = manifest("cut");
+    const auto& board = frameOf(cut, "mussel0001");
+    ASSERT_TRUE(board.contains("layers") && !board["layers"].empty());
+    const auto& shellLayer = board["layers"][0];
+    const Outline shell = unitOutline(shellLayer);
+    ASSERT_FALSE(shell.empty()) << "the board's mussel is not an outlined shell";
+    const std::string shellFill = shellLayer.value("fill", "");
+    struct Case {
+        const char* atlas;
+        const char* frame;
+        int mussels;
+        bool cooked;
+    };
+    const Case cases[] = {
+        {"cook3", "potMat10000", 6, false},   {"cook3", "potMat10001", 6, true},
+        {"cook3", "potMussel0000", 1, false}, {"cook3", "potMussel0001", 1, true},
+        {"cook3", "mat00000", 1, true},       {"cook10", "panMussel0000", 1, false},
+        {"cook10", "panMussel0001", 1, true}, {"cook10", "panMatA100000", 5, false},
+        {"cook10", "dishFood10001", 1, true}, {"cook1", "mat20000", 1, true},
+    };
+    std::map<std::string, Frames> atlases;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.atlas) + " " + c.frame);
+        if (!atlases.count(c.atlas)) atlases[c.atlas] = manifest(c.atlas);
+        const auto& f = frameOf(atlases[c.atlas], c.frame);
+        int shells = 0, meat = 0;
+        for (const auto& l : f.value("layers", nlohmann::json::array())) {
+            if (!drawnAs(l, shell)) continue;
+            if (l.value("fill", "") == shellFill) ++shells;
+            if (l.value("fill", "") == "#f8a070") ++meat;
+        }
+        EXPECT_EQ(shells, c.mussels) << "mussels drawn as the board's shell";
+        EXPECT_EQ(meat, c.cooked ? c.mussels : 0) << "cooked mussels open on their meat";
+    }
+}
+
+// The shrimp nigiri is topped with what its board made: two shrimps, each split along its length
+// into the back half and the belly half with the tail, the board's own pieces.
+TEST(ArtManifests, TheShrimpNigiriIsTheTwoShrimpsItsBoardSplit) {
+    const auto sushi = manifest("cook6"), cut = manifest("cut");
+    const auto& top = frameOf(sushi, "sushiMat0000");
+    for (const char* half : {"shrimpHB0000", "shrimpHT0000"}) {
+        SCOPED_TRACE(half);
+        const auto& piece = frameOf(cut, half);
+        ASSERT_TRUE(piece.contains("layers") && !piece["layers"].empty());
+        const auto& body = piece["layers"][0];
+        const Outline outline = unitOutline(body);
+        ASSERT_FALSE(outline.empty());
+        int n = 0;
+        for (const auto& l : top.value("layers", nlohmann::json::array()))
+            n += l.value("fill", "") == body.value("fill", "") && drawnAs(l, outline);
+        EXPECT_EQ(n, 2) << "halves on the rice";
+    }
+}
+
+// The board's minced meat reads as mince, not loose red beads: each of the pieces it throws is a
+// clump filling most of its square, so pieces lying side by side run into one heap, its surface
+// strands of more than one meat shade with flecks of fat.
+TEST(ArtManifests, TheMincedMeatIsAHeapOfMince) {
+    const auto cut = manifest("cut");
+    const auto& piece = frameOf(cut, "cMeat0000");
+    ASSERT_TRUE(piece.contains("size") && piece.contains("layers") && !piece["layers"].empty());
+    const auto& body = piece["layers"][0];
+    ASSERT_EQ(body.value("shape", ""), "polygon");
+    std::vector<std::pair<double, double>> p;
+    for (const auto& q : body["points"]) p.emplace_back(q[0].get<double>(), q[1].get<double>());
+    double area = 0;
+    for (size_t i = 0; i < p.size(); ++i) {
+        const auto& a = p[i];
+        const auto& b = p[(i + 1) % p.size()];
+        area += a.first * b.second - b.first * a.second;
+    }
+    const double square = piece["size"][0].get<double>() * piece["size"][1].get<double>();
+    EXPECT_GE(std::abs(area) / 2 / square, 0.55) << "a bead in its square, not a clump";
+    const auto palette = fills(piece);
+    int strands = 0;
+    for (const auto& l : piece["layers"])
+        strands += l.value("shape", "") == "line" && l.value("fill", "") != body.value("fill", "");
+    EXPECT_GE(strands, 8) << "strands on its surface";
+    EXPECT_GE(palette.size(), 4u) << "meat shades and fat";
+    // Fat as the whole meat on the board is marbled with it (an opaque colour, not a sheen).
+    const auto whole = fills(frameOf(cut, "meat0000"));
+    int shared = 0;
+    for (const auto& c : palette)
+        shared += c.size() == 7 && c != body.value("fill", "") && whole.count(c) > 0;
+    EXPECT_GE(shared, 1) << "no fleck of the meat's fat";
 }

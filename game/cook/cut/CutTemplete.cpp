@@ -124,13 +124,17 @@ void CutTemplete::destroyObj() {
     destroyPhisics();
     if (line) line->setVisible(false);
     if (lineB) lineB->setVisible(false);
-    // The blade rests where the food's last cut left it: it goes with that food, so the next
-    // one never comes in under it.
+    putBladeAway();
+    hideArrow();
+}
+
+void CutTemplete::putBladeAway() {
+    // Between cuts the blade rests where the last one left it; it goes with its food, so
+    // neither the next food nor the finished board shows it lying on the pieces.
     if (cutAni) {
         cutAni->stop();
         cutAni->setVisible(false);
     }
-    hideArrow();
 }
 
 void CutTemplete::destroyAll() {

@@ -93,6 +93,8 @@ class CutTemplete : public engine::display::Sprite {
     void showFood(int type);
     void destroyObj();
     void destroyAll();
+    // A food's work is done: the blade its cuts showed is put away, the food stays.
+    void putBladeAway();
     // The ingredients' completion hook: empty, or what the stage was given.
     virtual void nextAct() {
         if (_nextActHook) _nextActHook();

@@ -75,6 +75,7 @@ void CuttingBoardStep::nextAct() {
 
 void CuttingBoardStep::foodDone() {
     if (!running() || !_stage) return;
+    _stage->putBladeAway();
     if (_foods.empty()) {
         end(CLEAR_DELAY);
         return;

@@ -443,12 +443,30 @@ namespace {
 struct PotStep {
     int shop, menu;
     std::vector<std::string> steps;  // the dish; the first is the pot step looked at
+    // The pot's back, front and lid: the stock pot of the large tools, or the shop's own pot;
+    // the action while it stands shut.
+    const char* back = "potB0000";
+    const char* front = "potF0000";
+    bool shopsOwn = false;
+    const char* lid = "potC0000";
+    const char* shut = "boiling";
 };
-// Every step cooked in the stock pot on the range, each in a menu that runs it.
+// Every step cooked in the stock pot on the range, each in a menu that runs it; the rice pot and
+// the steamer basket.
 const PotStep POT_STEPS[] = {
-    {3, 0, {"D_1"}}, {3, 0, {"D_3"}},  {3, 4, {"D_8"}},  {5, 0, {"F_4"}},  {5, 3, {"F_4"}},
-    {7, 1, {"H_7"}}, {11, 0, {"L_5"}}, {11, 2, {"L_5"}}, {11, 3, {"L_5"}},
+    {3, 0, {"D_1"}},
+    {3, 0, {"D_3"}},
+    {3, 4, {"D_8"}},
+    {5, 0, {"F_4"}},
+    {5, 3, {"F_4"}},
+    {7, 1, {"H_7"}},
+    {11, 0, {"L_5"}},
+    {11, 2, {"L_5"}},
+    {11, 3, {"L_5"}},
+    {6, 0, {"G_2"}, "ricePotB0000", "ricePotF0000", true},
+    {5, 2, {"F_8"}, "steamB0000", "steamF0000", true},
 };
+const PotStep STEAMER = {5, 2, {"F_8"}, "steamB0000", "steamF0000", true, "steamC0000", "roast"};
 
 // A frame's pixels, looked up by the frame's own coordinates (0 outside its paint).
 class FramePixels {
@@ -513,10 +531,10 @@ TEST_P(PotOpeningTest, TheContentsShowInThePotsOpening) {
     cookDish(c.shop, c.menu, c.steps);
     auto* layers = dynamic_cast<cook::kit::VesselLayers*>(cook().registry()->getRecipe(name));
     ASSERT_TRUE(layers);
-    auto toolR = Assets::getAtlasToolR();
     auto food = Assets::getAtlasCook(c.shop);
-    const FramePixels back(*toolR, toolR->getFrame("potB0000"));
-    const FramePixels front(*toolR, toolR->getFrame("potF0000"));
+    auto pot = c.shopsOwn ? food : Assets::getAtlasToolR();
+    const FramePixels back(*pot, pot->getFrame(c.back));
+    const FramePixels front(*pot, pot->getFrame(c.front));
     // The inside is drawn well darker than the outer wall, whose tone the front gives.
     std::vector<float> wall;
     front.each([&](engine::Point, uint32_t p) {
@@ -529,13 +547,13 @@ TEST_P(PotOpeningTest, TheContentsShowInThePotsOpening) {
     std::map<std::string, std::pair<int, int>> seen;  // layer: pixels in sight, outside the inside
     auto look = [&] {
         auto* step = now();
-        auto* b = step ? sight::find(*step, "potB0000") : nullptr;
-        auto* f = step ? sight::find(*step, "potF0000") : nullptr;
+        auto* b = step ? sight::find(*step, c.back) : nullptr;
+        auto* f = step ? sight::find(*step, c.front) : nullptr;
         if (!b || !f || !layers->contents) return;
         std::vector<engine::display::Image*> shown;
         shownImages(*layers->contents, shown);
         for (auto* img : shown) {
-            if (!food->has(img->frame().name)) continue;
+            if (!food->has(img->frame().name) || img->frame().name == c.back) continue;
             auto& [inSight, out] = seen[img->frame().name];
             const FramePixels px(*food, img->frame());
             px.each([&](engine::Point p, uint32_t rgba) {
@@ -568,18 +586,18 @@ TEST_P(PotOpeningTest, TheContentsShowInThePotsOpening) {
     EXPECT_GE(shown, 2) << name << ": hardly anything in the pot was in sight";
 }
 
-// Shut, the lid hides the whole opening, and dropping on or lifting off it stays under the
-// progress bar.
+// Shut, the lid hides the whole opening (the stock pot's, the steamer basket's), and dropping on
+// or lifting off it stays under the progress bar.
 class PotLidTest : public SightFixture, public ::testing::WithParamInterface<PotStep> {};
 
 TEST_P(PotLidTest, TheShutLidCoversTheOpening) {
     const PotStep& c = GetParam();
     const std::string name = c.steps.front();
     cookDish(c.shop, c.menu, c.steps);
-    auto toolR = Assets::getAtlasToolR();
-    const FramePixels back(*toolR, toolR->getFrame("potB0000"));
-    const FramePixels lidPx(*toolR, toolR->getFrame("potC0000"));
-    const FramePixels front(*toolR, toolR->getFrame("potF0000"));
+    auto pot = c.shopsOwn ? Assets::getAtlasCook(c.shop) : Assets::getAtlasToolR();
+    const FramePixels back(*pot, pot->getFrame(c.back));
+    const FramePixels lidPx(*pot, pot->getFrame(c.lid));
+    const FramePixels front(*pot, pot->getFrame(c.front));
     std::vector<float> wall;
     front.each([&](engine::Point, uint32_t p) {
         if (opaque(p)) wall.push_back(lightness(p));
@@ -590,14 +608,14 @@ TEST_P(PotLidTest, TheShutLidCoversTheOpening) {
     float highest = 1e9f;
     ASSERT_TRUE(until([&] {
         if (running(name) && (nowAct() == "close" || nowAct() == "open")) {
-            auto* lid = sight::find(*now(), "potC0000");
+            auto* lid = sight::find(*now(), c.lid);
             if (lid && lid->alpha() > 0.05f) highest = std::min(highest, sight::painted(*lid).y);
         }
-        return running(name) && nowAct() == "boiling";
+        return running(name) && nowAct() == c.shut;
     })) << playerResult;
     wait(0.5);
-    auto* b = sight::find(*now(), "potB0000");
-    auto* lid = sight::find(*now(), "potC0000");
+    auto* b = sight::find(*now(), c.back);
+    auto* lid = sight::find(*now(), c.lid);
     ASSERT_TRUE(b && lid);
     int inside = 0, bare = 0;
     back.each([&](engine::Point p, uint32_t rgba) {
@@ -617,7 +635,7 @@ TEST_P(PotLidTest, TheShutLidCoversTheOpening) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pots, PotLidTest,
-                         ::testing::Values(PotStep{5, 3, {"F_4"}}, PotStep{7, 1, {"H_7"}}),
+                         ::testing::Values(PotStep{5, 3, {"F_4"}}, PotStep{7, 1, {"H_7"}}, STEAMER),
                          [](const ::testing::TestParamInfo<PotStep>& i) {
                              return i.param.steps.front();
                          });

@@ -1,7 +1,7 @@
 // Contents that a stir turns stay inside their bowl at any turn: cooked by the guide-following
 // player on offscreen GL up to the stir, the bowl's contents (every layer shown then, and the
-// mix that comes to cover them) are drawn alone turned through a whole round, and none of their
-// paint lies outside the bowl's back and front.
+// mix that comes to cover them) are drawn alone, what the stir turns turned through a whole
+// round, and none of their paint lies outside the bowl's back and front.
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -11,6 +11,7 @@
 #include "game/cook/GuidePlayer.h"
 #include "game/cook/LookChecks.h"
 #include "game/cook/kit/KitStep.h"
+#include "game/cook/kit/StirAction.h"
 #include "game/cook/kit/VesselLayers.h"
 #include "game/screens/InCook.h"
 #include "tests/game/cook/CookRunFixture.h"
@@ -30,6 +31,7 @@ struct Turning {
 const Turning TURNING[] = {
     {{7, 2}, "H_8", "cornMix", "bowlCornMix0000"},
     {{7, 3}, "H_8", "onionMix", "bowlOnionMix0000"},
+    {{6, 0}, "G_1", "riceWash", "bowlRice0000"},
     {{6, 0}, "G_3", "riceMix", "bowlBoiledRice0000"},
     {{7, 0}, "H_3", "eggMix", "bowlEggMix0000"},
     {{2, 0}, "C_1", "mix", "bowlMixture0000"},
@@ -57,10 +59,12 @@ TEST_P(TurnInsideTest, TheTurnedContentsStayInTheirBowl) {
     cook::LookChecks looks(harness().app().renderer());
     bool looked = false;
     std::string out;
-    auto lookAtTurns = [&](cook::kit::VesselLayers& bowl) {
+    auto lookAtTurns = [&](cook::kit::VesselLayers& bowl, cook::kit::StirAction* stir) {
         looked = true;
         ASSERT_TRUE(bowl.contents && bowl.dropTarget && bowl.vesselFront);
         auto& contents = *bowl.contents;
+        // What the stir turns: the whole contents, or the one layer it names.
+        auto& turning = stir && stir->contents ? *stir->contents : contents;
         // The mix shows over the layers as the stir goes on: look at it too.
         engine::display::DisplayObject* mix = nullptr;
         for (int i = 0; i < contents.numChildren(); ++i)
@@ -74,10 +78,10 @@ TEST_P(TurnInsideTest, TheTurnedContentsStayInTheirBowl) {
         mix->setAlpha(1);
         const std::vector<uint8_t> back = looks.picture(*bowl.dropTarget);
         const std::vector<uint8_t> front = looks.picture(*bowl.vesselFront);
-        const float turned = contents.rotation();
+        const float turned = turning.rotation();
         int worst = 0;  // the turn that spills most
         for (int k = 0; k < TURNS; ++k) {
-            contents.setRotation(turned + 2 * std::numbers::pi_v<float> * k / TURNS);
+            turning.setRotation(turned + 2 * std::numbers::pi_v<float> * k / TURNS);
             const std::vector<uint8_t> px = looks.picture(contents);
             int outside = 0, x0 = W, y0 = H, x1 = -1, y1 = -1;
             for (int y = 0; y < H; ++y)
@@ -97,7 +101,7 @@ TEST_P(TurnInsideTest, TheTurnedContentsStayInTheirBowl) {
                   "," + std::to_string(y0) + ")-(" + std::to_string(x1) + "," + std::to_string(y1) +
                   ")";
         }
-        contents.setRotation(turned);
+        turning.setRotation(turned);
         mix->setVisible(mixShown);
         mix->setAlpha(mixAlpha);
     };
@@ -108,7 +112,8 @@ TEST_P(TurnInsideTest, TheTurnedContentsStayInTheirBowl) {
                          ? dynamic_cast<cook::kit::KitStep*>(c->nowScene())
                          : nullptr;
         if (!step || step->stepName() != t.step || step->nowAct() != t.stir) return true;
-        if (auto* bowl = dynamic_cast<cook::kit::VesselLayers*>(step)) lookAtTurns(*bowl);
+        if (auto* bowl = dynamic_cast<cook::kit::VesselLayers*>(step))
+            lookAtTurns(*bowl, dynamic_cast<cook::kit::StirAction*>(step->action(t.stir)));
         return false;
     });
     ASSERT_TRUE(looked) << t.step << " " << t.stir << " never came: " << result;

@@ -447,6 +447,42 @@ TEST_P(CakePlatingTest, EverythingLaidLiesOnTheCakesTop) {
     }
 }
 
+// A topping (a saucer of berries, a chocolate plate) or the topper waits wholly on the stage
+// while the player may take it, and stays there as it is dragged onto the cake.
+TEST_P(CakePlatingTest, WhatIsDraggedOnWaitsWhollyOnTheStage) {
+    const int menu = GetParam();
+    cake(menu, {"J_13"});
+    auto& j13 = step<cook::RecipeJ_13>("J_13");
+    auto atlas = Assets::getAtlasCook(9);
+    std::vector<engine::display::Image*> items;
+    for (auto& c : j13.carried) items.push_back(c.get());
+    items.push_back(j13.carriedTopper.get());
+    std::set<std::string> looked;
+    std::string fault;
+    play();
+    ASSERT_TRUE(until(
+        [&] {
+            for (auto* item : items) {
+                // Once it has slid in from the right (from x 700 to 400).
+                if (!item->visible() || !item->touchable() || item->x() > 400.5f || !fault.empty())
+                    continue;
+                looked.insert(item->frame().name);
+                const auto box = pixels::opaqueBox(*atlas, item->frame());
+                const auto a = item->localToGlobal({box.left(), box.top()});
+                const auto z = item->localToGlobal({box.right(), box.bottom()});
+                if (a.x < 0 || a.y < 0 || z.x > 480 || z.y > 800)
+                    fault = item->frame().name + " drawn over (" + std::to_string(a.x) + "," +
+                            std::to_string(a.y) + ")-(" + std::to_string(z.x) + "," +
+                            std::to_string(z.y) + ")";
+            }
+            return j13.nowAct() == "showBtn";
+        },
+        120))
+        << ::testing::PrintToString(playerLog());
+    EXPECT_EQ(fault, "");
+    EXPECT_EQ(looked.size(), cook::RecipeJ_13::matArr(menu).size() + 1);
+}
+
 TEST_F(CakeStepTest, TheSecondToppingOfMenuZeroLaysThreePictures) {
     cake(0, {"J_13"});
     auto& j13 = step<cook::RecipeJ_13>("J_13");

@@ -164,11 +164,14 @@ for m, c in enumerate(CREAM):
     A.add("cakeSpoon%04d" % m, SPREADER, spreading_spoon(c))
     # The body and its coat share one place (the coat by its top-left corner, the body centred).
     # Seen from well above, so the top face, where the plating lays every topping and dollop,
-    # reaches y 620 on the plate's screen and only a band of the side shows below it.
-    A.add("cakeBody%04d" % m, (238, 240), sponge([4, 100, 230, 132], SPONGE[m]) + [lay("ellipse", [4, 6, 230, 194], darker(SPONGE[m], 0.9), darker(SPONGE[m]), 3)]
-          + [line((12, 216), (226, 216), CREAM[m], 8)])
-    A.add("cakeBodyCream%04d" % m, (238, 232), [lay("roundrect", [0, 100, 238, 130], c, darker(c, 0.8), 4, radius=40, fill2=darker(c, 0.92)),
-                                               lay("ellipse", [0, 4, 238, 196], c, darker(c, 0.8), 3), highlight([30, 24, 80, 30], c)])
+    # spans y 305..620 on the plate's screen (TOP below: the plating's places at the back lie
+    # on it) and only a band of the side shows below it. The coat is taller than the body's
+    # frame: on the plate it is centred, so its top face reaches higher; in J_7 (by its corner)
+    # it matches the body's shape.
+    A.add("cakeBody%04d" % m, (238, 240), sponge([4, 122, 230, 118], SPONGE[m]) + [lay("ellipse", [4, 5, 230, 218], darker(SPONGE[m], 0.9), darker(SPONGE[m]), 3)]
+          + [line((30, 231), (208, 231), CREAM[m], 8)])
+    A.add("cakeBodyCream%04d" % m, (238, 280), [lay("roundrect", [0, 124, 238, 118], c, darker(c, 0.8), 4, radius=40, fill2=darker(c, 0.92)),
+                                               lay("ellipse", [0, 4, 238, 220], c, darker(c, 0.8), 3), highlight([30, 30, 80, 30], c)])
     A.add("cakeBodySpoon%04d" % m, SPREADER, spreading_spoon(c))
 
 # ---- J_8: the chocolate over hot water; J_9: steamed sweet potatoes; J_10: roasted ------
@@ -245,8 +248,8 @@ LISTS = {"A": ["syrup", 0, 1, 1, 1, "dollop"], "B": [2, "dollop", 3], "C": ["sug
          "D": ["cinnamon", "dollop", 7, 8], "E": ["dollop", 9, 10, 11, 12, 13], "F": ["dollop", 14, "dollop", 15, 15]}
 # Dollops stand out from the coat they are piped on.
 DOLLOP = ["#ffffff", "#fff0d8", "#ffffff", "#f8c8a0", "#f8c8d8", "#ffffff"]
-# The coat's top face, where a dusting or the syrup lies: (70..410, 340..620) on the screen.
-TOP = (70, 340, 340, 280)
+# The coat's top face, where a dusting or the syrup lies: (70..410, 305..620) on the screen.
+TOP = (70, 305, 340, 315)
 # Pictures whose place is (almost) that of another of their list: a ring round it, or one piece
 # in its middle, so that both show.
 RING = {("C", 1), ("F", 3)}

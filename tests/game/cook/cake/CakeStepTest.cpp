@@ -408,9 +408,10 @@ float lightness(uint32_t rgba) {
 }
 }  // namespace
 
-// Every topping, dollop and topper lies on the cake's top face, not on its side: up the
-// cake's picture from its foot, the side's outline, then the side, then the top's front edge
-// (its outline, darker than the coat); what is laid has its middle above that edge.
+// Every topping, dollop and topper lies on the cake's top face, not on its side nor behind
+// the cake: up the cake's picture from its foot, the side's outline, then the side, then the
+// top's front edge (its outline, darker than the coat); what is laid has its middle above that
+// edge, and below the top's back edge (its outline, down from the picture's top).
 TEST_P(CakePlatingTest, EverythingLaidLiesOnTheCakesTop) {
     const int menu = GetParam();
     cake(menu, {"J_13"});
@@ -432,6 +433,13 @@ TEST_P(CakePlatingTest, EverythingLaidLiesOnTheCakesTop) {
             while (y > 0 && phase(dark(coat.at({x, y})))) --y;
         return y > 0 ? y : -1.f;
     };
+    // The top's back edge at a column: down the picture from its top, past its outline.
+    auto backEdge = [&](float x) {
+        float y = 0;
+        while (y < static_cast<float>(coat.h) && coat.alphaAt({x, y}) <= 128) ++y;
+        while (y < static_cast<float>(coat.h) && dark(coat.at({x, y}))) ++y;
+        return y;
+    };
     std::vector<engine::display::Image*> laid;
     for (auto& e : j13.shown) laid.push_back(e.get());
     laid.push_back(j13.topper.get());
@@ -444,6 +452,9 @@ TEST_P(CakePlatingTest, EverythingLaidLiesOnTheCakesTop) {
         EXPECT_GT(edge, 0) << pic->frame().name << " beside the cake";
         EXPECT_LT(mid.y, edge) << pic->frame().name << " on the cake's side, " << mid.y - edge
                                << " px below the top's front edge";
+        const float back = backEdge(std::floor(mid.x));
+        EXPECT_GT(mid.y, back) << pic->frame().name << " behind the cake, " << back - mid.y
+                               << " px above the top's back edge";
     }
 }
 

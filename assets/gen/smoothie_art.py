@@ -136,7 +136,8 @@ def glass_walls(ox, oy, y0, y1, c="glass"):
 def glass_back():
     ox, oy = 140, 290
     (l0, r0), (l1, r1) = glass_x(GLASS_RIM_Y), glass_x(550)
-    return ([poly([(l0 - ox, GLASS_RIM_Y - oy), (r0 - ox, GLASS_RIM_Y - oy), (r1 - ox, 260), (l1 - ox, 260)], alpha("glass", 0.55), None)]
+    return ([poly([(l0 - ox, GLASS_RIM_Y - oy), (r0 - ox, GLASS_RIM_Y - oy), (r1 - ox, 260), (l1 - ox, 260)], alpha("glass", 0.55), None,
+                  fill2=alpha("glass", 0.0))]
             + glass_walls(ox, oy, GLASS_RIM_Y, 550)
             + [lay("ellipse", [0, 0, 200, 52], alpha(darker("glass", 0.85), 0.9), darker("glass", 0.6), 3)])
 
@@ -174,11 +175,28 @@ for k, c in enumerate(STRAWS):
 for i, art in enumerate(list(CUP_TOP.values()) + [[line((24, 6), (14, 214), darker(c), 14), line((24, 6), (14, 214), c, 9)] for c in STRAWS]):
     src = [0, 0, 80, 80] if i < 5 else [0, 0, 40, 220]
     A.clip("cupMat%d" % i, (120, 120), [fit(art, src, [10, 10, 100, 100])])
-# The blender jug poured into the cup: back, the four drinks, front.
-A.add("kettleB0000", (180, 150), [lay("roundrect", [20, 10, 140, 130], alpha("glass", 0.6), "#80a8c0", 3, radius=16)])
+# The blender jug poured into the cup: back, the four drinks, front. The jug lays its drink at
+# (10,95) and its front at (40,65) on its back, so the three draw one jar in the back's space:
+# walls at x 40 and 176, the rim at y 8..36, the foot at y 205, the drink inside the walls.
+JUG_L, JUG_R, JUG_RIM, JUG_FOOT = 40, 176, 22, 205
+JUG_FRONT = (40, 65)
+JUG_DRINK = (10, 95)
+jug_line = darker("glass", 0.6)
+A.add("kettleB0000", (180, 150), [poly([(JUG_L, JUG_RIM), (JUG_R, JUG_RIM), (JUG_R, 150), (JUG_L, 150)], alpha("glass", 0.5), None),
+                                  line((JUG_L + 1.5, JUG_RIM), (JUG_L + 1.5, 149), jug_line, 3), line((JUG_R - 1.5, JUG_RIM), (JUG_R - 1.5, 149), jug_line, 3),
+                                  poly([(JUG_L - 12, JUG_RIM - 8), (JUG_L + 6, JUG_RIM - 12), (JUG_L + 6, JUG_RIM + 6)], alpha("glass", 0.8), jug_line, 2),
+                                  lay("ellipse", [JUG_L, JUG_RIM - 14, JUG_R - JUG_L, 28], alpha(darker("glass", 0.85), 0.9), jug_line, 3)])
 for k, c in enumerate(MIX):
-    A.add("kettle%04d" % k, (130, 100), [lay("rect", [0, 10, 130, 90], c, None), lay("ellipse", [0, 0, 130, 24], c, darker(c), 2)])
-A.add("kettleF0000", (180, 150), [lay("roundrect", [20, 10, 140, 130], alpha("glass", 0.2), "#80a8c0", 3, radius=16),
-                                  lay("roundrect", [150, 40, 26, 70], "none", "#80a8c0", 6, radius=10), line((40, 30), (44, 120), "#ffffffa0", 6)])
+    dl, dt = JUG_L + 4 - JUG_DRINK[0], 0
+    dw = JUG_R - JUG_L - 8
+    A.add("kettle%04d" % k, (150, 100), [lay("rect", [dl, 12, dw, JUG_FOOT - 6 - JUG_DRINK[1] - 12], c, None),
+                                         lay("ellipse", [dl, dt, dw, 24], c, darker(c), 2)])
+fx, fy = JUG_FRONT
+A.add("kettleF0000", (180, 150), [poly([(JUG_L - fx, 0), (JUG_R - fx, 0), (JUG_R - fx, JUG_FOOT - fy), (JUG_L - fx, JUG_FOOT - fy)], alpha("glass", 0.2), None),
+                                  line((JUG_L - fx + 1.5, 0), (JUG_L - fx + 1.5, JUG_FOOT - fy), jug_line, 3),
+                                  line((JUG_R - fx - 1.5, 0), (JUG_R - fx - 1.5, JUG_FOOT - fy), jug_line, 3),
+                                  line((JUG_L - fx, JUG_FOOT - fy - 1.5), (JUG_R - fx, JUG_FOOT - fy - 1.5), jug_line, 3),
+                                  lay("roundrect", [JUG_R - fx, 14, 28, 72], "none", jug_line, 6, radius=10),
+                                  line((JUG_L - fx + 14, 8), (JUG_L - fx + 16, 118), "#ffffffa0", 6)])
 
 A.write()

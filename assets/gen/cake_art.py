@@ -6,7 +6,7 @@ roasted sweet potatoes, and the plating's toppings, toppers and decorations."""
 import math
 
 from artkit import (Atlas, alpha, card, cream_swirl, darker, lighter, dots, fit, fruit_half, highlight, lay, leaf, line,
-                    liquid, mound, move, pan_front, plate, poly, pot_back, round_fruit, shaded, spoon, sponge, sprinkle,
+                    liquid, mound, move, pan_front, plate, poly, pot_back, round_fruit, shade, shaded, sponge, sprinkle,
                     strawberry, stirred, guide_line, bowl_back, bowl_front, path)
 
 A = Atlas("cook9")
@@ -119,6 +119,40 @@ def sponge_layer(c):
             + dots([30, 20, w - 60, h - 40], alpha(darker(c, 0.8), 0.5), 26, 6, 3))
 
 
+# ---- J_6, J_7: the spreading spoons. A spoon paints from its registration point (the steps
+# hang the picture there, SPREADER_AT): the brush's stamp falls to its right and below, so the
+# bowl lies there, under the cream it spreads, and the handle rises up and to the left. Short
+# enough that, spreading over any part of the cake, no handle reaches the progress bar (27 px
+# above the cake's top) or leaves the stage (80 px left of the cake).
+SPREADER = (134, 68)
+SPREADER_AT = (76, 22)
+
+
+def _oval(cx, cy, rx, ry, deg, n=28):
+    a = math.radians(deg)
+    return [(cx + rx * math.cos(t) * math.cos(a) - ry * math.sin(t) * math.sin(a),
+             cy + rx * math.cos(t) * math.sin(a) + ry * math.sin(t) * math.cos(a))
+            for t in (2 * math.pi * k / n for k in range(n))]
+
+
+def spreading_spoon(c):
+    px, py = SPREADER_AT
+    bx, by = px + 22, py + 22          # the bowl's middle, over the stamp
+    ex, ey = px - 64, py - 10          # the handle's rounded end
+    deg = math.degrees(math.atan2(by - ey, bx - ex))
+    ux, uy = math.cos(math.radians(deg)), math.sin(math.radians(deg))
+    nx, ny = -uy, ux
+    neck = (bx - 28 * ux, by - 28 * uy)
+    handle = poly([(neck[0] + nx * 4, neck[1] + ny * 4), (ex + nx * 7, ey + ny * 7),
+                   (ex - nx * 7, ey - ny * 7), (neck[0] - nx * 4, neck[1] - ny * 4)],
+                  "steel", darker("steel"), 2, fill2=shade("steel"))
+    end = lay("circle", [ex - 7, ey - 7, 14, 14], "steel", darker("steel"), 2)
+    bowl = poly(_oval(bx, by, 30, 21, deg), "steel", darker("steel"), 3, fill2=shade("steel"))
+    scoop = poly(_oval(bx + 2, by + 2, 22, 13, deg), c, darker(c, 0.8), 2)
+    shine = poly(_oval(bx - 12, by - 8, 7, 3, deg), alpha(lighter("steel", 0.7), 0.8), None)
+    return [handle, end, bowl, scoop, shine, highlight([ex - 3, ey - 4, 6, 3], "steel")]
+
+
 for m, c in enumerate(BREAD):
     A.add("cakeBread%04d" % m, (290, 238), sponge_layer(c))
 A.add("cakeLine0000", (320, 10), guide_line([0, 0, 320, 10]))
@@ -127,15 +161,18 @@ for m, c in enumerate(CREAM):
     # but its rim.
     A.add("cakeCream%04d" % m, (284, 147), [lay("ellipse", [0, 0, 284, 147], c, darker(c, 0.8), 3)]
           + [lay("ellipse", [14 + 44 * k, 12 + 14 * (k % 2), 48, 30], lighter(c, 0.3), None) for k in range(6)])
-    A.add("cakeSpoon%04d" % m, (80, 240), spoon([0, 0, 80, 240], "steel", c))
+    A.add("cakeSpoon%04d" % m, SPREADER, spreading_spoon(c))
     # The body and its coat share one place (the coat by its top-left corner, the body centred).
     # Seen from well above, so the top face, where the plating lays every topping and dollop,
-    # reaches y 620 on the plate's screen and only a band of the side shows below it.
-    A.add("cakeBody%04d" % m, (238, 240), sponge([4, 100, 230, 132], SPONGE[m]) + [lay("ellipse", [4, 6, 230, 194], darker(SPONGE[m], 0.9), darker(SPONGE[m]), 3)]
-          + [line((12, 216), (226, 216), CREAM[m], 8)])
-    A.add("cakeBodyCream%04d" % m, (238, 232), [lay("roundrect", [0, 100, 238, 130], c, darker(c, 0.8), 4, radius=40, fill2=darker(c, 0.92)),
-                                               lay("ellipse", [0, 4, 238, 196], c, darker(c, 0.8), 3), highlight([30, 24, 80, 30], c)])
-    A.add("cakeBodySpoon%04d" % m, (80, 240), spoon([0, 0, 80, 240], "steel", c))
+    # spans y 305..620 on the plate's screen (TOP below: the plating's places at the back lie
+    # on it) and only a band of the side shows below it. The coat is taller than the body's
+    # frame: on the plate it is centred, so its top face reaches higher; in J_7 (by its corner)
+    # it matches the body's shape.
+    A.add("cakeBody%04d" % m, (238, 240), sponge([4, 122, 230, 118], SPONGE[m]) + [lay("ellipse", [4, 5, 230, 218], darker(SPONGE[m], 0.9), darker(SPONGE[m]), 3)]
+          + [line((30, 231), (208, 231), CREAM[m], 8)])
+    A.add("cakeBodyCream%04d" % m, (238, 280), [lay("roundrect", [0, 124, 238, 118], c, darker(c, 0.8), 4, radius=40, fill2=darker(c, 0.92)),
+                                               lay("ellipse", [0, 4, 238, 220], c, darker(c, 0.8), 3), highlight([30, 30, 80, 30], c)])
+    A.add("cakeBodySpoon%04d" % m, SPREADER, spreading_spoon(c))
 
 # ---- J_8: the chocolate over hot water; J_9: steamed sweet potatoes; J_10: roasted ------
 A.add("panBowlB0000", (300, 160), bowl_back([0, 0, 300, 110], "steel"))
@@ -211,8 +248,8 @@ LISTS = {"A": ["syrup", 0, 1, 1, 1, "dollop"], "B": [2, "dollop", 3], "C": ["sug
          "D": ["cinnamon", "dollop", 7, 8], "E": ["dollop", 9, 10, 11, 12, 13], "F": ["dollop", 14, "dollop", 15, 15]}
 # Dollops stand out from the coat they are piped on.
 DOLLOP = ["#ffffff", "#fff0d8", "#ffffff", "#f8c8a0", "#f8c8d8", "#ffffff"]
-# The coat's top face, where a dusting or the syrup lies: (70..410, 340..620) on the screen.
-TOP = (70, 340, 340, 280)
+# The coat's top face, where a dusting or the syrup lies: (70..410, 305..620) on the screen.
+TOP = (70, 305, 340, 315)
 # Pictures whose place is (almost) that of another of their list: a ring round it, or one piece
 # in its middle, so that both show.
 RING = {("C", 1), ("F", 3)}

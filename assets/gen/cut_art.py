@@ -267,13 +267,18 @@ for n in range(5):
 # The punnet stands in the upper half of its frame (down to y 70, stage y 490): the berries taken
 # out land and pile up on the board below its front, where it never covers them.
 RP = [(24 + 56 * (k % 4) + 28 * (k // 4), 18 * (k // 4)) for k in range(8)]
+# Seen from above and in front: the dark inside behind the berries (the empty punnet shows its
+# opening), then a front wall narrowing to its foot with a row of air holes, so it reads as a
+# basket, not a bar.
 for n in range(9):
-    ls = shaded("roundrect", [4, 24, 252, 46], "#8a6ac8", radius=12, light=False)
+    ls = [lay("roundrect", [4, 18, 252, 34], "#8a6ac8", "#5a3a98", 2, radius=12),
+          lay("roundrect", [12, 22, 236, 24], "#4a2a78", None, radius=10)]
     for k, (bx, by) in enumerate(RP):
         if k >= n:
             ls += raspberry([bx, by, 46, 44])
-    ls += [lay("roundrect", [4, 40, 252, 30], alpha("#8a6ac8", 0.85), "#5a3a98", 2, radius=10)]
-    ls += [line((20 + 30 * k, 45), (20 + 30 * k, 65), alpha("#ffffff", 0.3), 3) for k in range(8)]
+    ls += [poly([(2, 38), (258, 38), (246, 70), (14, 70)], alpha("#9a7ad8", 0.95), "#5a3a98", 2, fill2="#7a5ab8")]
+    ls += [lay("roundrect", [26 + 28 * k, 48, 14, 12], "#4a2a78", None, radius=5) for k in range(8)]
+    ls += [line((8, 40), (252, 40), alpha("#ffffff", 0.45), 3)]
     A.add("raspberry%04d" % n, (260, 140), ls)
 A.add("pRaspberry0000", (40, 40), raspberry(hexa(40)))
 # The cheese block: whole, sliced once, cut into four; drawn low in its frame, whose pivot

@@ -4,7 +4,7 @@ wash bowl, the milk ice tray, the yogurt bowl and yogurt maker, the blender with
 milk and mixtures, and the cup with its drinks, toppings and straws."""
 import math
 
-from artkit import (Atlas, alpha, bowl_back, bowl_front, button, cup_back, cup_front, darker, dots, fit,
+from artkit import (Atlas, alpha, bowl_back, bowl_front, button, darker, dots, fit,
                     fruit_half, highlight, lay, leaf, lighter, line, liquid, machine, plate, poly, round_fruit, shaded,
                     sprinkle, strawberry, tray)
 
@@ -95,8 +95,10 @@ A.add("mixerC0000", (210, 50), shaded("roundrect", [0, 0, 210, 50], "#404850", r
 A.add("mixerMask0000", (170, 200), [lay("roundrect", [0, 0, 170, 150], "#ffffff", None, radius=16)])
 A.add("mixerMilk0000", (170, 200), [lay("rect", [0, 70, 170, 80], alpha("milk", 0.75), None), lay("ellipse", [0, 56, 170, 28], alpha("#ffffff", 0.85), "#e0e0d8", 2)])
 MIX = ["#f07890", "#f8c040", "#8060c0", "#f8d880"]
+# Blended, the mixture stands higher than the milk did and covers every fruit and ice cube in
+# the jar (the highest reach y 405).
 for letter, c in zip("abcd", MIX):
-    A.clip(letter + "MixerMixture", (170, 200), [[lay("rect", [0, 60, 170, 140], c, None), lay("ellipse", [0, 44 + 6 * (k % 2), 170, 32], lighter, darker(c), 2)]
+    A.clip(letter + "MixerMixture", (170, 200), [[lay("rect", [0, 16, 170, 184], c, None), lay("ellipse", [0, 0 + 4 * (k % 2), 170, 32], lighter, darker(c), 2)]
                                                 + dots([10, 80, 150, 110], alpha("#ffffff", 0.5), 6, 14, k) for k, lighter in enumerate([c, c, c, c])])
 JAR = [strawberry([0, 0, 90, 90]), mango_cubes([0, 10, 100, 70]), blueberries([0, 0, 90, 90]), pineapple([0, 0, 90, 80]),
        grapefruit([0, 0, 90, 90]), milk_cubes([0, 0, 90, 90])]
@@ -110,10 +112,55 @@ A.add("milkMixture0000", (160, 50), liquid([0, 0, 160, 50], "milk"))
 A.add("milkMixtureF0000", (180, 80), bowl_front([0, 0, 180, 80], band="#f4a8c0"))
 
 # ---- I_8: the cup -------------------------------------------------------------------------
-A.clip("cupB", (200, 260), [cup_back([0, 0, 200, 260])])
-A.clip("cupF", (200, 250), [cup_front([0, 0, 200, 250])])
-A.clip("cupIce", (180, 200), [[poly([(0, 0), (180, 0), (155, 200), (25, 200)], c, darker(c), 2, fill2=darker(c, 0.85)),
-                               lay("ellipse", [0, -6, 180, 24], lighter_c, None)] for c, lighter_c in zip(MIX, ["#f8a8b8", "#fde090", "#a890e0", "#fff0b0"])])
+# One glass drawn by two pictures: the back (centred at (240,420), y 290..550 on the screen)
+# holds the rim and the back wall, the front (centred at (241,530), y 405..655) the front wall
+# down to the foot. Both draw the same walls, from the rim's ends (140 and 340 at y 316) to the
+# foot's (170 and 310 at y 655), and neither draws an edge where its frame ends, so there is
+# one outline. The drink (centred at (240,490), y 325..655) fills the glass from its foot up to
+# its surface at y 405, where the syrup and the toppings lie.
+GLASS_RIM_Y, GLASS_FOOT_Y, GLASS_SURFACE_Y = 316, 655, 405
+
+
+def glass_x(y, inset=0.0):
+    """The glass's left and right walls at the screen's y, `inset` inside them."""
+    k = (y - GLASS_RIM_Y) / (GLASS_FOOT_Y - GLASS_RIM_Y)
+    return 140 + 30 * k + inset, 340 - 30 * k - inset
+
+
+def glass_walls(ox, oy, y0, y1, c="glass"):
+    (l0, r0), (l1, r1) = glass_x(y0), glass_x(y1)
+    return [line((l0 - ox, y0 - oy), (l1 - ox, y1 - oy), darker(c, 0.6), 3),
+            line((r0 - ox, y0 - oy), (r1 - ox, y1 - oy), darker(c, 0.6), 3)]
+
+
+def glass_back():
+    ox, oy = 140, 290
+    (l0, r0), (l1, r1) = glass_x(GLASS_RIM_Y), glass_x(550)
+    return ([poly([(l0 - ox, GLASS_RIM_Y - oy), (r0 - ox, GLASS_RIM_Y - oy), (r1 - ox, 260), (l1 - ox, 260)], alpha("glass", 0.55), None,
+                  fill2=alpha("glass", 0.0))]
+            + glass_walls(ox, oy, GLASS_RIM_Y, 550)
+            + [lay("ellipse", [0, 0, 200, 52], alpha(darker("glass", 0.85), 0.9), darker("glass", 0.6), 3)])
+
+
+def glass_front():
+    ox, oy = 141, 405
+    (l0, r0), (l1, r1) = glass_x(405), glass_x(GLASS_FOOT_Y)
+    return ([poly([(l0 - ox, 0), (r0 - ox, 0), (r1 - ox, 250), (l1 - ox, 250)], alpha("glass", 0.3), None)]
+            + glass_walls(ox, oy, 405, GLASS_FOOT_Y - 1)
+            + [line((l1 - ox, 248), (r1 - ox, 248), darker("glass", 0.6), 3),
+               line((l0 - ox + 12, 20), (l1 - ox + 10, 225), alpha("#ffffff", 0.8), 6)])
+
+
+def glass_drink(c, top_c):
+    ox, oy = 140, 325
+    (l0, r0), (l1, r1) = glass_x(GLASS_SURFACE_Y, 5), glass_x(GLASS_FOOT_Y - 5, 5)
+    return [poly([(l0 - ox, GLASS_SURFACE_Y - oy), (r0 - ox, GLASS_SURFACE_Y - oy), (r1 - ox, 325), (l1 - ox, 325)], c, darker(c), 2, fill2=darker(c, 0.85)),
+            lay("ellipse", [l0 - ox, GLASS_SURFACE_Y - oy - 12, r0 - l0, 24], top_c, darker(c), 2)]
+
+
+A.clip("cupB", (200, 260), [glass_back()])
+A.clip("cupF", (200, 250), [glass_front()])
+A.clip("cupIce", (200, 330), [glass_drink(c, lighter_c) for c, lighter_c in zip(MIX, ["#f8a8b8", "#fde090", "#a890e0", "#fff0b0"])])
 # The syrup over the drink: a dark red pool on its surface with a drizzle, so it reads on any
 # of the drinks through the cup's front.
 A.add("cupSauce0000", (160, 40), [lay("ellipse", [14, 6, 132, 28], alpha("#b01838", 0.9), "#801028", 2)]
@@ -128,11 +175,28 @@ for k, c in enumerate(STRAWS):
 for i, art in enumerate(list(CUP_TOP.values()) + [[line((24, 6), (14, 214), darker(c), 14), line((24, 6), (14, 214), c, 9)] for c in STRAWS]):
     src = [0, 0, 80, 80] if i < 5 else [0, 0, 40, 220]
     A.clip("cupMat%d" % i, (120, 120), [fit(art, src, [10, 10, 100, 100])])
-# The blender jug poured into the cup: back, the four drinks, front.
-A.add("kettleB0000", (180, 150), [lay("roundrect", [20, 10, 140, 130], alpha("glass", 0.6), "#80a8c0", 3, radius=16)])
+# The blender jug poured into the cup: back, the four drinks, front. The jug lays its drink at
+# (10,95) and its front at (40,65) on its back, so the three draw one jar in the back's space:
+# walls at x 40 and 176, the rim at y 8..36, the foot at y 205, the drink inside the walls.
+JUG_L, JUG_R, JUG_RIM, JUG_FOOT = 40, 176, 22, 205
+JUG_FRONT = (40, 65)
+JUG_DRINK = (10, 95)
+jug_line = darker("glass", 0.6)
+A.add("kettleB0000", (180, 150), [poly([(JUG_L, JUG_RIM), (JUG_R, JUG_RIM), (JUG_R, 150), (JUG_L, 150)], alpha("glass", 0.5), None),
+                                  line((JUG_L + 1.5, JUG_RIM), (JUG_L + 1.5, 149), jug_line, 3), line((JUG_R - 1.5, JUG_RIM), (JUG_R - 1.5, 149), jug_line, 3),
+                                  poly([(JUG_L - 12, JUG_RIM - 8), (JUG_L + 6, JUG_RIM - 12), (JUG_L + 6, JUG_RIM + 6)], alpha("glass", 0.8), jug_line, 2),
+                                  lay("ellipse", [JUG_L, JUG_RIM - 14, JUG_R - JUG_L, 28], alpha(darker("glass", 0.85), 0.9), jug_line, 3)])
 for k, c in enumerate(MIX):
-    A.add("kettle%04d" % k, (130, 100), [lay("rect", [0, 10, 130, 90], c, None), lay("ellipse", [0, 0, 130, 24], c, darker(c), 2)])
-A.add("kettleF0000", (180, 150), [lay("roundrect", [20, 10, 140, 130], alpha("glass", 0.2), "#80a8c0", 3, radius=16),
-                                  lay("roundrect", [150, 40, 26, 70], "none", "#80a8c0", 6, radius=10), line((40, 30), (44, 120), "#ffffffa0", 6)])
+    dl, dt = JUG_L + 4 - JUG_DRINK[0], 0
+    dw = JUG_R - JUG_L - 8
+    A.add("kettle%04d" % k, (150, 100), [lay("rect", [dl, 12, dw, JUG_FOOT - 6 - JUG_DRINK[1] - 12], c, None),
+                                         lay("ellipse", [dl, dt, dw, 24], c, darker(c), 2)])
+fx, fy = JUG_FRONT
+A.add("kettleF0000", (180, 150), [poly([(JUG_L - fx, 0), (JUG_R - fx, 0), (JUG_R - fx, JUG_FOOT - fy), (JUG_L - fx, JUG_FOOT - fy)], alpha("glass", 0.2), None),
+                                  line((JUG_L - fx + 1.5, 0), (JUG_L - fx + 1.5, JUG_FOOT - fy), jug_line, 3),
+                                  line((JUG_R - fx - 1.5, 0), (JUG_R - fx - 1.5, JUG_FOOT - fy), jug_line, 3),
+                                  line((JUG_L - fx, JUG_FOOT - fy - 1.5), (JUG_R - fx, JUG_FOOT - fy - 1.5), jug_line, 3),
+                                  lay("roundrect", [JUG_R - fx, 14, 28, 72], "none", jug_line, 6, radius=10),
+                                  line((JUG_L - fx + 14, 8), (JUG_L - fx + 16, 118), "#ffffffa0", 6)])
 
 A.write()

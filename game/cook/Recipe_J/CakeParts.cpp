@@ -25,6 +25,15 @@ std::shared_ptr<engine::display::MovieClip> CakeParts::clip(
     return c;
 }
 
+std::shared_ptr<engine::display::MovieClip> CakeParts::spoon(kit::KitStep& step,
+                                                             const std::string& prefix, float x,
+                                                             float y, int frame) {
+    auto s = clip(step, prefix, x, y, frame, false);
+    s->setPivot(SPOON_AT.x, SPOON_AT.y);
+    s->setVisible(false);
+    return s;
+}
+
 const char* CakeParts::say(const char* ko, const char* en, const char* ja) {
     return Main::LANG == "ko" ? ko : Main::LANG == "ja" ? ja : en;
 }

@@ -13,6 +13,20 @@ RecipeJ_10::RecipeJ_10(CookObj& cookObj) : OvenWithSteam(cookObj, "J_10") {
     holderIn = {240, 500};
 }
 
+namespace {
+// How far inside the door's rectangle the board is cut, so the shut door's rounded corners
+// (a radius of 43 px on the stage) leave none of it showing.
+constexpr float DOOR_CORNER_INSET = 14;
+}  // namespace
+
+void RecipeJ_10::drawScene() {
+    OvenWithSteam::drawScene();
+    auto r = door->getBounds(holder.get());
+    holder->setClipRect(engine::Rect{r.x + DOOR_CORNER_INSET, r.y + DOOR_CORNER_INSET,
+                                     r.width - 2 * DOOR_CORNER_INSET,
+                                     r.height - 2 * DOOR_CORNER_INSET});
+}
+
 void RecipeJ_10::drawContents() {
     auto board = picture(Assets::getAtlasToolR(), "woodBoard0000", 0, 0, holder.get());
     board->setScale(0.75f);

@@ -24,9 +24,7 @@ using engine::display::TouchPhase;
 
 namespace {
 constexpr engine::Point CARRY_AT{400, 380};
-// Where the cream of the piping bag's picture lies below its origin, and how long the bag's
-// squeeze and fade last (18 frames at 24 per second).
-constexpr float PIPE_DROP = 40;
+// How long the piping bag's squeeze and fade last (18 frames at 24 per second).
 constexpr double PIPE_SECONDS = 0.75;
 
 int checked(int menu) {
@@ -119,9 +117,8 @@ class RecipeJ_13::Dollops : public kit::KitAction, public kit::Hinted {
         _j.tapArea->setTouchable(false);
         _j.cook().hideTouchGuide();
         auto& e = *_j.shown[static_cast<size_t>(_j._idx)];
-        // The bag's cream lies PIPE_DROP below its origin: there it lands on the dollop, and
-        // the bag, a player's reach above, stays clear of her face.
-        _j.piping->setPosition(e.x(), e.y() - PIPE_DROP);
+        // The bag's picture puts its cream 60 left of and 120 below where it plays.
+        _j.piping->setPosition(e.x() + 60, e.y() - 120);
         _j.piping->init(_variant);
         const int pipe = ++_pipe;
         // Once the bag has faded the dollop itself shows; its cream leaves no blob behind.

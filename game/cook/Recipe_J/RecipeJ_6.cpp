@@ -28,7 +28,7 @@ void RecipeJ_6::drawScene() {
     for (auto* small : {smallBottom.get(), smallCream.get(), smallTop.get()})
         small->setScale(SMALL);
     carried = CakeParts::clip(*this, "cakeBread", CARRY_AT.x, CARRY_AT.y, bread);
-    spoon = CakeParts::clip(*this, "cakeSpoon", 320, 430, menu, false);
+    spoon = CakeParts::spoon(*this, "cakeSpoon", 320, 430, menu);
     for (auto* hidden : {cream.get(), top.get(), smallBottom.get(), smallCream.get(),
                          smallTop.get(), carried.get(), spoon.get()})
         hidden->setVisible(false);
@@ -60,7 +60,6 @@ std::shared_ptr<kit::PaintAction> RecipeJ_6::paint(const std::string& name, floa
     a->tool = spoon;
     a->place = {320, 430};
     a->area = area;
-    a->topLeft = true;
     a->guide = guide;
     a->onDone = [done] { done->setVisible(true); };
     return a;

@@ -41,8 +41,7 @@ void RecipeJ_7::drawScene() {
     body->setScale(SCALE);
     coat->setScale(SCALE);
     coat->setVisible(false);
-    spoon = CakeParts::clip(*this, "cakeBodySpoon", 320, 430, menu, false);
-    spoon->setVisible(false);
+    spoon = CakeParts::spoon(*this, "cakeBodySpoon", 320, 430, menu);
 
     creamAct = add<kit::PaintAction>("cream");
     creamAct->maker = [coat = shopAtlas()->getFrame("cakeBodyCream000" + std::to_string(menu)),
@@ -58,7 +57,6 @@ void RecipeJ_7::drawScene() {
     creamAct->tool = spoon;
     creamAct->place = {320, 430};
     creamAct->area = body.get();
-    creamAct->topLeft = true;
     // The two-tier cakes stand taller.
     creamAct->guide = menu < 3 ? engine::Point{240, 480} : engine::Point{240, 400};
     creamAct->onDone = [this] { coat->setVisible(true); };

@@ -137,7 +137,23 @@ const Shut SHUT[] = {
     {9, 1, {"J_3"}, "ironBowl000", "ovenDoor"},    {9, 2, {"J_3"}, "ironBowl000", "ovenDoor"},
     {9, 4, {"J_12"}, "ironBowl000", "coolerDoor"}, {8, 0, {"I_4"}, "coolerMat", "coolerDoor"},
     {11, 0, {"L_9"}, "ovenMat", "ovenDoor"},       {11, 4, {"L_9"}, "ovenMat", "ovenDoor"},
+    {9, 3, {"J_10"}, "woodBoard0000", "ovenDoor"},
 };
+
+// The stage rectangle of what shows of a picture: its paint, cut to the clip rectangles of the
+// containers it lies in.
+engine::Rect shownOf(const engine::display::Image& img) {
+    engine::Rect r = sight::painted(img);
+    for (auto* o = img.parent(); o; o = o->parent())
+        if (auto* c = dynamic_cast<const engine::display::DisplayObjectContainer*>(o);
+            c && c->clipRect()) {
+            const auto& k = *c->clipRect();
+            const auto a = c->localToGlobal({k.left(), k.top()});
+            const auto b = c->localToGlobal({k.right(), k.bottom()});
+            r = r.intersection({a.x, a.y, b.x - a.x, b.y - a.y});
+        }
+    return r;
+}
 }  // namespace
 
 class ShutDoorTest : public SightFixture, public ::testing::WithParamInterface<Shut> {};
@@ -152,7 +168,7 @@ TEST_P(ShutDoorTest, TheDoorHidesWhatIsInside) {
     auto* what = sight::find(*now(), c.what, true);
     auto* door = sight::find(*now(), c.door, true);
     ASSERT_TRUE(what && door);
-    const auto w = sight::painted(*what), d = sight::painted(*door);
+    const auto w = shownOf(*what), d = sight::painted(*door);
     EXPECT_GE(w.left(), d.left()) << what->frame().name;
     EXPECT_LE(w.right(), d.right()) << what->frame().name;
 }

@@ -6,6 +6,9 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <set>
+#include <sstream>
 
 #include "game/Assets.h"
 #include "game/cook/Recipe_J/RecipeJ_1.h"
@@ -180,9 +183,10 @@ INSTANTIATE_TEST_SUITE_P(
 class CakeCoatTest : public CakeStepTest, public ::testing::WithParamInterface<int> {};
 
 // The coat: the cake body, the coat and the spoon on the menu's frame, the guide lower for the
-// one-tier cakes; the spoon paints by its picture's top-left corner, and only over the body;
+// one-tier cakes; the spoon paints at its own point (where it is placed), not at the finger,
+// and only over the body;
 // 60 cells finish it, the whole coat shows and the clear follows a second later.
-TEST_P(CakeCoatTest, TheSpoonCoatsTheCakeByItsCornerOverTheBodyOnly) {
+TEST_P(CakeCoatTest, TheSpoonCoatsTheCakeByItsPointOverTheBodyOnly) {
     const int menu = GetParam();
     cake(menu, {"J_7", "J_13"});
     ASSERT_TRUE(until([&] { return nowAct() == "cream"; }, 2));
@@ -203,21 +207,20 @@ TEST_P(CakeCoatTest, TheSpoonCoatsTheCakeByItsCornerOverTheBodyOnly) {
     EXPECT_FLOAT_EQ(guide->y(), menu < 3 ? 480 : 400);
     EXPECT_EQ(bar().total(), 60);
     wait(0.4);
-    // Held by its middle, the spoon's corner just left of the body: the finger is over the
-    // body, the corner is not, and nothing is painted.
-    const auto sp = j7.spoon->getBounds(nullptr);
-    Point finger{sp.x + sp.width / 2, sp.y + sp.height / 2};
+    // Held by its bowl, the spoon's point just left of the body: the finger is over the body,
+    // the point is not, and nothing is painted.
+    Point finger{j7.spoon->x() + 25, j7.spoon->y() + 25};
     touch(TouchPhase::Began, finger);
     const float midY = b.y + b.height / 2;
-    auto moveCornerTo = [&](Point corner) {
-        finger = {finger.x + corner.x - j7.spoon->x(), finger.y + corner.y - j7.spoon->y()};
+    auto movePointTo = [&](Point point) {
+        finger = {finger.x + point.x - j7.spoon->x(), finger.y + point.y - j7.spoon->y()};
         touch(TouchPhase::Moved, finger);
     };
-    moveCornerTo({b.x - 6, midY});
-    moveCornerTo({b.x - 2, midY + 4});
+    movePointTo({b.x - 6, midY});
+    movePointTo({b.x - 2, midY + 4});
     ASSERT_GT(finger.x, b.x);
     EXPECT_EQ(bar().count(), 0);
-    moveCornerTo({b.x + 2, midY + 4});
+    movePointTo({b.x + 2, midY + 4});
     EXPECT_GT(bar().count(), 0);
     touch(TouchPhase::Ended, finger);
     play();
@@ -238,6 +241,96 @@ TEST_P(CakeCoatTest, TheSpoonCoatsTheCakeByItsCornerOverTheBodyOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Menus, CakeCoatTest, ::testing::Values(0, 2, 3, 5));
+
+struct SpreadCase {
+    int menu;
+    const char* step;
+    const char* next;
+};
+class CakeSpreadTest : public CakeStepTest, public ::testing::WithParamInterface<SpreadCase> {};
+
+// Through every stroke of the guide-following player, the spoon spreads with its bowl: the
+// brush's stamp (right of and below the point it paints at) lies on the bowl, nothing of the
+// spoon hangs below the bowl over the cake's front, and none of it reaches the progress bar
+// or her face, or leaves the stage.
+TEST_P(CakeSpreadTest, TheSpoonSpreadsWithItsBowlAndHoldsItsHandleUp) {
+    const auto& c = GetParam();
+    cake(c.menu, {c.step, c.next});
+    struct Spread {
+        const char* name;
+        cook::kit::PaintAction* act;
+        engine::display::MovieClip* spoon;
+    };
+    std::vector<Spread> acts;
+    if (std::string(c.step) == "J_6") {
+        auto& j6 = step<cook::RecipeJ_6>("J_6");
+        acts = {{"cream", j6.creamAct.get(), j6.spoon.get()},
+                {"creamS", j6.creamSAct.get(), j6.spoon.get()}};
+    } else {
+        auto& j7 = step<cook::RecipeJ_7>("J_7");
+        acts = {{"cream", j7.creamAct.get(), j7.spoon.get()}};
+    }
+    auto* her = screen().heroine();
+    ASSERT_TRUE(her && her->zone(0));
+    const auto face = her->zone(0)->getBounds(nullptr);
+    const float barBottom = bar().getBounds(nullptr).bottom();
+    auto atlas = Assets::getAtlasCook(9);
+    std::map<std::string, std::unique_ptr<pixels::FramePixels>> seen;
+    int looked = 0, frame = 0;
+    std::string fault;
+    auto look = [&] {
+        if (++frame % 3 || !fault.empty()) return;
+        for (auto [name, a, spoon] : acts) {
+            auto* surface = a->surface();
+            // Once the spoon has come in and the player spreads with it.
+            if (!surface || bar().count() == 0 || !spoon->visible() || spoon->alpha() < 1) continue;
+            ++looked;
+            const auto& f = spoon->frame();
+            auto& px = seen[f.name];
+            if (!px) px = std::make_unique<pixels::FramePixels>(*atlas, f);
+            const auto at = spoon->localToGlobal({spoon->pivotX(), spoon->pivotY()});
+            const float size = 40 * surface->scaleX();
+            int bowl = 0, all = 0;
+            for (int i = 0; i < 6; ++i)
+                for (int j = 0; j < 6; ++j, ++all) {
+                    const engine::Point p{at.x + size * (0.25f + 0.1f * i),
+                                          at.y + size * (0.25f + 0.1f * j)};
+                    bowl += px->alphaAt(spoon->globalToLocal(p)) > 128;
+                }
+            const auto box = pixels::opaqueBox(*atlas, f);
+            const auto a0 = spoon->localToGlobal({box.left(), box.top()});
+            const auto a1 = spoon->localToGlobal({box.right(), box.bottom()});
+            const engine::Rect drawn{a0.x, a0.y, a1.x - a0.x, a1.y - a0.y};
+            std::ostringstream where;
+            where << name << " painting at (" << at.x << "," << at.y << "), the spoon over ("
+                  << drawn.left() << "," << drawn.top() << ")-(" << drawn.right() << ","
+                  << drawn.bottom() << "): ";
+            if (bowl * 10 < all * 8)
+                fault = where.str() + "the stamp lies off the bowl";
+            else if (drawn.bottom() > at.y + size * 1.5f)
+                fault = where.str() + "the handle hangs below the bowl";
+            else if (drawn.top() < barBottom || drawn.intersects(face))
+                fault = where.str() + "over the progress bar or her face";
+            else if (drawn.left() < 0 || drawn.right() > 480 || drawn.bottom() > 800)
+                fault = where.str() + "off the stage";
+        }
+    };
+    play();
+    ASSERT_TRUE(until(
+        [&] {
+            look();
+            return running(c.next);
+        },
+        120))
+        << ::testing::PrintToString(playerLog());
+    EXPECT_GT(looked, 30);
+    EXPECT_EQ(fault, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, CakeSpreadTest,
+                         ::testing::Values(SpreadCase{0, "J_6", "J_7"}, SpreadCase{3, "J_6", "J_7"},
+                                           SpreadCase{0, "J_7", "J_13"},
+                                           SpreadCase{3, "J_7", "J_13"}));
 
 class CakePlatingTest : public CakeStepTest, public ::testing::WithParamInterface<int> {};
 
@@ -315,9 +408,10 @@ float lightness(uint32_t rgba) {
 }
 }  // namespace
 
-// Every topping, dollop and topper lies on the cake's top face, not on its side: up the
-// cake's picture from its foot, the side's outline, then the side, then the top's front edge
-// (its outline, darker than the coat); what is laid has its middle above that edge.
+// Every topping, dollop and topper lies on the cake's top face, not on its side nor behind
+// the cake: up the cake's picture from its foot, the side's outline, then the side, then the
+// top's front edge (its outline, darker than the coat); what is laid has its middle above that
+// edge, and below the top's back edge (its outline, down from the picture's top).
 TEST_P(CakePlatingTest, EverythingLaidLiesOnTheCakesTop) {
     const int menu = GetParam();
     cake(menu, {"J_13"});
@@ -339,6 +433,13 @@ TEST_P(CakePlatingTest, EverythingLaidLiesOnTheCakesTop) {
             while (y > 0 && phase(dark(coat.at({x, y})))) --y;
         return y > 0 ? y : -1.f;
     };
+    // The top's back edge at a column: down the picture from its top, past its outline.
+    auto backEdge = [&](float x) {
+        float y = 0;
+        while (y < static_cast<float>(coat.h) && coat.alphaAt({x, y}) <= 128) ++y;
+        while (y < static_cast<float>(coat.h) && dark(coat.at({x, y}))) ++y;
+        return y;
+    };
     std::vector<engine::display::Image*> laid;
     for (auto& e : j13.shown) laid.push_back(e.get());
     laid.push_back(j13.topper.get());
@@ -351,7 +452,46 @@ TEST_P(CakePlatingTest, EverythingLaidLiesOnTheCakesTop) {
         EXPECT_GT(edge, 0) << pic->frame().name << " beside the cake";
         EXPECT_LT(mid.y, edge) << pic->frame().name << " on the cake's side, " << mid.y - edge
                                << " px below the top's front edge";
+        const float back = backEdge(std::floor(mid.x));
+        EXPECT_GT(mid.y, back) << pic->frame().name << " behind the cake, " << back - mid.y
+                               << " px above the top's back edge";
     }
+}
+
+// A topping (a saucer of berries, a chocolate plate) or the topper waits wholly on the stage
+// while the player may take it, and stays there as it is dragged onto the cake.
+TEST_P(CakePlatingTest, WhatIsDraggedOnWaitsWhollyOnTheStage) {
+    const int menu = GetParam();
+    cake(menu, {"J_13"});
+    auto& j13 = step<cook::RecipeJ_13>("J_13");
+    auto atlas = Assets::getAtlasCook(9);
+    std::vector<engine::display::Image*> items;
+    for (auto& c : j13.carried) items.push_back(c.get());
+    items.push_back(j13.carriedTopper.get());
+    std::set<std::string> looked;
+    std::string fault;
+    play();
+    ASSERT_TRUE(until(
+        [&] {
+            for (auto* item : items) {
+                // Once it has slid in from the right (from x 700 to 400).
+                if (!item->visible() || !item->touchable() || item->x() > 400.5f || !fault.empty())
+                    continue;
+                looked.insert(item->frame().name);
+                const auto box = pixels::opaqueBox(*atlas, item->frame());
+                const auto a = item->localToGlobal({box.left(), box.top()});
+                const auto z = item->localToGlobal({box.right(), box.bottom()});
+                if (a.x < 0 || a.y < 0 || z.x > 480 || z.y > 800)
+                    fault = item->frame().name + " drawn over (" + std::to_string(a.x) + "," +
+                            std::to_string(a.y) + ")-(" + std::to_string(z.x) + "," +
+                            std::to_string(z.y) + ")";
+            }
+            return j13.nowAct() == "showBtn";
+        },
+        120))
+        << ::testing::PrintToString(playerLog());
+    EXPECT_EQ(fault, "");
+    EXPECT_EQ(looked.size(), cook::RecipeJ_13::matArr(menu).size() + 1);
 }
 
 TEST_F(CakeStepTest, TheSecondToppingOfMenuZeroLaysThreePictures) {
@@ -367,39 +507,56 @@ TEST_F(CakeStepTest, TheSecondToppingOfMenuZeroLaysThreePictures) {
 
 class CakePipingTest : public CakeStepTest, public ::testing::WithParamInterface<int> {};
 
-// Each dollop is piped where it shows: the bag's cream sits on the dollop, the bag stays off
-// the heroine's face, and nothing of the bag is left once it has faded.
+// Each dollop is piped where it shows: the bag's cream sits on the dollop; through every
+// frame of every dollop, the back ones too, the bag keeps under the progress bar, off her face
+// and on the stage; nothing of the bag is left once it has faded.
 TEST_P(CakePipingTest, TheBagPipesOnTheDollopAndLeavesNothingBehind) {
-    cake(GetParam(), {"J_13"});
+    const int menu = GetParam();
+    cake(menu, {"J_13"});
     auto& j13 = step<cook::RecipeJ_13>("J_13");
     auto* her = screen().heroine();
     ASSERT_TRUE(her && her->zone(0));
     const auto face = her->zone(0)->getBounds(nullptr);
+    const float barBottom = bar().getBounds(nullptr).bottom();
+    size_t dollops = 0;
+    for (int n : cook::RecipeJ_13::creamArr(menu)) dollops += static_cast<size_t>(n);
+    std::set<int> piped;
+    std::string fault;
+    int tapped = -1, since = 0;
     play();
-    int last = -1;
-    for (int piped = 1; piped <= 2; ++piped) {
-        ASSERT_TRUE(until(
-            [&] {
-                return j13.nowAct().rfind("cream", 0) == 0 && j13.piping->visible() &&
-                       j13.idx() - 1 > last;
-            },
-            60))
-            << piped;
-        last = j13.idx() - 1;
-        const auto& dollop = *j13.shown[static_cast<size_t>(last)];
-        wait(0.25);
-        const auto bag = j13.piping->getBounds(nullptr);
-        const auto d = dollop.getBounds(nullptr);
-        EXPECT_TRUE(bag.contains(d.x + d.width / 2, d.y + d.height / 2)) << piped;
-        EXPECT_LE(bag.y + bag.height, d.y + d.height + 10) << piped;
-        EXPECT_FALSE(bag.intersects(face)) << piped;
-    }
+    ASSERT_TRUE(until(
+        [&] {
+            if (!j13.piping->visible() || !fault.empty()) return j13.nowAct() == "showBtn";
+            if (j13.idx() - 1 != tapped) {
+                tapped = j13.idx() - 1;
+                since = 0;
+                piped.insert(tapped);
+            }
+            const auto bag = j13.piping->getBounds(nullptr);
+            const auto d = j13.shown[static_cast<size_t>(tapped)]->getBounds(nullptr);
+            std::ostringstream where;
+            where << "dollop " << tapped << " at (" << d.x + d.width / 2 << ","
+                  << d.y + d.height / 2 << "), the bag over (" << bag.left() << "," << bag.top()
+                  << ")-(" << bag.right() << "," << bag.bottom() << "): ";
+            if (++since == 15 && (!bag.contains(d.x + d.width / 2, d.y + d.height / 2) ||
+                                  bag.bottom() > d.bottom() + 10))
+                fault = where.str() + "its cream is not on the dollop";
+            else if (bag.top() < barBottom || bag.intersects(face))
+                fault = where.str() + "over the progress bar or her face";
+            else if (bag.left() < 0 || bag.right() > 480)
+                fault = where.str() + "off the stage";
+            return false;
+        },
+        120))
+        << ::testing::PrintToString(playerLog());
+    EXPECT_EQ(fault, "");
+    EXPECT_EQ(piped.size(), dollops);
     stopPlayer();
     wait(1);
     EXPECT_FALSE(j13.piping->visible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Menus, CakePipingTest, ::testing::Values(0, 3, 5));
+INSTANTIATE_TEST_SUITE_P(Menus, CakePipingTest, ::testing::Values(0, 1, 3, 4, 5));
 
 TEST_F(CakeStepTest, TheSweetPotatoesAreSteamedAndTakenOutByThePlayer) {
     cake(3, {"J_9", "J_4"});

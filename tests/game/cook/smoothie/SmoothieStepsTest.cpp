@@ -1,6 +1,7 @@
 // The smoothie shop's step scenes run by the real controller: the rules that tell them apart.
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "game/Assets.h"
@@ -8,6 +9,7 @@
 #include "game/cook/ani/GuideAni.h"
 #include "game/ui/PopBase.h"
 #include "tests/game/cook/AtlasPixels.h"
+#include "tests/game/cook/Sight.h"
 #include "tests/game/cook/smoothie/SmoothieFixture.h"
 
 namespace game::testing {
@@ -266,6 +268,105 @@ TEST_P(SmoothieMenuTest, BlenderAndCup) {
                       c.getChildIndex(c.cupF.get()));
         EXPECT_TRUE(until([&] { return !screen().cookObj() || cook().rewardPaid(); }, 10));
     }
+}
+
+namespace {
+// The stage rectangle of a picture's opaque pixels.
+engine::Rect opaqueOnStage(const engine::render::TextureAtlas& atlas,
+                           const engine::display::Image& img) {
+    const auto b = pixels::opaqueBox(atlas, img.frame());
+    const auto a = img.localToGlobal({b.left(), b.top()});
+    const auto z = img.localToGlobal({b.right(), b.bottom()});
+    return {a.x, a.y, z.x - a.x, z.y - a.y};
+}
+// The first stage column, going from `from` by `step`, where the picture is drawn (almost)
+// opaque on the stage row y: a wall's outline, not the see-through glass.
+float firstWall(const FramePixels& px, const engine::display::Image& img, float y, float from,
+                float step) {
+    for (float x = from; x >= 0 && x <= 480; x += step)
+        if (px.alphaAt(img.globalToLocal({x, y})) > 200) return x;
+    return -1;
+}
+// The same along a row of `space`'s own coordinates (a tilting jug), from x 0 or its width.
+float firstWallIn(const FramePixels& px, const engine::display::Image& img,
+                  const engine::display::Image& space, float y, bool fromLeft) {
+    const float w = space.imageWidth();
+    for (float k = 0; k <= w; ++k) {
+        const float x = fromLeft ? k : w - k;
+        if (px.alphaAt(img.globalToLocal(space.localToGlobal({x, y}))) > 200) return x;
+    }
+    return -1;
+}
+}  // namespace
+
+// Blended, the mixture covers every fruit and ice cube in the jar; served, the cup's back and
+// front draw one glass (their walls on one line) and the drink fills it down to its foot.
+TEST_P(SmoothieMenuTest, TheBlendCoversTheFruitAndTheDrinkFillsOneGlass) {
+    const int menu = GetParam();
+    cookSmoothie(menu, {"I_7", "I_8"});
+    auto atlas = Assets::getAtlasCook(8);
+    auto& s = step<RecipeI_7>("I_7");
+    play();
+    ASSERT_TRUE(until(
+        [&] {
+            auto* m = s.mixture();
+            return running("I_7") && nowAct() == "turnOff" && m &&
+                   m->currentFrame() == m->numFrames() - 1;
+        },
+        120))
+        << playerResult;
+    const auto mix = opaqueOnStage(*atlas, *s.mixture());
+    int shown = 0;
+    for (auto& p : s.inJar) {
+        if (!p->visible()) continue;
+        ++shown;
+        EXPECT_GE(opaqueOnStage(*atlas, *p).top(), mix.top())
+            << p->frame().name << " stands out of the blended mixture";
+    }
+    EXPECT_EQ(shown, static_cast<int>(RecipeI_7::itemsOf(menu).size()));
+    // The jug pouring the drink is one jar: its back's and front's walls on one line, the drink
+    // between them.
+    engine::display::Image *jugB = nullptr, *jugF = nullptr, *jugDrink = nullptr;
+    ASSERT_TRUE(until(
+        [&] {
+            if (!running("I_8") || nowAct() != "kettle") return false;
+            jugB = sight::find(*now(), "kettleB0000");
+            jugF = sight::find(*now(), "kettleF0000");
+            jugDrink = sight::find(*now(), "kettle000" + std::to_string(menu));
+            return jugB && jugF && jugDrink;
+        },
+        120))
+        << playerResult;
+    const FramePixels jb(*atlas, jugB->frame()), jf(*atlas, jugF->frame()),
+        jd(*atlas, jugDrink->frame());
+    // Where both draw the walls (above the front's handle), then low in the jar (the front's
+    // walls alone), in the back's own coordinates.
+    for (float y : {70.f, 76.f}) {
+        EXPECT_NEAR(firstWallIn(jb, *jugB, *jugB, y, true), firstWallIn(jf, *jugF, *jugB, y, true),
+                    3)
+            << "the jug's left walls";
+        EXPECT_NEAR(firstWallIn(jb, *jugB, *jugB, y, false),
+                    firstWallIn(jf, *jugF, *jugB, y, false), 3)
+            << "the jug's right walls";
+    }
+    const float low = 170, l = firstWallIn(jf, *jugF, *jugB, low, true),
+                r = firstWallIn(jf, *jugF, *jugB, low, false);
+    EXPECT_GE(firstWallIn(jd, *jugDrink, *jugB, low, true), l) << "the drink out of the jug";
+    EXPECT_LE(firstWallIn(jd, *jugDrink, *jugB, low, false), r) << "the drink out of the jug";
+    ASSERT_TRUE(until([&] { return running("I_8") && nowAct() == "showBtn"; }, 120))
+        << playerResult;
+    auto& c = step<RecipeI_8>("I_8");
+    const FramePixels back(*atlas, c.cupB->frame()), front(*atlas, c.cupF->frame());
+    for (float y : {450.f, 520.f}) {
+        EXPECT_NEAR(firstWall(back, *c.cupB, y, 100, 1), firstWall(front, *c.cupF, y, 100, 1), 3)
+            << "the left walls at y " << y;
+        EXPECT_NEAR(firstWall(back, *c.cupB, y, 380, -1), firstWall(front, *c.cupF, y, 380, -1), 3)
+            << "the right walls at y " << y;
+    }
+    const auto glass = opaqueOnStage(*atlas, *c.cupF), drink = opaqueOnStage(*atlas, *c.drink);
+    EXPECT_GE(drink.bottom(), glass.bottom() - 10) << "the drink floats above the glass's foot";
+    EXPECT_GE(drink.left(), glass.left());
+    EXPECT_LE(drink.right(), glass.right());
 }
 
 INSTANTIATE_TEST_SUITE_P(Menus, SmoothieMenuTest, ::testing::Values(0, 1, 2, 3));

@@ -163,8 +163,9 @@ ROAST = [("roastMat0", (110, 40), lambda b, f: K.bacon_strip(b, ["#e87878", "#a0
           + ([line((b[0] + b[2] * (0.3 + 0.16 * k), b[1] + b[3] * 0.2), (b[0] + b[2] * (0.24 + 0.16 * k), b[1] + b[3] * 0.8),
                    K.darker("chickenDone", 0.7), 5) for k in range(3)] if f else [])),
          ("roastMat3", (64, 48), lambda b, f: K.shrimp(b, ["#f0c8b0", "shrimpDone"][f])),
-         ("roastMat4", (140, 70), lambda b, f: [l for k in range(4) for l in K.potato_stick(
-             (b[0] + 4 + 3 * (k % 2), b[1] + 8 + 16 * k), (b[0] + b[2] - 4 - 3 * (k % 2), b[1] + 6 + 16 * k + 2 * (k % 2)), 13,
+         # The fries' three bundles, small enough to lie side by side on the pan's floor.
+         ("roastMat4", (100, 46), lambda b, f: [l for k in range(3) for l in K.potato_stick(
+             (b[0] + 4 + 3 * (k % 2), b[1] + 6 + 13 * k), (b[0] + b[2] - 4 - 3 * (k % 2), b[1] + 5 + 13 * k + 2 * (k % 2)), 11,
              ["potatoFlesh", "potatoFried"][f])])]
 for name, (w, h), draw in ROAST:
     for f in range(2):
@@ -295,9 +296,12 @@ for n, (name, fill) in enumerate(SAUCES):
     # between its lines, and under the top bun (its edge near y 87 of this picture) only the
     # drops reach.
     frame("sauce%04d" % n, (216, 124), sauce_drizzle(fill))
-    frame("creamTong%04d" % n, (110, 210), [rr((38, 0, 22, 140), "#b0b8c0", "#404850", 3, 8),
-                                            ell((18, 120, 60, 60), fill, "#402000", 3),
-                                            rr((28, 180, 40, 28), "#606870", "#303438", 2, 6)])
+    # The same bottle held upside down over the filling, its nozzle's end at the pivot (48, 150);
+    # it rises no more than 84 px above it, so it stays below the progress bar (y 302) while it
+    # paints.
+    frame("creamTong%04d" % n, (110, 210), K.shaded("roundrect", (22, 66, 52, 70), fill, 3, radius=16)
+          + [rr((30, 128, 36, 10), "#f4f4f0", "#808080", 2, 4),
+             K.poly([(36, 136), (60, 136), (51, 150), (45, 150)], "#f4f4f0", "#808080", 2)])
 
 # ---- the side dish -------------------------------------------------------------------------
 def fries_cup(box):

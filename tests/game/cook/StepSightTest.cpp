@@ -12,8 +12,8 @@
 
 #include "game/Assets.h"
 #include "game/cook/ProgressObj.h"
-#include "game/cook/Recipe_E/RecipeE_3.h"
 #include "game/cook/kit/OvenTimerStep.h"
+#include "game/cook/kit/PanRoastStep.h"
 #include "game/cook/kit/VesselLayers.h"
 #include "tests/game/cook/AtlasPixels.h"
 #include "tests/game/cook/Sight.h"
@@ -407,33 +407,42 @@ float cornersOutOfRim(engine::display::DisplayObject& o, const Rim& rim) {
 }
 }  // namespace
 
-class FriesRimTest : public SightFixture, public ::testing::WithParamInterface<int> {};
+struct Fries {
+    int shop, menu;
+    const char* step;
+};
+class FriesRimTest : public SightFixture, public ::testing::WithParamInterface<Fries> {};
 
-// The side dish's potato sticks lie on the pan's floor at every frame from their drop to their
-// lifting out, none across its front rim, its back or its sides.
+// The potato sticks fried in a frying pan lie on the pan's floor at every frame from their drop
+// to their lifting out, none across its front rim, its back or its sides.
 TEST_P(FriesRimTest, EveryBundleStaysInsideThePansRim) {
-    cookDish(4, GetParam(), {"E_9"});
+    const auto [shop, menu, step] = GetParam();
+    cookDish(shop, menu, {step});
     play();
-    ASSERT_TRUE(until([&] { return running("E_9") && nowAct() == "addMat"; })) << playerResult;
-    auto* pan = dynamic_cast<cook::RecipeE_3*>(now());
-    ASSERT_TRUE(pan);
+    ASSERT_TRUE(until([&] { return running(step) && nowAct() == "addMat"; })) << playerResult;
+    auto* pan = dynamic_cast<cook::kit::PanRoastStep*>(now());
+    ASSERT_TRUE(pan && pan->roastMat);
     Rim rim{};
     ASSERT_TRUE(panRim(*now(), rim));
     float worst = 0;
     int frying = 0;
     ASSERT_TRUE(until([&] {
-        if (pan->vRoast.size() == 3) ++frying;
-        for (auto* p : pan->vRoast) worst = std::max(worst, cornersOutOfRim(*p, rim));
-        return !running("E_9") || nowAct() == "removeMat";
+        const auto& pieces = pan->roastMat->pieces;
+        if (pieces.size() == 3) ++frying;
+        for (auto* p : pieces) worst = std::max(worst, cornersOutOfRim(*p, rim));
+        return !running(step) || nowAct() == "removeMat";
     })) << playerResult;
     EXPECT_GT(frying, 300) << "the three bundles were in the pan for " << frying << " frames";
-    EXPECT_LE(worst, 1.f) << "menu " << GetParam() << ": the sticks reach " << worst
+    EXPECT_LE(worst, 1.f) << step << " menu " << menu << ": the sticks reach " << worst
                           << " px out of the pan's rim";
 }
 
-INSTANTIATE_TEST_SUITE_P(Menus, FriesRimTest, ::testing::Values(0, 5),
-                         [](const ::testing::TestParamInfo<int>& i) {
-                             return "menu" + std::to_string(i.param);
+INSTANTIATE_TEST_SUITE_P(Pans, FriesRimTest,
+                         ::testing::Values(Fries{4, 0, "E_9"}, Fries{4, 5, "E_9"},
+                                           Fries{7, 0, "H_6"}),
+                         [](const ::testing::TestParamInfo<Fries>& i) {
+                             return std::string(i.param.step) + "_menu" +
+                                    std::to_string(i.param.menu);
                          });
 
 }  // namespace game::testing

@@ -271,15 +271,16 @@ for f, k in enumerate([0, 1, 2, 3, 4, 5, 6, 7, 10, 11, 12, 13, 14, 15, 16]):
                     [12, 12, 76, 76])
     frame("decoPic%04d" % f, (100, 100), layers)
 def sauce_drizzle(fill):
-    turns = [(14, 30), (44, 78), (76, 26), (108, 80), (140, 28), (172, 78), (202, 36)]
+    # A flat zigzag lying along the top of the filling (y 62-82, just above the top bun's edge
+    # at y 87), short drips at its low turns over the filling's front.
+    turns = [(14, 66), (44, 80), (76, 64), (108, 80), (140, 64), (172, 80), (202, 68)]
     edge = K.darker(fill, 0.75)
     out = []
-    for colour, width in ((edge, 14), (fill, 9)):
+    for colour, width in ((edge, 12), (fill, 8)):
         out += [line(turns[k], turns[k + 1], colour, width) for k in range(len(turns) - 1)]
         out += [ell((x - width / 2, y - width / 2, width, width), colour, "none", 0) for x, y in turns]
     for x, y in turns[1::2]:
-        out += [line((x, y), (x, y + 18), edge, 9), line((x, y), (x, y + 18), fill, 5),
-                ell((x - 6, y + 14, 12, 12), fill, edge, 2)]
+        out += [ell((x - 4, y + 2, 8, 11), fill, edge, 2)]
     return out + [line((t[0] + 4, t[1] - 2), (u[0] - 4, u[1] - 2), K.lighter(fill, 0.5), 2)
                   for t, u in zip(turns[::2], turns[1::2])]
 
@@ -292,9 +293,9 @@ for n, (name, fill) in enumerate(SAUCES):
           + [K.poly([(62, 40), (94, 40), (82, 22), (74, 22)], "#f4f4f0", "#808080", 2),
              K.line((78, 22), (78, 10), "#f4f4f0", 5)]
           + K.shaded("ellipse", (112, 104, 34, 24), fill, 2))
-    # Squeezed over the filling in a zigzag, drops hanging from its low turns: the filling shows
+    # Squeezed over the filling in a flat zigzag, short drips at its low turns: the filling shows
     # between its lines, and under the top bun (its edge near y 87 of this picture) only the
-    # drops reach.
+    # drips reach.
     frame("sauce%04d" % n, (216, 124), sauce_drizzle(fill))
     # The same bottle held upside down over the filling, its nozzle's end at the pivot (48, 150);
     # it rises no more than 84 px above it, so it stays below the progress bar (y 302) while it

@@ -163,8 +163,9 @@ ROAST = [("roastMat0", (110, 40), lambda b, f: K.bacon_strip(b, ["#e87878", "#a0
           + ([line((b[0] + b[2] * (0.3 + 0.16 * k), b[1] + b[3] * 0.2), (b[0] + b[2] * (0.24 + 0.16 * k), b[1] + b[3] * 0.8),
                    K.darker("chickenDone", 0.7), 5) for k in range(3)] if f else [])),
          ("roastMat3", (64, 48), lambda b, f: K.shrimp(b, ["#f0c8b0", "shrimpDone"][f])),
-         ("roastMat4", (140, 70), lambda b, f: [l for k in range(4) for l in K.potato_stick(
-             (b[0] + 4 + 3 * (k % 2), b[1] + 8 + 16 * k), (b[0] + b[2] - 4 - 3 * (k % 2), b[1] + 6 + 16 * k + 2 * (k % 2)), 13,
+         # The fries' three bundles, small enough to lie side by side on the pan's floor.
+         ("roastMat4", (100, 46), lambda b, f: [l for k in range(3) for l in K.potato_stick(
+             (b[0] + 4 + 3 * (k % 2), b[1] + 6 + 13 * k), (b[0] + b[2] - 4 - 3 * (k % 2), b[1] + 5 + 13 * k + 2 * (k % 2)), 11,
              ["potatoFlesh", "potatoFried"][f])])]
 for name, (w, h), draw in ROAST:
     for f in range(2):
@@ -275,15 +276,16 @@ for f, k in enumerate([0, 1, 2, 3, 4, 5, 6, 7, 10, 11, 12, 13, 14, 15, 16]):
                     [12, 12, 76, 76])
     frame("decoPic%04d" % f, (100, 100), layers)
 def sauce_drizzle(fill):
-    turns = [(14, 30), (44, 78), (76, 26), (108, 80), (140, 28), (172, 78), (202, 36)]
+    # A flat zigzag lying along the top of the filling (y 62-82, just above the top bun's edge
+    # at y 87), short drips at its low turns over the filling's front.
+    turns = [(14, 66), (44, 80), (76, 64), (108, 80), (140, 64), (172, 80), (202, 68)]
     edge = K.darker(fill, 0.75)
     out = []
-    for colour, width in ((edge, 14), (fill, 9)):
+    for colour, width in ((edge, 12), (fill, 8)):
         out += [line(turns[k], turns[k + 1], colour, width) for k in range(len(turns) - 1)]
         out += [ell((x - width / 2, y - width / 2, width, width), colour, "none", 0) for x, y in turns]
     for x, y in turns[1::2]:
-        out += [line((x, y), (x, y + 18), edge, 9), line((x, y), (x, y + 18), fill, 5),
-                ell((x - 6, y + 14, 12, 12), fill, edge, 2)]
+        out += [ell((x - 4, y + 2, 8, 11), fill, edge, 2)]
     return out + [line((t[0] + 4, t[1] - 2), (u[0] - 4, u[1] - 2), K.lighter(fill, 0.5), 2)
                   for t, u in zip(turns[::2], turns[1::2])]
 
@@ -296,13 +298,16 @@ for n, (name, fill) in enumerate(SAUCES):
           + [K.poly([(62, 40), (94, 40), (82, 22), (74, 22)], "#f4f4f0", "#808080", 2),
              K.line((78, 22), (78, 10), "#f4f4f0", 5)]
           + K.shaded("ellipse", (112, 104, 34, 24), fill, 2))
-    # Squeezed over the filling in a zigzag, drops hanging from its low turns: the filling shows
+    # Squeezed over the filling in a flat zigzag, short drips at its low turns: the filling shows
     # between its lines, and under the top bun (its edge near y 87 of this picture) only the
-    # drops reach.
+    # drips reach.
     frame("sauce%04d" % n, (216, 124), sauce_drizzle(fill))
-    frame("creamTong%04d" % n, (110, 210), [rr((38, 0, 22, 140), "#b0b8c0", "#404850", 3, 8),
-                                            ell((18, 120, 60, 60), fill, "#402000", 3),
-                                            rr((28, 180, 40, 28), "#606870", "#303438", 2, 6)])
+    # The same bottle held upside down over the filling, its nozzle's end at the pivot (48, 150);
+    # it rises no more than 84 px above it, so it stays below the progress bar (y 302) while it
+    # paints.
+    frame("creamTong%04d" % n, (110, 210), K.shaded("roundrect", (22, 66, 52, 70), fill, 3, radius=16)
+          + [rr((30, 128, 36, 10), "#f4f4f0", "#808080", 2, 4),
+             K.poly([(36, 136), (60, 136), (51, 150), (45, 150)], "#f4f4f0", "#808080", 2)])
 
 # ---- the side dish -------------------------------------------------------------------------
 def fries_cup(box):

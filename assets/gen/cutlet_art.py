@@ -166,8 +166,9 @@ A.add("frypanOil0000", (260, 170), liquid([0, 0, 260, 170], "oil", 0.5))
 STICKS = [((22 + 18 * k, 62 + 6 * (k % 2)), (40 + 18 * k, 150 - 4 * (k % 3)), 14) for k in range(6)]
 A.clip("frypanMat0", (150, 170), [plate([0, 70, 150, 70]) + sum((potato_stick(a, b, w, c) for a, b, w in STICKS), [])
                                   for c in ("potatoFlesh", "potatoFried")])
-# Each of the three pieces (half-axes 35 and 60) is a bundle of the sticks.
-A.clip("roastMat0", (70, 120), [sum((potato_stick((14 + 21 * k, 10 + 4 * (k % 2)), (14 + 21 * k + 3 * (k - 1), 110 - 3 * k), 18, c)
+# Each of the three pieces (half-axes 24 and 50) is a bundle of the sticks, small enough that the
+# three lie side by side on the pan's floor.
+A.clip("roastMat0", (48, 100), [sum((potato_stick((10 + 14 * k, 6 + 3 * (k % 2)), (10 + 14 * k + 2 * (k - 1), 94 - 2 * k), 13, c)
                                      for k in range(3)), []) for c in ("potatoFlesh", "potatoFried")])
 POT = (260, 96)
 A.add("potWater0000", POT, liquid([0, 0, 260, 96], "water", 0.8))

@@ -484,10 +484,11 @@ B.add("frameDough30000", (330, 220), [lay("ellipse", [4, 3, 322, 214], "none", d
                                       lay("ellipse", [4, 3, 322, 214], "none", "crust", 6)]
       + [line((165 + 157 * math.cos(a / 24 * 6.283), 110 + 103 * math.sin(a / 24 * 6.283)),
               (165 + 165 * math.cos(a / 24 * 6.283), 110 + 110 * math.sin(a / 24 * 6.283)), darker("crust"), 2) for a in range(24)])
-# The fork held upright, its tines down: the point (17,200) of the picture is the tines' tip.
-B.add("frameFork0000", (90, 220), [line((52, 8), (26, 128), darker("steel"), 14), line((52, 8), (26, 128), "steel", 9),
+# The fork held upright, its tines down: the point (17,200) of the picture is the tines' tip. Its
+# handle rises 125 px above the tip, so pricking the crust's far edge it stays below the bar.
+B.add("frameFork0000", (90, 220), [line((40, 75), (26, 128), darker("steel"), 14), line((40, 75), (26, 128), "steel", 9),
                                    lay("roundrect", [4, 124, 46, 26], "steel", darker("steel"), 2, radius=8)]
-      + [line((8 + 10 * k, 146), (8 + 10 * k, 204 - 2 * abs(k - 1.5)), "steel", 5) for k in range(4)] + [highlight([30, 20, 10, 40], "steel")])
+      + [line((8 + 10 * k, 146), (8 + 10 * k, 204 - 2 * abs(k - 1.5)), "steel", 5) for k in range(4)] + [highlight([30, 84, 8, 26], "steel")])
 # A fork's prick: the four tines' holes side by side, each ringed by the crust they pushed down.
 B.add("frameWhole0000", (34, 12), [lay("ellipse", [1 + 8 * k, 2, 8, 8], "#b87838", None) for k in range(4)]
       + [lay("ellipse", [2 + 8 * k, 3, 6, 6], darker("crust", 0.45), None) for k in range(4)])
@@ -519,8 +520,9 @@ for k, (x, y) in enumerate(LATTICE):
     p1, p2 = (hw + a[0] - x, hh + a[1] - y), (hw + b[0] - x, hh + b[1] - y)
     B.add("framePDough%d0000" % k, (2 * hw, 2 * hh), [line(p1, p2, darker("doughRolled", 0.8), 22), line(p1, p2, "doughRolled", 17),
                                                      line((p1[0] - 4 * uy, p1[1] + 4 * ux), (p2[0] - 4 * uy, p2[1] + 4 * ux), lighter("doughRolled", 0.5), 4)])
-# The glaze brush turns about its tip at (30,155): the bristles end there, nothing hangs below.
-B.add("brush0000", (70, 160), brush([0, 0, 60, 155], "#f8d070"))
+# The glaze brush turns about its tip at (30,155): the bristles end there, nothing hangs below;
+# it rises 80 px above it, so resting at y 400 it stays below the progress bar (y 302).
+B.add("brush0000", (70, 160), brush([4, 75, 52, 80], "#f8d070"))
 
 # ---- L_8: the tops to drag onto the tin, each on its plate (cherry, lemon, pumpkin, meat) ------
 for i, top in enumerate(["frameCherryDough0000", "frameLemon0000", "framePumpkinDough0000", "frameMeatDough0000"]):

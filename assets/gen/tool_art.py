@@ -17,9 +17,9 @@ def frame(name, size, layers, **kw):
     return {"name": name, "size": list(size), "layers": layers, **kw}
 
 
-def tongs(w, h, c="steel", tip=None):
+def tongs(w, h, c="steel", tip=None, top=0):
     """Tongs hanging from their hinge at the top; with `tip` the two arms bow apart and close on
-    that point, where they grip."""
+    that point, where they grip, the hinge `top` px down the frame."""
     if tip is None:
         return [line((w * 0.4, 4), (w * 0.2, h - 6), darker(c), 12), line((w * 0.4, 4), (w * 0.2, h - 6), c, 8),
                 line((w * 0.6, 4), (w * 0.8, h - 6), darker(c), 12), line((w * 0.6, 4), (w * 0.8, h - 6), c, 8),
@@ -27,10 +27,11 @@ def tongs(w, h, c="steel", tip=None):
     tx, ty = tip
     out = []
     for side in (-1, 1):
-        top, bow, end = (tx + side * 6, 4), (tx + side * w * 0.3, ty * 0.55), (tx + side * 3, ty - 3)
+        hinge, bow = (tx + side * 6, top + 4), (tx + side * w * 0.3, top + (ty - top) * 0.55)
+        end = (tx + side * 3, ty - 3)
         for width, colour in ((12, darker(c)), (8, c)):
-            out += [line(top, bow, colour, width), line(bow, end, colour, width)]
-    return out + [lay("roundrect", [w * 0.3, 0, w * 0.4, h * 0.14], "#303030", None, radius=6)]
+            out += [line(hinge, bow, colour, width), line(bow, end, colour, width)]
+    return out + [lay("roundrect", [w * 0.3, top, w * 0.4, 18], "#303030", None, radius=6)]
 
 
 # The stock pot's rim on the stage: the oval of its outer edge and of the opening inside it.
@@ -162,15 +163,25 @@ TOOL_R = [
 TOOL_S = [
     # The tools that work inside a vessel stand on their tip: the bottom of the bowl, loops or
     # blade is at the pivot the steps give them ((40, 160); the turner's (40, 210)), and the
-    # rest of the tool rises above it.
-    frame("ladle0000", (80, 162), ladle([0, 0, 80, 162])),
-    frame("paddle0000", (80, 162), shaded("roundrect", [32, 0, 16, 104], "wood", 2, radius=6)
-          + shaded("ellipse", [6, 58, 68, 102], "#e0b070", 3)),
-    frame("whisk0000", (80, 162), whisk([0, 0, 80, 160])),
-    frame("turner0000", (90, 212), shaded("roundrect", [36, 0, 18, 126], "#303030", 2, radius=6)
-          + shaded("roundrect", [0, 120, 90, 90], "steel", 3, radius=8)
-          + [line((22, 146), (68, 146), "#808490", 3), line((22, 174), (68, 174), "#808490", 3)]),
-    frame("tongs0000", (80, 140), tongs(80, 140, tip=(40, 120))),  # the tips at the pivot (40, 120)
+    # rest of the tool rises above it. The steps rest them as high as y 375 and the turner at
+    # y 420 with its pivot at (40, 210); the progress bar ends at y 302, so each is drawn short
+    # enough to stay below it there: the paddle and whisk within 66 px of the pivot (stirring the
+    # pot they go as high as y 369), the tongs 80, the turner 116 and the ladle 140.
+    frame("ladle0000", (80, 162), ladle([4, 22, 72, 140])),
+    frame("paddle0000", (80, 162), shaded("roundrect", [35, 94, 10, 40], "wood", 2, radius=5)
+          + shaded("ellipse", [21, 120, 38, 40], "#e0b070", 3)),
+    frame("whisk0000", (80, 162), whisk([10, 94, 60, 66])),
+    frame("turner0000", (90, 212), shaded("roundrect", [37, 94, 16, 66], "#303030", 2, radius=6)
+          + shaded("roundrect", [6, 150, 78, 60], "steel", 3, radius=8)
+          + [line((22, 168), (68, 168), "#808490", 3), line((22, 190), (68, 190), "#808490", 3)]),
+    frame("tongs0000", (80, 140), tongs(80, 140, tip=(40, 120), top=40)),  # the tips at the pivot (40, 120)
+    # The box grater, its middle where the steps glide it (the pizza's (240,350)); its handle
+    # starts 70 px down its 230 px frame, so it stays below the progress bar (y 302) there, and
+    # the block still rubs between 100 and 200 down it.
+    frame("grater0000", (110, 230), [lay("roundrect", [30, 70, 50, 22], "#303030", "#101010", radius=10),
+                                     poly([(10, 88), (100, 88), (108, 226), (2, 226)], "#c8d0d8", "#606870")]
+          + [lay("ellipse", [22 + 26 * c, 102 + 24 * r, 14, 6], "#505860", "none") for r in range(4) for c in range(3)]
+          + [line((14, 206), (96, 206), "#8890a0", 3)]),
     frame("pizza0000", (80, 200), turned(brush([0, 0, 80, 200], "sauce"), 80, 200, 180)),  # bristles at the pivot (40,30)
     # The block of cheese on the grater: a wedge of yellow with its holes, no label.
     frame("gCheese0000", (70, 56), shaded("roundrect", [2, 2, 66, 52], "cheese", radius=8)

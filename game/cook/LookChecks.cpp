@@ -109,6 +109,13 @@ std::vector<uint8_t> LookChecks::draw(DisplayObject& o, float alpha) {
     return px;
 }
 
+std::vector<uint8_t> LookChecks::drawAsShown(DisplayObject& o) {
+    // As the stage shows it: its parents' alpha too.
+    float alpha = 1;
+    for (const DisplayObject* p = o.parent(); p; p = p->parent()) alpha *= p->alpha();
+    return draw(o, alpha);
+}
+
 void LookChecks::update(CookObj* cook) {
     RecipeStep* scene =
         cook && cook->state() == CookObj::State::Running ? cook->nowScene() : nullptr;
@@ -176,6 +183,7 @@ void LookChecks::begin(RecipeStep& scene) {
     if (auto* d = dynamic_cast<kit::DragInAction*>(ka)) {
         if (d->target) adds(d->target, known);
         if (d->hideOnHit) a.tool = d->item;
+        a.itemOnly = true;
     } else if (auto* s = dynamic_cast<kit::StirAction*>(ka)) {
         if (s->contents || s->onTick) adds(s->area, known);
         a.tool = s->tool;
@@ -192,6 +200,8 @@ void LookChecks::begin(RecipeStep& scene) {
         if (t->tool()) a.tool = t->tool()->shared_from_this();
     } else if (auto* w = dynamic_cast<kit::SwipeAction*>(ka)) {
         a.tool = w->tool;
+    } else if (auto* r = dynamic_cast<kit::PhysicsRoastAction*>(ka)) {
+        a.tool = r->turner;
     }
     if (a.adds != Action::Adds::No) a.before = draw(scene);
 }
@@ -238,10 +248,8 @@ void LookChecks::checkToolGone() {
 
 void LookChecks::checkToolGone(DisplayObject& tool, const std::string& what) {
     if (!shown(&tool)) return;
-    // What of it is still drawn, as the stage shows it (its parents' alpha too).
-    float alpha = 1;
-    for (const DisplayObject* o = tool.parent(); o; o = o->parent()) alpha *= o->alpha();
-    const std::vector<uint8_t> px = draw(tool, alpha);
+    // What of it is still drawn.
+    const std::vector<uint8_t> px = drawAsShown(tool);
     const Rect r = tool.getBounds(nullptr);
     const int n = count(Box({0, 0, W, H}), [&](size_t i) { return px[i + 3] >= OPAQUE / 2; });
     if (n >= MIN_CHANGED)
@@ -249,12 +257,7 @@ void LookChecks::checkToolGone(DisplayObject& tool, const std::string& what) {
                                  rectText(r) + " (" + std::to_string(n) + " px)");
 }
 
-void LookChecks::checkCover(CookObj& cook, RecipeStep& scene, bool working) {
-    struct Keep {
-        std::string what;
-        Rect r;
-        int factor;
-    };
+std::vector<LookChecks::Keep> LookChecks::keeps(CookObj& cook) {
     std::vector<Keep> keep;
     if (auto bar = ProgressObj::current(); bar && shown(bar.get()))
         keep.push_back({"the progress bar", bar->getBounds(nullptr), 1});
@@ -265,6 +268,11 @@ void LookChecks::checkCover(CookObj& cook, RecipeStep& scene, bool working) {
                     {"the heroine's face", her->zone(0)->getBounds(nullptr), FACE_SHARE_FACTOR});
             break;
         }
+    return keep;
+}
+
+void LookChecks::checkCover(CookObj& cook, RecipeStep& scene, bool working) {
+    const std::vector<Keep> keep = keeps(cook);
     if (keep.empty()) return;
     const std::vector<uint8_t> px = draw(scene);
     for (const auto& [what, r, factor] : keep) {
@@ -276,6 +284,21 @@ void LookChecks::checkCover(CookObj& cook, RecipeStep& scene, bool working) {
             failure(working ? "cover while working" : "cover",
                     "drawn over " + what + " " + rectText(r) + " (" + std::to_string(n) + " px, " +
                         std::to_string(need) + " allowed)");
+    }
+    checkToolCover(keep);
+}
+
+void LookChecks::checkToolCover(const std::vector<Keep>& keep) {
+    // The shares above let a thin handle stand across the bar: the tool is judged alone.
+    auto tool = _now->tool.lock();
+    if (!tool || _now->itemOnly || !shown(tool.get()) || keep.empty()) return;
+    const std::vector<uint8_t> px = drawAsShown(*tool);
+    for (const auto& [what, r, factor] : keep) {
+        const int n = count(Box(r), [&](size_t i) { return px[i + 3] >= OPAQUE; });
+        if (n > TOOL_COVER_PX)
+            failure("tool over", "its tool lies over " + what + " " + rectText(r) + " (" +
+                                     std::to_string(n) + " px at " +
+                                     rectText(tool->getBounds(nullptr)) + ")");
     }
 }
 
@@ -445,6 +468,8 @@ void LookChecks::checkStirTool(RecipeStep& scene) {
     if (opaque > 0 && static_cast<float>(hidden) > HIDDEN_SHARE * static_cast<float>(opaque))
         failure("tool under", "drawn under the scene: " + std::to_string(hidden) + " of its " +
                                   std::to_string(opaque) + " px hidden");
+    // At rest at its place, before any stroke.
+    if (_cook) checkToolCover(keeps(*_cook));
 }
 
 // ---- The guides ------------------------------------------------------------------------------

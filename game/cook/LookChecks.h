@@ -35,7 +35,9 @@ class CutTemplete;
 //    its knife, peeler, sponge, pliers or blade once its last food is done);
 //  - cover: nothing of the step is drawn over the progress bar or the heroine's face; while
 //    the action runs (looked at now and then) a tool at work may cross their edges, but not
-//    hide a quarter of the bar (a sixteenth of her face); at its end not a tenth (a fortieth).
+//    hide a quarter of the bar (a sixteenth of her face); at its end not a tenth (a fortieth);
+//  - tool over: the action's tool itself (a stirring tool at rest at its place, a held tool
+//    at work) lies over neither, beyond a few px of an edge.
 // While a stirring tool stands at its place it is checked too: drawn over its vessel, and its
 // picture's tip at its pivot (nothing of it hangs below).
 // On a cutting board, each counted cut is looked at once it has settled (its pieces fallen),
@@ -69,6 +71,9 @@ class LookChecks {
     static constexpr int WORKING_COVER_SHARE = 4;
     // Her face (the zone of her head) counts for more: a fortieth, and a sixteenth at work.
     static constexpr int FACE_SHARE_FACTOR = 4;
+    // px of the action's tool itself that may lie over the bar or her face, at rest or at work
+    // (the end of a handle touching the bar's edge)
+    static constexpr int TOOL_COVER_PX = 64;
     static constexpr float TIP_REACH = 30;       // px a tool's picture may reach below its pivot
     static constexpr float HIDDEN_SHARE = 0.3f;  // of a stirring tool that may lie under others
     static constexpr int CUT_SETTLE = 30;        // frames a counted cut is given to show
@@ -110,6 +115,7 @@ class LookChecks {
         engine::Rect vessel{};
         std::weak_ptr<engine::display::DisplayObject> tool;
         bool stirTool = false;
+        bool itemOnly = false;  // what is dragged in is food, not a tool
         bool toolChecked = false;
         engine::Point place{};
         engine::Rect vesselAll{};  // the vessel with its front (how low a tool may reach)
@@ -132,7 +138,15 @@ class LookChecks {
     std::vector<uint8_t> drawBoard(cut::CutTemplete& board, engine::display::DisplayObject& food);
     void begin(RecipeStep& scene);
     void end();
+    // What must stay in sight: the bar and her face, each with its weight.
+    struct Keep {
+        std::string what;
+        engine::Rect r;
+        int factor;
+    };
+    std::vector<Keep> keeps(CookObj& cook);
     void checkCover(CookObj& cook, RecipeStep& scene, bool working);
+    void checkToolCover(const std::vector<Keep>& keep);
     void checkStirTool(RecipeStep& scene);
     void checkContents(const std::vector<uint8_t>& after);
     void checkToolGone();
@@ -141,6 +155,7 @@ class LookChecks {
                              std::vector<engine::display::DisplayObject*>& out);
     // The step scene alone, in stage pixels (straight RGBA, top row first).
     std::vector<uint8_t> draw(engine::display::DisplayObject& o, float alpha = 1);
+    std::vector<uint8_t> drawAsShown(engine::display::DisplayObject& o);
     void failure(const std::string& check, const std::string& what);
 
     engine::render::Renderer& _renderer;

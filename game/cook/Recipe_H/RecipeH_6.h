@@ -14,7 +14,10 @@ namespace game::cook {
 class RecipeH_6 : public kit::PanRoastStep {
   public:
     static constexpr int PIECES = 3, MASS = 2, CORNERS = 16;
-    static constexpr double RX = 35, RY = 60;
+    // The bundles' bodies are their pictures' size: dropped together in the pan's middle they
+    // part within its floor, where larger bundles were thrown against the walls, which lie
+    // outside the drawn floor.
+    static constexpr double RX = 24, RY = 50;
     explicit RecipeH_6(CookObj& cookObj);
 
     std::shared_ptr<engine::display::MovieClip> vMat;

@@ -1,8 +1,8 @@
 // Every dish cooked by the guide-following player on offscreen GL, with the look checks on: at
 // the end of each action, what the action added shows inside its vessel, its tool is gone, and
-// nothing of the step lies over the progress bar or the heroine's face; a stirring tool stands
-// over its vessel on its tip; at each gesture's start every guide shown lies on what the
-// action moves or works on.
+// nothing of the step lies over the progress bar or the heroine's face, nor its tool while it
+// rests or works; a stirring tool stands over its vessel on its tip; at each gesture's start
+// every guide shown lies on what the action moves or works on.
 #include <algorithm>
 #include <filesystem>
 #include <map>
@@ -52,6 +52,89 @@ const std::map<std::string, std::string> KNOWN_LOOK_FAULTS = {
     {"L_12 open: guide", "11:4"},
     {"L_14 close: guide", "11:4"},
     {"L_14 mix: guide", "11:4"},
+    // The pourers stand at their places 20 to 80 px under the bar (the oil bottle at (335,330),
+    // the powder, sauce and egg bowls at (350-366, 320-375)) and the pour tips them about their
+    // pivot over the vessel, so the tipped bottle, bowl or jug rises into the bar; their pictures
+    // are not yet drawn short enough. The kettle and the blender's milk jug pour from y 250, on
+    // the bar itself, as given.
+    {"A_5 oil: tool over", "0:0"},
+    {"A_9 oil: tool over", "0:4"},
+    {"B_4 oil: tool over", "1:1"},
+    {"D_5 oil: tool over", "3:1"},
+    {"D_11 oil: tool over", "3:5"},
+    {"D_12 ketchup: tool over", "3:0 3:1"},
+    {"D_12 milk: tool over", "3:2 3:3"},
+    {"D_12 oil: tool over", "3:0 3:1 3:2 3:3 3:4 3:5"},
+    {"E_3 oil: tool over", "4:2 4:3 4:5"},
+    {"E_9 oil: tool over", "4:0 4:1 4:2 4:3 4:4 4:5"},
+    {"F_3 sauce: tool over", "5:0"},
+    {"F_3 water: tool over", "5:0"},
+    {"F_7 oil: tool over", "5:1"},
+    {"G_1 water: tool over", "6:0 6:1 6:2 6:3 6:4 6:5"},
+    {"G_2 bowl: tool over", "6:0 6:1 6:2 6:3 6:4 6:5"},
+    {"G_5 oil: tool over", "6:1 6:2 6:4"},
+    {"G_5 sauce: tool over", "6:1"},
+    {"H_2 powder: tool over", "7:0 7:1 7:2 7:3"},
+    {"H_5 oil: tool over", "7:0 7:1 7:2 7:3"},
+    {"H_6 oil: tool over", "7:0"},
+    {"H_7 curry: tool over", "7:1"},
+    {"H_7 water: tool over", "7:1"},
+    {"I_7 milk: tool over", "8:0 8:1 8:2 8:3"},
+    {"I_8 kettle: tool over", "8:0 8:1 8:2 8:3"},
+    {"J_1 powder: tool over", "9:0 9:1 9:2 9:3 9:5"},
+    {"J_8 choco: tool over", "9:1 9:4"},
+    {"K_5 powder: tool over", "10:0 10:3 10:4"},
+    {"K_7 oil: tool over", "10:0 10:1 10:2"},
+    {"K_10 egg: tool over", "10:1 10:3 10:5"},
+    {"K_10 oil: tool over", "10:1 10:3 10:5"},
+    {"K_13 oil: tool over", "10:2 10:4 10:5"},
+    {"L_1 wheat: tool over", "11:0 11:1 11:2 11:3 11:4 11:5"},
+    {"L_5 lemonL: tool over", "11:3"},
+    {"L_5 starch: tool over", "11:0 11:2"},
+    {"L_6 cherry: tool over", "11:2"},
+    {"L_6 lemon: tool over", "11:3"},
+    {"L_6 walnut: tool over", "11:1"},
+    {"L_16 oil: tool over", "11:5"},
+    // The shakers are turned upside down and shaken where the finger holds them over the vessel;
+    // the upturned body (its pivot at 70 % of its height) reaches into the bar: not yet redrawn.
+    {"D_1 salt: tool over", "3:0 3:1 3:2 3:3 3:4 3:5"},
+    {"D_12 cheese: tool over", "3:5"},
+    {"D_12 pepper: tool over", "3:3 3:4 3:5"},
+    {"D_12 salt: tool over", "3:4 3:5"},
+    {"F_2 sugar: tool over", "5:0"},
+    {"F_6 pepper: tool over", "5:2"},
+    {"F_6 salt: tool over", "5:2"},
+    {"H_2 pepper: tool over", "7:0 7:1 7:2"},
+    {"H_2 salt: tool over", "7:0 7:1 7:2"},
+    {"H_9 pepper: tool over", "7:3"},
+    {"I_8 sauce: tool over", "8:0"},
+    {"J_1 baking: tool over", "9:0 9:1 9:2 9:3 9:5"},
+    {"J_1 sugar: tool over", "9:0 9:1 9:2 9:3 9:5"},
+    {"J_1 sugar2: tool over", "9:4"},
+    {"L_5 bSugar: tool over", "11:0"},
+    {"L_5 cinnamon: tool over", "11:0"},
+    {"L_10 parsley: tool over", "11:5"},
+    {"L_11 cinnamon: tool over", "11:1"},
+    {"L_14 cinnamon: tool over", "11:4"},
+    {"L_14 salt: tool over", "11:4"},
+    {"L_16 salt: tool over", "11:5"},
+    // The butter and the lemon are carried in from above the bar (the butter over her face in
+    // L_14) to their vessel.
+    {"G_3 lemon: tool over", "6:0 6:1 6:2 6:3 6:4 6:5"},
+    {"H_7 butter: tool over", "7:1"},
+    {"J_1 butter: tool over", "9:0 9:1 9:2 9:3 9:5"},
+    {"L_1 butter: tool over", "11:0 11:1 11:2 11:3 11:4 11:5"},
+    {"L_5 butter: tool over", "11:0 11:3"},
+    {"L_5 lemon: tool over", "11:2"},
+    {"L_11 butter: tool over", "11:1"},
+    {"L_14 butter: tool over", "11:4"},
+    // The pot's stirring arrow stands at (240,370), 68 px under the bar, and the strokes go round
+    // it: the spoon's tip comes up to y 330, too close for any spoon to stay below the bar.
+    {"L_5 appleMix: tool over", "11:0"},
+    {"L_5 cherryMix: tool over", "11:2"},
+    // The pizza's sauce brush and the cupcake's cream still reach into the bar: not yet redrawn.
+    {"B_2 drawSauce: tool over", "1:0 1:1 1:2 1:3 1:4 1:5"},
+    {"C_4 cream: tool over", "2:0 2:1 2:2 2:3 2:4 2:5"},
 };
 
 bool listed(const std::string& key, const std::string& dish) {

@@ -13,6 +13,7 @@
 #include "game/Assets.h"
 #include "game/cook/ProgressObj.h"
 #include "game/cook/kit/OvenTimerStep.h"
+#include "game/cook/kit/PanRoastStep.h"
 #include "game/cook/kit/VesselLayers.h"
 #include "tests/game/cook/AtlasPixels.h"
 #include "tests/game/cook/Sight.h"
@@ -334,6 +335,17 @@ namespace {
 struct Rim {
     float cx, cy, a, up, down;
 };
+// The frying pan's rim in `scene`: the floor of the pan's picture lies 30 px inside its sides and
+// 25 inside its top; below, the lip of the front ends the floor in sight. False: no frying pan.
+bool panRim(engine::display::DisplayObject& scene, Rim& rim) {
+    auto* back = sight::find(scene, "frypan0000");
+    auto* front = sight::find(scene, "frypanF0000");
+    if (!back || !front) return false;
+    const engine::Rect b = sight::painted(*back), f = sight::painted(*front);
+    rim = {b.x + b.width / 2, b.y + b.height / 2, b.width / 2 - 30, b.height / 2 - 25,
+           f.bottom() - (b.y + b.height / 2)};
+    return true;
+}
 // How far (in stage px) any shown picture's paint under `o` reaches out of the rim.
 float outOfRim(engine::display::DisplayObject& o, const Rim& rim, std::string& which) {
     return farthest(
@@ -361,14 +373,8 @@ TEST_P(PastaRimTest, EveryPieceStaysInsideThePansRim) {
     wait(0.3);
     auto* layers = dynamic_cast<cook::kit::VesselLayers*>(now());
     ASSERT_TRUE(layers && layers->contents);
-    auto* back = sight::find(*now(), "frypan0000");
-    auto* front = sight::find(*now(), "frypanF0000");
-    ASSERT_TRUE(back && front);
-    // The floor of the pan's picture lies 30 px inside its sides and 25 inside its top; below,
-    // the lip of the front ends the floor in sight.
-    const engine::Rect b = sight::painted(*back), f = sight::painted(*front);
-    const Rim rim{b.x + b.width / 2, b.y + b.height / 2, b.width / 2 - 30, b.height / 2 - 25,
-                  f.bottom() - (b.y + b.height / 2)};
+    Rim rim{};
+    ASSERT_TRUE(panRim(*now(), rim));
     float worst = 0, turned = 0;
     std::string when;
     ASSERT_TRUE(until([&] {
@@ -389,6 +395,71 @@ TEST_P(PastaRimTest, EveryPieceStaysInsideThePansRim) {
 INSTANTIATE_TEST_SUITE_P(Menus, PastaRimTest, ::testing::Range(0, 6),
                          [](const ::testing::TestParamInfo<int>& i) {
                              return "menu" + std::to_string(i.param);
+                         });
+
+namespace {
+// How far (in stage px) the painted rectangle of any shown picture under `o` reaches out of the
+// rim: a bundle of sticks fills its picture to the corners, which an inscribed oval would miss.
+float cornersOutOfRim(engine::display::DisplayObject& o, const Rim& rim) {
+    if (!o.visible() || o.alpha() < 0.5f) return 0;
+    float out = 0;
+    if (auto* img = dynamic_cast<engine::display::Image*>(&o)) {
+        const auto& f = img->frame();
+        for (int k = 0; k <= 40; ++k) {
+            const float t = static_cast<float>(k % 10) / 10.f;
+            const float w = f.region.width, h = f.region.height;
+            const engine::Point edge[4] = {{t * w, 0}, {w, t * h}, {w - t * w, h}, {0, h - t * h}};
+            const engine::Point p = edge[std::min(k / 10, 3)];
+            const engine::Point g = img->localToGlobal({f.offsetX + p.x, f.offsetY + p.y});
+            const float dx = g.x - rim.cx, dy = g.y - rim.cy;
+            const float sc = std::hypot(dx / rim.a, dy / (dy < 0 ? rim.up : rim.down));
+            if (sc > 1) out = std::max(out, std::hypot(dx, dy) * (1 - 1 / sc));
+        }
+        return out;
+    }
+    if (auto* c = dynamic_cast<engine::display::DisplayObjectContainer*>(&o))
+        for (int i = 0; i < c->numChildren(); ++i)
+            out = std::max(out, cornersOutOfRim(*c->getChildAt(i), rim));
+    return out;
+}
+}  // namespace
+
+struct Fries {
+    int shop, menu;
+    const char* step;
+};
+class FriesRimTest : public SightFixture, public ::testing::WithParamInterface<Fries> {};
+
+// The potato sticks fried in a frying pan lie on the pan's floor at every frame from their drop
+// to their lifting out, none across its front rim, its back or its sides.
+TEST_P(FriesRimTest, EveryBundleStaysInsideThePansRim) {
+    const auto [shop, menu, step] = GetParam();
+    cookDish(shop, menu, {step});
+    play();
+    ASSERT_TRUE(until([&] { return running(step) && nowAct() == "addMat"; })) << playerResult;
+    auto* pan = dynamic_cast<cook::kit::PanRoastStep*>(now());
+    ASSERT_TRUE(pan && pan->roastMat);
+    Rim rim{};
+    ASSERT_TRUE(panRim(*now(), rim));
+    float worst = 0;
+    int frying = 0;
+    ASSERT_TRUE(until([&] {
+        const auto& pieces = pan->roastMat->pieces;
+        if (pieces.size() == 3) ++frying;
+        for (auto* p : pieces) worst = std::max(worst, cornersOutOfRim(*p, rim));
+        return !running(step) || nowAct() == "removeMat";
+    })) << playerResult;
+    EXPECT_GT(frying, 300) << "the three bundles were in the pan for " << frying << " frames";
+    EXPECT_LE(worst, 1.f) << step << " menu " << menu << ": the sticks reach " << worst
+                          << " px out of the pan's rim";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pans, FriesRimTest,
+                         ::testing::Values(Fries{4, 0, "E_9"}, Fries{4, 5, "E_9"},
+                                           Fries{7, 0, "H_6"}),
+                         [](const ::testing::TestParamInfo<Fries>& i) {
+                             return std::string(i.param.step) + "_menu" +
+                                    std::to_string(i.param.menu);
                          });
 
 }  // namespace game::testing

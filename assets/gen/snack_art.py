@@ -145,15 +145,17 @@ A.clip("potWater", (260, 96), [liquid([0, 0, 260, 96], "water", 0.45), liquid([0
 A.add("panOil0000", (270, 120), liquid([0, 0, 270, 120], "oil", 0.4))
 A.clip("panFMat0", GRAB, [padded(shrimp([10, 4, 100, 72], "#f8e0a0") + [lay("ellipse", [10, 10, 100, 60], alpha("batter", 0.5))], (120, 80), GRAB),
                          padded(shrimp([10, 4, 100, 72], "#e0a040") + dots([20, 14, 80, 50], "#f8d080", 8, 8, 5), (120, 80), GRAB)])
-# The basket is seen deep into its opening (down to y 118 of its frame, just under the front's
-# top at 490 on the stage), so the food steamed at (240,460) lies on its slatted floor, inside.
-A.add("steamB0000", (300, 180), steamer([0, 20, 300, 160]) + [lay("ellipse", [10, 0, 280, 118], darker("bamboo", 0.7), darker("bamboo"), 3)]
-      + [line((40 + 44 * k, 44 + 4 * (k % 2)), (40 + 44 * k, 92 - 4 * (k % 2)), darker("bamboo", 0.6), 3) for k in range(6)])
+# The basket is seen into its opening, whose rim lies where its lid rests (centred at (240,463)):
+# the opening runs from y 409 down behind the front's top (490), so the sundae steamed at
+# (240,460) lies on its slatted floor, inside, and the shut lid covers the whole of it.
+A.add("steamB0000", (300, 180), steamer([0, 50, 300, 130]) + [lay("ellipse", [10, 38, 280, 112], darker("bamboo", 0.5), darker("bamboo"), 3)]
+      + [line((40 + 44 * k, 64 + 4 * (k % 2)), (40 + 44 * k, 122 - 4 * (k % 2)), darker("bamboo", 0.4), 3) for k in range(6)])
 A.add("steamF0000", (300, 80), steamer([0, 0, 300, 80]))
-# The lid: a domed bamboo cover with its knob.
-A.add("steamC0000", (310, 130), shaded("ellipse", [5, 30, 300, 96], "bamboo", 3)
-      + [line((30 + 50 * k, 50), (30 + 50 * k, 110), darker("bamboo", 0.8), 3) for k in range(6)]
-      + shaded("roundrect", [130, 8, 50, 30], darker("bamboo", 0.8), 3, radius=10))
+# The lid: a domed bamboo cover with its knob, painted from just under its frame's top, so that
+# dropping in from 100 px above its rest it stays under the progress bar.
+A.add("steamC0000", (310, 130), shaded("ellipse", [3, 10, 304, 114], "bamboo", 3)
+      + [line((30 + 50 * k, 32), (30 + 50 * k, 104), darker("bamboo", 0.8), 3) for k in range(6)]
+      + shaded("roundrect", [130, 8, 50, 24], darker("bamboo", 0.8), 3, radius=10), trim=True)
 A.clip("steamMat0", (160, 170), [padded(sundae([6, 10, 148, 50], "#6a3848"), (160, 70), (160, 170)),
                                  padded(sundae([6, 10, 148, 50], "#3a1c28") + [highlight([20, 14, 50, 10], "#8a5868")], (160, 70), (160, 170))], trim=True)
 

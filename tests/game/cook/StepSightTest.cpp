@@ -569,16 +569,26 @@ TEST_P(PotOpeningTest, TheContentsShowInThePotsOpening) {
 
 // Shut, the lid hides the whole opening, and dropping on or lifting off it stays under the
 // progress bar.
-class PotLidTest : public SightFixture, public ::testing::WithParamInterface<PotStep> {};
+namespace {
+struct LidStep {
+    PotStep pot;
+    bool shopAtlas;  // the vessel's pictures are the shop's own, not the tools'
+    const char *back, *lid, *front;
+    const char* shut;  // the action that runs with the lid on
+};
+}  // namespace
+
+class PotLidTest : public SightFixture, public ::testing::WithParamInterface<LidStep> {};
 
 TEST_P(PotLidTest, TheShutLidCoversTheOpening) {
-    const PotStep& c = GetParam();
+    const LidStep& l = GetParam();
+    const PotStep& c = l.pot;
     const std::string name = c.steps.front();
     cookDish(c.shop, c.menu, c.steps);
-    auto toolR = Assets::getAtlasToolR();
-    const FramePixels back(*toolR, toolR->getFrame("potB0000"));
-    const FramePixels lidPx(*toolR, toolR->getFrame("potC0000"));
-    const FramePixels front(*toolR, toolR->getFrame("potF0000"));
+    auto atlas = l.shopAtlas ? Assets::getAtlasCook(c.shop) : Assets::getAtlasToolR();
+    const FramePixels back(*atlas, atlas->getFrame(l.back));
+    const FramePixels lidPx(*atlas, atlas->getFrame(l.lid));
+    const FramePixels front(*atlas, atlas->getFrame(l.front));
     std::vector<float> wall;
     front.each([&](engine::Point, uint32_t p) {
         if (opaque(p)) wall.push_back(lightness(p));
@@ -589,14 +599,14 @@ TEST_P(PotLidTest, TheShutLidCoversTheOpening) {
     float highest = 1e9f;
     ASSERT_TRUE(until([&] {
         if (running(name) && (nowAct() == "close" || nowAct() == "open")) {
-            auto* lid = sight::find(*now(), "potC0000");
+            auto* lid = sight::find(*now(), l.lid);
             if (lid && lid->alpha() > 0.05f) highest = std::min(highest, sight::painted(*lid).y);
         }
-        return running(name) && nowAct() == "boiling";
+        return running(name) && nowAct() == l.shut;
     })) << playerResult;
     wait(0.5);
-    auto* b = sight::find(*now(), "potB0000");
-    auto* lid = sight::find(*now(), "potC0000");
+    auto* b = sight::find(*now(), l.back);
+    auto* lid = sight::find(*now(), l.lid);
     ASSERT_TRUE(b && lid);
     int inside = 0, bare = 0;
     back.each([&](engine::Point p, uint32_t rgba) {
@@ -612,14 +622,18 @@ TEST_P(PotLidTest, TheShutLidCoversTheOpening) {
     auto* barBg = sight::find(*bar, "progressBg0000");
     ASSERT_TRUE(barBg);
     EXPECT_LT(highest, 1e9f) << name << ": the lid never dropped on";
-    EXPECT_GE(highest, sight::painted(*barBg).bottom()) << name << ": the lid crosses the bar";
+    EXPECT_GE(highest, sight::painted(*barBg).bottom())
+        << name << ": the lid crosses the bar, at y " << highest;
 }
 
-INSTANTIATE_TEST_SUITE_P(Pots, PotLidTest,
-                         ::testing::Values(PotStep{5, 3, {"F_4"}}, PotStep{7, 1, {"H_7"}}),
-                         [](const ::testing::TestParamInfo<PotStep>& i) {
-                             return i.param.steps.front();
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Pots, PotLidTest,
+    ::testing::Values(
+        LidStep{{5, 3, {"F_4"}}, false, "potB0000", "potC0000", "potF0000", "boiling"},
+        LidStep{{7, 1, {"H_7"}}, false, "potB0000", "potC0000", "potF0000", "boiling"},
+        // the sundae's steamer basket
+        LidStep{{5, 2, {"F_8"}}, true, "steamB0000", "steamC0000", "steamF0000", "roast"}),
+    [](const ::testing::TestParamInfo<LidStep>& i) { return i.param.pot.steps.front(); });
 
 INSTANTIATE_TEST_SUITE_P(Pots, PotOpeningTest, ::testing::ValuesIn(POT_STEPS),
                          [](const ::testing::TestParamInfo<PotStep>& i) {

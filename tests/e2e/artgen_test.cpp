@@ -776,6 +776,24 @@ TEST(ArtManifests, TheTteokbokkiCarriesItsGreenOnionAndBothEggHalves) {
     }
 }
 
+// The toast is plated as the toaster browned it: both slices on the plate are the toasted
+// slice's crust, crumb and grill lines, not the pale bread it started as.
+TEST(ArtManifests, TheToastPlatedIsTheSliceTheToasterBrowned) {
+    const auto f = manifest("cook0");
+    const auto toasted = fills(frameOf(f, "loafBread0002")),
+               plated = fills(frameOf(f, "bread0000"));
+    for (const auto& c : toasted) EXPECT_TRUE(plated.count(c)) << "the plated slice lacks " << c;
+    for (const auto& c : fills(frameOf(f, "loafBread0000")))
+        EXPECT_FALSE(plated.count(c)) << "the plated slice keeps the raw bread's " << c;
+}
+
+// The egg laid on the bacon-egg toast is the egg its pan fried: the same round white and yolk.
+TEST(ArtManifests, TheToastsEggIsTheEggThePanFried) {
+    const auto f = manifest("cook0");
+    const auto fried = fills(frameOf(f, "roastMat10001")), laid = fills(frameOf(f, "mat0001"));
+    for (const auto& c : fried) EXPECT_TRUE(laid.count(c)) << "the toast's egg lacks " << c;
+}
+
 // The green salad its bowl made is the one every cutlet plate serves: the salad item and each
 // plate's salad carry the lettuce, the cucumber, the tomato and the mayonnaise of the bowl's
 // layers; and the tomato goes into the bowl as the halves its board cut.

@@ -319,10 +319,11 @@ for n in range(4):
     for k in range(n):
         ls += path(CRACKS[k], "#806040", 3)
     A.add("egg%04d" % n, (110, 140), ls)
-A.add("pEgg0000", (150, 120), [poly(ellipse_points([0, 10, 72, 100])[:15] + [(56, 40), (40, 52), (24, 40)], "#fff4e0", "#806040", 3),
-                               poly(ellipse_points([78, 10, 72, 100])[:15] + [(134, 40), (118, 52), (102, 40)], "#fff4e0", "#806040", 3)]
-      + [lay("ellipse", [4, 56, 64, 44], alpha("eggWhite", 0.9), "#d8d0b8", 2), lay("circle", [20, 58, 32, 32], "yolk", darker("yolk"), 2),
-         lay("ellipse", [82, 56, 64, 44], alpha("eggWhite", 0.9), "#d8d0b8", 2), lay("circle", [98, 58, 32, 32], "yolk", darker("yolk"), 2)])
+# The boiled egg cut in two: each half peeled white, rounded all round, its yolk in the cut face.
+A.add("pEgg0000", (150, 120), sum(([lay("ellipse", [4 + 76 * k, 12, 66, 96], "eggWhite", "#b8a888", 3, fill2="#eee6d6"),
+                                    lay("ellipse", [12 + 76 * k, 24, 50, 72], "#fff8ec", "#e8dcc4", 2),
+                                    lay("circle", [21 + 76 * k, 44, 32, 32], "yolk", darker("yolk"), 2),
+                                    highlight([27 + 76 * k, 50, 10, 7], "yolk")] for k in range(2)), []))
 # The pea pod: closed, opened with six peas, one fewer with each tap.
 A.add("pea0000", (200, 80), [poly([(4, 40), (30, 14), (170, 10), (196, 30), (170, 64), (30, 68)], "pea", darker("pea"), 3, fill2=shade("pea")),
                              line((20, 40), (180, 34), alpha(lighter("pea", 0.5), 0.8), 3), line((196, 30), (200, 18), "#5a8a30", 3)])

@@ -124,7 +124,8 @@ HEAPS = {"bowlCorn0000": pieces([20, 10, 200, 90], "corn", 24, 16, 4, "ellipse")
 S = (240, 200)
 A.add("bowlLettuce0000", S, sum((leaf([10 + 42 * k, 4 + 16 * (k % 2), 72, 58], "lettuce") for k in range(5)), []), trim=True)
 A.add("bowlCucumber0000", S, sum((fruit_half([36 + 40 * k, 22 + 14 * (k % 2), 40, 40], "cucumber", "#e0f0c0", core="#c8e0a0") for k in range(4)), []), trim=True)
-A.add("bowlTomato0000", S, sum((round_fruit([44 + 40 * k, 34 + 10 * ((k + 1) % 2), 38, 38], "tomato", calyx="leaf") for k in range(4)), []), trim=True)
+# The tomato goes in as the two halves the board cut it into.
+A.add("bowlTomato0000", S, sum((fruit_half([62 + 64 * k, 26 + 8 * k, 50, 52], "tomato", "#f86050", seeds="#fff0a0", ring=0.1) for k in range(2)), []), trim=True)
 
 
 def bowl_item(art):
@@ -188,7 +189,13 @@ A.add("dish0000", (400, 280), plate([0, 0, 400, 280]))
 SAUCE = ["#7a3a18", "curry", "#f8f0d8", "#c84020"]
 A.clip("ladle", (100, 240), [ladle([0, 0, 100, 240], "steel", s) for s in SAUCE[:3]] + [ladle([0, 0, 100, 240], "steel")])
 CUT = lambda m, box: fried(m, box) + [line((box[0] + box[2] * k / 4, box[1] + 4), (box[0] + box[2] * k / 4 - 6, box[1] + box[3] - 4), "#8a4a10", 3) for k in (1, 2, 3)]
-SALAD = sum((leaf([10 + 30 * k, 10 + 10 * (k % 2), 60, 50], "cabbage") for k in range(3)), [])
+# The green salad its bowl made, served: the lettuce, the cucumber rounds and the tomato halves
+# the board cut, with the squeezed mayonnaise over them.
+SALAD_MAYO = [(x, 40 + 7 * math.sin((x - 40) / 7.0)) for x in range(40, 141, 5)]
+SALAD = (sum((leaf([4 + 52 * k, 4 + 10 * (k % 2), 76, 60], "lettuce") for k in range(3)), [])
+         + sum((fruit_half([22 + 46 * k, 46 + 6 * (k % 2), 32, 32], "cucumber", "#e0f0c0", core="#c8e0a0") for k in range(3)), [])
+         + sum((fruit_half([56 + 58 * k, 14 + 8 * k, 40, 42], "tomato", "#f86050", seeds="#fff0a0", ring=0.1) for k in range(2)), [])
+         + path(SALAD_MAYO, darker("#fffff0", 0.8), 7) + path(SALAD_MAYO, "#fffff0", 4))
 # The pork cutlet's potato sticks, fried golden in the pan.
 FRIED_STICKS = sum((potato_stick((14 + 26 * k, 14 + 8 * (k % 2)), (44 + 24 * k, 80 - 6 * (k % 3)), 18, "potatoFried") for k in range(6)), [])
 

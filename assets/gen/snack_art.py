@@ -85,23 +85,60 @@ A.add("widePotSauce0000", (360, 110), liquid([20, 5, 320, 80], "gochujang", 0.35
       + [lay("ellipse", [20, 5, 320, 80], "none", darker("gochujang", 0.8), 4)], trim=True)
 A.add("widePotWaterMix0000", (360, 110), liquid([20, 5, 320, 80], "#d8401e", 0.3)
       + [lay("ellipse", [20, 5, 320, 80], "none", "#b8300e", 5)], trim=True)
-WIDE = [lambda b: sum((tteok([b[0] + 12 + 60 * (k % 4), b[1] + 8 + 30 * (k // 4), 56, 22]) for k in range(8)), []),
-        lambda b: sum((fish_cake([b[0] + 20 + 70 * (k % 3), b[1] + 10 + 30 * (k // 3), 62, 26]) for k in range(6)), []),
-        lambda b: pieces(b, "cabbage", 6, 40, 7) + pieces(b, "leek", 5, 30, 8),
-        lambda b: sum((shaded("ellipse", [b[0] + 40 + 80 * k, b[1] + 20, 56, 48], "#fff8f0") + [lay("ellipse", [b[0] + 56 + 80 * k, b[1] + 34, 24, 20], "yolk")] for k in range(3)), [])]
+# The four foods the board cut, in its order (rice cake, fish cake, onion, green onion), each
+# drawn in a box of its own (130 x 40) and laid in its own quarter of the broth, so every one
+# reads where it lands; the pot's four layers share the contents' centre.
+def pot_tteok():
+    return sum((tteok([2 + 44 * (k % 3) + 20 * (k // 3), 2 + 20 * (k // 3), 38, 15]) for k in range(5)), [])
+
+
+def pot_fish_cake():
+    out = []
+    for k in range(5):
+        x, y = 2 + 44 * (k % 3) + 20 * (k // 3), 1 + 17 * (k // 3)
+        out += shaded("roundrect", [x, y, 36, 22], "fishCake", 2, radius=7)
+        out += dots([x + 5, y + 5, 26, 12], darker("fishCake", 0.85), 3, 3, 11 + k, oval=False)
+    return out
+
+
+def pot_onion():
+    out = []
+    for k in range(6):
+        x, y = 4 + 40 * (k % 3) + 14 * (k // 3), 2 + 18 * (k // 3)
+        out += [poly([(x, y + 18), (x + 6, y + 2), (x + 26, y), (x + 30, y + 16)], "#f4ecd8", "#b0a080", 2),
+                line((x + 7, y + 11), (x + 25, y + 8), "#d8c8a8", 2)]
+    return out
+
+
+def pot_leek():
+    out = []
+    for k in range(8):
+        x, y = 4 + 30 * (k % 4) + 12 * (k // 4), 1 + 18 * (k // 4)
+        skin, flesh = ("leek", "#c8ec9c") if k % 3 != 2 else ("#e8f4d0", "#f8fcf0")
+        out += slice_disc([x, y, 21, 20], skin, flesh, ring=0.16)
+    return out
+
+
+WIDE = [pot_tteok, pot_fish_cake, pot_onion, pot_leek]
+# Where each lies in its 320 x 100 layer (its stage place less (80,415)): the rice cakes back
+# left, the fish cakes back right, the onion front left, the green onion front right, all within
+# the broth's seen oval.
+WIDE_AT = [(36, 6), (160, 6), (50, 38), (160, 38)]
 for i, art in enumerate(WIDE):
-    A.clip("widePotMat%d" % i, (150, 124), [padded(plate([0, 40, 150, 70]) + fit(art([0, 0, 280, 90]), [0, 0, 280, 90], [10, 10, 130, 70]), (150, 110), (150, 124))])
-    A.add("widePotMMat%d0000" % i, (300, 100), fit(art([0, 0, 280, 90]), [0, 0, 280, 90], [40, 4, 220, 72]), trim=True)
+    A.clip("widePotMat%d" % i, (150, 124), [padded(plate([0, 40, 150, 70]) + fit(art(), [0, 0, 130, 40], [10, 10, 130, 70]), (150, 110), (150, 124))])
+    A.add("widePotMMat%d0000" % i, (320, 100), move(art(), WIDE_AT[i][0], WIDE_AT[i][1], 1), trim=True)
 # The egg and the leek are each one picture: the drag item and what lies in the pot.
 A.clip("potMat2", GRAB, [padded(plate([0, 40, 150, 70]) + sum((fish_cake([20 + 40 * (k % 3), 16 + 26 * (k // 3), 46, 26]) for k in range(6)), []), (150, 110), GRAB)])
-A.add("potMat00000", GRAB, padded(shaded("ellipse", [10, 6, 100, 58], "#fff8f0") + [lay("ellipse", [44, 20, 32, 28], "yolk", darker("yolk"), 2)], (120, 70), GRAB))
+# The egg goes in whole, in its shell (the board peels and halves it after the boil).
+A.add("potMat00000", GRAB, padded([lay("ellipse", [8, 4, 104, 62], "#fff4e0", "#a89070", 3, fill2="#eadcc0"),
+                                   highlight([26, 12, 34, 14], "#fff4e0")], (120, 70), GRAB))
 A.add("potMat10000", (200, 170), padded(pieces([0, 0, 200, 80], "leek", 10, 24, 9), (200, 80), (200, 170)))
 # The skewers' picture is centred 75 px above the pot's contents (at 380 on the stage), so the
 # fish cakes are drawn in its lower part, where they float in the opening (y 420..478).
 A.add("potOden0000", (240, 210), sum((fish_cake([20 + 50 * (k % 4), 145 + 30 * (k // 4), 46, 28]) for k in range(8)), []), trim=True)
 A.add("potSalt0000", (120, 50), sprinkle([6, 6, 108, 40], "#ffffff", 14, 6, 33))
-# The broth is thin enough that the fish cakes simmering under it read through.
-A.clip("potWater", (260, 96), [liquid([0, 0, 260, 96], "water", 0.8), liquid([0, 0, 260, 96], "broth", 0.7)])
+# The water and the broth are thin enough that the egg and the fish cakes under them read through.
+A.clip("potWater", (260, 96), [liquid([0, 0, 260, 96], "water", 0.45), liquid([0, 0, 260, 96], "broth", 0.7)])
 
 # ---- F_7: frying; F_8: the steamer ---------------------------------------------------------
 # The fryer's oil: thin, so the piece frying under its surface reads as itself.
@@ -143,11 +180,11 @@ A.add("stickOden10000", (120, 200), folded([0, 0, 120, 200], "#f8d8a8"))
 # ---- plating -------------------------------------------------------------------------------
 A.add("dish0000", (400, 260), plate([0, 0, 400, 260]))
 # What went into the wide pot, served: rice cakes and fish cakes in the red sauce, with the
-# cabbage and the green onion the board cut.
+# onion and the green onion the board cut.
 A.add("dishTteokbokki0000", (300, 180), liquid([10, 20, 280, 150], "gochujang")
-      + pieces([40, 40, 220, 100], "cabbage", 5, 30, 7)
       + sum((tteok([40 + 56 * (k % 4), 50 + 34 * (k // 4), 52, 22], "tteok", "gochujang") for k in range(8)), [])
       + sum((fish_cake([60 + 80 * k, 110, 60, 26]) for k in range(2)), [])
+      + move(pot_onion(), 84, 126, 1.0)
       + sum((slice_disc([30 + 38 * k, 36 + 62 * (k % 2) + 8 * (k % 3), 24, 24], "leek", "#c8ec9c", ring=0.16) for k in range(7)), []))
 A.add("dishFriedFood0000", (300, 180), sum((shrimp([20 + 86 * k, 30, 90, 70], "#e0a040") for k in range(3)), [])
       + cutlet([40, 100, 100, 56], "#e0a040") + laver_roll([160, 104, 110, 50]))
@@ -166,8 +203,10 @@ A.clip("dishMat1", (140, 120), [padded(leaf([4, 4, 72, 62], "parsley"), (80, 70)
 # The soup bowl of the fish-cake skewers: its broth inside, the skewers stand between back and front.
 A.add("bowlB0000", (380, 170), bowl_back([0, 0, 380, 170], "#e8e0d0") + liquid([30, 40, 320, 110], "broth", 0.9))
 A.add("bowlF0000", (390, 130), bowl_front([0, 0, 390, 130], "#e8e0d0", band="#b03020"))
+# Each skewer is painted from 30 px under its frame's top: the first drops in from 100 px above
+# its place (270,400), where a taller one stood on the progress bar.
 for k in range(5):
-    A.add("bowlOdeng%d0000" % k, (90, 130), folded([0, 0, 90, 130], ["fishCake", "#f8d8a8", "fishCake", "#e8b880", "#f8d8a8"][k])
-          + stick((45, 0), (45, 20), "wood", 5))
+    A.add("bowlOdeng%d0000" % k, (90, 130), folded([0, 44, 90, 86], ["fishCake", "#f8d8a8", "fishCake", "#e8b880", "#f8d8a8"][k])
+          + stick((45, 30), (45, 48), "wood", 5))
 
 A.write()

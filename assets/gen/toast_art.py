@@ -89,9 +89,14 @@ frames.append(frame("loafBread0000", B, slice_(*B, "#d8a060", "#fff4dc")))
 frames.append(frame("loafBread0001", B, slice_(*B, "#e0b040", "#ffe070",
                                                [ell([40, 60, 40, 24], "#fff0a0", "none"),
                                                 ell([95, 100, 36, 20], "#fff0a0", "none")])))
-frames.append(frame("loafBread0002", B, slice_(*B, "#8a4a18", "#d89848",
-                                               [{"shape": "line", "from": [40, 70], "to": [130, 70], "width": 5, "fill": "#a06020"},
-                                                {"shape": "line", "from": [40, 110], "to": [130, 110], "width": 5, "fill": "#a06020"}])))
+TOASTED = ("#8a4a18", "#d89848")
+
+
+def grill_lines(w):
+    return [{"shape": "line", "from": [40 + (w - 170) // 2, y], "to": [130 + (w - 170) // 2, y], "width": 5, "fill": "#a06020"} for y in (70, 110)]
+
+
+frames.append(frame("loafBread0002", B, slice_(*B, *TOASTED, grill_lines(B[0]))))
 # The dip mask: the slice shows whole, sinks (its lower part under the egg), comes up again.
 N = 54
 for i in range(N):
@@ -188,7 +193,8 @@ frames.append(frame("bowlTunaMix0000", (240, 200),
                     + [K.line((56 + 28 * k, 28 + 10 * (k % 3)), (76 + 28 * k, 40 + 8 * (k % 2)), "#fffcf4", 6) for k in range(5)], trim=True))
 # The plate and the slices of the plating.
 frames.append(frame("dish0000", (320, 220), [ell([0, 0, 320, 220], "#ffffff", "#a0a8b0", 4), ell([30, 22, 260, 176], "#f0f4f8", "#d0d8e0")]))
-frames.append(frame("bread0000", (180, 170), slice_(180, 170, "#b06828", "#f0c070")))
+# The slices the toaster browned, grill lines and all.
+frames.append(frame("bread0000", (180, 170), slice_(180, 170, *TOASTED, grill_lines(180))))
 # The toppings (the piece dropped on the toast) and their cards: each drawn as the food, the
 # card showing the same drawing, so the player finds on the toast what the card promised.
 
@@ -227,12 +233,18 @@ def _cheese_cubes(b):
     return out
 
 
+def _pan_egg(b):
+    """The egg as the pan fried it: a round white with its yolk in the middle."""
+    x, y, w, h = b
+    return [ell([x, y, w, h], "#fffaf0", "#c89040", 4), ell([x + w * 0.33, y + h * 0.33, w * 0.34, h * 0.33], "#ff9810", "#c06000")]
+
+
 # The menu's own fillings lie on the toast side by side: the egg between the bacon strips, the
 # cheese between the sausage slices, each small enough to leave the other in sight. What a board
 # step made of a filling is what lies on the toast.
 TOP = [
     ("bacon", lambda b: K.bacon_strip(K._inset(b, 0.04), "#c85040", "#f8d8c0"), (90, 50)),
-    ("egg", lambda b: K.fried_egg(K._inset(b, 0.03)), (84, 84)),
+    ("egg", lambda b: _pan_egg(K._inset(b, 0.03)), (84, 84)),
     ("shrimp", _tailless_shrimp, (70, 60)),
     ("sausage", _sausage_slices, (80, 70)),
     ("cheese", _cheese_cubes, (84, 78)),

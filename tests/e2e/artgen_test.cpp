@@ -823,6 +823,77 @@ TEST(ArtManifests, TheTteokbokkiCarriesItsGreenOnionAndBothEggHalves) {
     }
 }
 
+// The toast is plated as the toaster browned it: both slices on the plate are the toasted
+// slice's crust, crumb and grill lines, not the pale bread it started as.
+TEST(ArtManifests, TheToastPlatedIsTheSliceTheToasterBrowned) {
+    const auto f = manifest("cook0");
+    const auto toasted = fills(frameOf(f, "loafBread0002")),
+               plated = fills(frameOf(f, "bread0000"));
+    for (const auto& c : toasted) EXPECT_TRUE(plated.count(c)) << "the plated slice lacks " << c;
+    for (const auto& c : fills(frameOf(f, "loafBread0000")))
+        EXPECT_FALSE(plated.count(c)) << "the plated slice keeps the raw bread's " << c;
+}
+
+// The egg laid on the bacon-egg toast is the egg its pan fried: the same round white and yolk.
+TEST(ArtManifests, TheToastsEggIsTheEggThePanFried) {
+    const auto f = manifest("cook0");
+    const auto fried = fills(frameOf(f, "roastMat10001")), laid = fills(frameOf(f, "mat0001"));
+    for (const auto& c : fried) EXPECT_TRUE(laid.count(c)) << "the toast's egg lacks " << c;
+}
+
+// The green salad its bowl made is the one every cutlet plate serves: the salad item and each
+// plate's salad carry the lettuce, the cucumber, the tomato and the mayonnaise of the bowl's
+// layers; and the tomato goes into the bowl as the halves its board cut.
+TEST(ArtManifests, EveryCutletPlateServesTheBowlsGreenSalad) {
+    const auto cut = manifest("cut"), f = manifest("cook7");
+    const std::string lettuce = firstFill(frameOf(f, "bowlLettuce0000")),
+                      cucumber = firstFill(frameOf(f, "bowlCucumber0000")),
+                      tomato = firstFill(frameOf(f, "bowlTomato0000"));
+    const auto mayo = fills(frameOf(f, "bowlMayo0000"));
+    const auto flesh = fills(frameOf(cut, "tomatoS0001"));
+    bool halves = false;
+    for (const auto& c : fills(frameOf(f, "bowlTomato0000")))
+        halves = halves || (c != tomato && flesh.count(c) > 0);
+    EXPECT_TRUE(halves) << "the bowl's tomato shows no cut face of the board's halves";
+    for (const char* name :
+         {"dishMat10000", "dishMat1_20000", "dishMat2_20000", "dishMat3_20000", "dishMat4_20000"}) {
+        const auto has = fills(frameOf(f, name));
+        for (const auto& c : {lettuce, cucumber, tomato})
+            EXPECT_TRUE(has.count(c)) << name << " lacks " << c;
+        bool mayonnaise = false;
+        for (const auto& c : mayo) mayonnaise = mayonnaise || has.count(c) > 0;
+        EXPECT_TRUE(mayonnaise) << name << " lacks the mayonnaise";
+    }
+}
+
+// The wide pot of the tteokbokki takes, one by one, the four foods its board cut: each of its
+// four layers is that food (the board piece's own colour, no boiled egg, which comes only
+// later), and each lies in a part of the pot of its own, so none is hidden under the others.
+// The layers share one centre, the pot's contents at (240,465).
+TEST(ArtManifests, TheWidePotHoldsEachFoodTheBoardCutInAPlaceOfItsOwn) {
+    const auto cut = manifest("cut"), snack = manifest("cook5");
+    const char* board[] = {"pTteok00000", "pFishCake0000", "pOnion0000", "pLeek10000"};
+    const std::string yolk = "#ffb820";
+    std::vector<Box> at;
+    for (int i = 0; i < 4; ++i) {
+        const std::string name = "widePotMMat" + std::to_string(i) + "0000";
+        const auto& layer = frameOf(snack, name);
+        const auto has = fills(layer);
+        EXPECT_TRUE(has.count(firstFill(frameOf(cut, board[i])))) << name << " is not " << board[i];
+        EXPECT_FALSE(has.count(yolk)) << name << " holds a yolk";
+        at.push_back(drawnAt(layer, 240, 465));
+        ASSERT_FALSE(at.back().empty()) << name;
+    }
+    for (size_t a = 0; a < at.size(); ++a)
+        for (size_t b = a + 1; b < at.size(); ++b) {
+            const double w = std::min(at[a].r, at[b].r) - std::max(at[a].l, at[b].l);
+            const double h = std::min(at[a].b, at[b].b) - std::max(at[a].t, at[b].t);
+            const double over = w > 0 && h > 0 ? w * h : 0;
+            EXPECT_LE(over, 0.2 * std::min(at[a].area(), at[b].area()))
+                << "layers " << a << " and " << b << " lie over each other";
+        }
+}
+
 // The plated slice is a slice of the pie the player baked, finished and cut: its top is what
 // the pie's top shows in its middle (the open filling, or the closed crust), the apple pie's
 // lattice strips run over it, and what was laid on the pie lies on the slice.

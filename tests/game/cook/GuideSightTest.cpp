@@ -170,10 +170,12 @@ struct Through {
 const std::vector<const char*> RICE_CAKES = {"widePotMMat00000", "widePotMMat10000",
                                              "widePotMMat20000", "widePotMMat30000"};
 const Through THROUGH[] = {
-    // the rice cakes, fish cakes, cabbage and eggs under the red sauce, then under the stirred
+    // the rice cakes, fish cakes, onion and green onion under the red sauce, then under the stirred
     // sauce over it
     {{5, 0}, "F_3", "sauce", RICE_CAKES, {"widePotSauce0000"}},
     {{5, 0}, "F_3", "waterMix", RICE_CAKES, {"widePotSauce0000", "widePotWaterMix0000"}},
+    // the egg boiled in its water
+    {{5, 0}, "F_4", "addMat", {"potMat00000"}, {"potWater0000"}},
 };
 
 // Of the contrast a piece makes in the frame, the share at least that it keeps with what lies
@@ -290,6 +292,12 @@ struct Kept {
     std::vector<const char*> pieces;
 };
 const Kept KEPT[] = {
+    // the tteokbokki's rice cakes, fish cakes, onion and green onion as the sauce comes, each
+    // where it was dropped into the broth
+    {{5, 0},
+     "F_3",
+     "addMat",
+     {"widePotMMat00000", "widePotMMat10000", "widePotMMat20000", "widePotMMat30000"}},
     // the sweet and sour sauce's carrot, cucumber, pineapple and onion, once the second stir has
     // brought in the finished sauce over them
     {{10, 2},

@@ -25,13 +25,13 @@ namespace {
 // hides a mended step.
 const std::map<std::string, std::string> KNOWN_LOOK_FAULTS = {
     // Seen in the frame after the action, where the next has just begun: the top slice starts its
-    // fall 200 px above its place, at y 280 on the bar, and the first fish cake 100 px above
-    // (270,400), as they are given.
+    // fall 200 px above its place, centred at y 280 on the bar itself, as it is given.
     {"A_11 menu: cover", "0:0 0:1 0:2 0:3 0:4 0:5"},
-    // The dipped piece has just sunk out of its window when the drop's action ends, and comes
-    // back up from then (SnackStepTest watches each dip).
+    // The dipped piece has just sunk out of its window when the drop's action ends (its sink
+    // takes 0.3 s, the next action comes 0.5 s after the drop, as it comes back up), and shows
+    // again from then (SnackStepTest watches each dip): the batter and the egg keep it out of
+    // sight in the one frame looked at.
     {"F_2 addMat: contents", "5:1"},
-    {"F_6 -: cover", "5:3"},
     {"H_3 addMat: contents", "7:0 7:1 7:2 7:3"},
     // The washed bowl leaves for (70,350) with its fruit, which lies up to 82 px above the bowl's
     // middle: over the bar's lower half until it has faded.

@@ -263,4 +263,30 @@ TEST_F(CutPictureTest, APickedSprigLeavesOnlyItsBerriesOnTheBoard) {
     EXPECT_EQ(other, 0) << "pixels of something else than berries";
 }
 
+// The boiled egg the board cuts falls in two rounded halves: every row of each half's paint is
+// one run, so no corner stands up from it as a point (two points with a notch between them
+// read as a bow).
+TEST_F(CutPictureTest, TheCutEggsHalvesAreRoundWithoutPoints) {
+    auto atlas = Assets::getAtlasCut();
+    const auto& f = atlas->getFrame("pEgg0000");
+    const int w = static_cast<int>(f.width()), h = static_cast<int>(f.height());
+    pixels::FramePixels px(*atlas, f);
+    for (int half = 0; half < 2; ++half) {
+        const int x0 = half * w / 2, x1 = x0 + w / 2;
+        int rows = 0;
+        for (int y = 0; y < h; ++y) {
+            int runs = 0;
+            bool in = false;
+            for (int x = x0; x < x1; ++x) {
+                const bool on = px.alphaAt({static_cast<float>(x), static_cast<float>(y)}) > 128;
+                if (on && !in) ++runs;
+                in = on;
+            }
+            if (runs > 0) ++rows;
+            EXPECT_LE(runs, 1) << "half " << half << " row " << y;
+        }
+        EXPECT_GT(rows, h / 2) << "half " << half;
+    }
+}
+
 }  // namespace game::testing

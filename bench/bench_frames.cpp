@@ -22,7 +22,11 @@
 //   the frames in which none did, against the median; longest_cpu_wait_ms is the longest
 //   frame's wait), with the frame that pays the reward, the one that enters
 //   cooking and the first step's named, and the longest of the frames that set up a step
-//   (step_setup_ms, goal at most 4 x the median).
+//   (step_setup_ms, goal at most 4 x the median). On GL the same figures of the frame's own
+//   thread alone (thread_median_ms, thread_longest_ms, thread_back_ms, thread_enter_ms,
+//   thread_over_4x), which the driver's threads and a busy machine do not move; the label names
+//   every frame past 4 times the median in either (number, times, screen, what it did).
+//   The interior is up with its music, as a player who came from the street hears it.
 //   The cook button is tapped as a player does; on GL the sounds play through the window's back
 //   end (on SDL's silent device), which decodes each one it plays, the music of every screen
 //   entered among them.
@@ -32,6 +36,7 @@
 //   play (G 3: not, its baseline).
 // The heap is set up as the game sets it, so the driver's allocations cost what they cost there.
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -434,12 +439,21 @@ BENCHMARK(BM_Scene)
     ->Iterations(360)
     ->UseRealTime();
 
+// Milliseconds the calling thread has spent on a CPU: what a frame took of its own, whatever
+// else the machine kept it waiting for.
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return 1e3 * double(t.tv_sec) + 1e-6 * double(t.tv_nsec);
+}
+
 // One frame of the frame log.
 struct LoggedFrame {
     int64_t frame;
     double ms;
     std::string screen;
     double cpuWaitMs = 0;  // the longest any thread of the process waited for a CPU in it
+    double threadMs = 0;   // the frame's own thread on a CPU (0: not measured)
 };
 
 #ifdef PELIO_APP_HAS_FRAME_LOG
@@ -499,6 +513,9 @@ void BM_Dish(benchmark::State& state) {
         // The shop interior is up, as when its cook button is pressed; on GL its frames are
         // drawn and read back until the driver has settled, as the scenes are.
         w.game->screen("game")->initialize();
+        // With its music, as a player who came in from the street hears it: read then, and
+        // kept, not read again when the dish comes back to it.
+        game::manager::SoundMgr::getInstance().playMusic(game::manager::SoundMgr::BGM3);
         w.harness->wait(2);
         w.closePopups();
         // A second and a half of it, at the display's pace as the game's window draws it: a
@@ -541,10 +558,12 @@ void BM_Dish(benchmark::State& state) {
             const int64_t n = app.frame();
             waits.longestSinceLast();
             auto t0 = Clock::now();
+            const double cpu0 = threadCpuMs();
             app.step();
             if (gl) benchmark::DoNotOptimize(app.renderer().readPixels({0, 0, 1, 1}));
             frames.push_back({n, 1000 * seconds(t0, Clock::now()), root->nowScreen()});
             frames.back().cpuWaitMs = waits.longestSinceLast();
+            frames.back().threadMs = threadCpuMs() - cpu0;
             // The game's frames come at the display's rate: while the workers decode or send
             // the dish's pictures, a frame lasts what it would on screen, so what the steps load
             // later is ready when the player gets there, as in play.
@@ -600,6 +619,28 @@ void BM_Dish(benchmark::State& state) {
             if (!kept(f)) unkept = std::max(unkept, f.ms);
         state.counters["longest_unkept_vs_median"] = median > 0 ? unkept / median : 0;
         state.counters["longest_cpu_wait_ms"] = longest->cpuWaitMs;
+        // The frame's own thread alone (on GL; the driver's threads not counted): the same
+        // figures as they stand when the machine is busy.
+        double ownMedian = 0;
+        if (gl) {
+            std::vector<double> own;
+            for (const auto& f : frames) own.push_back(f.threadMs);
+            std::sort(own.begin(), own.end());
+            ownMedian = own[own.size() / 2];
+            auto ownAt = [&](int64_t frame) {
+                for (const auto& f : frames)
+                    if (f.frame == frame) return f.threadMs;
+                return 0.0;
+            };
+            state.counters["thread_median_ms"] = ownMedian;
+            state.counters["thread_longest_ms"] = own.back();
+            state.counters["thread_back_ms"] = ownAt(back);
+            state.counters["thread_enter_ms"] = ownAt(enter);
+            state.counters["thread_over_4x"] =
+                double(std::count_if(frames.begin(), frames.end(), [&](const LoggedFrame& f) {
+                    return f.threadMs > 4 * ownMedian;
+                }));
+        }
         state.counters["reward_ms"] = at(reward);
         state.counters["enter_ms"] = at(enter);
         state.counters["first_step_ms"] = at(entered);
@@ -622,6 +663,29 @@ void BM_Dish(benchmark::State& state) {
                             : longest->frame == entered ? ", the first step's set-up"
                             : longest->frame == back    ? ", back to the shop"
                                                         : "";
+        // Every frame past the goal, in its time or its own thread's against their medians,
+        // named: its number, both times, screen, what the trace says happened in it (or the
+        // frames' own name: entering, back, the reward), and "kept" when the machine kept a
+        // thread of it waiting.
+        std::string past;
+        for (const auto& f : frames) {
+            if (f.ms <= 4 * median && (!gl || f.threadMs <= 4 * ownMedian)) continue;
+            char head[96];
+            std::snprintf(head, sizeof head, "%s%lld %.1f ms (own %.1f) %s",
+                          past.empty() ? "" : "; ", static_cast<long long>(f.frame), f.ms,
+                          f.threadMs, f.screen.c_str());
+            past += head;
+            std::string what = f.frame == back      ? "back to the shop"
+                               : f.frame == enter   ? "entering cooking"
+                               : f.frame == reward  ? "the reward"
+                               : f.frame == entered ? "first step"
+                                                    : "";
+            for (const auto& [frame, line] : w.trace)
+                if (frame == f.frame && what.find(line) == std::string::npos)
+                    what += (what.empty() ? "" : ", ") + line;
+            if (!what.empty()) past += " (" + what + ")";
+            if (kept(f)) past += " kept";
+        }
         state.SetLabel(std::string(!gl          ? "null"
                                    : frameSends ? "gl, sent by the frames"
                                    : cold       ? "gl, the driver not readied"
@@ -630,7 +694,8 @@ void BM_Dish(benchmark::State& state) {
                        longest->screen + which + "); reward at frame " + std::to_string(reward) +
                        ", cooking entered at " + std::to_string(enter) +
                        ", longest step set-up at " + std::to_string(stepFrame) +
-                       ", longest but entering at " + std::to_string(rest ? rest->frame : -1));
+                       ", longest but entering at " + std::to_string(rest ? rest->frame : -1) +
+                       "; past 4 x the median: " + (past.empty() ? "none" : past));
     }
 }
 // Each dish on the null renderer (the logic alone), drawn with GL (what a player sees), drawn

@@ -257,13 +257,27 @@ std::shared_ptr<engine::render::TextureAtlas> Assets::getAtlasDecoFood(int n) {
 }
 
 void Assets::removeTextureAtlas(const std::string& group) {
-    auto drop = [](const std::string& name) { _atlases.erase(name); };
-    auto dropPrefix = [](const std::string& prefix) {
+    takeTextureAtlases(group);  // freed here, as they leave
+    releaseUnusedPictures();
+}
+
+std::vector<std::shared_ptr<engine::render::TextureAtlas>> Assets::takeTextureAtlases(
+    const std::string& group) {
+    std::vector<std::shared_ptr<engine::render::TextureAtlas>> taken;
+    auto drop = [&taken](const std::string& name) {
+        if (auto it = _atlases.find(name); it != _atlases.end()) {
+            taken.push_back(std::move(it->second));
+            _atlases.erase(it);
+        }
+    };
+    auto dropPrefix = [&taken](const std::string& prefix) {
         for (auto it = _atlases.begin(); it != _atlases.end();) {
-            if (it->first.rfind(prefix, 0) == 0)
+            if (it->first.rfind(prefix, 0) == 0) {
+                taken.push_back(std::move(it->second));
                 it = _atlases.erase(it);
-            else
+            } else {
                 ++it;
+            }
         }
     };
     if (group == "intro")
@@ -285,7 +299,7 @@ void Assets::removeTextureAtlas(const std::string& group) {
         for (const char* n : {"Table", "ToolR", "ToolS", "CookUI", "Cut"}) drop(n);
         dropPrefix("Cook");  // CookUI went above; every per-shop cooking atlas
     }
-    releaseUnusedPictures();
+    return taken;
 }
 
 void Assets::releaseUnusedPictures() {

@@ -94,6 +94,13 @@ class Assets {
     // "cut", "cook"; "game" and any other name free no atlas. Every call also lets go of the
     // cached single pictures and bitmaps that nothing else holds any more.
     static void removeTextureAtlas(const std::string& group);
+    // The same group's atlases out of the cache but not freed: the caller lets them go when it
+    // chooses (a large texture's free costs the driver milliseconds). Asked for again, an atlas
+    // is made anew.
+    static std::vector<std::shared_ptr<engine::render::TextureAtlas>> takeTextureAtlases(
+        const std::string& group);
+    // Lets go of the cached single pictures and bitmaps that nothing else holds any more.
+    static void releaseUnusedPictures();
     // Names of the atlases made and not freed ("Intro", "Cook3", ...), in name order.
     static std::vector<std::string> resident();
     static bool isResident(const std::string& atlas);
@@ -112,7 +119,6 @@ class Assets {
     static void reset();
 
   private:
-    static void releaseUnusedPictures();
     static std::vector<std::string> xmlPathsOf(const std::vector<std::string>& embeds);
     static std::shared_ptr<engine::render::TextureAtlas> get(const std::string& atlas,
                                                              const std::string& xmlEmbed);

@@ -7,6 +7,7 @@
 
 #include "engine/media/MixerApi.h"
 #include "engine/media/QuietStderr.h"
+#include "engine/media/SampleDoubling.h"
 
 namespace engine::media {
 
@@ -114,6 +115,14 @@ AudioBackend::Decoded AudioMixerBackend::decode(const std::string& path) const {
     Uint8* data = nullptr;
     Uint32 length = 0;
     if (!SDL_LoadWAV(path.c_str(), &spec, &data, &length)) return out;
+    if (spec.format == AUDIO_S16SYS && spec.channels == 1 && _format == AUDIO_S16SYS &&
+        _channels == 2 && _freq == 2 * spec.freq) {
+        out.pcm = monoToStereoAtTwiceTheRate(reinterpret_cast<const int16_t*>(data), length / 2);
+        SDL_FreeWAV(data);
+        out.durationMs = 1000.0 * double(out.pcm.size() / size_t(_frameBytes)) / _freq;
+        out.ok = true;
+        return out;
+    }
     SDL_AudioCVT cvt;
     int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, _format,
                                   Uint8(_channels), _freq);

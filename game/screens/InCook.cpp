@@ -37,6 +37,7 @@ InCook::~InCook() {
 }
 
 void InCook::dispose() {
+    freeLeavingNow();
     dropPrepared();
     if (_batch) engine::render::PicturePreload::cancel(std::exchange(_batch, 0));
     GameScreen::dispose();
@@ -44,6 +45,7 @@ void InCook::dispose() {
 
 void InCook::prepare() {
     if (_initialized || _ahead) return;
+    freeLeavingNow();
     _ahead = std::make_unique<CookAhead>(manager::ShopMgr::getInstance().nowShopId);
     // One part a frame from the next one on.
     _aheadCall = engine::display::repeatCall(
@@ -66,6 +68,7 @@ void InCook::dropPrepared() {
 
 void InCook::initialize(int) {
     _initialized = true;
+    freeLeavingNow();
     const int shop = manager::ShopMgr::getInstance().nowShopId;
     // What the cover's frames made is taken, the rest made now. The pictures the dish's steps
     // and its reward load later go on decoding on a worker, so those frames only upload them.
@@ -136,8 +139,30 @@ void InCook::disposeTemporarily() {
     _batch = 0;
     dropPrepared();
     AniMgr::getInstance().removeData(AniMgr::COOK);
-    Assets::removeTextureAtlas("cook");
-    Assets::removeTextureAtlas("cut");
+    // Out of the cache now, freed over the shop interior's first frames: freeing their textures
+    // at once cost the frame that shows the interior milliseconds.
+    for (auto& atlas : Assets::takeTextureAtlases("cook")) _leaving.push_back(std::move(atlas));
+    Assets::releaseUnusedPictures();
+    freeLeavingLater();
+}
+
+void InCook::freeLeavingLater() {
+    if (_leaving.empty() || _leavingCall) return;
+    // From the next frame on, one atlas a frame.
+    _leavingCall = engine::display::repeatCall(
+        Juggler::main(), *this, engine::core::FRAME_TIME,
+        [this] {
+            if (!_leaving.empty()) _leaving.pop_back();
+            if (_leaving.empty()) freeLeavingNow();
+        },
+        0);
+}
+
+void InCook::freeLeavingNow() {
+    if (_leavingCall) Juggler::main().remove(std::exchange(_leavingCall, 0));
+    if (_leaving.empty()) return;
+    _leaving.clear();
+    Assets::releaseUnusedPictures();
 }
 
 }  // namespace game::screens

@@ -2,10 +2,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "game/screens/CookAhead.h"
 #include "game/screens/GameScreen.h"
 
+namespace engine::render {
+class TextureAtlas;
+}
 namespace game::cook {
 class CookObj;
 }
@@ -35,15 +39,22 @@ class InCook : public GameScreen {
 
     cook::CookObj* cookObj() const { return _cookObj.get(); }
     objects::ani::CharAni* heroine() const { return _char.get(); }
+    // The dish's atlases left to free over the next frames, for tests.
+    size_t atlasesLeaving() const { return _leaving.size(); }
 
   private:
     void stopAhead();
+    // The atlases taken from the cache on leaving go one a frame; all at once on the way in.
+    void freeLeavingLater();
+    void freeLeavingNow();
 
     std::unique_ptr<CookAhead> _ahead;
     uint64_t _aheadCall = 0;
     uint64_t _batch = 0;
     std::shared_ptr<cook::CookObj> _cookObj;
     std::shared_ptr<objects::ani::CharAni> _char;  // shared: detached, never freed
+    std::vector<std::shared_ptr<engine::render::TextureAtlas>> _leaving;
+    uint64_t _leavingCall = 0;
 };
 
 }  // namespace game::screens

@@ -344,3 +344,87 @@ TEST_F(CookAheadTest, FreedAtlasesComeBackDrawingTheSamePixels) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// Leaving a dish takes its atlases out of the cache in the frame that shows the shop interior
+// and frees them over the frames after it, one a frame: freeing every texture at once cost that
+// frame milliseconds. Cooking again, or the root going, before they are all freed lets the rest
+// go at once.
+TEST_F(CookAheadTest, TheDishsAtlasesGoOneAFrameAfterTheInteriorShows) {
+    cook::CookObj::sources().steps = [](int, int) {
+        return std::vector<std::string>{"A_1", "A_2"};
+    };
+    enum class Then { Stay, CookAgain, RootGone };
+    for (Then then : {Then::Stay, Then::CookAgain, Then::RootGone}) {
+        SCOPED_TRACE(then == Then::Stay        ? "stays"
+                     : then == Then::CookAgain ? "cooks again"
+                                               : "gone");
+        openInterior(true);
+        go("gameToCook", true);
+        wait(0.5 + cook::CookObj::CHANGE_TIME + 1.5);
+        ASSERT_TRUE(cooking().initialized());
+        ASSERT_EQ(cooking().cookObj()->nowScene()->stepName(), "A_1");
+        // The dish's atlases its board step has made (the table's, the buttons' and the
+        // board's at least).
+        const std::pair<const char*, std::shared_ptr<engine::render::TextureAtlas> (*)()> dish[] = {
+            {"Table", &Assets::getAtlasTable}, {"ToolR", &Assets::getAtlasToolR},
+            {"ToolS", &Assets::getAtlasToolS}, {"CookUI", &Assets::getAtlasCookUI},
+            {"Cut", &Assets::getAtlasCut},     {"Cook0", [] { return Assets::getAtlasCook(0); }}};
+        std::vector<std::string> made;
+        std::vector<std::weak_ptr<engine::render::TextureAtlas>> atlases;
+        for (const auto& [name, get] : dish) {
+            if (!Assets::isResident(name)) continue;
+            made.push_back(name);
+            atlases.push_back(get());
+        }
+        for (const char* name : {"Table", "CookUI", "Cut"})
+            ASSERT_NE(std::find(made.begin(), made.end(), name), made.end()) << name;
+        auto alive = [&] {
+            return std::count_if(atlases.begin(), atlases.end(),
+                                 [](const auto& a) { return !a.expired(); });
+        };
+        go("cookToGame", true);
+        int cover = 0;
+        while (_game->nowScreen() != "Game" && cover++ < 60) frames(1);
+        ASSERT_EQ(_game->nowScreen(), "Game");
+        // The frame that shows the interior: out of the cache, the table's and the buttons'
+        // (and whatever else the dish still held) not freed yet.
+        EXPECT_TRUE(_game->screen("game")->initialized());
+        for (const auto& name : made) EXPECT_FALSE(Assets::isResident(name)) << name;
+        for (const char* name : {"Table", "CookUI"}) {
+            const auto at = std::find(made.begin(), made.end(), name) - made.begin();
+            EXPECT_FALSE(atlases[size_t(at)].expired()) << name;
+        }
+        const long leaving = alive();
+        EXPECT_GE(leaving, 2);
+        EXPECT_EQ(long(cooking().atlasesLeaving()), leaving);
+        frames(1);
+        EXPECT_EQ(alive(), leaving - 1) << "one the next frame";
+        if (then == Then::Stay) {
+            for (long left = leaving - 2; left >= 0; --left) {
+                frames(1);
+                EXPECT_EQ(alive(), left) << "one a frame";
+            }
+            EXPECT_EQ(cooking().atlasesLeaving(), 0u);
+            EXPECT_FALSE(engine::core::Juggler::main().containsDelayedCalls(&cooking()))
+                << "no call a frame once all are freed";
+        } else if (then == Then::CookAgain) {
+            go("gameToCook", true);
+            EXPECT_EQ(alive(), 0) << "the rest go as the cover rises";
+            wait(0.5 + cook::CookObj::CHANGE_TIME + 1.5);
+            ASSERT_TRUE(cooking().initialized());
+            EXPECT_EQ(cooking().cookObj()->nowScene()->stepName(), "A_1");
+            EXPECT_TRUE(engine::render::TextureAtlas::missingFrames().empty());
+        } else {
+            _game->removeFromParent(true);
+            _game.reset();
+            EXPECT_EQ(alive(), 0);
+            frames(10);  // nothing calls into the screen gone (the sanitizers watch)
+        }
+    }
+}
+
+}  // namespace
+}  // namespace game::testing

@@ -152,12 +152,14 @@ void BM_PeakRssDish(benchmark::State& state) {
     state.SetLabel(std::string(window ? "window" : "headless GL") + ", shop " +
                    std::to_string(shop) + " menu 0");
 }
-// Every shop headless, four of them in a window (a dish there lasts as long as it is played).
+// Every shop headless, five of them in a window (a dish there lasts as long as it is played):
+// the two with the largest shop atlases among them.
 BENCHMARK(BM_PeakRssDish)
     ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {0}})
     ->Args({0, 1})
     ->Args({3, 1})
     ->Args({7, 1})
+    ->Args({10, 1})
     ->Args({11, 1})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);

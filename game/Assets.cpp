@@ -116,7 +116,7 @@ bool Assets::atlasReady(const std::string& xmlEmbed) {
     return xml.empty() || engine::render::PicturePreload::atlasReady(xml);
 }
 
-std::shared_ptr<engine::render::AtlasPrefetch> Assets::prefetchAtlases(
+std::vector<engine::render::AtlasPrefetch::Want> Assets::wantsOf(
     const std::vector<std::pair<std::string, std::string>>& atlases) {
     std::vector<engine::render::AtlasPrefetch::Want> wants;
     for (const auto& [name, embed] : atlases) {
@@ -124,9 +124,26 @@ std::shared_ptr<engine::render::AtlasPrefetch> Assets::prefetchAtlases(
         if (!isResident(name) && e && e->kind == AssetEmbeds_1x::Kind::AtlasXml)
             wants.push_back({name, path(e->file)});
     }
-    auto prefetch = std::make_shared<engine::render::AtlasPrefetch>(renderer(), std::move(wants));
+    return wants;
+}
+
+std::shared_ptr<engine::render::AtlasPrefetch> Assets::prefetchAtlases(
+    const std::vector<std::pair<std::string, std::string>>& atlases) {
+    auto prefetch = std::make_shared<engine::render::AtlasPrefetch>(renderer(), wantsOf(atlases));
     _prefetch = prefetch;
     return prefetch;
+}
+
+void Assets::prefetchMore(engine::render::AtlasPrefetch& prefetch,
+                          const std::vector<std::pair<std::string, std::string>>& atlases) {
+    prefetch.add(wantsOf(atlases));
+}
+
+void Assets::dropAhead(const std::vector<std::pair<std::string, std::string>>& atlases) {
+    for (const auto& [name, embed] : atlases)
+        if (!isResident(name))
+            if (const std::string xml = atlasXmlPath(embed); !xml.empty())
+                engine::render::PicturePreload::drop(xml);
 }
 
 std::shared_ptr<engine::render::TextureAtlas> Assets::prefetched(const std::string& name) {

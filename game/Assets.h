@@ -9,12 +9,9 @@
 
 #include "engine/display/Image.h"
 #include "engine/media/Bitmap.h"
+#include "engine/render/AtlasPrefetch.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureAtlas.h"
-
-namespace engine::render {
-class AtlasPrefetch;
-}
 
 namespace game {
 
@@ -75,6 +72,13 @@ class Assets {
     // if need be) instead of loading it. Atlases already resident are left out.
     static std::shared_ptr<engine::render::AtlasPrefetch> prefetchAtlases(
         const std::vector<std::pair<std::string, std::string>>& atlases);
+    // More atlases for a prefetch made by prefetchAtlases (those not resident): wanted by a later
+    // part of its screen.
+    static void prefetchMore(engine::render::AtlasPrefetch& prefetch,
+                             const std::vector<std::pair<std::string, std::string>>& atlases);
+    // Lets go of the pictures of these (atlas name, embed name) atlases decoded or queued ahead
+    // and not resident: wanted later than the preload would keep them.
+    static void dropAhead(const std::vector<std::pair<std::string, std::string>>& atlases);
     // The atlas of that name from the prefetch under way (finished now if need be), for a loader
     // that keeps its atlases itself; null when the prefetch has none of that name.
     static std::shared_ptr<engine::render::TextureAtlas> prefetched(const std::string& name);
@@ -120,6 +124,8 @@ class Assets {
 
   private:
     static std::vector<std::string> xmlPathsOf(const std::vector<std::string>& embeds);
+    static std::vector<engine::render::AtlasPrefetch::Want> wantsOf(
+        const std::vector<std::pair<std::string, std::string>>& atlases);
     static std::shared_ptr<engine::render::TextureAtlas> get(const std::string& atlas,
                                                              const std::string& xmlEmbed);
     static inline std::map<std::string, std::shared_ptr<engine::render::TextureAtlas>> _atlases;

@@ -9,13 +9,19 @@ namespace engine::render {
 
 AtlasPrefetch::AtlasPrefetch(Renderer& renderer, std::vector<Want> atlases)
     : _renderer(renderer), _rendererLife(renderer.lifeToken()) {
+    add(std::move(atlases));
+}
+
+void AtlasPrefetch::add(std::vector<Want> atlases) {
     // The preload reads the descriptions on its workers and queues each once.
     std::vector<std::string> queue;
     for (auto& want : atlases) {
+        if (has(want.name)) continue;
         queue.push_back(want.xmlPath);
         _entries.push_back({std::move(want)});
     }
-    if (renderer.wantsPixels()) PicturePreload::start(std::move(queue));
+    if (!queue.empty() && _rendererLife.alive() && _renderer.wantsPixels())
+        PicturePreload::start(std::move(queue));
 }
 
 bool AtlasPrefetch::begin(Entry& e, bool wait) {

@@ -33,6 +33,10 @@ class AtlasPrefetch {
     AtlasPrefetch(const AtlasPrefetch&) = delete;
     AtlasPrefetch& operator=(const AtlasPrefetch&) = delete;
 
+    // Asks for more atlases, after those asked for (a name already asked for is left as it is):
+    // a screen whose later parts want atlases its first ones do not.
+    void add(std::vector<Want> atlases);
+
     // One frame's share: makes the storage of one texture (of a band, for a tall atlas), or sends
     // at most `budget` bytes, of the atlas being sent, or begins the first (in the order given)
     // whose picture is decoded; never waits. Where the renderer loads in the background, the

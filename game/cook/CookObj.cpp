@@ -179,6 +179,29 @@ std::vector<std::pair<std::string, std::string>> CookObj::dishAtlases(
     return atlases;
 }
 
+std::vector<std::pair<std::string, std::string>> CookObj::wantedAtlases(
+    const std::vector<int>& cookAtlases, const std::string& shown,
+    const std::vector<std::string>& rest) {
+    std::vector<std::string> steps{shown};
+    if (!rest.empty()) steps.push_back(rest.front());
+    auto atlases = dishAtlases(cookAtlases, steps);
+    // The popups are the reward's, which comes only after the last step.
+    if (!rest.empty()) std::erase_if(atlases, [](const auto& a) { return a.first == "Popup"; });
+    return atlases;
+}
+
+std::vector<std::pair<std::string, std::string>> CookObj::laterAtlases(
+    const std::vector<int>& cookAtlases, const std::string& shown,
+    const std::vector<std::string>& rest) {
+    std::vector<std::string> steps{shown};
+    steps.insert(steps.end(), rest.begin(), rest.end());
+    auto later = dishAtlases(cookAtlases, steps);
+    const auto now = wantedAtlases(cookAtlases, shown, rest);
+    std::erase_if(later,
+                  [&](const auto& a) { return std::find(now.begin(), now.end(), a) != now.end(); });
+    return later;
+}
+
 std::vector<std::string> CookObj::dishSteps(int shopId, int menu) {
     return sources().steps ? sources().steps(shopId, menu)
                            : ShopMgr::getInstance().getRecipeByMenu(shopId, menu);
@@ -198,20 +221,31 @@ void CookObj::dropCutUnlessAhead() {
     Assets::removeAtlas("Cut");
 }
 
-void CookObj::prefetchAtlases(const std::string& first) {
-    std::vector<std::string> steps{first};
-    steps.insert(steps.end(), _stepArr.begin(), _stepArr.end());
-    _prefetch = Assets::prefetchAtlases(
-        dishAtlases(_registry ? _registry->cookAtlases() : std::vector<int>{_shopId}, steps));
+void CookObj::prefetchAtlases(const std::string& shown) {
+    const auto cookAtlases = _registry ? _registry->cookAtlases() : std::vector<int>{_shopId};
+    const std::vector<std::string> rest(_stepArr.begin(), _stepArr.end());
+    const auto atlases = wantedAtlases(cookAtlases, shown, rest);
+    // What a later step wants is not kept decoded meanwhile (the start-up's popups among them),
+    // nor holds back the decoding of what is wanted now.
+    Assets::dropAhead(laterAtlases(cookAtlases, shown, rest));
+    if (_prefetch) {
+        Assets::prefetchMore(*_prefetch, atlases);
+    } else {
+        _prefetch = Assets::prefetchAtlases(atlases);
+    }
+    advancePrefetch();
+}
+
+void CookObj::advancePrefetch() {
+    if (_advancing || !_prefetch || _prefetch->idle()) return;
     // Sent while the frame before it is drawn, from the frame after this one (which has a
     // change of its own to draw).
-    auto id = std::make_shared<uint64_t>(0);
-    *id = engine::display::repeatCall(
+    _advancing = engine::display::repeatCall(
         Juggler::afterDraw(), *this, engine::core::FRAME_TIME,
-        [this, id, first = true]() mutable {
+        [this, first = true]() mutable {
             if (std::exchange(first, false)) return;
             if (!_prefetch || _prefetch->idle()) {
-                Juggler::afterDraw().remove(*id);
+                Juggler::afterDraw().remove(std::exchange(_advancing, 0));
                 return;
             }
             _prefetch->advance();
@@ -220,8 +254,8 @@ void CookObj::prefetchAtlases(const std::string& first) {
 }
 
 void CookObj::moveScene(const std::string& name) {
-    // From the dish's first change on, its pictures go up while the player cooks.
-    if (!_prefetch) prefetchAtlases(name);
+    // What this step and the next draw from go up while the player cooks.
+    prefetchAtlases(name);
     // Behind the last step's cover: what its reward plays.
     if (_stepArr.empty()) preloadSounds(REWARD_SOUNDS);
     _state = State::Changing;
@@ -432,6 +466,7 @@ void CookObj::disposeTemporarily() {
     _stepArr.clear();
     // What was made ahead goes with the screen, sent or not.
     _prefetch.reset();
+    _advancing = 0;
 }
 
 void CookObj::showClear(int kind) {

@@ -67,6 +67,15 @@ class CookObj : public engine::display::Sprite, public CookHost {
     // popups last; the cutting board's only when one of the steps draws from it.
     static std::vector<std::pair<std::string, std::string>> dishAtlases(
         const std::vector<int>& cookAtlases, const std::vector<std::string>& steps);
+    // Of those, the ones wanted while the step `shown` is shown and `rest` follow it: what it or
+    // the next step draws from, and the reward's popups once no step follows.
+    static std::vector<std::pair<std::string, std::string>> wantedAtlases(
+        const std::vector<int>& cookAtlases, const std::string& shown,
+        const std::vector<std::string>& rest);
+    // And the others: what only later steps, or the reward after them, draw from.
+    static std::vector<std::pair<std::string, std::string>> laterAtlases(
+        const std::vector<int>& cookAtlases, const std::string& shown,
+        const std::vector<std::string>& rest);
     // The steps of a menu, in order.
     static std::vector<std::string> dishSteps(int shopId, int menu);
     // Whether that step draws from the cutting board's atlas.
@@ -137,14 +146,18 @@ class CookObj : public engine::display::Sprite, public CookHost {
     size_t keptChannels() const { return _vSoundChannel.size(); }
     bool rewardPaid() const { return _rewardPaid; }
     TableStill& tableStill() { return *_tableStill; }
+    const engine::render::AtlasPrefetch* prefetch() const { return _prefetch.get(); }
 
   private:
     void startCook();
     void moveScene(const std::string& name);
     void moveScene2(const std::string& name);
     void beginStep(RecipeStep& step);
-    // The dish's atlases made ahead from its first step on.
-    void prefetchAtlases(const std::string& first);
+    // The atlases the step changed to (`shown`) and the next one want, made ahead from its
+    // change on.
+    void prefetchAtlases(const std::string& shown);
+    // Sends a share of them each frame while any is still to make.
+    void advancePrefetch();
     // Lets the cutting board's atlas go once no step left draws from it.
     void dropCutUnlessAhead();
     void endCook();
@@ -178,9 +191,11 @@ class CookObj : public engine::display::Sprite, public CookHost {
     std::shared_ptr<GuideAni> _dragGuide, _touchGuide, _pressGuide;
     std::shared_ptr<SuccessAni> _successObj;
     std::shared_ptr<ChangeAni> _changeObj;
-    // The dish's atlases, made ahead a part each frame from the first change on; kept across
-    // its steps (a cutting board frees its atlas, the next one finds it here).
+    // The dish's atlases, made ahead a part each frame from the change into the step before the
+    // first that draws from them; kept across its steps (a cutting board frees its atlas, the
+    // next one finds it here).
     std::shared_ptr<engine::render::AtlasPrefetch> _prefetch;
+    uint64_t _advancing = 0;  // the call that advances it, 0: none
 };
 
 }  // namespace game::cook

@@ -29,8 +29,12 @@ const FirstAtlas FIRST_ATLASES[] = {{"Table", "AtlasTextureTableXml", &Assets::g
 std::vector<std::string> CookAhead::dishAtlases(int shop) {
     std::vector<std::string> embeds;
     const int menu = manager::ShopMgr::getInstance().nowMenuId;
-    for (const auto& [name, embed] :
-         cook::CookObj::dishAtlases({shop}, cook::CookObj::dishSteps(shop, menu)))
+    const auto steps = cook::CookObj::dishSteps(shop, menu);
+    if (steps.empty()) return embeds;
+    const std::vector<std::string> rest(std::next(steps.begin()), steps.end());
+    // Pictures only later steps want are not decoded ahead, nor left decoded by another.
+    Assets::dropAhead(cook::CookObj::laterAtlases({shop}, steps.front(), rest));
+    for (const auto& [name, embed] : cook::CookObj::wantedAtlases({shop}, steps.front(), rest))
         if (!Assets::isResident(name)) embeds.push_back(embed);
     return embeds;
 }

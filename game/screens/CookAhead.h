@@ -41,8 +41,8 @@ class CookAhead {
     int shopId() const { return _shop; }
     uint64_t batch() const { return _batch; }
     bool done() const { return _next >= PARTS; }
-    // The atlases of a shop's dish (the menu being cooked) the steps and the reward load later,
-    // by embed name: those not resident.
+    // The atlases of a shop's dish (the menu being cooked) its first step and the next one
+    // load later, by embed name: those not resident.
     static std::vector<std::string> dishAtlases(int shopId);
 
   private:

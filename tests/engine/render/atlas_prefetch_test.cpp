@@ -157,6 +157,37 @@ TEST_F(AtlasPrefetchTest, AnAtlasAskedForEarlyIsFinishedAtOnce) {
     EXPECT_TRUE(p.idle());
 }
 
+// Atlases asked for later join after the first: each is made once, and what was asked for
+// already stays as it was made.
+TEST_F(AtlasPrefetchTest, AtlasesAskedForLaterAreMadeOnceAfterTheFirst) {
+    PixelRenderer r;
+    AtlasPrefetch p(r, {{"A", xml("a")}});
+    EXPECT_FALSE(PicturePreload::has((dir / "b.png").string())) << "not asked for yet";
+    ASSERT_TRUE(advanceAll(p, 1 << 20));
+    auto a = p.get("A");
+    ASSERT_TRUE(a);
+    const int allocated = r.allocated;
+    p.add({{"B", xml("b")}, {"A", xml("a")}});
+    EXPECT_TRUE(PicturePreload::has((dir / "b.png").string())) << "queued for the decoders";
+    EXPECT_FALSE(p.idle());
+    EXPECT_FALSE(p.ready("B"));
+    ASSERT_TRUE(advanceAll(p, 1 << 20));
+    EXPECT_EQ(r.allocated, allocated + 1) << "B's texture only";
+    EXPECT_EQ(p.get("A"), a) << "A not made again";
+    ASSERT_TRUE(p.get("B"));
+    EXPECT_EQ(p.get("B")->texture()->height(), 64);
+    EXPECT_FALSE(PicturePreload::pending());
+
+    // Asked for once the renderer is gone: nothing is decoded for it.
+    auto gone = std::make_unique<PixelRenderer>();
+    AtlasPrefetch late(*gone, {});
+    gone.reset();
+    atlas("c", 24, 12);
+    late.add({{"C", xml("c")}});
+    EXPECT_FALSE(PicturePreload::has((dir / "c.png").string()));
+    EXPECT_EQ(late.get("C"), nullptr);
+}
+
 TEST_F(AtlasPrefetchTest, AMissingPictureFailsAloneAndTheOthersGoOn) {
     std::ofstream(dir / "broken.xml") << "<TextureAtlas imagePath=\"gone.png\"/>";
     PixelRenderer r;

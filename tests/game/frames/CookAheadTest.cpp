@@ -17,6 +17,7 @@
 #include "engine/anim/WorldClock.h"
 #include "engine/display/Image.h"
 #include "engine/media/PictureCodec.h"
+#include "engine/render/AtlasPrefetch.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/PicturePreload.h"
 #include "game/AssetEmbeds_1x.h"
@@ -295,6 +296,92 @@ TEST_F(CookAheadTest, WhatIsDecodedAheadIsWhatTheDishsStepsUse) {
         << "no step cuts";
     EXPECT_EQ(
         std::count(queued.begin(), queued.end(), Assets::atlasXmlPath("AtlasTextureToolRXml")), 1);
+}
+
+// A step's atlases come with the change into it or into the step before it, the reward's
+// popups with the last step: what is two steps away is neither made nor decoding.
+TEST_F(CookAheadTest, TheDishsAtlasesComeWithTheStepShownOrTheNext) {
+    struct Case {
+        const char* shown;
+        std::vector<std::string> rest;
+        std::vector<std::string> atlases;
+    };
+    const Case cases[] = {
+        {"A_1", {"A_2"}, {"Cook0", "Cut", "ToolR", "ToolS"}},
+        {"A_2", {"A_1"}, {"Cook0", "ToolR", "ToolS", "Cut"}},
+        {"A_2", {"A_3", "A_1"}, {"Cook0", "ToolR", "ToolS"}},
+        {"A_2", {}, {"Cook0", "ToolR", "ToolS", "Popup"}},
+        {"A_1", {}, {"Cook0", "Cut", "ToolR", "ToolS", "Popup"}},
+        {"L_7", {}, {"Cook11", "Cut", "ToolR", "ToolS", "Popup"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.shown) + " then " + ::testing::PrintToString(c.rest));
+        std::vector<std::string> names;
+        for (const auto& [name, embed] :
+             cook::CookObj::wantedAtlases({c.shown[0] - 'A'}, c.shown, c.rest))
+            names.push_back(name);
+        EXPECT_EQ(names, c.atlases);
+    }
+
+    // A dish of three steps, the last one on the cutting board.
+    cook::CookObj::sources().steps = [](int, int) {
+        return std::vector<std::string>{"A_2", "A_3", "A_1"};
+    };
+    openInterior(true);
+    ASSERT_FALSE(Assets::isResident("Popup"));
+    const std::string cutPicture = Assets::path(AssetEmbeds_1x::find("AtlasTextureCut")->file),
+                      popupPicture = Assets::path(AssetEmbeds_1x::find("AtlasTexturePopup")->file);
+    go("gameToCook", true);
+    ASSERT_NE(cooking().ahead(), nullptr);
+    {
+        const auto queued = PicturePreload::queued(cooking().ahead()->batch());
+        for (const char* far : {"AtlasTextureCutXml", "AtlasTexturePopupXml"})
+            EXPECT_EQ(std::count(queued.begin(), queued.end(), Assets::atlasXmlPath(far)), 0)
+                << far << " is not the first steps'";
+    }
+    wait(0.5 + cook::CookObj::CHANGE_TIME + 1.5);
+    auto& cook = *cooking().cookObj();
+    ASSERT_EQ(cook.nowScene()->stepName(), "A_2");
+    ASSERT_NE(cook.prefetch(), nullptr);
+    EXPECT_TRUE(cook.prefetch()->has("ToolR"));
+    for (const char* name : {"Cut", "Popup"}) {
+        EXPECT_FALSE(cook.prefetch()->has(name)) << name;
+        EXPECT_FALSE(Assets::isResident(name)) << name;
+    }
+    EXPECT_FALSE(PicturePreload::has(cutPicture)) << "not decoding";
+    EXPECT_FALSE(PicturePreload::has(popupPicture));
+
+    // Into the bowl before the board: the board's atlas is asked for, made while the bowl is
+    // played.
+    cook.nextScene();
+    wait(cook::CookObj::CHANGE_TIME + 1.5);
+    ASSERT_EQ(cook.nowScene()->stepName(), "A_3");
+    // Asked for (made as the decoder gets to it, whatever the machine's pace).
+    EXPECT_TRUE(cook.prefetch()->has("Cut"));
+    EXPECT_FALSE(cook.prefetch()->has("Popup"));
+    EXPECT_FALSE(PicturePreload::has(popupPicture));
+
+    // The last step: the reward's popups come too, and the board draws its own pixels.
+    cook.nextScene();
+    wait(cook::CookObj::CHANGE_TIME + 1.5);
+    ASSERT_EQ(cook.nowScene()->stepName(), "A_1");
+    EXPECT_TRUE(cook.prefetch()->has("Popup"));
+    // Each of its textures holds the rows of the picture file it stands for.
+    auto file = engine::media::PictureCodec::decodeFile(cutPicture);
+    ASSERT_TRUE(file);
+    const auto shown = drawn();
+    int y = 0, boardQuads = 0;
+    for (const auto& t : Assets::getAtlasCut()->textures()) {
+        auto rows = file->crop(0, y, t->width(), t->height());
+        y += t->height();
+        const std::string sum = std::to_string(sumOf(rows.data(), rows.byteSize()));
+        ASSERT_TRUE(_pixels.sums.count(t->uid()));
+        EXPECT_EQ(std::to_string(_pixels.sums.at(t->uid())), sum);
+        boardQuads += shown.count(sum) ? shown.at(sum) : 0;
+    }
+    EXPECT_EQ(y, file->height());
+    EXPECT_GT(boardQuads, 0) << "the board drawn from the atlas made late";
+    EXPECT_TRUE(engine::render::TextureAtlas::missingFrames().empty());
 }
 
 // The cutting board's atlas goes once no step left cuts, the dish's atlases once it ends; a

@@ -466,7 +466,7 @@ void CookObj::disposeTemporarily() {
     _stepArr.clear();
     // What was made ahead goes with the screen, sent or not.
     _prefetch.reset();
-    _advancing = 0;
+    if (_advancing) Juggler::afterDraw().remove(std::exchange(_advancing, 0));
 }
 
 void CookObj::showClear(int kind) {

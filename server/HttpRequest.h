@@ -28,15 +28,27 @@ struct HttpRequest {
                 return &h.second;
         return nullptr;
     }
-    // Adds a header of the head; a repeated one is joined to the first.
+    // Adds a header of the head; a repeated one is joined to the first. Each name's joined
+    // value is one text that grows: a head of one name repeated holds about its own size.
     void addHeader(std::string_view name, std::string_view value) {
         for (auto& h : headers)
             if (h.first.size() == name.size() &&
                 strncasecmp(h.first.data(), name.data(), name.size()) == 0) {
-                h.second = _joined.emplace_front(std::string(h.second) + ", " + std::string(value));
+                std::string* joined = nullptr;
+                for (std::string& j : _joined)
+                    if (j.data() == h.second.data()) joined = &j;
+                if (!joined) joined = &_joined.emplace_front(h.second);
+                joined->append(", ").append(value);
+                h.second = *joined;
                 return;
             }
         headers.emplace_back(name, value);
+    }
+    // Bytes of the joined values held, for tests.
+    size_t joinedBytes() const {
+        size_t n = 0;
+        for (const std::string& j : _joined) n += j.size();
+        return n;
     }
     // Empties it for the next request, keeping the room its texts took.
     void clear() {

@@ -10,6 +10,7 @@
 #include "RawConnection.h"
 #include "ServerFixture.h"
 #include "TestImages.h"
+#include "server/HttpRequest.h"
 #include "server/ImageCheck.h"
 #include "server/Transaction.h"
 
@@ -408,6 +409,42 @@ TEST_F(HostileConnectionTest, HeaderFloodIsRefusedEarly) {
     EXPECT_EQ(reply.substr(0, 12), "HTTP/1.1 431") << reply.substr(0, 80);
     Account a = registerDevice("still-serving");
     EXPECT_EQ(code(act(a, {{"flag", "game_info"}})), "TRUE");
+}
+
+// Repeated headers are joined into one value a name; what the joined values hold stays within
+// the head's own size however the names repeat, where a 16 KB head of one repeated name held
+// 22 MB until the request ended (and a thousand slow connections would hold 22 GB).
+TEST(HeadHoldingTest, RepeatedHeadersHoldNoMoreThanTheHead) {
+    struct Case {
+        const char* name;
+        int names;
+        int repeats;
+    };
+    const std::vector<Case> cases = {
+        {"one name, the whole head long", 1, 2700},
+        {"two names in turn", 2, 1350},
+        {"many names, each twice", 1350, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server::HttpRequest req;
+        std::vector<std::string> names;
+        for (int i = 0; i < c.names; ++i) names.push_back("X-H" + std::to_string(i));
+        size_t headBytes = 0;
+        for (int r = 0; r < c.repeats; ++r)
+            for (const std::string& n : names) {
+                req.addHeader(n, "x");
+                headBytes += n.size() + std::string_view(": x\r\n").size();
+            }
+        std::string joined = "x";
+        for (int r = 1; r < c.repeats; ++r) joined += ", x";
+        for (const std::string& n : names) {
+            const std::string_view* value = req.header(n);
+            ASSERT_TRUE(value) << n;
+            EXPECT_EQ(*value, joined) << n;
+        }
+        EXPECT_LE(req.joinedBytes(), headBytes);
+    }
 }
 
 // Ranges are not served: whatever ranges are asked for, the reply is the whole file once.

@@ -823,12 +823,20 @@ TEST_F(BodyShareTest, OneAddressHoldingItsShareStarvesNoOtherAddress) {
         ASSERT_TRUE(hog.back()->send(head(n, false)));
     }
     EXPECT_EQ(server->http().bodyBytesHeld(), 0u) << "heads alone hold nothing";
+    // A body that holds its whole stated length never grows again, nor is it refused midway:
+    // four such bodies are the least the address holds from then on, whatever the others do.
+    // Each is sent once the one before it holds that much, so none of them races another.
     const std::string part = body(STATED).substr(0, 3000000);
-    for (int i = 0; i < 6; ++i) {
+    for (size_t i = 1; i <= 4; ++i) {
+        hog.push_back(std::make_unique<RawConnection>(server->port()));
+        ASSERT_TRUE(hog.back()->send(head(STATED, false) + part));
+        ASSERT_TRUE(heldReaches(i * STATED)) << "body " << i << " holds its stated length";
+    }
+    // Two more sent at once find no room beside those four.
+    for (int i = 0; i < 2; ++i) {
         hog.push_back(std::make_unique<RawConnection>(server->port()));
         ASSERT_TRUE(hog.back()->send(head(STATED, false) + part));
     }
-    EXPECT_TRUE(heldReaches(4 * STATED)) << "four bodies sent are held";
     EXPECT_LE(server->http().bodyBytesHeld(), SHARE);
     EXPECT_EQ(ask("127.0.0.1", head(BODY, false) + body(BODY)), answer("503", "E9000"))
         << "past its share the address itself is refused";

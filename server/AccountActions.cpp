@@ -281,11 +281,13 @@ Reply AccountActions::getDataCode(const ActionRequest& r) {
     std::string code;
     for (int attempt = 0; attempt < 8 && code.empty(); ++attempt) {
         std::string candidate = Crypto::randomCode(CODE_ALPHABET, CODE_LENGTH);
+        // Only the code's hash is kept, as for tokens: the database holds no code to redeem.
+        const auto hash = Crypto::sha256(candidate);
         Statement ins = db.prepare(
             "INSERT OR IGNORE INTO data_codes(code, custno, gold, heart, shop, deco, quest, "
             "expires) "
             "VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
-        ins.bind(1, candidate)
+        ins.bindBlob(1, hash.data(), hash.size())
             .bind(2, r.custno)
             .bind(3, *gold)
             .bind(4, *heart)
@@ -340,10 +342,11 @@ Reply AccountActions::setDataCode(const ActionRequest& r) {
         tx.commit();  // the attempt still counts
         return refused;
     }
+    const auto hash = Crypto::sha256(code);
     Statement st = db.prepare(
         "SELECT custno, gold, heart, shop, deco, quest FROM data_codes WHERE code = ? AND used = 0 "
         "AND expires > ?");
-    st.bind(1, code).bind(2, now);
+    st.bindBlob(1, hash.data(), hash.size()).bind(2, now);
     if (!st.step()) {
         st.reset();
         CodeGuard::recordFailure(db, _ctx.config, r.peer, now);
@@ -360,7 +363,7 @@ Reply AccountActions::setDataCode(const ActionRequest& r) {
     {
         // Redeemed once: nothing of it is kept.
         Statement use = db.prepare("DELETE FROM data_codes WHERE code = ?");
-        use.bind(1, code);
+        use.bindBlob(1, hash.data(), hash.size());
         use.run();
     }
     // The account moves: its old devices lose it, this device holds it from now on.

@@ -4,7 +4,10 @@
 
 #include <array>
 #include <mutex>
+#include <string>
+#include <vector>
 
+#include "server/Crypto.h"
 #include "server/DbError.h"
 #include "server/SqliteMemory.h"
 #include "server/Transaction.h"
@@ -13,9 +16,30 @@ namespace server {
 
 namespace {
 
-// Each entry brings the schema from version i to i + 1. Append only; never edit a shipped one.
-constexpr std::array<const char*, 4> MIGRATIONS = {
-    R"SQL(
+// Data codes are kept as their hashes, as tokens are: whoever reads the database learns no
+// code to redeem. The codes still to be redeemed are hashed where they lie.
+void hashDataCodes(Database& db) {
+    std::vector<std::string> codes;
+    {
+        Statement st = db.prepare("SELECT code FROM data_codes WHERE typeof(code) = 'text'");
+        while (st.step()) codes.push_back(st.getText(0));
+    }
+    for (const std::string& code : codes) {
+        const auto hash = Crypto::sha256(code);
+        Statement up = db.prepare("UPDATE data_codes SET code = ? WHERE code = ?");
+        up.bindBlob(1, hash.data(), hash.size()).bind(2, code);
+        up.run();
+    }
+}
+
+// Each entry brings the schema from version i to i + 1: its SQL, then its step in code, if
+// any. Append only; never edit a shipped one.
+struct Migration {
+    const char* sql;
+    void (*step)(Database&);
+};
+constexpr std::array<Migration, 5> MIGRATIONS = {{
+    {R"SQL(
 CREATE TABLE accounts(
   custno INTEGER PRIMARY KEY AUTOINCREMENT,
   platform TEXT NOT NULL DEFAULT '',
@@ -116,14 +140,16 @@ CREATE TABLE counters(
   value INTEGER NOT NULL) WITHOUT ROWID;
 INSERT INTO counters(name, value) VALUES ('contest_active', 0);
 )SQL",
-    R"SQL(
+     nullptr},
+    {R"SQL(
 CREATE TABLE code_guard(
   scope TEXT PRIMARY KEY,
   window INTEGER NOT NULL,
   fails INTEGER NOT NULL,
   blocked_until INTEGER NOT NULL DEFAULT 0) WITHOUT ROWID;
 )SQL",
-    R"SQL(
+     nullptr},
+    {R"SQL(
 ALTER TABLE code_guard ADD COLUMN last_fail INTEGER NOT NULL DEFAULT 0;
 CREATE TABLE upload_days(
   custno INTEGER NOT NULL,
@@ -135,11 +161,14 @@ INSERT INTO upload_days(custno, day, uploads)
   SELECT custno, day, COUNT(*) FROM contest
   WHERE day >= (SELECT MAX(day) - 1 FROM contest) GROUP BY custno, day;
 )SQL",
-    R"SQL(
+     nullptr},
+    {R"SQL(
 CREATE INDEX data_codes_expires ON data_codes(expires);
 DELETE FROM data_codes WHERE used = 1;
 )SQL",
-};
+     nullptr},
+    {"", hashDataCodes},
+}};
 
 constexpr size_t MAX_CACHED = 256;
 
@@ -226,7 +255,9 @@ void Database::migrate() {
         throw DbError("database schema is newer than this server");
     for (int v = version; v < static_cast<int>(MIGRATIONS.size()); ++v) {
         Transaction tx(*this);
-        exec(MIGRATIONS[static_cast<size_t>(v)]);
+        const Migration& m = MIGRATIONS[static_cast<size_t>(v)];
+        exec(m.sql);
+        if (m.step) m.step(*this);
         exec("PRAGMA user_version=" + std::to_string(v + 1));
         tx.commit();
     }

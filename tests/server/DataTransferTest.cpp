@@ -1,4 +1,9 @@
 // Moving an account to another device with a data code.
+#include <cctype>
+#include <fstream>
+#include <functional>
+#include <iterator>
+
 #include "ServerFixture.h"
 #include "server/ActionService.h"
 #include "server/CodeGuard.h"
@@ -122,6 +127,51 @@ TEST_F(DataTransferTest, RedeemingNeedsTheDeviceOfTheToken) {
     EXPECT_EQ(
         code(act(fresh, {{"flag", "set_data_code"}, {"adid", "someone-else"}, {"code", real}})),
         "E1003");
+}
+
+// A code is a key to its account, like a token: the database keeps only its hash, so whoever
+// reads the database's files finds no code to redeem, and the code the player types still
+// works, in either case.
+TEST_F(DataTransferTest, TheDatabaseHoldsNoCodeAsIssued) {
+    Account old = registerDevice("old");
+    Account fresh = registerDevice("fresh");
+    auto databaseText = [&] {
+        std::string text;
+        for (const char* file : {"pelio.sqlite", "pelio.sqlite-wal"}) {
+            std::ifstream in(dir / file, std::ios::binary);
+            text.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        return text;
+    };
+    std::vector<std::string> issued;
+    struct Stage {
+        const char* name;
+        std::function<void()> act;
+    };
+    const std::vector<Stage> stages = {
+        {"issued", [&] { issued.push_back(issue(old)["result"]["data_code"]); }},
+        {"a wrong code tried",
+         [&] {
+             act(fresh, {{"flag", "set_data_code"}, {"adid", "fresh"}, {"code", "ZZZZZZZZ"}});
+         }},
+        {"issued again", [&] { issued.push_back(issue(old)["result"]["data_code"]); }},
+    };
+    for (const Stage& stage : stages) {
+        stage.act();
+        const std::string text = databaseText();
+        ASSERT_FALSE(text.empty());
+        for (const std::string& c : issued) {
+            ASSERT_EQ(c.size(), 8u) << stage.name;
+            EXPECT_EQ(text.find(c), std::string::npos) << stage.name << ": " << c;
+        }
+    }
+    std::string typed = issued.back();
+    for (char& ch : typed) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    json redeemed = act(fresh, {{"flag", "set_data_code"}, {"adid", "fresh"}, {"code", typed}});
+    ASSERT_EQ(code(redeemed), "TRUE") << redeemed.dump();
+    EXPECT_EQ(redeemed["result"]["gold"], 1234);
+    EXPECT_EQ(redeemed["result"]["custno"], old.custno);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM data_codes"), 0);
 }
 
 TEST_F(DataTransferTest, SaveRecordsMustBeBoundedJson) {

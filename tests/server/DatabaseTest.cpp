@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ServerFixture.h"
+#include "server/Crypto.h"
 #include "server/Database.h"
 #include "server/DbError.h"
 #include "server/Transaction.h"
@@ -15,7 +16,7 @@ TEST(DatabaseTest, MigratesOnceAndRefusesANewerSchema) {
     {
         server::Database db;
         db.open(path);
-        EXPECT_EQ(db.schemaVersion(), 4);
+        EXPECT_EQ(db.schemaVersion(), 5);
         db.exec("INSERT INTO accounts(created) VALUES (1)");
     }
     {
@@ -32,7 +33,8 @@ TEST(DatabaseTest, MigratesOnceAndRefusesANewerSchema) {
 }
 
 // A database of the version before the day's upload counters: the latest day's uploads are
-// counted into them, so an account's allowance survives the upgrade; redeemed codes go.
+// counted into them, so an account's allowance survives the upgrade; redeemed codes go, and
+// the code still to be redeemed is kept as its hash.
 TEST(DatabaseTest, UpgradeCountsTheLatestDaysUploads) {
     auto dir = freshDir("db");
     std::string path = (dir / "t.sqlite").string();
@@ -57,11 +59,15 @@ TEST(DatabaseTest, UpgradeCountsTheLatestDaysUploads) {
     }
     server::Database db;
     db.open(path);
-    EXPECT_EQ(db.schemaVersion(), 4);
+    EXPECT_EQ(db.schemaVersion(), 5);
     {
-        auto st = db.prepare("SELECT group_concat(code) FROM data_codes");
+        // Kept as its hash, as every code is from then on.
+        const auto hash = server::Crypto::sha256("BBBBBBBB");
+        auto st = db.prepare("SELECT COUNT(*), SUM(code = ?) FROM data_codes");
+        st.bindBlob(1, hash.data(), hash.size());
         ASSERT_TRUE(st.step());
-        EXPECT_EQ(st.getText(0), "BBBBBBBB") << "only the code still to be redeemed is kept";
+        EXPECT_EQ(st.getInt(0), 1) << "only the code still to be redeemed is kept";
+        EXPECT_EQ(st.getInt(1), 1) << "as its hash";
     }
     struct Case {
         int64_t custno, day, uploads;

@@ -238,7 +238,8 @@ class Session : public std::enable_shared_from_this<Session>, private BodyMeter 
         : _stream(std::move(socket)),
           _timer(_stream.get_executor()),
           _srv(srv),
-          _peer(std::move(peer)) {}
+          _peer(std::move(peer)),
+          _buffer(srv.limits.maxHeaderBytes + READ_CHUNK) {}
     ~Session() {
         releaseBody();
         _srv.release(_peer);
@@ -579,6 +580,8 @@ class Session : public std::enable_shared_from_this<Session>, private BodyMeter 
     unsigned _watchRound = 0;  // only the latest wait of the timer counts
     HttpServer::Impl& _srv;
     std::string _peer;
+    // Bounded: the parser waits for a chunk's whole size line, and for the whole trailer after
+    // the last chunk, in this buffer; one longer than it is unparsable.
     beast::flat_buffer _buffer;
     HeadArena _arena;  // before the parser, which gives its fields back to it
     std::optional<http::request_parser<MeteredBody, ArenaAllocator<char>>> _parser;

@@ -621,6 +621,56 @@ TEST_F(HostileInputTest, UnparsableRequestsAreAnsweredThenClosed) {
     EXPECT_EQ(code(act(a, {{"flag", "game_info"}})), "TRUE");
 }
 
+// A chunk's size line and the trailer after the last chunk are held to the connection's read
+// buffer: one that goes on without end is refused as unparsable, where the server once held
+// all of it, three times over (100 MB of trailer fields sent, 290 MB held), until the deadline.
+TEST_F(HostileInputTest, EndlessChunkLinesAndTrailersAreCutOff) {
+    const std::string action = std::string("POST ") + server::Server::ACTION_PATH +
+                               " HTTP/1.1\r\nHost: x\r\nContent-Type: "
+                               "application/x-www-form-urlencoded\r\n";
+    const std::string elsewhere = "POST /game/tavo/elsewhere.php HTTP/1.1\r\nHost: x\r\n";
+    const std::string chunked = "Transfer-Encoding: chunked\r\n\r\n";
+    std::string smallFields;
+    while (smallFields.size() < 64 * 1024) smallFields += "T: y\r\n";
+    struct Case {
+        const char* name;
+        std::string start;  // after the head
+        std::string more;   // sent again and again
+    };
+    const std::vector<Case> cases = {
+        {"a chunk extension", "5;e=", std::string(64 * 1024, 'a')},
+        {"a trailer field", "5\r\nhello\r\n0\r\nX-T: ", std::string(64 * 1024, 'b')},
+        {"trailer fields", "5\r\nhello\r\n0\r\n", smallFields},
+    };
+    for (const auto& c : cases) {
+        for (const std::string& head : {action, elsewhere}) {
+            SCOPED_TRACE(std::string(c.name) + " to " + head.substr(0, head.find(" HTTP")));
+            // Sent without end: the server stops reading.
+            RawConnection endless(server->port());
+            ASSERT_TRUE(endless.send(head + chunked + c.start));
+            size_t sent = 0;
+            while (sent < (100u << 20) && endless.send(c.more)) sent += c.more.size();
+            EXPECT_LT(sent, 32u << 20) << "the server went on reading";
+        }
+        // Sent whole, the request is answered as unparsable.
+        RawConnection whole(server->port());
+        std::string line = c.start;
+        while (line.size() < 200 * 1024) line += c.more;
+        ASSERT_TRUE(whole.send(action + chunked + line + "\r\n\r\n"));
+        const std::string reply = whole.receive(5000);
+        EXPECT_EQ(statusAndCode(reply), std::make_pair(std::string("400"), std::string("E1001")))
+            << c.name << ": " << reply.substr(0, 80);
+    }
+    // Lines of sizes that requests carry are read as before.
+    const std::string fine = action + chunked + "a;name=value\r\nmyObject=x\r\n0\r\nX-T: y\r\n\r\n";
+    RawConnection ok(server->port());
+    ASSERT_TRUE(ok.send(fine));
+    EXPECT_EQ(statusAndCode(ok.receiveReply(5000)),
+              std::make_pair(std::string("200"), std::string("E1001")));
+    Account a = registerDevice("still-serving");
+    EXPECT_EQ(code(act(a, {{"flag", "game_info"}})), "TRUE");
+}
+
 // The board shows at most 99 pages of 10: deeper start indexes answer no rows (and cost no
 // walk down the index), the pages it shows answer theirs, and every reply keeps the count.
 TEST_F(HostileInputTest, ContestPagesPastTheLastShownAnswerNoRows) {

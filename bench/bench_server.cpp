@@ -5,9 +5,9 @@
 // game_info as a percentage of
 // the trivial handler, the last shown page's p50 as a multiple of the first's), against this
 // build and any server binaries named in PELIO_BENCH_SERVERS, taking turns at each width; the
-// game information's handler alone on 1 to 8 threads; a normal request's latency while 16
-// clients send large transfer codes; and the contest list's page time with 10,000 and
-// 1,000,000 entries. The servers run with their real settings; every timed reply is checked.
+// game information's handler alone on 1 to 8 threads; a head of many fields; a normal request's
+// latency while 16 clients send large transfer codes; and the contest list's page time with 10,000
+// and 1,000,000 entries. The servers run with their real settings; every timed reply is checked.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 #include <signal.h>
@@ -584,6 +584,43 @@ void BM_GameInfoHandler(benchmark::State& state) {
             static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
 }
 BENCHMARK(BM_GameInfoHandler)->ThreadRange(1, 8)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// A request to the trivial handler whose head holds range(0) fields of distinct names (up to
+// what a 16 KB head holds): the process's CPU time per request and per field, which a head's
+// size must not raise beyond its parse (a look through every earlier field for each field
+// once made a full head cost a worker 10 to 20 ms).
+void BM_HeadOfManyFields(benchmark::State& state) {
+    BenchServer& s = shared();
+    httplib::Client cli("127.0.0.1", s.srv->port());
+    cli.set_keep_alive(true);
+    httplib::Headers fields;
+    for (int64_t i = 0; i < state.range(0); ++i)
+        fields.emplace("X-" + std::to_string(1000 + i), "x");
+    auto cpu = [] {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+    };
+    const double cpu0 = cpu();
+    for (auto _ : state) {
+        auto res = cli.Post(TRIVIAL_PATH, fields, "", "text/plain");
+        if (!answeredTrue(res)) {
+            state.SkipWithError("the trivial handler failed");
+            break;
+        }
+    }
+    const double perRequest =
+        (cpu() - cpu0) /
+        static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["cpu_us"] = perRequest;
+    state.counters["cpu_ns_per_field"] = 1000.0 * perRequest / static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_HeadOfManyFields)
+    ->Arg(8)
+    ->Arg(650)
+    ->Arg(1300)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // Fills the contest with n entries in one transaction.
 void fillContest(BenchServer& s, int64_t n) {

@@ -411,9 +411,9 @@ TEST_F(HostileConnectionTest, HeaderFloodIsRefusedEarly) {
     EXPECT_EQ(code(act(a, {{"flag", "game_info"}})), "TRUE");
 }
 
-// Repeated headers are joined into one value a name; what the joined values hold stays within
-// the head's own size however the names repeat, where a 16 KB head of one repeated name held
-// 22 MB until the request ended (and a thousand slow connections would hold 22 GB).
+// Repeated headers are joined into one value a name, once, when asked for; what the joined
+// values hold stays within the head's own size however the names repeat, where a 16 KB head
+// of one repeated name held 22 MB until the request ended (a thousand slow connections: 22 GB).
 TEST(HeadHoldingTest, RepeatedHeadersHoldNoMoreThanTheHead) {
     struct Case {
         const char* name;
@@ -444,6 +444,9 @@ TEST(HeadHoldingTest, RepeatedHeadersHoldNoMoreThanTheHead) {
             EXPECT_EQ(*value, joined) << n;
         }
         EXPECT_LE(req.joinedBytes(), headBytes);
+        const size_t held = req.joinedBytes();
+        for (const std::string& n : names) EXPECT_EQ(*req.header(n), joined) << n;
+        EXPECT_EQ(req.joinedBytes(), held) << "asked again, joined again";
     }
 }
 

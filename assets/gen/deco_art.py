@@ -90,23 +90,21 @@ def deco():
                 {"shape": "circle", "fill": fill, "outline": ring, "outlineWidth": 3},
                 {"shape": "circle", "box": [o, o, d, d], "fill": "#404040", "outline": "none"},
             ]})
-    for name, emoji, label in [("stickeTab", "⭐", "STICKER"), ("penTab", "🖍️", "PEN")]:
-        for f, (fill, fill2, txt) in enumerate([("#ff9ac8", "#e0508e", "#ffffff"), ("#e8dcd0", "#c8b8a8", "#7a6a5a")]):
+    # The tabs and the dustbin are one picture for every language: they show what they do.
+    for name, emoji in [("stickeTab", "⭐"), ("penTab", "🖍️")]:
+        for f, (fill, fill2) in enumerate([("#ff9ac8", "#e0508e"), ("#e8dcd0", "#c8b8a8")]):
             fr.append({"name": "%s%04d" % (name, f), "size": [85, 58], "layers": [
                 {"shape": "roundrect", "fill": fill, "fill2": fill2, "outline": "#8a4a5a", "outlineWidth": 3, "radius": 14},
-                {"shape": "emoji", "box": [6, 10, 30, 30], "emoji": emoji},
-                {"shape": "text", "box": [36, 12, 46, 26], "text": label, "color": txt, "size": 12, "bold": True},
+                {"shape": "emoji", "box": [23, 7, 40, 40], "emoji": emoji},
             ]})
     fr.append({"name": "dustbin0000", "size": [64, 60], "layers": [
         {"shape": "roundrect", "fill": "#d8e8f0", "outline": "#506070", "outlineWidth": 3},
-        {"shape": "emoji", "box": [14, 6, 36, 36], "emoji": "🗑️"},
-        {"shape": "text", "box": [2, 42, 60, 16], "text": "UNDO", "color": "#304050", "size": 11, "bold": True},
+        {"shape": "emoji", "box": [10, 8, 44, 44], "emoji": "🗑️"},
     ]})
     fr.append({"name": "dustbin0001", "size": [64, 60], "layers": [
         {"shape": "roundrect", "fill": "#ffe0ec", "outline": "#a04060", "outlineWidth": 3},
-        {"shape": "roundrect", "box": [12, 10, 40, 26], "fill": "#ff8fb0", "outline": "#a04060", "outlineWidth": 2, "radius": 6},
-        {"shape": "rect", "box": [12, 26, 40, 10], "fill": "#5a7ad0", "outline": "none"},
-        {"shape": "text", "box": [2, 42, 60, 16], "text": "ERASE", "color": "#802040", "size": 11, "bold": True},
+        {"shape": "roundrect", "box": [10, 14, 44, 30], "fill": "#ff8fb0", "outline": "#a04060", "outlineWidth": 2, "radius": 6},
+        {"shape": "rect", "box": [10, 32, 44, 12], "fill": "#5a7ad0", "outline": "none"},
     ]})
     fr.append({"name": "selectBg0000", "size": [76, 76], "shape": "roundrect", "fill": "#ffe25a", "outline": "#e07800", "outlineWidth": 4, "radius": 16})
     for n, e in enumerate(STICKERS):

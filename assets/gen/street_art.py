@@ -193,9 +193,8 @@ def street_atlas():
             {"shape": "text", "text": t, "color": "#7a3a10", "size": 20, "bold": True}]})
     fr.append({"name": "popMenuBtn0000", "size": [100, 40], "layers": [
         {"shape": "roundrect", "fill": "#ffb040", "outline": "#8a4a10", "outlineWidth": 3},
-        {"shape": "emoji", "box": [6, 6, 28, 28], "emoji": "🪙"},
-        {"shape": "text", "box": [34, 4, 62, 32], "text": "Price", "color": "#5a2a00",
-         "size": 16, "bold": True}]})
+        {"shape": "emoji", "box": [14, 6, 28, 28], "emoji": "🪙"},
+        {"shape": "emoji", "box": [54, 5, 30, 30], "emoji": "📋"}]})
     fr.append({"name": "comBtn0000", "size": [70, 40], "layers": [
         {"shape": "roundrect", "fill": "#ff7a7a", "outline": "#902020", "outlineWidth": 3},
         {"shape": "emoji", "box": [4, 6, 28, 28], "emoji": "🎬"},
@@ -216,8 +215,8 @@ def street_atlas():
     fr.append({"name": "popMenuBg0000", "size": [340, 340], "layers": [
         {"shape": "roundrect", "fill": "#fff7e6", "outline": "#c08040", "outlineWidth": 5,
          "radius": 26},
-        {"shape": "text", "box": [20, 14, 300, 36], "text": "Price list", "color": "#7a3a10",
-         "size": 24, "bold": True}]})
+        {"shape": "emoji", "box": [134, 12, 36, 36], "emoji": "🪙"},
+        {"shape": "emoji", "box": [172, 12, 36, 36], "emoji": "📋"}]})
     fr.append({"name": "popXBtn0000", "size": [44, 44], "layers": [
         {"shape": "circle", "fill": "#e04040", "outline": "#801010", "outlineWidth": 3},
         {"shape": "text", "text": "×", "color": "#ffffff", "size": 30, "bold": True}]})
@@ -249,7 +248,8 @@ def street_atlas():
 
 
 def house_layers(s, grey):
-    name, roof, wall, sign, _ = SHOPS[s]
+    # One picture for every language: the sign, not a name, tells the shop.
+    _, roof, wall, sign, _ = SHOPS[s]
     if grey:
         roof, wall = "#8a8a8a", "#c8c8c8"
     layers = [
@@ -264,8 +264,6 @@ def house_layers(s, grey):
          "radius": 6},
         {"shape": "rect", "box": [26, 92, 28, 24], "fill": "#a8dcff", "outline": "#4a2a10"},
         {"shape": "rect", "box": [106, 92, 28, 24], "fill": "#a8dcff", "outline": "#4a2a10"},
-        {"shape": "text", "box": [18, 64, 124, 14], "text": name, "color": "#ffffff",
-         "size": 12, "bold": True},
     ]
     if grey:
         layers.append({"shape": "emoji", "box": [56, 84, 48, 48], "emoji": "🔒"})

@@ -338,6 +338,70 @@ TEST(ArtManifests, OnlyButtonsSignsTabsAndTextPicturesCarryWords) {
     EXPECT_TRUE(dropped.empty()) << ::testing::PrintToString(dropped);
 }
 
+// The pictures the game shows in every language (one frame for all, unlike the buttons that
+// come as a Korean, an English and a Japanese frame) carry no word of any language: a Korean
+// "mail" under the mailbox or an English "Price" on the panel is wrong for two players of three.
+TEST(ArtManifests, APictureShownInEveryLanguageCarriesNoWords) {
+    struct Shown {
+        const char* atlas;
+        std::vector<std::string> frames;
+    };
+    std::vector<std::string> houses;
+    for (int s = 0; s < 12; ++s)
+        for (const char* f : {"_0000", "_0001"})
+            houses.push_back("shopHouse" + std::to_string(s) + f);
+    const std::vector<Shown> table = {
+        {"game", {"postBtn0000", "interLoad0000"}},
+        {"popup", {"soundOnOffBtn0000", "soundOnOffBtn0001"}},
+        {"deco",
+         {"stickeTab0000", "stickeTab0001", "penTab0000", "penTab0001", "dustbin0000",
+          "dustbin0001"}},
+        {"street", {"popMenuBtn0000", "popMenuBg0000"}},
+        {"street_ani", houses},
+    };
+    // Two Latin letters in a row, or any Hangul, kana or kanji.
+    auto hasWord = [](const std::string& w) {
+        int latin = 0;
+        for (size_t i = 0; i < w.size();) {
+            unsigned char c = static_cast<unsigned char>(w[i]);
+            char32_t cp = c;
+            size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+            if (n > 1) {
+                cp = c & (0xFF >> (n + 1));
+                for (size_t k = 1; k < n && i + k < w.size(); ++k)
+                    cp = (cp << 6) | (static_cast<unsigned char>(w[i + k]) & 0x3F);
+            }
+            i += n;
+            bool letter = (cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z');
+            latin = letter ? latin + 1 : 0;
+            if (latin >= 2 || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0x3040 && cp <= 0x30FF) ||
+                (cp >= 0x4E00 && cp <= 0x9FFF))
+                return true;
+        }
+        return false;
+    };
+    for (const auto& [atlas, names] : table) {
+        auto doc = nlohmann::json::parse(slurp(fs::path(PELIO_SOURCE_DIR) / "assets" / "atlases" /
+                                               (std::string(atlas) + ".json")),
+                                         nullptr, false);
+        ASSERT_FALSE(doc.is_discarded()) << atlas;
+        const nlohmann::json frames = doc.value("frames", nlohmann::json::array());
+        for (const auto& name : names) {
+            const nlohmann::json* frame = nullptr;
+            for (const auto& f : frames)
+                if (f.value("name", "") == name) frame = &f;
+            ASSERT_NE(frame, nullptr) << atlas << ":" << name;
+            std::vector<std::string> words;
+            if (frame->contains("label")) words.push_back((*frame)["label"].get<std::string>());
+            for (const auto& l : frame->value("layers", nlohmann::json::array()))
+                if (l.is_object() && l.value("shape", "") == "text")
+                    words.push_back(l.value("text", ""));
+            for (const auto& w : words)
+                EXPECT_FALSE(hasWord(w)) << atlas << ":" << name << " says \"" << w << "\"";
+        }
+    }
+}
+
 // A food in the cooking pictures is drawn as the food, never as a glyph: an emoji laid on an
 // oval reads as an icon printed on the food, and a glyph's look changes with the system's font.
 // Only the menu cards (the pictures named ...Pic...) may show one.

@@ -239,6 +239,35 @@ def strawberry(box, c="strawberry"):
     return out
 
 
+def strawberry_half(box, c="strawberry"):
+    """A strawberry halved lengthwise, its calyx cut off: the berry's own rounded outline, seeds
+    on the red skin round its edge, pink flesh paling to a white heart with fibres running out."""
+    x, y, w, h = box
+    cx = x + w / 2
+
+    def hw(v):
+        # Full shoulders under the cut top, a rounded belly, a soft point.
+        if v < 0.3:
+            return w / 2 * (0.86 + 0.14 * math.sin(v / 0.3 * math.pi / 2))
+        return w / 2 * max(0.0, 1 - ((v - 0.3) / 0.7) ** 2) ** 0.7
+
+    def outline(k, v0, v1, n=12):
+        vs = [v0 + (v1 - v0) * i / n for i in range(n + 1)]
+        return [(cx - k * hw(v), y + h * v) for v in vs] + [(cx + k * hw(v), y + h * v) for v in reversed(vs)]
+    out = [poly(outline(1, 0.02, 1), c, darker(c), 3, fill2=shade(c)),
+           poly(outline(0.7, 0.05, 0.9), "#f87890", None, fill2="#fcc0c8"),
+           poly(outline(0.2, 0.12, 0.68), "#fff2f2", None)]
+    out += [line((cx + s * w * 0.09, y + h * v), (cx + s * w * 0.24, y + h * (v + 0.07)), "#fff0f0", max(1, w * 0.035))
+            for s in (-1, 1) for v in (0.2, 0.4)]
+    # Seeds in the skin between the flesh and the edge, down both sides.
+    for s in (-1, 1):
+        for v in (0.14, 0.34, 0.54, 0.72):
+            sx = cx + s * hw(v) * 0.86
+            out.append(lay("ellipse", [sx - w * 0.05, y + h * v - h * 0.03, w * 0.1, h * 0.06], "#fff0a0",
+                           "#c8a040" if w >= 60 else None, 1))
+    return out
+
+
 def fruit_half(box, skin, flesh, core=None, seeds=None, ring=0.1):
     """A cut face: skin ring, flesh, an optional core and seeds."""
     x, y, w, h = box
@@ -640,7 +669,10 @@ def tray(box, c="tin"):
 
 def board(box, c="wood"):
     x, y, w, h = box
-    out = shaded("roundrect", box, c, 3, radius=14)
+    # Its light is a thin streak along the back edge: a round shine would read as a plate
+    # under what is cut on it.
+    out = shaded("roundrect", box, c, 3, light=False, radius=14)
+    out.append(lay("roundrect", [x + w * 0.06, y + h * 0.035, w * 0.5, max(4, h * 0.018)], alpha(lighter(c, 0.7), 0.7), radius=3))
     for k in range(3):
         yy = y + h * (0.25 + 0.25 * k)
         out.append(line((x + w * 0.08, yy), (x + w * 0.92, yy + 4), alpha(darker(c, 0.8), 0.5), 2))

@@ -63,18 +63,33 @@ frame("frypanSqOil0000", (270, 200), [rr((0, 0, 270, 200), "#f8e07080", "#e0b840
 frame("butter", (110, 80), count=3, layers=K.shaded("roundrect", (4, 8, 102, 64), "butter", 3, light=False, radius=10)
       + [rr((4, 8, 102, 20), "#fff4b0", "#b09030", 2, 8), K.line((26, 14), (56, 22), "#f0d060", 3),
          K.highlight([14, 34, 28, 10], "butter")])
-# The bun halves face down on the griddle: the top's crown with sesame, the bottom's crumb;
-# toasting browns them and leaves the griddle's lines.
+# The bun, one set of colours from the griddle to the plate: the top half lies crown up, its
+# sesame on it, and toasting browns the crown; the bottom half lies cut face up, and toasting
+# browns the face and leaves the griddle's lines on it.
+BUN_RAW, BUN_TOASTED = "#f0c070", "#c07830"
+FACE_RAW, FACE_TOASTED = "#f8e0a8", "#d89850"
+SESAME, SESAME_EDGE = "#fff4d0", "#c09050"
+BUN_EDGE = "#6a3810"
+GRIDDLE_LINE = "#6a3810a0"
+
+
+def face_lines(box, n, width):
+    """The griddle's lines left across a toasted cut face."""
+    x, y, w, h = box
+    return [line((x + w * 0.1, y + h * (k + 1) / (n + 1)), (x + w * 0.9, y + h * (k + 1) / (n + 1)), GRIDDLE_LINE, width)
+            for k in range(n)]
+
+
 for h, top in enumerate([True, False]):
-    for f, (fill, mark) in enumerate([("#f0c070", "#f8e0a8"), ("#c07830", "#d89850")]):
-        layers = [ell((5, 10, 140, 140), fill, "#6a3810", 4, fill2=K.shade(fill))]
+    for f, (fill, mark) in enumerate([(BUN_RAW, FACE_RAW), (BUN_TOASTED, FACE_TOASTED)]):
+        layers = [ell((5, 10, 140, 140), fill, BUN_EDGE, 4, fill2=K.shade(fill))]
         if top:
-            layers += K.dots([25, 30, 100, 100], "#fff4d0", 9, 10, 21, "#c09050")
+            layers += K.dots([25, 30, 100, 100], SESAME, 9, 10, 21, SESAME_EDGE)
         else:
             layers += [ell((25, 30, 100, 100), mark, "none", 0, fill2=fill)]
             layers += K.dots([35, 40, 80, 80], K.alpha(K.darker(mark, 0.8), 0.6), 8, 6, 22)
-        if f:
-            layers += [line((30, 45 + 24 * k), (120, 45 + 24 * k), "#6a3810a0", 5) for k in range(4)]
+            if f:
+                layers += face_lines((25, 30, 100, 100), 4, 5)
         layers.append(K.highlight([28, 22, 40, 20], fill))
         frame("frySqMat%d%04d" % (h, f), (150, 160), layers)
 
@@ -179,14 +194,30 @@ frame("frypanPepper0000", (160, 80), [ell((35 + 22 * (k % 5), 22 + 16 * (k // 5)
 frame("dish0000", (320, 120), [ell((0, 10, 320, 110), "#e8ecf0", "#8890a0", 4), ell((30, 25, 260, 80), "#f8fafc", "#c0c8d0", 2)])
 frame("tray0000", (420, 300), [rr((0, 0, 420, 300), "#c83828", "#701810", 5, 24),
                                rr((20, 20, 380, 260), "#f4e8d0", "#c0a070", 3, 14)])
-# The bottom bun seen from a little above: its cut face is where the fillings lie, so the face
-# reaches down to the lowest of them; only the crust's front lip shows below it.
-frame("breadB0000", (230, 90), [ell((0, 22, 230, 68), "#e0a050", "#6a3810", 4, fill2=K.shade("#e0a050")),
-                                ell((3, 10, 224, 62), "#f8dca0", "#c08040", 3)]
-      + K.dots([30, 22, 170, 38], "#e8c888", 5, 14, 31))
-frame("breadT0000", (240, 110), [{"shape": "polygon", "points": [[0, 100], [20, 40], [70, 8], [170, 8], [220, 40], [240, 100]],
-                                   "fill": "#e8a850", "outline": "#6a3810", "outlineWidth": 4}]
-      + [ell((40 + 35 * k, 30 + 18 * (k % 2), 10, 6), "#fff4d0", "none", 0) for k in range(5)])
+
+
+def dome(box, n=24, corner=18):
+    """A bun's crown seen from the side: half an oval over a flat base with rounded corners."""
+    x, y, w, h = box
+    cx, base, rx, ry = x + w / 2, y + h - corner, w / 2, h - corner
+    quarter = [math.pi / 2 * k / 4 for k in range(5)]
+    # Down the left side round the corner, along the base, round the right corner and up.
+    out = [(x + corner * (1 - math.cos(a)), base + corner * math.sin(a)) for a in quarter]
+    out += [(x + w - corner * (1 - math.sin(a)), base + corner * math.cos(a)) for a in quarter]
+    # Over the crown from right to left.
+    return out + [(cx + rx * math.cos(math.pi * k / n), base - ry * math.sin(math.pi * k / n)) for k in range(1, n)]
+
+
+# The bottom bun seen from a little above: its toasted cut face is where the fillings lie, so
+# the face reaches down to the lowest of them; only the crust's front lip shows below it.
+frame("breadB0000", (230, 90), [ell((0, 22, 230, 68), BUN_TOASTED, BUN_EDGE, 4, fill2=K.shade(BUN_TOASTED)),
+                                ell((3, 10, 224, 62), FACE_TOASTED, K.darker(FACE_TOASTED, 0.8), 3)]
+      + K.dots([30, 22, 170, 38], K.alpha(K.darker(FACE_TOASTED, 0.8), 0.6), 5, 14, 31)
+      + face_lines((3, 10, 224, 62), 3, 4))
+# The top bun: the griddle's toasted crown, domed, with the same sesame.
+frame("breadT0000", (240, 110), [K.poly(dome((2, 14, 236, 92)), BUN_TOASTED, BUN_EDGE, 4, fill2=K.shade(BUN_TOASTED))]
+      + K.dots([40, 24, 160, 46], SESAME, 7, 11, 23, SESAME_EDGE)
+      + [K.highlight([50, 26, 60, 16], BUN_TOASTED)])
 
 
 def grilled(draw):

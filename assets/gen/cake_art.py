@@ -7,7 +7,7 @@ import math
 
 from artkit import (Atlas, alpha, card, cream_swirl, darker, lighter, dots, fit, fruit_half, highlight, lay, leaf, line,
                     liquid, mound, move, pan_front, plate, poly, pot_back, round_fruit, shade, shaded, sponge, sprinkle,
-                    strawberry, stirred, guide_line, bowl_back, bowl_front, path)
+                    strawberry, strawberry_half, stirred, guide_line, bowl_back, bowl_front, path)
 
 A = Atlas("cook9")
 
@@ -208,16 +208,6 @@ A.clip("sievePowder", (100, 40), [mound([4, 4, 92, 32], "#fbfbf4"), mound([4, 4,
 FRUIT = [strawberry([0, 0, 40, 46]), round_fruit([4, 6, 34, 34], "blueberry"), round_fruit([4, 6, 34, 34], "raspberry", seeds="#f890a8"),
          fruit_half([0, 0, 40, 40], "#8a6a30", "kiwi", core="#f8f8e0", seeds="#202010"), round_fruit([4, 2, 34, 40], "cherry") + [lay("ellipse", [17, 5, 8, 4], darker("cherry", 0.5))],
          shaded("roundrect", [6, 10, 30, 24], "choco", radius=4), leaf([4, 8, 34, 28], "#60b848"), fruit_half([0, 8, 40, 30], "mango", "#fff0a0", ring=0.06)]
-
-
-def strawberry_half(box):
-    """A strawberry cut lengthwise, as the board leaves it: red skin, pale flesh, a white heart."""
-    x, y, w, h = box
-    def pts(i):
-        return [(x + w * 0.5, y + h * (1 - i)), (x + w * (0.06 + i), y + h * 0.5), (x + w * (0.06 + i), y + h * (0.14 + i)),
-                (x + w * 0.5, y + h * (0.02 + i)), (x + w * (0.94 - i), y + h * (0.14 + i)), (x + w * (0.94 - i), y + h * 0.5)]
-    return [poly(pts(0), "strawberry", darker("strawberry"), 3), poly(pts(0.1), "#f87888", None),
-            lay("ellipse", [x + w * 0.36, y + h * 0.24, w * 0.28, h * 0.4], "#fcd0d0")]
 
 
 def topping_art(n):

@@ -4,7 +4,7 @@ layers and ingredient cards, the tin and paper case, the cupcake raw and baked, 
 creams with their piping bags and cards, and the plating's fruits, toppings, decoration
 pieces and cards."""
 from artkit import (Atlas, alpha, card, cream_swirl, darker, dots, fit, fruit_half, highlight, lay, leaf,
-                    line, liquid, mound, piping_bag, plate, poly, round_fruit, shaded, sprinkle, stirred, strawberry)
+                    lighter, line, liquid, mound, piping_bag, plate, poly, round_fruit, shaded, sprinkle, stirred, strawberry)
 
 A = Atlas("cook2")
 
@@ -87,7 +87,10 @@ for n in range(33):
     c = COLOURS[n % 11]
     kind = n // 11
     if kind == 0:
-        PIECES.append(shaded("circle", [6, 6, 28, 28], c))
+        # A wrapped sweet, its twisted ends either side: no round that reads as a second cherry.
+        PIECES.append([poly([(12, 20), (2, 10), (2, 30)], lighter(c, 0.35), darker(c), 2),
+                       poly([(28, 20), (38, 10), (38, 30)], lighter(c, 0.35), darker(c), 2)]
+                      + shaded("ellipse", [9, 11, 22, 18], c, 2))
     elif kind == 1:
         PIECES.append([poly([(20, 36), (2, 16), (9, 4), (20, 10), (31, 4), (38, 16)], c, darker(c), 2, fill2=darker(c, 0.85))])
     else:

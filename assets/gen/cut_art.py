@@ -8,7 +8,7 @@ import math
 from artkit import (Atlas, alpha, bacon_strip, bell_pepper, board, bread_slice, chunk, chunk_points, darker, dots,
                     ellipse_points, fit, fruit_half, garlic_bulb, highlight, lay, leaf, lemon, lighter, line,
                     long_food, meat, meat_points, mushroom, mussel_dirty, mussel_shell, shrimp_half, onion_bulb, path, poly,
-                    potato_stick, raspberry, round_fruit, shade, shaded, shadow, shrimp, slice_disc, span_at, strawberry,
+                    potato_stick, raspberry, round_fruit, shade, shaded, shadow, shrimp, slice_disc, span_at, strawberry, strawberry_half,
                     walnut, walnut_kernel)
 
 A = Atlas("cut")
@@ -234,23 +234,18 @@ A.add("broccoli0001", (200, 130), [lay("roundrect", [72, 70, 26, 56], "#a8d070",
 A.add("strawberry0000", (100, 100), strawberry([12, 6, 76, 88]))
 A.add("strawberryC0000", (64, 36), [poly([(0, 14), (22, 16), (32, 0), (42, 16), (64, 14), (46, 26), (32, 36), (18, 26)], "leaf",
                                          darker("leaf"), 2), lay("roundrect", [29, 0, 6, 12], "#3a7020", radius=2)])
-A.add("strawberryH0000", (140, 100), [poly([(x + 33, 100), (x + 4, 50), (x + 4, 14), (x + 33, 2), (x + 62, 14), (x + 62, 50)],
-                                           "strawberry", darker("strawberry"), 3) for x in (0, 74)]
-      + [poly([(x + 33, 90), (x + 12, 50), (x + 12, 20), (x + 33, 10), (x + 54, 20), (x + 54, 50)], "#f87888", None) for x in (0, 74)]
-      + [lay("ellipse", [x + 24, 24, 18, 40], "#fcd0d0") for x in (0, 74)])
+A.add("strawberryH0000", (140, 100), strawberry_half([2, 2, 64, 96]) + strawberry_half([74, 2, 64, 96]))
 A.add("tomatoS0000", (170, 90), round_fruit([44, 4, 82, 84], "tomato"))
 A.add("tomatoS0001", (170, 90), fruit_half([0, 2, 80, 86], "tomato", "#f86050", seeds="#fff0a0", ring=0.1)
       + fruit_half([90, 2, 80, 86], "tomato", "#f86050", seeds="#fff0a0", ring=0.1))
 A.add("tomatoSC0000", (60, 30), [poly([(0, 12), (20, 14), (30, 0), (40, 14), (60, 12), (42, 22), (30, 30), (18, 22)], "leaf",
                                       darker("leaf"), 2), lay("roundrect", [27, 0, 6, 10], "#3a7020", radius=2)])
-# The cherry with its stem, then without: the stem it was tapped off lies on the board beside it.
+# The cherry with its stem, then without: the tap takes the stem away, leaving its socket.
 CHERRY_STEM = [(80, 46), (86, 28), (98, 12), (108, 6)]
 A.add("cherry0000", (160, 120), round_fruit([34, 40, 84, 78], "cherry")
       + path(CHERRY_STEM, "#5a7a28", 5) + leaf([104, 0, 44, 24], "leaf"))
 A.add("cherry0001", (160, 120), round_fruit([34, 40, 84, 78], "cherry")
-      + [lay("ellipse", [70, 44, 16, 8], darker("cherry", 0.5)), lay("ellipse", [74, 45, 8, 4], "#f0c8a0")]
-      + shadow([106, 104, 50, 10])
-      + path([(104, 106), (120, 102), (136, 100), (146, 98)], "#5a7a28", 5) + leaf([118, 82, 36, 20], "leaf"))
+      + [lay("ellipse", [70, 44, 16, 8], darker("cherry", 0.5)), lay("ellipse", [74, 45, 8, 4], "#f0c8a0")])
 # The blueberry sprig: each swipe takes a berry off onto the board beside it. Its stem ends above
 # the row of picked berries, and once the last berry is off it is thrown away: only the berries
 # are left on the board.
@@ -371,7 +366,10 @@ A.add("pineapple0001", (140, 220), fit([poly([(30, 70), (40, 20), (58, 50), (70,
       + shaded("ellipse", [20, 60, 100, 152], "pineapple")
       + dots([30, 80, 80, 120], "#c8a030", 12, 5, 37), [0, 0, 140, 220], [0, 10, 140, 210]))
 A.add("pPineapple0000", (60, 60), shaded("roundrect", hexa(60), "pineapple", 2, radius=6) + [lay("circle", [24, 24, 12, 12], "#f8e890")])
-A.add("pineappleC0000", (60, 60), [lay("ellipse", [8, 14, 44, 32], "#c89030", "#7a5010", 2)] + dots([12, 18, 36, 24], "#7a5010", 5, 4, 39))
+# What is cut off the top: the crown's leaves on their thin slice of the fruit.
+A.add("pineappleC0000", (60, 60), [poly([(14, 44), (18, 18), (26, 32), (30, 4), (34, 32), (42, 18), (46, 44)], "leaf", darker("leaf"), 2),
+                                   lay("ellipse", [8, 38, 44, 16], "#c89030", "#7a5010", 2),
+                                   lay("ellipse", [14, 40, 32, 9], "pineapple", None)])
 # The apple: whole, halved, the half to turn, turned and peeled, then six slices off its right end
 # (each cut 21 px left of the last).
 A.add("apple0000", (260, 170), round_fruit([62, 14, 136, 152], "apple", stem="#6a4020") + leaf([136, 4, 40, 24], "leaf"))

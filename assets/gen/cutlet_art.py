@@ -23,7 +23,16 @@ def raw_piece(m, box):
 
 
 def egged(m, box):
-    return raw_piece(m, box) + [lay("roundrect", box, alpha("egg", 0.6), darker("egg", 0.8), 2, radius=int(box[3] * 0.4))]
+    """The piece floured and dipped: its own outline under a pale coat of flour and egg, glossy
+    streaks of egg over it, only a blush of the meat through it."""
+    first = raw_piece(m, box)[0]
+    coat = dict(first, fill="#f4e4c0", fill2="#ecd6a8", outline=darker("egg", 0.7), outlineWidth=3)
+    blush = dict(first, fill=alpha(first["fill"], 0.12), outline="none")
+    blush.pop("fill2", None)
+    x, y, w, h = box
+    gloss = [line((x + w * (0.22 + 0.18 * k), y + h * (0.3 + 0.12 * (k % 2))), (x + w * (0.34 + 0.18 * k), y + h * (0.42 + 0.12 * (k % 2))),
+                  alpha("egg", 0.8), max(3, h * 0.05)) for k in range(3)]
+    return [coat, blush] + gloss + [highlight([x + w * 0.2, y + h * 0.14, w * 0.3, h * 0.14], "#f4e4c0")]
 
 
 def crumbed(m, box, c="crumb"):
@@ -155,7 +164,28 @@ A.add("boardPepper0000", (300, 200), sprinkle([20, 20, 260, 160], "blackPepper",
 A.add("boardCheese0000", (220, 50), shaded("roundrect", [0, 0, 220, 50], "cheese", radius=8))
 A.add("boardPaprikaG0000", (220, 40), pieces([0, 0, 220, 40], "greenPepper", 8, 20, 17))
 A.add("boardPaprikaR0000", (220, 40), pieces([0, 0, 220, 40], "redPepper", 8, 20, 18))
-A.add("boardCutlet0000", (300, 110), shaded("roundrect", [0, 0, 300, 110], "pork", radius=50) + [lay("ellipse", [110, 20, 80, 70], "cheese", darker("cheese"), 2)])
+
+
+def rolled_end(box):
+    """A rolled end seen face on: the pork wound round the cheese, the paprika between."""
+    x, y, w, h = box
+    out = [lay("ellipse", box, "pork", darker("pork"), 3, fill2="#e89088")]
+    out += [lay("ellipse", [x + w * k, y + h * k, w * (1 - 2 * k), h * (1 - 2 * k)], "none", darker("pork", 0.8), 2) for k in (0.14, 0.26)]
+    out += [lay("ellipse", [x + w * 0.34, y + h * 0.34, w * 0.32, h * 0.32], "cheese", darker("cheese", 0.8), 2),
+            lay("ellipse", [x + w * 0.2, y + h * 0.3, w * 0.16, h * 0.14], "greenPepper", darker("greenPepper"), 1),
+            lay("ellipse", [x + w * 0.62, y + h * 0.58, w * 0.16, h * 0.14], "redPepper", darker("redPepper"), 1),
+            lay("ellipse", [x + w * 0.6, y + h * 0.22, w * 0.14, h * 0.12], "greenPepper", darker("greenPepper"), 1),
+            lay("ellipse", [x + w * 0.24, y + h * 0.62, w * 0.14, h * 0.12], "redPepper", darker("redPepper"), 1)]
+    return out
+
+
+# The pork rolled up round its fillings: the sheet's edge runs along the log, the cheese and
+# paprika laid on it peek out at both ends, and the ends show them wound in the pork.
+A.add("boardCutlet0000", (300, 110), shaded("roundrect", [20, 6, 260, 98], "pork", radius=40)
+      + [line((60, 78), (240, 70), darker("pork", 0.8), 3), line((70, 30), (230, 26), "fat", 5)]
+      + [lay("roundrect", [4, 44, 30, 22], "cheese", darker("cheese", 0.8), 2, radius=6),
+         lay("roundrect", [266, 44, 30, 22], "cheese", darker("cheese", 0.8), 2, radius=6)]
+      + rolled_end([14, 8, 56, 94]) + rolled_end([230, 8, 56, 94]))
 # The fillings in the order they are laid on: green paprika, red paprika, cheese.
 for i, name in enumerate(["boardPaprikaG0000", "boardPaprikaR0000", "boardCheese0000"]):
     A.clip("boardMat%d" % i, (150, 110), [plate([0, 40, 150, 70]) + fit(LAYERS[name] if name in LAYERS else [f for f in A.frames if f["name"] == name][0]["layers"],

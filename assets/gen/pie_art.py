@@ -539,9 +539,15 @@ B.add("pieCheese0000", (260, 170), [line((30 + (k * 37) % 200, 30 + (k * 53) % 1
 B.add("pieParsley0000", (260, 170), sprinkle([30, 30, 200, 110], "parsley", 24, 7, 41))
 # The star on its plate, as large as the drag hand beside it needs to find it under the finger.
 B.clip("pieMat0", (130, 110), [plate([0, 50, 130, 60]) + [poly([(65, 8), (76, 36), (106, 36), (82, 54), (91, 84), (65, 66), (39, 84), (48, 54), (24, 36), (54, 36)], "#f8d030", "#b08010", 3)]])
-CUTS = [((10, 100), (290, 100)), ((150, 4), (150, 196)), ((40, 30), (260, 170)), ((260, 30), (40, 170))]
-for k, (a, b) in enumerate(CUTS):
-    B.add("pieLine%d0000" % k, (300, 200), [line(a, b, "#6a3010c0", 4)])
+# The four cuts go across at 0, 45, 90 and 135 degrees; each mark is turned to its cut by the
+# step (0, 45, 90 and -45 degrees), so each is drawn level, and as long as the pie's top (its
+# rim's inner oval, 256 x 169 on the stage) is across at that angle, less 10 px at each end for
+# the mark lying a little off the pie's middle.
+for k, deg in enumerate((0, 45, 90, 135)):
+    t = math.radians(deg)
+    a, b = 128, 84.5
+    half = a * b / math.hypot(b * math.cos(t), a * math.sin(t)) - 10
+    B.add("pieLine%d0000" % k, (300, 200), [line((150 - half, 100), (150 + half, 100), "#6a3010c0", 4)])
 B.add("pieCutLine0000", (320, 10), guide_line([0, 0, 320, 10]))
 # The knife waits for its next stroke centred as high as y 310, under the progress bar (down to
 # 302): it lies in the lower half of its frame, its spine at the centre.

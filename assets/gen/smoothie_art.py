@@ -6,7 +6,7 @@ import math
 
 from artkit import (Atlas, alpha, bowl_back, bowl_front, button, darker, dots, fit,
                     fruit_half, highlight, lay, leaf, lighter, line, liquid, machine, plate, poly, round_fruit, shaded,
-                    sprinkle, strawberry, tray)
+                    sprinkle, strawberry, strawberry_half, tray)
 
 A = Atlas("cook8")
 
@@ -100,7 +100,8 @@ MIX = ["#f07890", "#f8c040", "#8060c0", "#f8d880"]
 for letter, c in zip("abcd", MIX):
     A.clip(letter + "MixerMixture", (170, 200), [[lay("rect", [0, 16, 170, 184], c, None), lay("ellipse", [0, 0 + 4 * (k % 2), 170, 32], lighter, darker(c), 2)]
                                                 + dots([10, 80, 150, 110], alpha("#ffffff", 0.5), 6, 14, k) for k, lighter in enumerate([c, c, c, c])])
-JAR = [strawberry([0, 0, 90, 90]), mango_cubes([0, 10, 100, 70]), blueberries([0, 0, 90, 90]), pineapple([0, 0, 90, 80]),
+# The strawberry goes in as the two halves its board cut.
+JAR = [strawberry_half([4, 0, 44, 88]) + strawberry_half([46, 2, 44, 88]), mango_cubes([0, 10, 100, 70]), blueberries([0, 0, 90, 90]), pineapple([0, 0, 90, 80]),
        grapefruit([0, 0, 90, 90]), milk_cubes([0, 0, 90, 90])]
 for i, (name, art) in enumerate(zip(["Strawberry", "Mango", "Blueberry", "Pineapple", "Grapefruit", "Salt"], JAR)):
     A.add("mixer%s0000" % name, (140, 100), fit(art, [0, 0, 100, 90], [10, 5, 120, 90]))

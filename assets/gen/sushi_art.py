@@ -77,6 +77,19 @@ def shingled(n, w, h, piece, frame=(220, 100)):
     return out
 
 
+def egg_cube(x, y):
+    """One of the board's egg-roll cubes (32 px), its rolled sheets as straight bands."""
+    return (shaded("roundrect", [x, y, 32, 32], "egg", 2, radius=6)
+            + [line((x + 4, y + 9 + 7 * k), (x + 28, y + 9 + 7 * k), "#e8a820", 2) for k in range(3)])
+
+
+def tuna_cube(x, y):
+    """One of the board's tuna cubes (34 x 26), its grain in two light streaks."""
+    return (shaded("roundrect", [x, y, 34, 26], "tuna", 2, radius=6)
+            + [line((x + 10, y + 3), (x + 6, y + 23), alpha("#f8c0c8", 0.6), 2),
+               line((x + 22, y + 3), (x + 18, y + 23), alpha("#f8c0c8", 0.6), 2)])
+
+
 TOPPINGS = [
     # Every topping lies on the ball as the pieces its steps made. The board split two shrimps
     # along their length: each lies as it was left, its belly half with the tail over its back
@@ -84,18 +97,14 @@ TOPPINGS = [
     sum((shrimp_half([2 + 96 * k, 4, 120, 40], tail=True) + shrimp_half([2 + 96 * k, 27, 120, 56]) for k in (1, 0)), []),
     # The pan's five glazed eel pieces, shingled, their sesame over them.
     shingled(5, 50, 84, lambda b: fish_slice(b, "eel", "#c07840")) + sprinkle([16, 16, 188, 68], "sesame", 12, 7, 6),
-    # The rest shingled left to right: the pan's five beef slices, the board's octopus discs,
-    # egg-roll slices and tuna pieces.
+    # The pan's five beef slices and the board's octopus discs, shingled left to right.
     shingled(5, 56, 70, lambda b: fish_slice(b, "beefDone", "#b07050")),
     shingled(5, 58, 58, lambda b: slice_disc(b, "octopus", "#fbf0ec", ring=0.16)
              + [lay("circle", [b[0] + b[2] * 0.55, b[1] + b[3] * 0.55, b[2] * 0.2, b[2] * 0.2], "#f8d8d8", darker("octopus", 0.8), 2)]),
-    shingled(8, 44, 74, lambda b: shaded("roundrect", b, "egg", 2, radius=8)
-             # its cut face shows the rolled sheets as straight bands
-             + [line((b[0] + 6, b[1] + b[3] * (0.28 + 0.22 * k)), (b[0] + b[2] - 6, b[1] + b[3] * (0.28 + 0.22 * k)), "#e8a820", 2)
-                for k in range(3)]),
-    shingled(4, 64, 72, lambda b: shaded("roundrect", b, "tuna", 2, radius=10)
-             + [line((b[0] + b[2] * 0.36, b[1] + 4), (b[0] + b[2] * 0.28, b[1] + b[3] - 4), alpha("#f8c0c8", 0.6), 3),
-                line((b[0] + b[2] * 0.64, b[1] + 4), (b[0] + b[2] * 0.56, b[1] + b[3] - 4), alpha("#f8c0c8", 0.6), 3)]),
+    # The board's eight egg-roll cubes and four tuna cubes, at the size the board cut them,
+    # heaped on the ball: the egg in two staggered rows, the tuna in one.
+    sum((egg_cube(31 + 36 * k + 18 * r, 24 + 22 * r) for r in (0, 1) for k in range(4)), []),
+    sum((tuna_cube(42 + 36 * k, 36 + (3 if k % 2 else -3)) for k in range(4)), []),
 ]
 for m, art in enumerate(TOPPINGS):
     A.add("sushiMat%04d" % m, (220, 100), art)

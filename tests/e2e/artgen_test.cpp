@@ -1102,6 +1102,47 @@ TEST(ArtManifests, TheSushiToppingIsThePiecesItsStepsMade) {
     }
 }
 
+// The cubes the board cut go onto the rice at the size it cut them: each of the egg-roll's and
+// the tuna's pieces on the ball is no larger than the board's piece (a quarter to spare), not a
+// slab twice its size.
+TEST(ArtManifests, TheSushiToppingsCubesAreTheSizeTheBoardCutThem) {
+    const auto sushi = manifest("cook6"), cut = manifest("cut");
+    struct Case {
+        int menu;
+        const char* piece;
+    };
+    for (const Case& c : {Case{4, "pEggRoll0000"}, Case{5, "pTuna0000"}}) {
+        SCOPED_TRACE(c.piece);
+        const auto& piece = frameOf(cut, c.piece);
+        ASSERT_TRUE(piece.contains("layers") && !piece["layers"].empty());
+        const std::string body = piece["layers"][0].value("fill", "");
+        const Box cube = layerBox(piece["layers"][0]);
+        int n = 0;
+        for (const auto& l : frameOf(sushi, "sushiMat000" + std::to_string(c.menu))
+                                 .value("layers", nlohmann::json::array())) {
+            if (l.value("fill", "") != body) continue;
+            ++n;
+            const Box b = layerBox(l);
+            EXPECT_LE(b.r - b.l, 1.25 * (cube.r - cube.l)) << "a piece " << (b.r - b.l) << " wide";
+            EXPECT_LE(b.b - b.t, 1.25 * (cube.b - cube.t)) << "a piece " << (b.b - b.t) << " tall";
+        }
+        EXPECT_GT(n, 0);
+    }
+}
+
+// The cheese roll rolled on the bamboo mat shows what was laid on its sheet: the rolled picture
+// carries the green and the red paprika and the cheese the mat took, not only the pork.
+TEST(ArtManifests, TheRolledCheeseRollShowsWhatWasRolledInIt) {
+    const auto f = manifest("cook7");
+    const auto rolled = fills(frameOf(f, "boardCutlet0000"));
+    for (const char* laid : {"boardPaprikaG0000", "boardPaprikaR0000", "boardCheese0000"}) {
+        const auto& l = frameOf(f, laid).value("layers", nlohmann::json::array());
+        ASSERT_FALSE(l.empty()) << laid;
+        EXPECT_TRUE(rolled.count(l[0].value("fill", ""))) << "the roll shows nothing of " << laid;
+    }
+    EXPECT_TRUE(rolled.count(firstFill(frameOf(f, "boardPork0000")))) << "the roll is not the pork";
+}
+
 // What the toast's board step made of a menu's filling is what lies on the toast: the sausage
 // and the cheese as several of the pieces the board cut off them, the shrimp as the raw body
 // whose tail the board twisted off.

@@ -297,6 +297,14 @@ TEST_P(PieFinishTest, EachMenuIsFinishedItsWayAndCutInFour) {
     EXPECT_EQ(l10.idx(), 4);
     wait(0.9);
     for (auto& m : l10.marks) EXPECT_TRUE(m->visible());
+    // Every cut lies on the pie: no mark runs past its rim onto the board.
+    auto atlas = Assets::getAtlasCook(12);
+    const pixels::FramePixels onPie(*atlas, l10.pie->frame());
+    for (size_t k = 0; k < l10.marks.size(); ++k) {
+        const pixels::FramePixels mark(*atlas, l10.marks[k]->frame());
+        EXPECT_GE(pixels::shareOn(mark, *l10.marks[k], 64, onPie, *l10.pie, 129, 255), 0.99f)
+            << "cut " << k << " runs off the pie";
+    }
     EXPECT_FLOAT_EQ(l10.knife->alpha(), 0);
     EXPECT_TRUE(running("L_10"));
     // The step ends 1 s after the last stroke and the scene clears 0.5 s later.

@@ -1,0 +1,247 @@
+// What one step makes is what the next one shows: a food keeps its shape, its colour and its
+// marks from the step that cooks or cuts it to the steps that lay it on the dish. Read from the
+// pixels the art build drew.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "game/Assets.h"
+#include "tests/game/cook/AtlasPixels.h"
+#include "tests/game/shell/ShellFixture.h"
+
+namespace game::testing {
+
+namespace {
+
+using Atlas = std::shared_ptr<engine::render::TextureAtlas>;
+
+struct Rgb {
+    double r = 0, g = 0, b = 0;
+};
+
+double distance(const Rgb& a, const Rgb& b) {
+    return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) +
+                     (a.b - b.b) * (a.b - b.b));
+}
+
+// The mean colour of a frame's opaque pixels.
+Rgb meanColour(const engine::render::TextureAtlas& atlas, const std::string& name) {
+    Rgb sum;
+    int n = 0;
+    pixels::eachPixel(atlas, atlas.getFrame(name), [&](float, float, uint32_t rgba) {
+        if ((rgba & 0xff) <= 192) return;
+        sum.r += rgba >> 24, sum.g += (rgba >> 16) & 0xff, sum.b += (rgba >> 8) & 0xff;
+        ++n;
+    });
+    EXPECT_GT(n, 0) << name;
+    if (n) sum = {sum.r / n, sum.g / n, sum.b / n};
+    return sum;
+}
+
+// A frame's opaque pixels as a grid of rows.
+struct Mask {
+    int w = 0, h = 0;
+    std::vector<bool> on;
+    Mask(const engine::render::TextureAtlas& atlas, const std::string& name) {
+        const auto& f = atlas.getFrame(name);
+        w = static_cast<int>(f.width()), h = static_cast<int>(f.height());
+        on.assign(static_cast<size_t>(w * h), false);
+        pixels::eachPixel(atlas, f, [&](float x, float y, uint32_t rgba) {
+            if ((rgba & 0xff) > 128 && x >= 0 && y >= 0 && x < w && y < h)
+                on[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] = true;
+        });
+    }
+    bool at(int x, int y) const { return on[static_cast<size_t>(y * w + x)]; }
+    int rowWidth(int y) const {
+        int l = w, r = -1;
+        for (int x = 0; x < w; ++x)
+            if (at(x, y)) l = std::min(l, x), r = std::max(r, x);
+        return r < l ? 0 : r - l + 1;
+    }
+    // The first painted row of each column (-1 where the column is empty).
+    std::vector<int> tops() const {
+        std::vector<int> out(static_cast<size_t>(w), -1);
+        for (int x = 0; x < w; ++x)
+            for (int y = 0; y < h; ++y)
+                if (at(x, y)) {
+                    out[static_cast<size_t>(x)] = y;
+                    break;
+                }
+        return out;
+    }
+};
+
+}  // namespace
+
+class StepToStepLookTest : public ShellFixture {};
+
+// The bun the griddle toasts is the bun on the burger: its top is a domed crown, curved over
+// the top and rounded at the base's corners (not a flat-topped trapezoid), and both halves wear
+// the toasted halves' colours, not the raw bun's.
+TEST_F(StepToStepLookTest, TheBurgersBunIsTheBunTheGriddleToasted) {
+    auto atlas = Assets::getAtlasCook(4);
+    const Mask top(*atlas, "breadT0000");
+    const auto tops = top.tops();
+    int painted = 0, highest = top.h, atTheTop = 0, widest = 0, base = -1;
+    for (int t : tops)
+        if (t >= 0) ++painted, highest = std::min(highest, t);
+    for (int t : tops) atTheTop += t >= 0 && t <= highest + 1;
+    for (int y = 0; y < top.h; ++y) {
+        widest = std::max(widest, top.rowWidth(y));
+        if (top.rowWidth(y) > 0) base = y;
+    }
+    ASSERT_GT(painted, 0);
+    EXPECT_LT(atTheTop, painted / 4)
+        << "the crown is flat over " << atTheTop << " of " << painted << " columns";
+    EXPECT_LT(top.rowWidth(base), widest * 19 / 20) << "the base's corners are square";
+
+    struct Half {
+        const char *burger, *raw, *toasted;
+    };
+    for (const Half& h : {Half{"breadT0000", "frySqMat00000", "frySqMat00001"},
+                          Half{"breadB0000", "frySqMat10000", "frySqMat10001"}}) {
+        const Rgb plated = meanColour(*atlas, h.burger);
+        EXPECT_LT(distance(plated, meanColour(*atlas, h.toasted)),
+                  distance(plated, meanColour(*atlas, h.raw)))
+            << h.burger << " is nearer the raw bun than the toasted one";
+    }
+}
+
+// A halved strawberry is still a strawberry: the board's halves, the cake's and the blender's
+// (which takes the halves, not a whole berry with its calyx) show the seeds on their red skin
+// round a pale heart, instead of plain red shields that read as gems.
+TEST_F(StepToStepLookTest, AHalvedStrawberryShowsItsSeedsRoundAPaleHeart) {
+    struct Case {
+        Atlas atlas;
+        const char* frame;
+    };
+    const Case cases[] = {{Assets::getAtlasCut(), "strawberryH0000"},
+                          {Assets::getAtlasCook(9), "mat10000"},
+                          {Assets::getAtlasCook(8), "mixerStrawberry0000"}};
+    for (const auto& c : cases) {
+        int seeds = 0, heart = 0;
+        ASSERT_TRUE(pixels::eachPixel(*c.atlas, c.atlas->getFrame(c.frame),
+                                      [&](float, float, uint32_t rgba) {
+                                          if ((rgba & 0xff) <= 192) return;
+                                          const int r = static_cast<int>(rgba >> 24),
+                                                    g = static_cast<int>((rgba >> 16) & 0xff),
+                                                    b = static_cast<int>((rgba >> 8) & 0xff);
+                                          seeds += r > 220 && g > 200 && b < 190 && r - b > 60;
+                                          heart += r > 245 && g > 225 && b > 225 && r - g < 20;
+                                      }));
+        EXPECT_GE(seeds, 20) << c.frame << ": no seeds";
+        EXPECT_GE(heart, 20) << c.frame << ": no pale heart";
+    }
+}
+
+// The tap that takes a cherry's stem off shows: before it the cherry carries its green stem and
+// leaf, after it nothing green is left by the cherry (no stem lying beside it as if untouched).
+TEST_F(StepToStepLookTest, ACherryTappedFreeOfItsStemShowsNoStem) {
+    auto atlas = Assets::getAtlasCut();
+    const auto frames = atlas->getFrames("cherry");
+    ASSERT_EQ(frames.size(), 2u);
+    auto green = [&](const engine::render::Frame& f) {
+        int n = 0;
+        pixels::eachPixel(*atlas, f, [&](float, float, uint32_t rgba) {
+            if ((rgba & 0xff) <= 128) return;
+            const int r = static_cast<int>(rgba >> 24), g = static_cast<int>((rgba >> 16) & 0xff),
+                      b = static_cast<int>((rgba >> 8) & 0xff);
+            n += g > r + 30 && g > b + 20;
+        });
+        return n;
+    };
+    EXPECT_GT(green(frames[0]), 100) << "the whole cherry has no stem";
+    EXPECT_EQ(green(frames[1]), 0) << "the stem is still there after the tap";
+}
+
+// What is left of the pineapple once its cubes are cut is its crown end: green leaves on a thin
+// slice, not a bare brown oval with dark marks that reads as a face or a coin.
+TEST_F(StepToStepLookTest, ThePineapplesEndLeftOnTheBoardIsItsCrown) {
+    auto atlas = Assets::getAtlasCut();
+    int leaves = 0;
+    ASSERT_TRUE(pixels::eachPixel(
+        *atlas, atlas->getFrame("pineappleC0000"), [&](float, float, uint32_t rgba) {
+            if ((rgba & 0xff) <= 128) return;
+            const int r = static_cast<int>(rgba >> 24), g = static_cast<int>((rgba >> 16) & 0xff),
+                      b = static_cast<int>((rgba >> 8) & 0xff);
+            leaves += g > r + 30 && g > b + 20;
+        }));
+    EXPECT_GT(leaves, 200) << "no crown on the end";
+}
+
+// The meat floured and dipped in egg comes to the crumbs in its coat: the tray's and the egg
+// bowl's dipped pictures of every menu are mostly the pale coat (every channel light), not the
+// raw meat's pink under a yellow wash.
+TEST_F(StepToStepLookTest, TheDippedMeatComesToTheCrumbsInItsCoat) {
+    auto atlas = Assets::getAtlasCook(7);
+    for (int m = 0; m < 4; ++m)
+        for (const std::string clip : {"trayMat", "bowlMat"}) {
+            const auto frames = atlas->getFrames(clip + std::to_string(m));
+            ASSERT_GE(frames.size(), 2u) << clip << m;
+            int all = 0, pale = 0;
+            pixels::eachPixel(*atlas, frames[1], [&](float, float, uint32_t rgba) {
+                if ((rgba & 0xff) <= 192) return;
+                ++all;
+                const uint32_t low =
+                    std::min({rgba >> 24, (rgba >> 16) & 0xff, (rgba >> 8) & 0xff});
+                pale += low >= 160;
+            });
+            ASSERT_GT(all, 0);
+            EXPECT_GE(pale, all * 6 / 10)
+                << clip << m << ": only " << pale << " of " << all << " pixels are the coat";
+        }
+}
+
+// The cupcake's decoration pieces are no second cherry: none is a plain round (as wide as tall,
+// filling the oval its box holds) like the cherry laid on the cream.
+TEST_F(StepToStepLookTest, NoCupcakeDecorationIsARoundLikeItsCherry) {
+    auto atlas = Assets::getAtlasCook(2);
+    auto round = [&](const std::string& name) {
+        const Mask m(*atlas, name);
+        int l = m.w, r = -1, t = m.h, b = -1, n = 0;
+        for (int y = 0; y < m.h; ++y)
+            for (int x = 0; x < m.w; ++x)
+                if (m.at(x, y))
+                    l = std::min(l, x), r = std::max(r, x), t = std::min(t, y), b = std::max(b, y),
+                    ++n;
+        if (r < l) return false;
+        const double w = r - l + 1, h = b - t + 1, fill = n / (w * h);
+        return w / h > 0.85 && w / h < 1.18 && fill > 0.72 && fill < 0.84;
+    };
+    ASSERT_TRUE(round("fruits0000")) << "the cherry itself should read as a round";
+    for (int n = 0; n < 33; ++n) {
+        const std::string name = "mat" + std::to_string(n) + "0000";
+        EXPECT_FALSE(round(name)) << name << " is a round like the cherry";
+    }
+}
+
+// The cutting board's light is a thin streak along its edge: no round pale patch that reads as
+// a plate under the food cut on it.
+TEST_F(StepToStepLookTest, TheCuttingBoardsShineIsAStreakNotAPlate) {
+    auto atlas = Assets::getAtlasCut();
+    const auto& f = atlas->getFrame("cuttingBoard0000");
+    double sum = 0;
+    int n = 0;
+    auto lightness = [](uint32_t rgba) {
+        return static_cast<double>((rgba >> 24) + ((rgba >> 16) & 0xff) + ((rgba >> 8) & 0xff));
+    };
+    pixels::eachPixel(*atlas, f, [&](float, float, uint32_t rgba) {
+        if ((rgba & 0xff) <= 192) return;
+        sum += lightness(rgba);
+        ++n;
+    });
+    ASSERT_GT(n, 0);
+    const double mean = sum / n;
+    float top = 1e9f, bottom = -1;
+    pixels::eachPixel(*atlas, f, [&](float, float y, uint32_t rgba) {
+        if ((rgba & 0xff) <= 192 || lightness(rgba) < mean + 60) return;
+        top = std::min(top, y), bottom = std::max(bottom, y);
+    });
+    EXPECT_LE(bottom - top, 12.f) << "a pale patch " << bottom - top << " px tall";
+}
+
+}  // namespace game::testing

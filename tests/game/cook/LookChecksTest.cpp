@@ -56,14 +56,10 @@ const std::map<std::string, std::string> KNOWN_LOOK_FAULTS = {
     {"I_7 milk: tool over", "8:0 8:1 8:2 8:3"},
     {"I_8 kettle: tool over", "8:0 8:1 8:2 8:3"},
     // Pourers whose pictures are not yet redrawn to stay under the bar tipped: the ketchup and
-    // teriyaki tubes, the chocolate pot, and the pie shop's starch and filling bowls.
+    // teriyaki tubes and the chocolate pot.
     {"D_12 ketchup: tool over", "3:0 3:1"},
     {"G_5 sauce: tool over", "6:1"},
     {"J_8 choco: tool over", "9:1 9:4"},
-    {"L_5 starch: tool over", "11:0 11:2"},
-    {"L_6 cherry: tool over", "11:2"},
-    {"L_6 lemon: tool over", "11:3"},
-    {"L_6 walnut: tool over", "11:1"},
     // The shakers are turned upside down and shaken where the finger holds them over the vessel;
     // the upturned body (its pivot at 70 % of its height) reaches into the bar: not yet redrawn.
     {"D_1 salt: tool over", "3:0 3:1 3:2 3:3 3:4 3:5"},

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/display/Image.h"
+#include "game/cook/material/LiquidBowlObj.h"
 #include "game/cook/material/LiquidObj.h"
 #include "game/cook/material/OilObj.h"
 #include "game/cook/material/PowderObj.h"
@@ -19,17 +20,20 @@ namespace {
 
 namespace pixels = game::testing::pixels;
 
-enum class Kind { Oil, Liquid, Powder };
+enum class Kind { Oil, Liquid, Powder, PieBowl };
 
 // Each pourer's pivot, angles and its highest place among the steps that hold it. A pivot
-// under 1 is a share of the picture's size, else pixels.
+// under 1 is a share of the picture's size, else pixels (none for the pie shop's bowls, turned
+// about the middle of their three pictures).
 struct Row {
     const char* picture;
     Kind kind;
-    const char* liquid;  // the liquid kind
+    const char* liquid;  // the liquid kind; for the pie shop's bowls, what they hold
     float pivotX, pivotY;
     int startAngle, pourAngle;
     float x, y;
+    int container = 0;
+    float scale = 1;
 };
 
 const Row ROWS[] = {
@@ -43,6 +47,17 @@ const Row ROWS[] = {
     {"fryingPowder", Kind::Powder, "", 0.5f, 0.5f, -45, -85, 370, 370},            // H_2
     {"chickenPowder", Kind::Powder, "", 0.5f, 0.5f, -45, -85, 360, 320},           // K_5
     {"curryPowder", Kind::Powder, "", 0.5f, 0.5f, -45, -85, 350, 310},             // H_7
+    {"starchBowl", Kind::PieBowl, "starchLiquid", 0, 0, -20, -50, 330, 340, LiquidBowlObj::C_STARCH,
+     1.2f},  // L_5
+    {"walnutBowl", Kind::PieBowl, "walnutLiquid", 0, 0, 0, -60, 360, 360, LiquidBowlObj::C_BOWL},
+    {"potBowl", Kind::PieBowl, "potLiquid", 0, 0, 0, -60, 360, 360, LiquidBowlObj::C_POT},  // L_6
+};
+
+constexpr int PIE = 11;
+
+class PieHost : public FakeHost {
+  public:
+    int shopId() const override { return PIE; }
 };
 
 void PrintTo(const Row& r, std::ostream* os) {
@@ -59,25 +74,36 @@ class PourerReachTest : public PourerFixture, public ::testing::WithParamInterfa
             t = std::make_shared<OilObj>(&host, recorder());
         else if (r.kind == Kind::Liquid)
             t = std::make_shared<LiquidObj>(&host, recorder(), r.liquid, r.picture);
-        else
+        else if (r.kind == Kind::Powder)
             t = std::make_shared<PowderObj>(&host, recorder(), r.picture);
+        else
+            t = std::make_shared<LiquidBowlObj>(&pie, recorder(), LiquidBowlObj::Rgba{1, 1, 1, 1},
+                                                r.container, r.picture, r.liquid);
         root->addChild(t);
         t->setPosition(r.x, r.y);
+        t->setScale(r.scale);
         return t;
     }
-    // The highest stage y of the body's opaque pixels as it is turned now.
-    static float top(engine::display::Image& body) {
-        const pixels::FramePixels px(*Assets::getAtlasToolS(), body.frame());
-        const engine::Point o = body.localToGlobal({0, 0});
-        const float ux = body.localToGlobal({1, 0}).y - o.y,
-                    uy = body.localToGlobal({0, 1}).y - o.y;
+    // The highest stage y of the opaque pixels of `o`'s pictures as they are turned now.
+    static float top(engine::display::DisplayObject& o, const engine::render::TextureAtlas& atlas) {
         float best = 1e9f;
+        if (auto* c = dynamic_cast<engine::display::DisplayObjectContainer*>(&o)) {
+            for (int i = 0; i < c->numChildren(); ++i)
+                best = std::min(best, top(*c->getChildAt(i), atlas));
+            return best;
+        }
+        auto* img = dynamic_cast<engine::display::Image*>(&o);
+        if (!img) return best;
+        const pixels::FramePixels px(atlas, img->frame());
+        const engine::Point p = o.localToGlobal({0, 0});
+        const float ux = o.localToGlobal({1, 0}).y - p.y, uy = o.localToGlobal({0, 1}).y - p.y;
         for (int y = 0; y < px.h; ++y)
             for (int x = 0; x < px.w; ++x)
                 if ((px.px[static_cast<size_t>(y * px.w + x)] & 0xff) >= 128)
-                    best = std::min(best, o.y + ux * (x + 0.5f) + uy * (y + 0.5f));
+                    best = std::min(best, p.y + ux * (x + 0.5f) + uy * (y + 0.5f));
         return best;
     }
+    PieHost pie;
 };
 
 TEST_P(PourerReachTest, TippedThroughItsRangeItStaysUnderTheBar) {
@@ -88,20 +114,24 @@ TEST_P(PourerReachTest, TippedThroughItsRangeItStaysUnderTheBar) {
     h.wait(0.35);
     ASSERT_EQ(tool->startAngle(), r.startAngle);
     ASSERT_EQ(tool->pourAngle(), r.pourAngle);
-    auto* body = dynamic_cast<engine::display::Image*>(tool->body());
+    auto* body = tool->body();
     ASSERT_TRUE(body);
-    const float w = body->frame().width(), h = body->frame().height();
-    EXPECT_EQ(body->pivotX(), r.pivotX < 1 ? std::floor(w * r.pivotX) : r.pivotX) << r.picture;
-    EXPECT_EQ(body->pivotY(), r.pivotY < 1 ? std::floor(h * r.pivotY) : r.pivotY) << r.picture;
+    if (auto* img = dynamic_cast<engine::display::Image*>(body); img && r.pivotX > 0) {
+        const float w = img->frame().width(), h = img->frame().height();
+        EXPECT_EQ(body->pivotX(), r.pivotX < 1 ? std::floor(w * r.pivotX) : r.pivotX) << r.picture;
+        EXPECT_EQ(body->pivotY(), r.pivotY < 1 ? std::floor(h * r.pivotY) : r.pivotY) << r.picture;
+    }
+    const auto atlas =
+        r.kind == Kind::PieBowl ? Assets::getAtlasCook(PIE) : Assets::getAtlasToolS();
 
-    // The finger presses the body at its place and tips it one degree per pixel upward.
+    // The finger presses the body at its place and tips it one degree per pixel of its own upward.
     press(r.x, r.y);
     float highest = 1e9f;
     int at = r.startAngle;
     for (int k = 0; k <= r.startAngle - r.pourAngle; ++k) {
-        if (k > 0) moveBy(0, -1);
+        if (k > 0) moveBy(0, -r.scale);
         EXPECT_NEAR(tool->bodyDegrees(), r.startAngle - k, 1e-3) << r.picture;
-        const float t = top(*body);
+        const float t = top(*body, *atlas);
         if (t < highest) highest = t, at = r.startAngle - k;
     }
     EXPECT_TRUE(tool->pourFlag()) << r.picture;

@@ -233,26 +233,68 @@ POT_MATS = [pieces([22, 18, 106, 48], "appleFlesh", 9, 26, 10) + pieces([30, 26,
 for i, art in enumerate(POT_MATS):
     A.clip("potMat%d" % i, (150, 110), [plate([0, 40, 150, 70]) + art])
 # ---- L_5, L_6: the starch, walnut and pot liquids poured from: back, contents, front ---------
+# Each is turned about the middle of its three frames together (the back at the corner, the
+# contents and the front where its kind puts them) from its start to its pour angle where its
+# step holds it highest (the starch bowl at y 340 at 1.2 times its size, the walnut bowl and the
+# pot at 360), and stays under the progress bar (y 302): it is drawn `down` px lower in its
+# frames and the front's frame reaches `right` px further (left clear), so the middle lies above
+# and right of the bowl. The least that do are found here from the layers' points.
+def _points(layers):
+    for l in layers:
+        if "points" in l:
+            yield from (tuple(p) for p in l["points"])
+        elif "box" in l:
+            x, y, w, h = l["box"]
+            if l["shape"] in ("ellipse", "circle"):
+                yield from ((x + w / 2 + w / 2 * math.cos(k * math.pi / 12), y + h / 2 + h / 2 * math.sin(k * math.pi / 12)) for k in range(24))
+            else:
+                yield from ((x, y), (x + w, y), (x, y + h), (x + w, y + h))
+
+
+def _tipped_reach(parts, down, right, angles):
+    boxes = [(ox, oy, w + (right if k == 2 else 0), h + down) for k, (_, (ox, oy), (w, h)) in enumerate(parts)]
+    px = (min(b[0] for b in boxes) + max(b[0] + b[2] for b in boxes)) / 2
+    py = (min(b[1] for b in boxes) + max(b[1] + b[3] for b in boxes)) / 2
+    a0, a1 = (math.radians(a) for a in angles)
+    turns = [(math.sin(a0 + (a1 - a0) * k / 12), math.cos(a0 + (a1 - a0) * k / 12)) for k in range(13)]
+    pts = {(x + ox - px, y + down + oy - py) for layers, (ox, oy), _ in parts for x, y in _points(layers)}
+    return max(-(x * sn + y * cs) for sn, cs in turns for x, y in pts)
+
+
+def poured_from(names, parts, angles, place_y, scale=1.0):
+    room = (place_y - 302 - 2) / scale
+    down, right = next((d, t - d) for t in range(0, 400, 4) for d in range(0, t + 1, 4)
+                       if _tipped_reach(parts, d, t - d, angles) <= room)
+    for k, (name, (layers, _, (w, h))) in enumerate(zip(names, parts)):
+        A.add(name, (w + (right if k == 2 else 0), h + down), move(layers, 0, down))
+    return down
+
+
 # The pot's frame 0 is the cherry filling, frame 1 the lemon filling.
-for name, contents, liquid_name in (("starchBowl", "#f8f4e8", "starchLiquid"), ("walnutBowl", "#b88050", "walnutLiquid")):
-    A.add(name + "B0000", (160, 110), bowl_back([0, 0, 160, 60], "porcelain"))
-    A.add(name + "F0000", (160, 80), bowl_front([0, 0, 160, 80], "porcelain", band="#c87030"))
-    A.add(liquid_name + "0000", (140, 50), liquid([0, 0, 140, 50], contents))
+BOWL_B, BOWL_F = bowl_back([0, 0, 160, 60], "porcelain"), bowl_front([0, 0, 160, 80], "porcelain", band="#c87030")
+poured_from(("starchBowlB0000", "starchLiquid0000", "starchBowlF0000"),
+            [(BOWL_B, (0, 0), (160, 110)), (liquid([0, 0, 140, 50], "#f8f4e8"), (10, 15), (140, 50)), (BOWL_F, (0, 33), (160, 80))],
+            (-20, -50), 340, 1.2)
+poured_from(("walnutBowlB0000", "walnutLiquid0000", "walnutBowlF0000"),
+            [(BOWL_B, (0, 0), (160, 110)), (liquid([0, 0, 140, 50], "#b88050"), (10, 27), (140, 50)), (BOWL_F, (0, 69), (160, 80))],
+            (0, -60), 360)
 A.add("starch0000", (140, 50), liquid([0, 0, 140, 50], "#f8f4e8"))
 # The small pot the cherry and lemon fillings are poured from. Its filling lies 25 px right of
 # and 40 px below the back's corner, its front 8 px left of and 50 px below it, so the back's
 # opening is drawn round the filling, and the front's top edge is the near half of the rim.
 POT_RIM = (95, 54, 95, 40)  # the rim's oval in the back's frame: middle, half width, half height
-A.add("potBowlB0000", (190, 110), [lay("ellipse", [0, 14, 190, 80], "steel", darker("steel"), 3),
-                                   lay("ellipse", [9, 21, 172, 66], darker("steel", 0.7), None, fill2=darker("steel", 0.5))])
+POT_B = [lay("ellipse", [0, 14, 190, 80], "steel", darker("steel"), 3),
+         lay("ellipse", [9, 21, 172, 66], darker("steel", 0.7), None, fill2=darker("steel", 0.5))]
 cx, cy, rx, ry = POT_RIM[0] + 8, POT_RIM[1] - 50, POT_RIM[2], POT_RIM[3]
 near_rim = [(cx + rx * math.cos(math.pi * i / 24), cy + ry * math.sin(math.pi * i / 24)) for i in range(25)]
-A.add("potBowlF0000", (210, 110), [poly([(cx + rx, cy), (cx + rx - 6, 82), (cx + rx * 0.6, 102), (cx - rx * 0.6, 102), (cx - rx + 6, 82), (cx - rx, cy)] + near_rim[::-1],
-                                        "steel", darker("steel"), 3, fill2=shade("steel")),
-                                   lay("roundrect", [0, 24, 16, 14], "#404850", None, radius=4), lay("roundrect", [194, 24, 16, 14], "#404850", None, radius=4),
-                                   highlight([cx - rx * 0.7, 56, 40, 10], "steel")])
-for i, c in enumerate(("#a01028", "#f8e060")):
-    A.add("potLiquid%04d" % i, (140, 50), liquid([4, 2, 132, 44], c))
+POT_F = [poly([(cx + rx, cy), (cx + rx - 6, 82), (cx + rx * 0.6, 102), (cx - rx * 0.6, 102), (cx - rx + 6, 82), (cx - rx, cy)] + near_rim[::-1],
+              "steel", darker("steel"), 3, fill2=shade("steel")),
+         lay("roundrect", [0, 24, 16, 14], "#404850", None, radius=4), lay("roundrect", [194, 24, 16, 14], "#404850", None, radius=4),
+         highlight([cx - rx * 0.7, 56, 40, 10], "steel")]
+down = poured_from(("potBowlB0000", "potLiquid0000", "potBowlF0000"),
+                   [(POT_B, (0, 0), (190, 110)), (liquid([4, 2, 132, 44], "#a01028"), (25, 40), (140, 50)), (POT_F, (-8, 50), (210, 110))],
+                   (0, -60), 360)
+A.add("potLiquid0001", (140, 50 + down), move(liquid([4, 2, 132, 44], "#f8e060"), 0, down))
 
 # ---- L_11: walnut filling ------------------------------------------------------------------
 def walnut(cx, cy, w=26):

@@ -7,10 +7,11 @@ cheese, the water bottle and the syrup bottle drawn without labels). The frames
 already there are kept as they are; this script's frames are one line each at the end of
 the list, replaced on every run."""
 import json
+import math
 import os
 
-from artkit import (ATLASES, alpha, bowl_back, bowl_front, brush, darker, dots, dough_disc, highlight, ladle, lay, lighter, line,
-                    liquid, mound, poly, pot_lid, shaded, steamer, turned, whisk)
+from artkit import (ATLASES, alpha, col, bowl_back, bowl_front, brush, darker, dots, dough_disc, highlight, ladle, lay, lighter, line,
+                    liquid, poly, pot_lid, shaded, steamer, turned, whisk)
 
 
 def frame(name, size, layers, **kw):
@@ -186,14 +187,6 @@ TOOL_S = [
     # The block of cheese on the grater: a wedge of yellow with its holes, no label.
     frame("gCheese0000", (70, 56), shaded("roundrect", [2, 2, 66, 52], "cheese", radius=8)
           + [lay("ellipse", b, "#e0b030", darker("cheese"), 1) for b in ([12, 12, 12, 10], [40, 26, 14, 12], [20, 34, 9, 8])]),
-    # The water bottle: clear plastic with the water showing in it and a drop on its side, no label.
-    frame("water0000", (70, 160), [lay("rect", [22.4, 0, 25.2, 19.2], "#2070d0", "#203050"),
-                                   lay("rect", [22.4, 16, 25.2, 32], "#e0e0e0", "#606060"),
-                                   lay("roundrect", [0, 41.6, 70, 118.4], "#d8ecf8c0", "#404040", 2, radius=21),
-                                   lay("roundrect", [4, 70, 62, 86], "#4aa0e0d0", "none", radius=18),
-                                   line((8, 72), (62, 72), "#a8d8f8", 4),
-                                   lay("ellipse", [10, 50, 10, 60], "#ffffffa0", "none"),
-                                   poly([(35, 100), (27, 118), (35, 126), (43, 118)], "#ffffffb0", "none")]),
     # The squeeze bottle of pink syrup: the syrup showing through it and a drop at the nozzle, no label.
     frame("syrupR0000", (64, 160), [poly([(24, 0), (40, 0), (44, 22), (20, 22)], "#f0f0f0", "#606060", 3),
                                     lay("roundrect", [8, 20, 48, 20], "#f0f0f0", "#606060", radius=6),
@@ -213,25 +206,14 @@ FOOD_R = [
 
 
 # Labels with words on the tools the cutlet steps hand the player, redrawn as pictures of
-# what they hold: grains of salt, pepper specks, a heap of frying mix or curry, a drop of oil
-# (the water bottle is drawn whole above), a swirl of mayonnaise.
+# what they hold: grains of salt, pepper specks, a swirl of mayonnaise (the oil bottle, the
+# water bottle and the powder bags are drawn whole with the pourers below).
 UNLABELLED = {
     "salt0000": lambda b: dots(b, "#f4f8ff", 9, 7, 31, "#8090a0"),
     "pepper0000": lambda b: dots(b, "blackPepper", 12, 6, 32),
-    "fryingPowder0000": lambda b: mound(b, "#fff0c0", 33),
-    "curryPowder0000": lambda b: mound(b, "curry", 34),
-    "oil0000": lambda b: drop(b, "#e8b820"),
     "mayo0000": lambda b: [line((b[0] + b[2] * 0.2, b[1] + b[3] * (0.3 + 0.2 * k)),
                                 (b[0] + b[2] * 0.8, b[1] + b[3] * (0.4 + 0.2 * k)), "#f0d890", 6) for k in range(3)],
 }
-
-
-def drop(box, c):
-    x, y, w, h = box
-    s = min(w, h) * 0.8
-    cx, cy = x + w / 2, y + h / 2
-    return [poly([(cx, cy - s / 2), (cx + s * 0.32, cy + s * 0.1), (cx, cy + s / 2), (cx - s * 0.32, cy + s * 0.1)], c, darker(c)),
-            lay("ellipse", [cx - s * 0.32, cy - s * 0.05, s * 0.64, s * 0.55], c, None)]
 
 
 def unlabelled(path):
@@ -249,6 +231,131 @@ def unlabelled(path):
         layers = [l for l in f["layers"] if l["shape"] != "text"]
         out.append(frame(f["name"], f["size"], layers + UNLABELLED[f["name"]](words[0]["box"])))
     return out
+
+
+# ---- The pourers ---------------------------------------------------------------------------
+# Each pourer is turned about its pivot from its start angle to its pour angle where its step
+# holds it, the highest 20 px under the progress bar's lower edge (y 302). Each is drawn upright
+# in its own space, its mouth at (0, 0), then leant and moved so that, tipped anywhere in that
+# range, no point of it rises more than ROOM px above the pivot, and its mouth comes as near
+# the stream's start as that allows. The rise is computed here from the layers' points, so a
+# redrawn pourer that reaches into the bar fails the generator.
+def _turn(p, deg):
+    a = math.radians(deg)
+    return (p[0] * math.cos(a) - p[1] * math.sin(a), p[0] * math.sin(a) + p[1] * math.cos(a))
+
+
+def _rounded(x, y, w, h, r, n=4):
+    """A rounded rectangle as a polygon, so that it can be turned."""
+    pts = []
+    for cx, cy, a0 in ((x + w - r, y + r, -90), (x + w - r, y + h - r, 0), (x + r, y + h - r, 90), (x + r, y + r, 180)):
+        pts += [(cx + r * math.cos(math.radians(a0 + 90 * k / n)), cy + r * math.sin(math.radians(a0 + 90 * k / n)))
+                for k in range(n + 1)]
+    return pts
+
+
+def _oval(x, y, w, h, n=20):
+    return [(x + w / 2 + w / 2 * math.cos(2 * math.pi * k / n), y + h / 2 + h / 2 * math.sin(2 * math.pi * k / n)) for k in range(n)]
+
+
+def _placed(parts, lean, at):
+    """Parts drawn upright (point lists with fill, outline), leant by `lean` degrees and moved to
+    `at` in the frame: polygon layers."""
+    out = []
+    for pts, fill, outline, w in parts:
+        moved = [(x + at[0], y + at[1]) for x, y in (_turn(p, lean) for p in pts)]
+        out.append({"shape": "polygon", "points": [[round(x, 1), round(y, 1)] for x, y in moved],
+                    "fill": col(fill), "outline": col(outline) if outline else "none", **({"outlineWidth": w} if outline else {})})
+    return out
+
+
+def tipped_rise(layers, pivot, start, end, steps=24):
+    """How far above its pivot the picture reaches, turned anywhere from `start` to `end` degrees."""
+    pts = [(x - pivot[0], y - pivot[1]) for l in layers for x, y in l["points"]]
+    return max(-_turn(p, start + (end - start) * k / steps)[1] for k in range(steps + 1) for p in pts)
+
+
+ROOM = 20   # the least room under the bar among the pourers' places, less the outline
+
+
+def bottle(glass, liquid, cap, neck=(14, 22), body=(40, 60), spout=14, mark=None):
+    """A bottle standing on its base, its mouth at (0, 0): the tip of a narrow spout, or the neck's top."""
+    nw, nl = neck
+    bw, bl = body
+    top = nl + 14
+    parts = [(_rounded(-nw / 2 - 2, 0, nw + 4, 7, 2, 2), cap, darker(cap), 2),
+             ([(-nw / 2, 6), (nw / 2, 6), (nw / 2, nl), (bw / 2, top), (-bw / 2, top), (-nw / 2, nl)], glass, darker(liquid, 0.6), 2),
+             (_rounded(-bw / 2, top - 4, bw, bl + 4, 12), glass, darker(liquid, 0.6), 3),
+             (_rounded(-bw / 2 + 4, top + bl * 0.3, bw - 8, bl * 0.7 - 4, 9), liquid, None, 0),
+             (_rounded(-bw / 2 + 6, top + 4, 7, bl * 0.6, 3, 2), "#ffffffa0", None, 0)]
+    if mark:
+        parts.append(([(0, top + bl * 0.38), (7, top + bl * 0.58), (0, top + bl * 0.7), (-7, top + bl * 0.58)], mark, darker(mark), 2))
+    if spout:
+        parts = [(_rounded(-3, -spout, 6, spout + 2, 2, 2), cap, darker(cap), 2)] + parts
+        parts = [([(x, y + spout) for x, y in pts], f, o, w) for pts, f, o, w in parts]
+    return parts
+
+
+def carton(c, w=50, h=76):
+    """A milk carton with its gable top, its spout corner at (0, 0)."""
+    return [([(0, 0), (w / 2, -4), (w, 12), (w, 16), (0, 16)], lighter(c, 0.2), "#808080", 2),
+            ([(0, 16), (w, 16), (w, h), (0, h)], c, "#808080", 2),
+            ([(6, 30), (w - 6, 30), (w - 6, 44), (6, 44)], "#5090e0", None, 0),
+            (_oval(w / 2 - 8, h - 26, 16, 16, 12), "#ffffff", "#8090a0", 2)]
+
+
+def sack(c, w=64, h=72, dots=None):
+    """A paper bag of powder, open at its top with the powder showing, its mouth's left corner at (0, 0)."""
+    return [([(0, 0), (w, 0), (w + 4, h), (-4, h)], c, darker(c, 0.6), 3),
+            (_oval(2, -5, w - 4, 12, 14), dots or lighter(c, 0.4), darker(c, 0.6), 2),
+            ([(-1, 14), (w + 1, 14), (w + 2, 22), (-2, 22)], darker(c, 0.85), None, 0)] + \
+        [(_oval(w * fx - 4, h * fy - 4, 8, 8, 8), darker(c, 0.8), None, 0) for fx, fy in ((0.3, 0.5), (0.6, 0.45), (0.45, 0.72))]
+
+
+def bowl(c, contents, w=100, depth=52):
+    """A bowl seen from the side, its rim's left end at (0, 0), what it holds showing in its opening."""
+    return [(_oval(0, -9, w, 18, 20), contents, darker(c, 0.6), 2),
+            ([(0, 0), (w, 0), (w * 0.82, depth), (w * 0.18, depth)], c, darker(c, 0.6), 3),
+            (_oval(4, -6, w - 8, 12, 20), contents, None, 0),
+            ([(w * 0.2, depth * 0.3), (w * 0.3, depth * 0.3), (w * 0.26, depth * 0.8), (w * 0.22, depth * 0.8)], "#ffffff90", None, 0)]
+
+
+def pourer(name, size, pivot, angles, parts, lean, at, room=ROOM):
+    layers = _placed(parts, lean, at)
+    r = tipped_rise(layers, pivot, *angles)
+    assert r <= room, "%s rises %.1f px above its pivot tipped, more than %d" % (name, r, room)
+    for l in layers:
+        for x, y in l["points"]:
+            assert -0.5 <= x <= size[0] + 0.5 and -0.5 <= y <= size[1] + 0.5, "%s leaves its frame at (%.1f, %.1f)" % (name, x, y)
+    return frame(name, size, layers)
+
+
+# Each pourer's place is the highest its steps hold it: the oil bottle at y 330, the water
+# bottle at 350, the milk carton at 360, the flour and frying-mix bags at 360 and 370, the
+# chicken stock bag at 320, the curry bag at 310, the sauce bowl at 350, the rice bowl at 335.
+def _room(y):
+    return y - 302 - 2
+
+
+POURERS = [
+    # Oil: pivot (38, 100), from -51 to -105 degrees, its stream from (-90, 30).
+    pourer("oil0000", (76, 190), (38, 100), (-51, -105),
+           bottle("#f8e070c0", "#f0c020", "#30a040", mark="#f0c020"), -16, (10, 28), _room(330)),
+    # Water: pivot at 0.35, 0.5 of the frame, from -45 to -81, its stream from (-80, 25).
+    pourer("water0000", (190, 160), (66, 80), (-45, -81),
+           bottle("#d8ecf8c0", "#4aa0e0", "#2070d0", neck=(18, 22), body=(50, 70), spout=0), 0, (28, 4), _room(350)),
+    pourer("yWater0000", (190, 160), (66, 80), (-45, -81),
+           bottle("#f8f0b0c0", "#f0d020", "#d0a000", neck=(18, 22), body=(50, 70), spout=0), 0, (28, 4), _room(350)),
+    pourer("milk0000", (156, 160), (54, 80), (-45, -81), carton("#ffffff"), 10, (16, 4), _room(360)),
+    # Powder: pivot at the middle, from -45 to -85, its stream from (-100, 55).
+    pourer("wheat0000", (190, 194), (95, 97), (-45, -85), sack("#f8f0e0"), 20, (31, 3), _room(360)),
+    pourer("fryingPowder0000", (190, 194), (95, 97), (-45, -85), sack("#f8e0a0"), 20, (31, 3), _room(370)),
+    pourer("chickenPowder0000", (238, 174), (119, 87), (-45, -85), sack("#f8d080", 56, 60), 40, (45, 3), _room(320)),
+    pourer("curryPowder0000", (248, 162), (124, 81), (-45, -85), sack("#f0b020", 50, 56), 40, (42, 3), _room(310)),
+    # Bowls: pivot at the middle, from 0 to -45, the stream from (-95, 30) (the rice's from (-120, 35)).
+    pourer("bowlS0000", (184, 100), (92, 50), (0, -45), bowl("#f8f8f8", "#f0e0b0"), 0, (4, 14), _room(350)),
+    pourer("bowlM0000", (228, 70), (114, 35), (0, -45), bowl("#f0f0f0", "#f8f4e0"), 0, (4, 13), _room(335)),
+]
 
 
 def update(path, frames, indent):
@@ -282,5 +389,5 @@ def update(path, frames, indent):
 
 
 update(os.path.join(ATLASES, "toolr.json"), TOOL_R + FOOD_R, "  ")
-update(os.path.join(ATLASES, "tools.json"), TOOL_S + unlabelled(os.path.join(ATLASES, "tools.json")), "    ")
+update(os.path.join(ATLASES, "tools.json"), TOOL_S + POURERS + unlabelled(os.path.join(ATLASES, "tools.json")), "    ")
 print("toolr:", len(TOOL_R), "tools:", len(TOOL_S))

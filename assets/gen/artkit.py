@@ -749,11 +749,18 @@ def rolling_pin(box, c="wood"):
 
 
 def piping_bag(box, c="cream", bag="#f4f4f8"):
-    """A cone-shaped bag, the nozzle at the bottom left."""
+    """A cone-shaped bag lying on its side, the nozzle at the bottom left and the twisted end
+    at the right, the cream showing through it."""
     x, y, w, h = box
-    out = [poly([(x + w * 0.25, y), (x + w, y + h * 0.3), (x + w * 0.1, y + h * 0.95)], bag, darker(bag, 0.6), 3, fill2=shade(bag)),
-           poly([(x + w * 0.35, y + h * 0.18), (x + w * 0.8, y + h * 0.35), (x + w * 0.15, y + h * 0.85)], alpha(c, 0.9), None)]
-    out.append(poly([(x, y + h), (x + w * 0.08, y + h * 0.86), (x + w * 0.16, y + h * 0.92)], "steel", darker("steel"), 2))
+    X = lambda u: x + w * u
+    Y = lambda v: y + h * v
+    out = [poly([(X(0.13), Y(0.52)), (X(0.8), Y(0.0)), (X(0.9), Y(0.94)), (X(0.17), Y(1.0))], bag,
+                darker(bag, 0.6), 3, fill2=shade(bag)),
+           poly([(X(0.22), Y(0.58)), (X(0.76), Y(0.16)), (X(0.84), Y(0.82)), (X(0.24), Y(0.9))], alpha(c, 0.9), None),
+           lay("ellipse", [X(0.8), Y(0.02), w * 0.16, h * 0.9], bag, darker(bag, 0.6), 2),
+           line((X(0.93), Y(0.3)), (X(0.99), Y(0.2)), darker(bag, 0.6), 3),
+           line((X(0.93), Y(0.62)), (X(0.99), Y(0.72)), darker(bag, 0.6), 3)]
+    out.append(poly([(X(0.0), Y(1.0)), (X(0.15), Y(0.55)), (X(0.19), Y(1.0))], "steel", darker("steel"), 2))
     return out
 
 

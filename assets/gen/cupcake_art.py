@@ -57,7 +57,9 @@ A.clip("bread", (190, 130), [liquid([10, 25, 170, 50], "batter"),
 CREAMS = ["cream", "#f8a8c0", "choco", "#c8e8a0", "#b8a8e8", "#fff0a0"]
 for c, tint in enumerate(CREAMS):
     A.add("cream%04d" % c, (160, 130), cream_swirl([4, 4, 152, 122], tint))
-    A.add("creamTong%04d" % c, (120, 200), piping_bag([0, 0, 120, 200], tint))
+    # The nozzle at the pivot (6, 190); the bag lies along the bottom of its frame, rising 36 px
+    # above the nozzle, so it stays under the progress bar (y 302) wherever it pipes the cream.
+    A.add("creamTong%04d" % c, (120, 200), piping_bag([0, 154, 120, 40], tint))
     A.add("creamPic%04d" % c, (100, 100), card(cream_swirl([0, 0, 80, 70], tint), [0, 0, 80, 70]))
 
 # ---- plating -------------------------------------------------------------------------------

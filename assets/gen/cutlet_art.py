@@ -217,7 +217,10 @@ for i, name in enumerate(["potOnion0000", "potCarrot0000", "potPotato0000"]):
 # ---- H_13: plating -------------------------------------------------------------------------
 A.add("dish0000", (400, 280), plate([0, 0, 400, 280]))
 SAUCE = ["#7a3a18", "curry", "#f8f0d8", "#c84020"]
-A.clip("ladle", (100, 240), [ladle([0, 0, 100, 240], "steel", s) for s in SAUCE[:3]] + [ladle([0, 0, 100, 240], "steel")])
+# The ladle turns about (50, 210), in its bowl; its handle rises 110 px above that, so carried
+# from (380, 410) and tipped over the dish it stays under the progress bar (y 302).
+LADLE = [0, 100, 100, 140]
+A.clip("ladle", (100, 240), [ladle(LADLE, "steel", s) for s in SAUCE[:3]] + [ladle(LADLE, "steel")])
 CUT = lambda m, box: fried(m, box) + [line((box[0] + box[2] * k / 4, box[1] + 4), (box[0] + box[2] * k / 4 - 6, box[1] + box[3] - 4), "#8a4a10", 3) for k in (1, 2, 3)]
 # The green salad its bowl made, served: the lettuce, the cucumber rounds and the tomato halves
 # the board cut, with the squeezed mayonnaise over them.

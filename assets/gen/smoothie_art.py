@@ -171,10 +171,34 @@ CUP_TOP = {"Strawberry": strawberry([0, 0, 70, 74]), "Mango": mango_cubes([0, 10
 for name, art in CUP_TOP.items():
     A.add("cup%s0000" % name, (80, 80), art)
 STRAWS = ["#f04070", "#f8c020", "#8060c0", "#40b0e0"]
-for k, c in enumerate(STRAWS):
-    A.add("cupStraw%d0000" % k, (40, 220), [line((24, 6), (14, 214), darker(c), 14), line((24, 6), (14, 214), c, 9), line((24, 40), (20, 120), "#ffffff90", 3)])
-for i, art in enumerate(list(CUP_TOP.values()) + [[line((24, 6), (14, 214), darker(c), 14), line((24, 6), (14, 214), c, 9)] for c in STRAWS]):
-    src = [0, 0, 80, 80] if i < 5 else [0, 0, 40, 220]
+# Each menu's straw stands in the drink and bends just above the rim, its short end leaning out
+# over the glass's side; the rim's back lies at y 290, so only the bend rises above the front
+# rim and nothing of the straw reaches the progress bar (y 302). Stage points: the foot in the
+# drink, the bend, the end; each picture is centred on its straw's place on the cup.
+STRAW_AT = [((350, 370), (300, 480), (322, 318), (366, 313)), ((265, 350), (262, 480), (278, 318), (322, 313)),
+            ((160, 365), (180, 480), (166, 318), (122, 313)), ((295, 350), (290, 480), (306, 318), (350, 313))]
+
+
+def bent_straw(c, place, foot, bend, end):
+    (px, py) = place
+    w = 2 * max(abs(x - px) for x, _ in (foot, bend, end)) + 24
+    h = 2 * max(abs(y - py) for _, y in (foot, bend, end)) + 24
+    at = lambda p: (p[0] - px + w / 2, p[1] - py + h / 2)
+    f, b, e = at(foot), at(bend), at(end)
+    out = [line(f, b, darker(c), 14), line(b, e, darker(c), 14), line(f, b, c, 9), line(b, e, c, 9)]
+    # the ribbed bend and a shine down the long part
+    out += [lay("circle", [b[0] - 6 + (e[0] - b[0]) * t, b[1] - 6 + (e[1] - b[1]) * t, 12, 12], "none", darker(c, 0.7), 1)
+            for t in (0.12, 0.24)]
+    out.append(line((f[0] + (b[0] - f[0]) * 0.25 - 2, f[1] + (b[1] - f[1]) * 0.25), (f[0] + (b[0] - f[0]) * 0.8 - 2, f[1] + (b[1] - f[1]) * 0.8), "#ffffff90", 3))
+    return (round(w), round(h)), out
+
+
+BENT = [bent_straw(c, *STRAW_AT[k]) for k, c in enumerate(STRAWS)]
+for k, (size, art) in enumerate(BENT):
+    A.add("cupStraw%d0000" % k, size, art)
+# The items carried to the cup: the toppings, then the same bent straws.
+for i, art in enumerate(list(CUP_TOP.values()) + [art for _, art in BENT]):
+    src = [0, 0, 80, 80] if i < 5 else [0, 0] + list(BENT[i - 5][0])
     A.clip("cupMat%d" % i, (120, 120), [fit(art, src, [10, 10, 100, 100])])
 # The blender jug poured into the cup: back, the four drinks, front. The jug lays its drink at
 # (10,95) and its front at (40,65) on its back, so the three draw one jar in the back's space:

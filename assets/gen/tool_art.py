@@ -3,7 +3,7 @@
 assets/atlases/toolr.json (a second bowl, the lids of the pot, pan and steamer, the sweet potatoes' steamer and a
 puff of steam, the sink,
 its faucet and front, the wash bowl) and tools.json (ladle, paddle, whisk and turner standing on their tips, tongs, sauce brush, the grater's
-cheese, the water bottle and the syrup bottle drawn without labels). The frames
+cheese, the seasoning shakers, the water bottle and the syrup bottle drawn without labels). The frames
 already there are kept as they are; this script's frames are one line each at the end of
 the list, replaced on every run."""
 import json
@@ -161,6 +161,35 @@ TOOL_R = [
              lay("roundrect", [34, 55, 12, 40], "#ffffff", "#602018", 2, radius=5),
              lay("rect", [22, 71, 36, 8], "#ffffff", None)], trim=True),
 ]
+
+
+def shaker(contents, cap, grain, seed):
+    """A glass shaker standing on its base (y 58), its pierced cap on top (y 2): the seasoning
+    shows through the glass as flat colour and its own grains."""
+    out = shaded("roundrect", [10, 2, 40, 16], cap, 2, radius=7)
+    out += [lay("circle", [17 + 10 * k, 6, 5, 5], darker(cap, 0.4), None) for k in range(3)]
+    out.append(lay("roundrect", [7, 14, 46, 7], darker(cap, 0.8), darker(cap, 0.5), 2, radius=3))
+    out.append(lay("roundrect", [4, 19, 52, 39], "#c4d6e6", "#405060", 2, radius=11))
+    out.append(lay("roundrect", [8, 28, 44, 27], contents, darker(contents, 0.7), 1, radius=8))
+    out += dots([10, 30, 40, 22], grain, 9, 5, seed, oval=False)
+    out.append(lay("ellipse", [9, 23, 8, 26], "#ffffffa0"))
+    return out
+
+
+# contents, cap, grains and their seed, by the shakers' picture names
+SHAKERS = {
+    "salt": ("#f4f8ff", "steel", "#b8c8d8", 31),
+    "sugar": ("#ffffff", "#e0607a", "#e4ecf8", 35),
+    "baking": ("#f4f2e4", "#60a0e0", "#d8d4c0", 36),
+    "pepper": ("#4a4036", "#303030", "#181410", 32),
+    "parsley": ("#4c9a3c", "#a0d070", "#2e6a24", 37),
+    "cheeseF": ("#f8e070", "#2a8a4a", "#d8b040", 38),
+    "sesame": ("#f0e0b0", "#8a6a40", "#c8a870", 39),
+    "hotPepperP": ("#d8402a", "#902018", "#8a1c10", 40),
+    "cinnamon": ("#a4602e", "#6a3a1a", "#70401c", 41),
+    "bSugar": ("#c8843c", "#e09040", "#94602a", 42),
+}
+
 TOOL_S = [
     # The tools that work inside a vessel stand on their tip: the bottom of the bowl, loops or
     # blade is at the pivot the steps give them ((40, 160); the turner's (40, 210)), and the
@@ -183,10 +212,18 @@ TOOL_S = [
                                      poly([(10, 88), (100, 88), (108, 226), (2, 226)], "#c8d0d8", "#606870")]
           + [lay("ellipse", [22 + 26 * c, 102 + 24 * r, 14, 6], "#505860", "none") for r in range(4) for c in range(3)]
           + [line((14, 206), (96, 206), "#8890a0", 3)]),
-    frame("pizza0000", (80, 200), turned(brush([0, 0, 80, 200], "sauce"), 80, 200, 180)),  # bristles at the pivot (40,30)
+    # The sauce brush, its bristles at the pivot (40, 30) where it paints and a short handle
+    # (to 88 px from the pivot), so turned handle up it stays under the progress bar.
+    frame("pizza0000", (80, 200), turned(brush([0, 82, 80, 118], "sauce"), 80, 200, 180)),
     # The block of cheese on the grater: a wedge of yellow with its holes, no label.
     frame("gCheese0000", (70, 56), shaded("roundrect", [2, 2, 66, 52], "cheese", radius=8)
           + [lay("ellipse", b, "#e0b030", darker("cheese"), 1) for b in ([12, 12, 12, 10], [40, 26, 14, 12], [20, 34, 9, 8])]),
+    # The shakers, one a kind, told apart by what shows through the glass and by the cap. The
+    # body turns upside down about its pivot (30, 60) and the finger shakes it 60 px up and
+    # down; drawn from 58 px above the pivot to 2 px above it, it reaches 58 px above its place
+    # both upright at rest and upturned at the top of a shake: under the progress bar (y 302)
+    # wherever it is placed at y 360 or lower.
+] + [frame(name + "0000", (60, 86), shaker(*look)) for name, look in SHAKERS.items()] + [
     # The squeeze bottle of pink syrup: the syrup showing through it and a drop at the nozzle, no label.
     frame("syrupR0000", (64, 160), [poly([(24, 0), (40, 0), (44, 22), (20, 22)], "#f0f0f0", "#606060", 3),
                                     lay("roundrect", [8, 20, 48, 20], "#f0f0f0", "#606060", radius=6),
@@ -206,11 +243,9 @@ FOOD_R = [
 
 
 # Labels with words on the tools the cutlet steps hand the player, redrawn as pictures of
-# what they hold: grains of salt, pepper specks, a swirl of mayonnaise (the oil bottle, the
-# water bottle and the powder bags are drawn whole with the pourers below).
+# what they hold: a swirl of mayonnaise (the oil bottle, the water bottle and the powder bags
+# are drawn whole with the pourers below, the shakers above).
 UNLABELLED = {
-    "salt0000": lambda b: dots(b, "#f4f8ff", 9, 7, 31, "#8090a0"),
-    "pepper0000": lambda b: dots(b, "blackPepper", 12, 6, 32),
     "mayo0000": lambda b: [line((b[0] + b[2] * 0.2, b[1] + b[3] * (0.3 + 0.2 * k)),
                                 (b[0] + b[2] * 0.8, b[1] + b[3] * (0.4 + 0.2 * k)), "#f0d890", 6) for k in range(3)],
 }

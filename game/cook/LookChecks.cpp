@@ -182,8 +182,12 @@ void LookChecks::begin(RecipeStep& scene) {
     };
     if (auto* d = dynamic_cast<kit::DragInAction*>(ka)) {
         if (d->target) adds(d->target, known);
-        if (d->hideOnHit) a.tool = d->item;
+        if (d->hideOnHit)
+            a.tool = d->item;
+        else
+            a.moved = d->item;
         a.itemOnly = true;
+        a.places = true;
     } else if (auto* s = dynamic_cast<kit::StirAction*>(ka)) {
         if (s->contents || s->onTick) adds(s->area, known);
         a.tool = s->tool;
@@ -202,13 +206,20 @@ void LookChecks::begin(RecipeStep& scene) {
         a.tool = w->tool;
     } else if (auto* r = dynamic_cast<kit::PhysicsRoastAction*>(ka)) {
         a.tool = r->turner;
+    } else if (auto* l = dynamic_cast<kit::LidAction*>(ka);
+               l && l->form == kit::LidAction::Form::Swing) {
+        a.moved = l->lid;
     }
-    if (a.adds != Action::Adds::No) a.before = draw(scene);
+    if (a.adds != Action::Adds::No || a.places) a.before = draw(scene);
 }
 
 void LookChecks::end() {
     if (onActionEnd) onActionEnd(_now->step, _now->name.empty() ? "-" : _now->name);
-    if (_now->adds != Action::Adds::No && _scene) checkContents(draw(*_scene));
+    if ((_now->adds != Action::Adds::No || _now->places) && _scene) {
+        const std::vector<uint8_t> after = draw(*_scene);
+        if (_now->adds != Action::Adds::No) checkContents(after);
+        if (_now->places && _cook) checkPlacedCover(keeps(*_cook), after);
+    }
     checkToolGone();
     if (_scene && _cook) checkCover(*_cook, *_scene, false);
     _now.reset();
@@ -290,15 +301,33 @@ void LookChecks::checkCover(CookObj& cook, RecipeStep& scene, bool working) {
 
 void LookChecks::checkToolCover(const std::vector<Keep>& keep) {
     // The shares above let a thin handle stand across the bar: the tool is judged alone.
-    auto tool = _now->tool.lock();
-    if (!tool || _now->itemOnly || !shown(tool.get()) || keep.empty()) return;
-    const std::vector<uint8_t> px = drawAsShown(*tool);
+    if (keep.empty()) return;
+    if (auto tool = _now->tool.lock(); tool && !_now->itemOnly) checkCoverBy(*tool, keep);
+    if (auto moved = _now->moved.lock()) checkCoverBy(*moved, keep);
+}
+
+void LookChecks::checkCoverBy(DisplayObject& o, const std::vector<Keep>& keep) {
+    if (!shown(&o)) return;
+    const std::vector<uint8_t> px = drawAsShown(o);
     for (const auto& [what, r, factor] : keep) {
         const int n = count(Box(r), [&](size_t i) { return px[i + 3] >= OPAQUE; });
         if (n > TOOL_COVER_PX)
             failure("tool over", "its tool lies over " + what + " " + rectText(r) + " (" +
                                      std::to_string(n) + " px at " +
-                                     rectText(tool->getBounds(nullptr)) + ")");
+                                     rectText(o.getBounds(nullptr)) + ")");
+    }
+}
+
+void LookChecks::checkPlacedCover(const std::vector<Keep>& keep,
+                                  const std::vector<uint8_t>& after) {
+    const std::vector<uint8_t>& before = _now->before;
+    if (before.size() != after.size()) return;
+    for (const auto& [what, r, factor] : keep) {
+        const int n = count(
+            Box(r), [&](size_t i) { return after[i + 3] >= OPAQUE && before[i + 3] < OPAQUE; });
+        if (n > TOOL_COVER_PX)
+            failure("tool over", "what it placed lies over " + what + " " + rectText(r) + " (" +
+                                     std::to_string(n) + " px)");
     }
 }
 

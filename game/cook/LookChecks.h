@@ -37,7 +37,8 @@ class CutTemplete;
 //    the action runs (looked at now and then) a tool at work may cross their edges, but not
 //    hide a quarter of the bar (a sixteenth of her face); at its end not a tenth (a fortieth);
 //  - tool over: the action's tool itself (a stirring tool at rest at its place, a held tool
-//    at work) lies over neither, beyond a few px of an edge.
+//    at work, a carried tool at work where it lands, a hinged lid and its lever) lies over
+//    neither, beyond a few px of an edge; nor, at a drag-in's end, what it placed.
 // While a stirring tool stands at its place it is checked too: drawn over its vessel, and its
 // picture's tip at its pivot (nothing of it hangs below).
 // On a cutting board, each counted cut is looked at once it has settled (its pieces fallen),
@@ -114,6 +115,10 @@ class LookChecks {
         enum class Adds { No, InVessel, InScene } adds = Adds::No;
         engine::Rect vessel{};
         std::weak_ptr<engine::display::DisplayObject> tool;
+        // What else the action moves that must keep off the bar and her face but stays shown
+        // after it: a carried tool that works where it lands (a ladle), a hinged lid.
+        std::weak_ptr<engine::display::DisplayObject> moved;
+        bool places = false;  // a drag-in: what it leaves on the target is judged too
         bool stirTool = false;
         bool itemOnly = false;  // what is dragged in is food, not a tool
         bool toolChecked = false;
@@ -147,6 +152,9 @@ class LookChecks {
     std::vector<Keep> keeps(CookObj& cook);
     void checkCover(CookObj& cook, RecipeStep& scene, bool working);
     void checkToolCover(const std::vector<Keep>& keep);
+    void checkCoverBy(engine::display::DisplayObject& o, const std::vector<Keep>& keep);
+    // What a drag-in left over the bar or her face: drawn there now, clear before it.
+    void checkPlacedCover(const std::vector<Keep>& keep, const std::vector<uint8_t>& after);
     void checkStirTool(RecipeStep& scene);
     void checkContents(const std::vector<uint8_t>& after);
     void checkToolGone();

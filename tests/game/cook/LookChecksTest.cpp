@@ -60,29 +60,35 @@ const std::map<std::string, std::string> KNOWN_LOOK_FAULTS = {
     {"D_12 ketchup: tool over", "3:0 3:1"},
     {"G_5 sauce: tool over", "6:1"},
     {"J_8 choco: tool over", "9:1 9:4"},
-    // The shakers are turned upside down and shaken where the finger holds them over the vessel;
-    // the upturned body (its pivot at 70 % of its height) reaches into the bar: not yet redrawn.
-    {"D_1 salt: tool over", "3:0 3:1 3:2 3:3 3:4 3:5"},
+    // The shakers turn upside down about their pivot (0.2 s) and are shaken 60 px up and down
+    // from where the finger takes them; each is drawn within 58 px above its pivot, upright and
+    // upturned, so it stays under the bar where it is placed at y 370 or lower. Placed at
+    // (350, 340-350), the top of a shake brings the pivot itself to y 280-290, on the bar; at
+    // (360, 360) the body still turning as the finger reaches the top of its first shake
+    // lifts a corner of it over the bar's lower edge. The syrup tube stands at (350, 340) with
+    // its pivot three quarters down its 160 px.
     {"D_12 cheese: tool over", "3:5"},
     {"D_12 pepper: tool over", "3:3 3:4 3:5"},
     {"D_12 salt: tool over", "3:4 3:5"},
     {"F_2 sugar: tool over", "5:0"},
     {"F_6 pepper: tool over", "5:2"},
     {"F_6 salt: tool over", "5:2"},
-    {"H_2 pepper: tool over", "7:0 7:1 7:2"},
-    {"H_2 salt: tool over", "7:0 7:1 7:2"},
     {"H_9 pepper: tool over", "7:3"},
     {"I_8 sauce: tool over", "8:0"},
-    {"J_1 baking: tool over", "9:0 9:1 9:2 9:3 9:5"},
-    {"J_1 sugar: tool over", "9:0 9:1 9:2 9:3 9:5"},
-    {"J_1 sugar2: tool over", "9:4"},
-    {"L_5 bSugar: tool over", "11:0"},
-    {"L_5 cinnamon: tool over", "11:0"},
-    {"L_10 parsley: tool over", "11:5"},
     {"L_11 cinnamon: tool over", "11:1"},
-    {"L_14 cinnamon: tool over", "11:4"},
     {"L_14 salt: tool over", "11:4"},
-    {"L_16 salt: tool over", "11:5"},
+    // The blender's lid swings open about its hinge at (185,395) by 110 degrees; as wide as the
+    // jar it covers (124 px), its far end rises to y 283.
+    {"L_14 open: tool over", "11:4"},
+    // The bowl of fruit waits at (420,350) with its fruit heaped above its rim, over the bar's
+    // lower edge, until it is carried into the sink.
+    {"I_1 addMat: tool over", "8:0 8:2 8:3"},
+    // Seen in the frame after the action, where the next has begun: the steamer's lid, shown
+    // above the basket to be put on, has its knob at y 290.
+    {"J_9 addMat: tool over", "9:3"},
+    {"L_12 addMat: tool over", "11:4"},
+    // The small sponge laid on top of the stacked cake tops it at y 300, the bar's lower edge.
+    {"J_6 addMatST: tool over", "9:3 9:4 9:5"},
     // The butter and the lemon are carried in from above the bar (the butter over her face in
     // L_14) to their vessel.
     {"G_3 lemon: tool over", "6:0 6:1 6:2 6:3 6:4 6:5"},
@@ -97,9 +103,6 @@ const std::map<std::string, std::string> KNOWN_LOOK_FAULTS = {
     // it: the spoon's tip comes up to y 330, too close for any spoon to stay below the bar.
     {"L_5 appleMix: tool over", "11:0"},
     {"L_5 cherryMix: tool over", "11:2"},
-    // The pizza's sauce brush and the cupcake's cream still reach into the bar: not yet redrawn.
-    {"B_2 drawSauce: tool over", "1:0 1:1 1:2 1:3 1:4 1:5"},
-    {"C_4 cream: tool over", "2:0 2:1 2:2 2:3 2:4 2:5"},
 };
 
 bool listed(const std::string& key, const std::string& dish) {

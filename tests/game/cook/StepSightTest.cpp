@@ -158,6 +158,27 @@ engine::Rect shownOf(const engine::display::Image& img) {
 }
 }  // namespace
 
+class CupcakeTinTest : public SightFixture, public ::testing::WithParamInterface<const char*> {};
+
+// The paper case sits in the tin: the case's front ends above the foot of the tin's front that
+// stands before it, on the board (C_2) and in the oven (C_3), so no pleated foot hangs below the
+// tin.
+TEST_P(CupcakeTinTest, TheCaseSitsInsideTheTin) {
+    cookDish(2, 0, {GetParam()});
+    auto* step = now();
+    ASSERT_TRUE(step);
+    auto* cup = sight::find(*step, "paperCoverF0000");
+    auto* tin = sight::find(*step, "moldF0000");
+    ASSERT_TRUE(cup && tin);
+    const auto c = sight::painted(*cup), t = sight::painted(*tin);
+    EXPECT_LE(c.bottom(), t.bottom())
+        << "the case's foot hangs " << c.bottom() - t.bottom() << " px below the tin";
+    EXPECT_GE(c.left(), t.left());
+    EXPECT_LE(c.right(), t.right());
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, CupcakeTinTest, ::testing::Values("C_2", "C_3"));
+
 class ShutDoorTest : public SightFixture, public ::testing::WithParamInterface<Shut> {};
 
 // Once the door is shut, what is inside is no wider than the door that hides it.

@@ -266,17 +266,18 @@ def dusting(box, c, seed):
 
 
 def drizzle(box, c):
-    """Thin syrup lines zigzagging from rim to rim of the top face, a few drips over its front."""
+    """Syrup lines drizzled across the top face from side to side, each a low wave along its chord
+    of the face, from the back edge to the front: lying on the top, none over its rim."""
     x, y, w, h = box
     cx, cy, rx, ry = x + w / 2, y + h / 2, w / 2 - 16, h / 2 - 12
-    zig = []
-    for k in range(15):
-        px = cx - rx * 0.9 + 1.8 * rx * k / 14
-        dy = ry * math.sqrt(max(0.0, 1 - ((px - cx) / rx) ** 2))
-        zig.append((px, cy - dy if k % 2 else cy + dy))
-    drips = [line((cx + rx * f, cy + ry * math.sqrt(1 - f * f) - 4), (cx + rx * f, cy + ry * math.sqrt(1 - f * f) + d), darker(c, 0.85), 7)
-             for f, d in ((-0.6, 22), (-0.1, 34), (0.45, 26))]
-    return drips + path(zig, darker(c, 0.8), 8) + path(zig, c, 5)
+    out = []
+    for f in (-0.97, -0.62, -0.24, 0.14, 0.5, 0.82):
+        py = cy + ry * f
+        half = rx * math.sqrt(1 - f * f) * 0.9
+        n = max(4, int(half / 14))
+        wave = [(cx - half + 2 * half * k / n, py + (5 if k % 2 else -5) * (1 - abs(f) * 0.5)) for k in range(n + 1)]
+        out += path(wave, darker(c, 0.8), 9) + path(wave, c, 6) + path([(a, b - 1.5) for a, b in wave], lighter(c, 0.35), 2)
+    return out
 
 
 for m, (letter, roles) in enumerate(LISTS.items()):

@@ -45,8 +45,10 @@ A.add("moldB0000", (260, 150), [lay("roundrect", [0, 30, 260, 120], "tin", darke
 A.add("moldF0000", (260, 70), shaded("roundrect", [0, 0, 260, 70], "tin", 4, radius=20))
 A.add("paperCoverB0000", (190, 110), [lay("ellipse", [0, 0, 190, 60], "#e88aa8", "#a04060", 3),
                                       poly([(10, 30), (180, 30), (160, 110), (30, 110)], "#f4a8c0", "#a04060", 3)])
-A.add("paperCoverF0000", (190, 100), [poly([(0, 0), (190, 0), (165, 100), (25, 100)], "#f8b8cc", "#a04060", 3, fill2="#e890ac")]
-      + [line((30 + 26 * k, 6), (40 + 22 * k, 94), "#d07090", 3) for k in range(6)])
+# The case's front is no deeper than the tin's front (70 px, 4 px lower), so in the tin the
+# case's pleated foot stays inside the tin, not under it.
+A.add("paperCoverF0000", (190, 70), [poly([(0, 0), (190, 0), (172, 70), (18, 70)], "#f8b8cc", "#a04060", 3, fill2="#e890ac")]
+      + [line((30 + 26 * k, 5), (37 + 23 * k, 65), "#d07090", 3) for k in range(6)])
 # The raw batter in the case (high in its frame: poured, it rises 60 px from under the case's
 # front to fill the case's opening), then the risen, baked cupcake.
 A.clip("bread", (190, 130), [liquid([10, 25, 170, 50], "batter"),

@@ -156,7 +156,7 @@ PIECE = {
 PIECE[2] = chunk([2, 19, 56, 20], "chickenDone", 3, 2) + [line((14 + 10 * k, 22), (10 + 10 * k, 36), darker("chickenDone", 0.7), 2)
                                                         for k in range(4)]
 for n in (1, 3, 6, 15, 16):
-    PIECE[n] = move(PIECE[n], 30 * 0.25, 28 * 0.25, 0.75)
+    PIECE[n] = move(PIECE[n], 30 * 0.3, 28 * 0.3, 0.7)
 for n in range(21):
     A.add("mat%d0000" % n, (60, 56), PIECE[n], trim=True)
 
@@ -193,19 +193,28 @@ def inward(x, y, sc):
     return 240 + dx * k, 500 + dy * k
 
 
-def sauce_pieces(m):
+def sauce_pieces(m, keep=lambda k: True):
     out = []
-    for n, x, y, sc, deg in DROPPED[m]:
+    for k, (n, x, y, sc, deg) in enumerate(DROPPED[m]):
+        if not keep(k):
+            continue
         x, y = inward(x, y, sc)
         out += move(turned(PIECE[n], 60, 56, deg), x - 125 - 30 * sc, y - 385 - 28 * sc, sc)
     return out
 
 
 DROPPED = dropped()
+
+
+def tossed(m, sauce):
+    """The sauce tossed with the noodles: every other piece goes under the strands, so both show."""
+    return (sauce + sauce_pieces(m, lambda k: k % 2 == 0) + noodles([49, 57, 132, 116], "pasta", 6, m)
+            + sauce_pieces(m, lambda k: k % 2 == 1))
+
+
 for m, base in enumerate(SAUCE):
     sauce = liquid([37, 37, 156, 156], base)
-    A.clip("pastarMat%d" % m, PAN, [sauce + sauce_pieces(m), sauce + noodles([49, 57, 132, 116], "pasta", 6, m) + sauce_pieces(m)],
-           trim=True)
+    A.clip("pastarMat%d" % m, PAN, [sauce + sauce_pieces(m), tossed(m, sauce)], trim=True)
 
 def bottle(c, cap="#303030"):
     return (shaded("roundrect", [20, 16, 30, 44], c, radius=8) + shaded("roundrect", [28, 4, 14, 14], cap, 2, light=False, radius=4))
@@ -222,10 +231,11 @@ for f in range(23):
     A.add("matPic%04d" % f, (100, 100), card(art, src))
 
 # ---- plating -------------------------------------------------------------------------------
-# Plated, the noodles are a wide nest with the sauce and its pieces ladled in its middle, so the
-# dish reads as pasta: a ring of noodles shows all round the sauce.
+# Plated, the noodles are a wide nest with the pan's tossed sauce and pieces laid in its middle,
+# nearly as wide as in the pan, so the dish reads as the pasta just made: a ring of noodles
+# shows all round the sauce.
 A.clip("pasta", (300, 220), [fit(noodles([17, 22, 196, 186], "pasta", 10, m)
-                                 + fit(liquid([27, 27, 176, 176], base) + sauce_pieces(m), [5, 5, 220, 220], [50, 48, 130, 130]),
+                                 + fit(tossed(m, liquid([37, 37, 156, 156], base)), [30, 30, 170, 170], [31, 31, 168, 168]),
                                  [5, 5, 220, 220], [40, 0, 220, 220]) for m, base in enumerate(SAUCE)])
 A.add("dish0000", (400, 260), plate([0, 0, 400, 260]))
 

@@ -184,7 +184,7 @@ A.clip("blenderMix", (120, 140), [at([lay("roundrect", [182, 478 + 2 * k, 116, 1
 # y 325..385; the step stands the contents at (240,460), so on the screen each lies 90 px
 # lower, inside the pot's rim (y 395..503). Each frame is put round its own place.
 POT_AT = (240, 370)
-OPENING = (108, 331, 264, 48)  # the part of the opening a layer may cover
+OPENING = (108, 325, 264, 82)  # the part of the opening a layer may cover
 
 
 def in_pot(name, off, art, frames=None):
@@ -206,8 +206,11 @@ def within(box, k):
 
 
 FULL = [112, 333, 256, 44]  # a filling's surface, rim to rim
-in_pot("potApple0000", (0, 0), pieces(within(FULL, 0.78), "appleFlesh", 12, 24, 6))
-in_pot("potAppleMix0000", (0, 18), liquid(FULL, "#e8b850") + pieces(within(FULL, 0.7), "#f8d880", 10, 20, 7))
+# The apples are the pot's whole filling: a heap over most of the opening's floor, and the
+# filling they cook into as deep, its cubes still seen all over it.
+HEAP = [116, 327, 248, 76]
+in_pot("potApple0000", (0, 0), pieces(within(HEAP, 0.9), "appleFlesh", 26, 26, 6))
+in_pot("potAppleMix0000", (0, 18), liquid(HEAP, "#e8b850") + pieces(within(HEAP, 0.8), "#f8d880", 20, 22, 7))
 in_pot("potCherry0000", (0, 10), sum((shaded("circle", [150 + 24 * k, 336 + 10 * (k % 3), 24, 24], "cherry", 2) for k in range(8)), []))
 in_pot("potCherryMix0000", (0, 20), liquid(FULL, "#a01028") + dots(within(FULL, 0.7), "#d02040", 8, 16, 8, "#800818"))
 # The lemons start low in the opening: the juice lifts them 17 px.
@@ -218,7 +221,7 @@ in_pot("potSugar0000", (0, 15), mound([196, 338, 88, 30], "sugar"))
 in_pot("potBSugar0000", (0, 30), mound([192, 338, 96, 32], "brownSugar"))
 in_pot("potButter0000", (20, 30), shaded("roundrect", [228, 340, 60, 28], "butter", radius=8))
 in_pot("potButter20000", (0, 45), liquid([152, 338, 176, 34], "butter", 0.8))
-in_pot("potCinnamon0000", (0, 0), sprinkle(within(FULL, 0.7), "#8a4a20", 18, 6, 9))
+in_pot("potCinnamon0000", (0, 0), sprinkle(within(HEAP, 0.7), "#8a4a20", 24, 6, 9))
 in_pot("potEgg0000", (0, 30), [lay("ellipse", [196, 335, 92, 40], alpha("eggWhite", 0.9), "#d8d0b8", 2), lay("ellipse", [226, 343, 34, 26], "yolk", darker("yolk"), 2)])
 in_pot("potStarch0000", (0, 30), liquid(within(FULL, 0.85), "#f8f4e8", 0.7))
 # The fillings' fruit heaped on its plate, each large enough to tell at a glance.

@@ -252,7 +252,53 @@ void RecipeD_12::pick(int card) {
         _actArr.push_front(c.seasoning);
         return;
     }
-    drops->drop(*this, c.pieces);
+    // A piece the card lays out over the pan's walls lands on its floor instead, pulled
+    // straight in towards the middle.
+    std::vector<kit::PieceDropAction::Piece> onFloor = c.pieces;
+    for (auto& p : onFloor) {
+        const engine::Point at = onTheFloor(p);
+        p.x = at.x;
+        p.y = at.y;
+    }
+    drops->drop(*this, onFloor);
+}
+
+engine::Point RecipeD_12::onTheFloor(const kit::PieceDropAction::Piece& p) {
+    const engine::Point at{p.x, p.y};
+    auto atlas = shopAtlas();
+    if (!vessel || !front || !atlas || !atlas->has(drops->frameName(p.id))) return at;
+    // The floor in sight: 30 px inside the pan's sides, 25 inside its back, down to the lip of
+    // its front.
+    const engine::Rect pan = vessel->getBounds(nullptr), lip = front->getBounds(nullptr);
+    const float cx = pan.x + pan.width / 2, cy = pan.y + pan.height / 2;
+    const float a = pan.width / 2 - 30, up = pan.height / 2 - 25, down = lip.bottom() - cy;
+    // The piece's paint, turned as it lands: its sides' middles and, as its shapes are round,
+    // three quarters of the way out to its corners.
+    const auto& f = atlas->getFrame(drops->frameName(p.id));
+    const float l = f.offsetX - f.width() / 2, t = f.offsetY - f.height() / 2;
+    const float r = l + f.region.width, b = t + f.region.height, mx = (l + r) / 2, my = (t + b) / 2;
+    const engine::Point rim[8] = {{l, my},
+                                  {r, my},
+                                  {mx, t},
+                                  {mx, b},
+                                  {mx + (l - mx) * 0.75f, my + (t - my) * 0.75f},
+                                  {mx + (r - mx) * 0.75f, my + (t - my) * 0.75f},
+                                  {mx + (l - mx) * 0.75f, my + (b - my) * 0.75f},
+                                  {mx + (r - mx) * 0.75f, my + (b - my) * 0.75f}};
+    const float turn = static_cast<float>(p.deg * M_PI / 180), c = std::cos(turn),
+                s = std::sin(turn);
+    auto fits = [&](float k) {
+        for (const auto& q : rim) {
+            const float x = (q.x * c - q.y * s) * p.scaleX + (at.x - cx) * k,
+                        y = (q.x * s + q.y * c) * p.scaleY + (at.y - cy) * k;
+            if (std::hypot(x / a, y / (y < 0 ? up : down)) > 1) return false;
+        }
+        return true;
+    };
+    float k = 1;
+    while (k > 0 && !fits(k)) k -= 0.02f;
+    k = std::max(k, 0.f);
+    return {cx + (at.x - cx) * k, cy + (at.y - cy) * k};
 }
 
 void RecipeD_12::destroy() {

@@ -60,6 +60,9 @@ class RecipeD_12 : public kit::StoveStep {
     void pick(int card);
     // Draws the pieces laid out past the turn's reach in to it, over `time` seconds.
     void gather(double time);
+    // Where piece `p` lands: its place, or nearer the pan's middle where its paint would
+    // otherwise reach over the pan's floor.
+    engine::Point onTheFloor(const kit::PieceDropAction::Piece& p);
     ChangeObj& look() const;
     int _menu = 0;
     int _idx = 0;

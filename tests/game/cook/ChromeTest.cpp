@@ -3,6 +3,7 @@
 
 #include "engine/anim/WorldClock.h"
 #include "engine/display/TouchEvent.h"
+#include "game/Assets.h"
 #include "game/cook/BubbleObj.h"
 #include "game/cook/ani/ChangeAni.h"
 #include "game/cook/ani/CookArmature.h"
@@ -71,6 +72,21 @@ TEST_F(ChromeTest, EveryArmatureTheKitAsksForHasItsAnimationsAndLabels) {
     auto* kind = cream->getBone("cream")->childArmature();
     ASSERT_NE(kind, nullptr);
     for (const char* t : {"t0", "t1", "t2"}) EXPECT_TRUE(kind->animation().gotoAndPlay(t));
+}
+
+// The finish button at (420,700) and the video button at (60,700) stand at the foot of every
+// plating: in each language the finish button keeps at least the room from the stage's right
+// edge that the video button keeps from its left one, not running to the edge.
+TEST_F(ChromeTest, TheFinishButtonKeepsTheVideoButtonsRoomFromTheStageEdge) {
+    auto ui = Assets::getAtlasCookUI();
+    ASSERT_TRUE(ui);
+    for (const char* lang : {"0000", "0001", "0002"}) {
+        const float video = ui->getFrame(std::string("videoBtn") + lang).width(),
+                    finish = ui->getFrame(std::string("comBtn") + lang).width();
+        const float left = 60 - video / 2, right = 480 - (420 + finish / 2);
+        EXPECT_GT(left, 0) << lang;
+        EXPECT_GE(right, left) << lang << ": the finish button keeps " << right << " px";
+    }
 }
 
 TEST_F(ChromeTest, BubblePopsInThenOnlyAFullyShownBubbleShrinksAway) {

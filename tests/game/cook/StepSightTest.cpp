@@ -12,6 +12,7 @@
 
 #include "game/Assets.h"
 #include "game/cook/ProgressObj.h"
+#include "game/cook/Recipe_D/RecipeD_12.h"
 #include "game/cook/kit/OvenTimerStep.h"
 #include "game/cook/kit/PanRoastStep.h"
 #include "game/cook/kit/VesselLayers.h"
@@ -156,6 +157,27 @@ engine::Rect shownOf(const engine::display::Image& img) {
     return r;
 }
 }  // namespace
+
+class CupcakeTinTest : public SightFixture, public ::testing::WithParamInterface<const char*> {};
+
+// The paper case sits in the tin: the case's front ends above the foot of the tin's front that
+// stands before it, on the board (C_2) and in the oven (C_3), so no pleated foot hangs below the
+// tin.
+TEST_P(CupcakeTinTest, TheCaseSitsInsideTheTin) {
+    cookDish(2, 0, {GetParam()});
+    auto* step = now();
+    ASSERT_TRUE(step);
+    auto* cup = sight::find(*step, "paperCoverF0000");
+    auto* tin = sight::find(*step, "moldF0000");
+    ASSERT_TRUE(cup && tin);
+    const auto c = sight::painted(*cup), t = sight::painted(*tin);
+    EXPECT_LE(c.bottom(), t.bottom())
+        << "the case's foot hangs " << c.bottom() - t.bottom() << " px below the tin";
+    EXPECT_GE(c.left(), t.left());
+    EXPECT_LE(c.right(), t.right());
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, CupcakeTinTest, ::testing::Values("C_2", "C_3"));
 
 class ShutDoorTest : public SightFixture, public ::testing::WithParamInterface<Shut> {};
 
@@ -362,20 +384,25 @@ float outOfRim(engine::display::DisplayObject& o, const Rim& rim, std::string& w
 class PastaRimTest : public SightFixture, public ::testing::WithParamInterface<int> {};
 
 // The pasta's sauce and its pieces lie on the pan's floor, inside the lip of its front, from the
-// tongs' start through both stirs, at rest and at every turn: a rectangle round the pan would
-// let a piece hang over the lip, where the front no longer hides it.
+// moment the last picked piece has landed through both stirs, at rest and at every turn: a
+// rectangle round the pan would let a piece hang over the lip, where the front no longer hides
+// it, and a piece laid where a card puts it may lie on the pan's wall or back rim.
 TEST_P(PastaRimTest, EveryPieceStaysInsideThePansRim) {
     const int menu = GetParam();
     cookDish(3, menu, {"D_12"});
     play();
-    ASSERT_TRUE(until([&] { return running("D_12") && nowAct() == "tongs"; })) << playerResult;
-    // The tongs gather the pieces first.
-    wait(0.3);
+    ASSERT_TRUE(until([&] {
+        auto* s = running("D_12") ? dynamic_cast<cook::RecipeD_12*>(now()) : nullptr;
+        return s && s->picked() == cook::RecipeD_12::CARDS && s->waiting() == 0;
+    })) << playerResult;
+    // The last piece falls in over 0.2 s.
+    wait(0.25);
     auto* layers = dynamic_cast<cook::kit::VesselLayers*>(now());
     ASSERT_TRUE(layers && layers->contents);
     Rim rim{};
     ASSERT_TRUE(panRim(*now(), rim));
     float worst = 0, turned = 0;
+    bool tossed = false;
     std::string when;
     ASSERT_TRUE(until([&] {
         turned = std::max(turned, std::abs(layers->contents->rotation()));
@@ -385,8 +412,8 @@ TEST_P(PastaRimTest, EveryPieceStaysInsideThePansRim) {
             when = what + " in " + nowAct() + " turned " +
                    std::to_string(layers->contents->rotation());
         }
-        return !running("D_12") ||
-               (nowAct() != "tongs" && nowAct() != "addNoodle" && nowAct() != "tongs2");
+        tossed = tossed || nowAct() == "tongs2";
+        return !running("D_12") || (tossed && nowAct() != "tongs2");
     })) << playerResult;
     EXPECT_GT(turned, 0.5f) << "the stir turned nothing";
     EXPECT_LE(worst, 1.f) << "menu " << menu << ": contents reach out of the rim, " << when;
@@ -597,6 +624,17 @@ float lightness(uint32_t rgba) {
 bool opaque(uint32_t rgba) {
     return (rgba & 0xff) > 128;
 }
+// A pot's inside is drawn well darker than its outer wall, whose tone its front gives: the
+// lightness under which a pixel of the pot's back is its inside (0: the front has no paint).
+float insideDark(const FramePixels& front) {
+    std::vector<float> wall;
+    front.each([&](engine::Point, uint32_t p) {
+        if (opaque(p)) wall.push_back(lightness(p));
+    });
+    if (wall.empty()) return 0;
+    std::nth_element(wall.begin(), wall.begin() + static_cast<long>(wall.size() / 2), wall.end());
+    return 0.6f * wall[wall.size() / 2];
+}
 
 // The shown pictures under `o`, depth first.
 void shownImages(engine::display::DisplayObject& o, std::vector<engine::display::Image*>& out) {
@@ -622,14 +660,8 @@ TEST_P(PotOpeningTest, TheContentsShowInThePotsOpening) {
     auto pot = c.shopsOwn ? food : Assets::getAtlasToolR();
     const FramePixels back(*pot, pot->getFrame(c.back));
     const FramePixels front(*pot, pot->getFrame(c.front));
-    // The inside is drawn well darker than the outer wall, whose tone the front gives.
-    std::vector<float> wall;
-    front.each([&](engine::Point, uint32_t p) {
-        if (opaque(p)) wall.push_back(lightness(p));
-    });
-    ASSERT_FALSE(wall.empty());
-    std::nth_element(wall.begin(), wall.begin() + static_cast<long>(wall.size() / 2), wall.end());
-    const float dark = 0.6f * wall[wall.size() / 2];
+    const float dark = insideDark(front);
+    ASSERT_GT(dark, 0);
 
     std::map<std::string, std::pair<int, int>> seen;  // layer: pixels in sight, outside the inside
     auto look = [&] {
@@ -676,6 +708,7 @@ TEST_P(PotOpeningTest, TheContentsShowInThePotsOpening) {
 // Shut, the lid hides the whole opening (the stock pot's, the steamer basket's), and dropping on
 // or lifting off it stays under the progress bar.
 class PotLidTest : public SightFixture, public ::testing::WithParamInterface<PotStep> {};
+class PotOpeningFillTest : public SightFixture {};
 
 TEST_P(PotLidTest, TheShutLidCoversTheOpening) {
     const PotStep& c = GetParam();
@@ -719,6 +752,61 @@ TEST_P(PotLidTest, TheShutLidCoversTheOpening) {
     ASSERT_TRUE(barBg);
     EXPECT_LT(highest, 1e9f) << name << ": the lid never dropped on";
     EXPECT_GE(highest, sight::painted(*barBg).bottom()) << name << ": the lid crosses the bar";
+}
+
+// The apples are the whole filling of the apple pie's pot: heaped in, they cover much of the
+// opening the pot's front leaves in sight, and the filling they cook into covers most of it, not
+// a thin band across its middle that leaves the pot looking almost empty.
+TEST_F(PotOpeningFillTest, TheApplesFillThePotsOpening) {
+    const struct {
+        const char* layer;
+        float least;  // of the opening in sight, covered by the layer's paint
+    } fills[] = {{"potApple0000", 0.3f}, {"potAppleMix0000", 0.55f}};
+    cookDish(11, 0, {"L_5"});
+    auto pot = Assets::getAtlasToolR();
+    auto food = Assets::getAtlasCook(11);
+    const FramePixels back(*pot, pot->getFrame("potB0000"));
+    const FramePixels front(*pot, pot->getFrame("potF0000"));
+    const float dark = insideDark(front);
+    ASSERT_GT(dark, 0);
+    std::map<std::string, float> most;
+    auto look = [&] {
+        auto* step = now();
+        auto* b = step ? sight::find(*step, "potB0000") : nullptr;
+        auto* f = step ? sight::find(*step, "potF0000") : nullptr;
+        if (!b || !f) return;
+        for (const auto& fill : fills) {
+            auto* l = sight::find(*step, fill.layer);
+            if (!l || !l->visible() || l->alpha() < 0.9f) continue;
+            const FramePixels px(*food, l->frame());
+            int open = 0, covered = 0;
+            back.each([&](engine::Point p, uint32_t rgba) {
+                if (!opaque(rgba) || lightness(rgba) >= dark) return;
+                const engine::Point at = b->localToGlobal(p);
+                if (opaque(front.at(f->globalToLocal(at)))) return;
+                ++open;
+                if (opaque(px.at(l->globalToLocal(at)))) ++covered;
+            });
+            if (open > 0)
+                most[fill.layer] = std::max(most[fill.layer],
+                                            static_cast<float>(covered) / static_cast<float>(open));
+        }
+    };
+    play();
+    ASSERT_TRUE(until([&] { return running("L_5"); })) << playerResult;
+    // What each action has put in, looked at as the next one starts; the last stir's filling
+    // while it comes in.
+    std::string last;
+    int frame = 0;
+    ASSERT_TRUE(until([&] {
+        if (!running("L_5")) return true;
+        if (nowAct() != last || (nowAct() == "appleMix" && ++frame % 10 == 0))
+            look(), last = nowAct();
+        return false;
+    })) << playerResult;
+    for (const auto& fill : fills)
+        EXPECT_GE(most[fill.layer], fill.least)
+            << fill.layer << " covers " << most[fill.layer] << " of the opening in sight";
 }
 
 INSTANTIATE_TEST_SUITE_P(Pots, PotLidTest,

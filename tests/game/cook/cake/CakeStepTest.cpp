@@ -406,7 +406,65 @@ float lightness(uint32_t rgba) {
                 g = static_cast<float>(rgba >> 16 & 0xff), b = static_cast<float>(rgba >> 8 & 0xff);
     return (std::max({r, g, b}) + std::min({r, g, b})) / 510.f;
 }
+
+// The cake's top face on the pixels of its picture: up each column from the cake's foot, the
+// side's outline, then the side, then the top's front edge (its outline, darker than the coat);
+// down from the picture's top, past the top's back edge.
+struct TopFace {
+    pixels::FramePixels coat;
+    float coatLight;
+    TopFace(const engine::render::TextureAtlas& atlas, const engine::render::Frame& f)
+        : coat(atlas, f), coatLight(lightness(coat.at({coat.w / 2.f, 40}))) {}
+    bool dark(uint32_t px) const { return (px & 0xff) > 128 && lightness(px) < 0.87f * coatLight; }
+    // The top's front edge at a column of the cake's picture, or -1.
+    float frontEdge(float x) const {
+        float y = static_cast<float>(coat.h) - 1;
+        while (y > 0 && (coat.alphaAt({x, y}) <= 128)) --y;
+        while (y > 0 && dark(coat.at({x, y}))) --y;
+        while (y > 0 && !dark(coat.at({x, y}))) --y;
+        while (y > 0 && dark(coat.at({x, y}))) --y;
+        return y > 0 ? y : -1.f;
+    }
+    float backEdge(float x) const {
+        float y = 0;
+        while (y < static_cast<float>(coat.h) && coat.alphaAt({x, y}) <= 128) ++y;
+        while (y < static_cast<float>(coat.h) && dark(coat.at({x, y}))) ++y;
+        return y;
+    }
+};
 }  // namespace
+
+// The syrup or the sieved dusting lies on the cake's top face: every pixel of its paint lands
+// between the top's back and front edges, none on the side below the front edge (drips would
+// read as pins stuck down the side) nor on the counter behind the cake.
+class CakeTopLayerTest : public CakePlatingTest {};
+
+// Menu 0's syrup and the dustings of menus 2 and 3, each the list's entry 0.
+TEST_P(CakeTopLayerTest, TheSyrupOrDustingLiesWithinTheTop) {
+    constexpr float SLACK = 2;  // px of the top's outline a stroke may touch
+    const int menu = GetParam();
+    cake(menu, {"J_13"});
+    auto& j13 = step<cook::RecipeJ_13>("J_13");
+    auto atlas = Assets::getAtlasCook(9);
+    const TopFace top(*atlas, j13.cake->frame());
+    auto& laid = *j13.shown[0];
+    const pixels::FramePixels paint(*atlas, laid.frame());
+    int all = 0, off = 0;
+    for (int y = 0; y < paint.h; ++y)
+        for (int x = 0; x < paint.w; ++x) {
+            if (paint.alphaAt({static_cast<float>(x), static_cast<float>(y)}) <= 128) continue;
+            ++all;
+            const auto at = j13.cake->globalToLocal(laid.localToGlobal({x + 0.5f, y + 0.5f}));
+            const float front = top.frontEdge(std::floor(at.x)),
+                        back = top.backEdge(std::floor(at.x));
+            off += front < 0 || at.y > front + SLACK || at.y < back - SLACK;
+        }
+    ASSERT_GT(all, 0);
+    EXPECT_EQ(off, 0) << laid.frame().name << ": " << off << " of " << all
+                      << " px off the cake's top";
+}
+
+INSTANTIATE_TEST_SUITE_P(Menus, CakeTopLayerTest, ::testing::Values(0, 2, 3));
 
 // Every topping, dollop and topper lies on the cake's top face, not on its side nor behind
 // the cake: up the cake's picture from its foot, the side's outline, then the side, then the
@@ -421,25 +479,9 @@ TEST_P(CakePlatingTest, EverythingLaidLiesOnTheCakesTop) {
         << ::testing::PrintToString(playerLog());
     stopPlayer();
     auto atlas = Assets::getAtlasCook(9);
-    const pixels::FramePixels coat(*atlas, j13.cake->frame());
-    const float coatLight = lightness(coat.at({coat.w / 2.f, 40}));
-    auto dark = [&](uint32_t px) { return (px & 0xff) > 128 && lightness(px) < 0.87f * coatLight; };
-    // The top's front edge at a column of the cake's picture, or -1.
-    auto frontEdge = [&](float x) {
-        float y = static_cast<float>(coat.h) - 1;
-        while (y > 0 && (coat.alphaAt({x, y}) <= 128)) --y;
-        for (bool (*phase)(bool) :
-             {+[](bool d) { return d; }, +[](bool d) { return !d; }, +[](bool d) { return d; }})
-            while (y > 0 && phase(dark(coat.at({x, y})))) --y;
-        return y > 0 ? y : -1.f;
-    };
-    // The top's back edge at a column: down the picture from its top, past its outline.
-    auto backEdge = [&](float x) {
-        float y = 0;
-        while (y < static_cast<float>(coat.h) && coat.alphaAt({x, y}) <= 128) ++y;
-        while (y < static_cast<float>(coat.h) && dark(coat.at({x, y}))) ++y;
-        return y;
-    };
+    const TopFace top(*atlas, j13.cake->frame());
+    auto frontEdge = [&](float x) { return top.frontEdge(x); };
+    auto backEdge = [&](float x) { return top.backEdge(x); };
     std::vector<engine::display::Image*> laid;
     for (auto& e : j13.shown) laid.push_back(e.get());
     laid.push_back(j13.topper.get());

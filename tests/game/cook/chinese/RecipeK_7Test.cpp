@@ -2,11 +2,15 @@
 // directional stirs sharing one turning counter.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
+#include "game/Assets.h"
 #include "game/cook/ProgressObj.h"
 #include "game/cook/Recipe_K/RecipeK_7.h"
 #include "game/cook/material/ChangeObj.h"
+#include "tests/game/cook/AtlasPixels.h"
 #include "tests/game/cook/chinese/ChineseWokFixture.h"
 
 namespace game::testing {
@@ -130,6 +134,63 @@ TEST_F(RecipeK_7Test, TheSecondStirEndsOnTheSaucesThirdLook) {
     play();
     ASSERT_TRUE(until([&] { return cook().state() == cook::CookObj::State::Clearing; }, 60));
     EXPECT_NEAR(s.sauce->endAlpha(), 1, 1e-9);
+}
+
+namespace {
+// Colour without its lightness: each channel's share of the sum.
+std::array<float, 3> chroma(uint32_t rgba) {
+    const float r = static_cast<float>(rgba >> 24 & 0xff),
+                g = static_cast<float>(rgba >> 16 & 0xff), b = static_cast<float>(rgba >> 8 & 0xff);
+    const float sum = std::max(1.f, r + g + b);
+    return {r / sum, g / sum, b / sum};
+}
+float light(uint32_t rgba) {
+    const int r = rgba >> 24 & 0xff, g = rgba >> 16 & 0xff, b = rgba >> 8 & 0xff;
+    return static_cast<float>(std::max({r, g, b}) + std::min({r, g, b})) / 510.f;
+}
+}  // namespace
+
+// The sauce the stirs make covers the wok, but what was fried in it stays in sight through
+// every look of it: where a vegetable lies (its layer centred at (240,505), the sauce at
+// (240,495)), the sauce's picture keeps that vegetable's colour, only dimmed by the sauce over
+// it; a plain dark pool leaves none of it.
+TEST_F(RecipeK_7Test, WhatWasFriedShowsThroughEveryLookOfTheSauce) {
+    constexpr float SEEN = 0.6f;  // of each vegetable's uncovered pixels, at least
+    cookTo("fire");
+    auto atlas = Assets::getAtlasCook(10);
+    ASSERT_TRUE(atlas);
+    // Bottom to top, as the wok stacks them.
+    const char* veg[] = {"panCarrot0000", "panPotato0000", "panMushroom0000", "panGarlic0000"};
+    std::vector<pixels::FramePixels> layers;
+    for (const char* v : veg) layers.emplace_back(*atlas, atlas->getFrame(v));
+    for (const auto& f : atlas->getFrames("panJjajang")) {
+        const pixels::FramePixels sauce(*atlas, f);
+        for (size_t k = 0; k < layers.size(); ++k) {
+            const auto& l = layers[k];
+            int top = 0, seen = 0;
+            for (int y = 0; y < l.h; ++y)
+                for (int x = 0; x < l.w; ++x) {
+                    const engine::Point p{static_cast<float>(x), static_cast<float>(y)};
+                    const uint32_t v = l.at(p);
+                    if ((v & 0xff) < 200) continue;
+                    bool covered = false;
+                    for (size_t j = k + 1; j < layers.size(); ++j)
+                        covered = covered || (layers[j].at(p) & 0xff) > 0;
+                    if (covered) continue;
+                    ++top;
+                    const engine::Point stage{240 - l.w / 2.f + p.x, 505 - l.h / 2.f + p.y};
+                    const uint32_t s = sauce.at(
+                        {stage.x - (240 - sauce.w / 2.f), stage.y - (495 - sauce.h / 2.f)});
+                    const auto a = chroma(s), b = chroma(v);
+                    const float apart =
+                        std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
+                    seen += (s & 0xff) > 128 && apart < 0.1f && light(s) >= 0.45f * light(v);
+                }
+            ASSERT_GT(top, 0) << veg[k];
+            EXPECT_GE(static_cast<float>(seen) / static_cast<float>(top), SEEN)
+                << f.name << ": " << veg[k] << " shows in " << seen << " of " << top << " px";
+        }
+    }
 }
 
 }  // namespace game::testing

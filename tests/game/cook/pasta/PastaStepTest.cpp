@@ -2,9 +2,11 @@
 // after the guide-following player has brought the step to the action under test.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 #include "engine/display/Button.h"
+#include "game/Assets.h"
 #include "game/cook/Recipe_B/RecipeB_4.h"
 #include "game/cook/Recipe_D/RecipeD_1.h"
 #include "game/cook/Recipe_D/RecipeD_12.h"
@@ -15,6 +17,7 @@
 #include "game/cook/kit/CardMenu.h"
 #include "game/cook/material/ChangeObj.h"
 #include "game/cook/menu/MenuObj.h"
+#include "tests/game/cook/AtlasPixels.h"
 #include "tests/game/cook/Sight.h"
 #include "tests/game/cook/pasta/PastaFixture.h"
 
@@ -294,6 +297,71 @@ TEST_F(PastaStepTest, TheSaucePansLayersStayInThePanAsTheyTurn) {
         }
     }
     s.contents->setRotation(0);
+}
+
+// Once the second stir has tossed the noodles in, the pan shows them among the pieces: the
+// finished look's tossed frame differs from the frame before the noodles over a good share of
+// its paint, not only in the few strands the pieces leave bare.
+TEST_F(PastaStepTest, TheTossedNoodlesShowAmongThePieces) {
+    constexpr float SEEN = 0.2f;  // of the tossed paint, at least, that the noodles change
+    cookPasta(0, {"D_12", "D_13"});
+    auto atlas = Assets::getAtlasCook(3);
+    ASSERT_TRUE(atlas);
+    for (int m = 0; m < 6; ++m) {
+        const auto frames = atlas->getFrames("pastarMat" + std::to_string(m));
+        ASSERT_EQ(frames.size(), 2u) << m;
+        const pixels::FramePixels before(*atlas, frames[0]), tossed(*atlas, frames[1]);
+        int paint = 0, changed = 0;
+        for (int y = 0; y < tossed.h; ++y)
+            for (int x = 0; x < tossed.w; ++x) {
+                const engine::Point p{static_cast<float>(x), static_cast<float>(y)};
+                const uint32_t a = tossed.at(p), b = before.at(p);
+                if ((a & 0xff) < 128) continue;
+                ++paint;
+                int d = 0;
+                for (int sh : {8, 16, 24})
+                    d += std::abs(static_cast<int>((a >> sh) & 0xff) -
+                                  static_cast<int>((b >> sh) & 0xff));
+                changed += d > 60;
+            }
+        ASSERT_GT(paint, 0) << m;
+        EXPECT_GE(static_cast<float>(changed) / static_cast<float>(paint), SEEN)
+            << "menu " << m << ": " << changed << " of " << paint << " px show the noodles";
+    }
+}
+
+// The plated pasta is the one just tossed in the pan: laid in the middle of the plate's nest of
+// noodles at its size in the pan, so the pan's finished look shows again on the plate, not shrunk
+// into a small disc.
+TEST_F(PastaStepTest, ThePlatedPastaIsThePansAtItsSize) {
+    constexpr float SAME = 0.6f;  // of the pan's finished paint, at least, seen again on the plate
+    cookPasta(0, {"D_12", "D_13"});
+    auto atlas = Assets::getAtlasCook(3);
+    ASSERT_TRUE(atlas);
+    for (int m = 0; m < 6; ++m) {
+        const auto pan = atlas->getFrames("pastarMat" + std::to_string(m));
+        ASSERT_EQ(pan.size(), 2u) << m;
+        const pixels::FramePixels tossed(*atlas, pan[1]),
+            plated(*atlas, atlas->getFrame("pasta000" + std::to_string(m)));
+        int paint = 0, same = 0;
+        for (int y = 0; y < tossed.h; y += 2)
+            for (int x = 0; x < tossed.w; x += 2) {
+                const uint32_t a = tossed.at({static_cast<float>(x), static_cast<float>(y)});
+                if ((a & 0xff) < 200) continue;
+                ++paint;
+                // Both are centred on the pasta's middle.
+                const uint32_t b = plated.at(
+                    {x - tossed.w / 2.f + plated.w / 2.f, y - tossed.h / 2.f + plated.h / 2.f});
+                int d = 0;
+                for (int sh : {8, 16, 24})
+                    d += std::abs(static_cast<int>(a >> sh & 0xff) -
+                                  static_cast<int>(b >> sh & 0xff));
+                same += (b & 0xff) > 200 && d < 60;
+            }
+        ASSERT_GT(paint, 0) << m;
+        EXPECT_GE(static_cast<float>(same) / static_cast<float>(paint), SAME)
+            << "menu " << m << ": " << same << " of " << paint << " px seen again on the plate";
+    }
 }
 
 }  // namespace game::testing

@@ -296,6 +296,10 @@ TEST_F(QuestAheadTest, AQuestTheDishCompletesOpensOverTheInteriorAfterTheReward)
     auto* dish = cooking().cookObj();
     ASSERT_NE(dish, nullptr);
     ASSERT_EQ(dish->state(), cook::CookObj::State::Running);
+    // Drawn ahead on the hearts quest's tab while the last step is cooked, before the dish
+    // completes the toast quest.
+    wait(cook::CookObj::REWARD_AHEAD + 0.1);
+    EXPECT_EQ(quest().preparedTab(), 3);
     dish->clearScene();
     wait(0.6);
     ASSERT_EQ(dish->state(), cook::CookObj::State::Rewarding);

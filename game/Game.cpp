@@ -147,9 +147,13 @@ void Game::onChangeScreen(events::NavigationEvent& e) {
         if (auto to = p.id.find("To"); to != std::string::npos) {
             const std::string right = p.id.substr(to + 2);
             if (auto* next = screen(right)) next->prepare();
-            // Its music is read on a worker meanwhile, so the change proper does not decode it.
+            // Its music is read on a worker meanwhile, so the change proper does not decode it:
+            // asked for in the cover's middle, as taking it in costs a frame a millisecond and
+            // the next screen makes its first parts in the cover's first frames.
             if (int music = musicOf(keyOf(right)); music >= 0)
-                SoundMgr::getInstance().preloadMusic(music);
+                engine::display::delayedCall(Juggler::main(), *this, MUSIC_AHEAD_AT, [music] {
+                    SoundMgr::getInstance().preloadMusic(music);
+                });
         }
         p.ani = false;
         engine::display::delayedCall(Juggler::main(), *this, CHANGE_DELAY,

@@ -34,6 +34,8 @@ class PopBase;
 class Game : public engine::display::Sprite {
   public:
     static constexpr double CHANGE_DELAY = 0.4;
+    // When the cover asks for the next screen's music.
+    static constexpr double MUSIC_AHEAD_AT = CHANGE_DELAY / 2;
     static constexpr double AD_OFFER_DELAY = 0.8;
     static constexpr double RAND_VOTE_CHANCE = 0.08;
 

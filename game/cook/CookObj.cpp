@@ -26,6 +26,7 @@
 #include "game/manager/AniMgr.h"
 #include "game/manager/DataMgr.h"
 #include "game/manager/HeartMgr.h"
+#include "game/manager/QuestMgr.h"
 #include "game/manager/SaveMgr.h"
 #include "game/manager/ShopMgr.h"
 #include "game/manager/SoundMgr.h"
@@ -58,6 +59,9 @@ void preloadSounds(std::span<const char* const> names) {
     if (auto* system = SoundMgr::getInstance().system())
         for (const char* name : names) system->preload(name);
 }
+// The stirring ticks sound over and over while a pan roasts, and every step ends with the
+// clear effect.
+constexpr const char* TICKS[] = {manager::SOUND_HOOK_IN, manager::SOUND_HOOK_OUT};
 
 std::shared_ptr<Image> arrow(const std::string& frame) {
     auto img = std::make_shared<Image>(Assets::getAtlasCookUI()->getFrame(frame));
@@ -124,12 +128,8 @@ void CookObj::initialize() {
     _changeObj = addChild(std::make_shared<ChangeAni>());
 
     if (_registry) _registry->init();
-    // The stirring ticks sound over and over while a pan roasts, and every step ends with the
-    // clear effect: read on workers now rather than in the frame that first plays them (or in
-    // this one, which enters cooking).
-    static constexpr const char* TICKS[] = {manager::SOUND_HOOK_IN, manager::SOUND_HOOK_OUT};
-    preloadSounds(TICKS);
-    preloadSounds(CLEAR_SOUNDS);
+    // Asked for already when the cover before cooking made them ready.
+    readOwnSoundsAhead();
     _vSoundChannel.clear();
     _soundCl.clear();
     _backBtn->addEventListener(
@@ -138,6 +138,11 @@ void CookObj::initialize() {
     engine::display::repeatCall(
         Juggler::afterDraw(), *this, engine::core::FRAME_TIME, [this] { _tableStill->tick(); }, 0);
     startCook();
+}
+
+void CookObj::readOwnSoundsAhead() {
+    preloadSounds(TICKS);
+    preloadSounds(CLEAR_SOUNDS);
 }
 
 void CookObj::startCook() {
@@ -157,6 +162,10 @@ void CookObj::nextScene() {
         if (_game && _game->onGcHint) _game->onGcHint();
     }
     if (_stepArr.empty()) {
+        // The dish is done: its steps go one a frame under the cover, not all in the frame
+        // that shows the shop again.
+        _nowScene = nullptr;
+        releaseStepsOneAFrame();
         endCook();
         return;
     }
@@ -315,19 +324,22 @@ void CookObj::beginStep(RecipeStep& step) {
         0);
 }
 
-void CookObj::prepareReward() {
+void CookObj::prepareReward(bool now) {
+    const int held = manager::QuestMgr::getInstance().heldTab();
+    const int tab = held >= 0 ? held : 3;
     auto quest = [this] {
         return _state == State::TornDown || !_game
                    ? nullptr
                    : dynamic_cast<ui::PopQuest*>(_game->getChildByName("popQuest"));
     };
-    if (!quest() || quest()->prepareStep()) return;
+    if (_preparingQuest) Juggler::main().remove(std::exchange(_preparingQuest, 0));
+    if (!quest() || (now && quest()->prepareStep(tab))) return;
     // A part a frame: no frame of the step pays for all of them.
-    auto id = std::make_shared<uint64_t>(0);
-    *id = engine::display::repeatCall(
+    _preparingQuest = engine::display::repeatCall(
         Juggler::main(), *this, engine::core::FRAME_TIME,
-        [quest, id] {
-            if (auto* q = quest(); !q || q->prepareStep()) Juggler::main().remove(*id);
+        [this, quest, tab] {
+            if (auto* q = quest(); !q || q->prepareStep(tab))
+                Juggler::main().remove(std::exchange(_preparingQuest, 0));
         },
         0);
 }
@@ -356,6 +368,9 @@ void CookObj::clearScene() {
     showClear(SuccessAni::CLEAR_FOOD);
     playChar("cook_complete");
     payReward();
+    // A quest the dish completed opens over the shop on its own tab: its rows are drawn ahead
+    // over the reward's next frames, not in the frame that shows the shop.
+    if (manager::QuestMgr::getInstance().heldTab() >= 0) prepareReward(false);
     engine::display::delayedCall(
         Juggler::main(), *this, REWARD_WAIT, [this] { nextScene(); }, KEY_NEXT);
 }
@@ -407,6 +422,18 @@ bool CookObj::videoBusy() const {
 
 void CookObj::addRecipe(const std::vector<std::string>& names) {
     for (auto it = names.rbegin(); it != names.rend(); ++it) _stepArr.push_front(*it);
+}
+
+void CookObj::releaseStepsOneAFrame() {
+    if (!_registry || _releasing) return;
+    // From the next frame on; what is left at the tear-down goes with it.
+    _releasing = engine::display::repeatCall(
+        Juggler::main(), *this, engine::core::FRAME_TIME,
+        [this] {
+            if (!_registry || !_registry->releaseOne())
+                Juggler::main().remove(std::exchange(_releasing, 0));
+        },
+        0);
 }
 
 void CookObj::endCook() {
@@ -467,6 +494,8 @@ void CookObj::disposeTemporarily() {
     // What was made ahead goes with the screen, sent or not.
     _prefetch.reset();
     if (_advancing) Juggler::afterDraw().remove(std::exchange(_advancing, 0));
+    _releasing = 0;
+    _preparingQuest = 0;
 }
 
 void CookObj::showClear(int kind) {

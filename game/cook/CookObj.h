@@ -78,6 +78,10 @@ class CookObj : public engine::display::Sprite, public CookHost {
         const std::vector<std::string>& rest);
     // The steps of a menu, in order.
     static std::vector<std::string> dishSteps(int shopId, int menu);
+    // Has the sounds the controller plays itself (the stirring ticks, the clear effect, her
+    // tasting) read on workers, before the frame that first plays them; nothing for those read
+    // or being read.
+    static void readOwnSoundsAhead();
     // Whether that step draws from the cutting board's atlas.
     static bool drawsFromCut(const std::string& step);
 
@@ -161,8 +165,11 @@ class CookObj : public engine::display::Sprite, public CookHost {
     // Lets the cutting board's atlas go once no step left draws from it.
     void dropCutUnlessAhead();
     void endCook();
+    void releaseStepsOneAFrame();
     void payReward();
-    void prepareReward();
+    // The quest popup drawn ahead, a part a frame (from this one when `now`), on the tab of the
+    // popup waiting, else the hearts quest's, which a dish's reward advances.
+    void prepareReward(bool now = true);
     void onBack();
     void playChar(const std::string& animation);
     void showArrow(engine::display::Image& arrow, int x, int y, double deg);
@@ -195,7 +202,9 @@ class CookObj : public engine::display::Sprite, public CookHost {
     // first that draws from them; kept across its steps (a cutting board frees its atlas, the
     // next one finds it here).
     std::shared_ptr<engine::render::AtlasPrefetch> _prefetch;
-    uint64_t _advancing = 0;  // the call that advances it, 0: none
+    uint64_t _advancing = 0;       // the call that advances it, 0: none
+    uint64_t _releasing = 0;       // the call that frees the done dish's steps, 0: none
+    uint64_t _preparingQuest = 0;  // the call that prepares the quest popup, 0: none
 };
 
 }  // namespace game::cook

@@ -51,6 +51,15 @@ void RecipeRegistry::destroy() {
     dispose();
 }
 
+bool RecipeRegistry::releaseOne() {
+    if (_steps.empty()) return false;
+    auto step = std::move(_steps.begin()->second);
+    _steps.erase(_steps.begin());
+    step->destroy();
+    removeChild(step.get(), true);
+    return !_steps.empty();
+}
+
 std::vector<int> RecipeRegistry::cookAtlases() const {
     std::vector<int> out{_letter - 'A'};
     out.insert(out.end(), _moreCookAtlases.begin(), _moreCookAtlases.end());

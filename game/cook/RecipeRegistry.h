@@ -34,6 +34,10 @@ class RecipeRegistry : public engine::display::Sprite {
     // Null for a name the shop does not have.
     RecipeStep* getRecipe(const std::string& name) const;
     void destroy();
+    // Stops and frees one step (freeing a shop's steps all at once costs a frame a millisecond);
+    // false once none is left. getRecipe no longer hands out the steps let go.
+    bool releaseOne();
+    size_t stepsLeft() const { return _steps.size(); }
 
     // The numbers of the shop cooking atlases (Assets::getAtlasCook) its steps draw from: its
     // own shop's and any it adds.

@@ -92,6 +92,8 @@ class QuestMgr {
     // quest. The first request waiting is the one opened, as an open popup takes no other.
     void holdPopups();
     void releasePopups();
+    // The tab of the popup waiting (-1: none).
+    int heldTab() const { return _heldTab; }
 
   private:
     static bool isUpgrade(int id) { return id >= QUEST_UPGRADE_TOAST && id <= QUEST_UPGRADE_PIE; }

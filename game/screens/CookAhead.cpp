@@ -62,7 +62,12 @@ CookAhead::~CookAhead() {
 }
 
 bool CookAhead::make(size_t n, bool wait) {
-    static_assert(PARTS == 2 + std::size(FIRST_ATLASES));
+    static_assert(PARTS == 3 + std::size(FIRST_ATLASES));
+    if (n == PARTS - 1) {
+        // Starting their workers costs the frame that enters cooking a quarter millisecond.
+        cook::CookObj::readOwnSoundsAhead();
+        return true;
+    }
     if (n < 2) {
         // The cooking animations: their skeleton data, then their atlas.
         auto& ani = AniMgr::getInstance();

@@ -17,7 +17,8 @@ namespace game::screens {
 // animations' atlas, the table, the cooking buttons, then the dish's own atlases), and each
 // later frame sends a share of the first three to the GPU (on the renderer's own thread where it
 // has one) and makes one part that is ready (the cooking animations' skeleton data, their atlas,
-// the table, the cooking buttons). The screen keeps what is made and makes the rest itself;
+// the table, the cooking buttons, then has the cooking controller's own sounds read on workers).
+// The screen keeps what is made and makes the rest itself;
 // dropped unused, it frees what it made and stops the worker.
 class CookAhead {
   public:
@@ -46,7 +47,7 @@ class CookAhead {
     static std::vector<std::string> dishAtlases(int shopId);
 
   private:
-    static constexpr size_t PARTS = 4;
+    static constexpr size_t PARTS = 5;
     // Makes part n; false when its atlas is not sent yet and `wait` is off.
     bool make(size_t n, bool wait);
     // Whether that atlas is made (or not made ahead, so not waited for).

@@ -138,10 +138,12 @@ void InCook::disposeTemporarily() {
     if (_batch) engine::render::PicturePreload::cancel(_batch);
     _batch = 0;
     dropPrepared();
-    AniMgr::getInstance().removeData(AniMgr::COOK);
     // Out of the cache now, freed over the shop interior's first frames: freeing their textures
-    // at once cost the frame that shows the interior milliseconds.
+    // at once cost the frame that shows the interior milliseconds. The cooking animations' data
+    // goes with the last of them.
     for (auto& atlas : Assets::takeTextureAtlases("cook")) _leaving.push_back(std::move(atlas));
+    _cookDataLeaving = true;
+    if (_leaving.empty()) freeLeavingNow();
     Assets::releaseUnusedPictures();
     freeLeavingLater();
 }
@@ -160,6 +162,7 @@ void InCook::freeLeavingLater() {
 
 void InCook::freeLeavingNow() {
     if (_leavingCall) Juggler::main().remove(std::exchange(_leavingCall, 0));
+    if (std::exchange(_cookDataLeaving, false)) AniMgr::getInstance().removeData(AniMgr::COOK);
     if (_leaving.empty()) return;
     _leaving.clear();
     Assets::releaseUnusedPictures();

@@ -55,6 +55,7 @@ class InCook : public GameScreen {
     std::shared_ptr<objects::ani::CharAni> _char;  // shared: detached, never freed
     std::vector<std::shared_ptr<engine::render::TextureAtlas>> _leaving;
     uint64_t _leavingCall = 0;
+    bool _cookDataLeaving = false;  // the cooking animations' data goes with them
 };
 
 }  // namespace game::screens

@@ -55,7 +55,15 @@ void PopQuest::prepare(int tab) {
 }
 
 bool PopQuest::prepareStep(int tab) {
-    if (isOpen() || (_prepared && _preparedLang == langIndex())) return true;
+    tab = std::clamp(tab, 0, 3);
+    if (isOpen()) return true;
+    if (_prepared && _preparedLang == langIndex()) {
+        if (_preparedTab == tab) return true;
+        // Built: the other tab's rows are filled and drawn (their titles' texts made).
+        _prepared = false;
+        _stageLang = _preparedLang;
+        _prepareStage = 1;
+    }
     // Parts begun in another language are begun again.
     if (_prepareStage > 0 && _stageLang != langIndex()) _prepareStage = 0;
     switch (_prepareStage) {
@@ -66,7 +74,7 @@ bool PopQuest::prepareStep(int tab) {
             return false;
         case 1:
             _tab = -1;
-            setTab(std::clamp(tab, 0, 3));
+            setTab(tab);
             _prepareStage = 2;
             return false;
         default:
@@ -79,6 +87,7 @@ bool PopQuest::prepareStep(int tab) {
             _prepareStage = 0;
             _prepared = true;
             _preparedLang = _stageLang;
+            _preparedTab = _tab;
             return true;
     }
 }

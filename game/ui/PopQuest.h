@@ -24,9 +24,11 @@ class PopQuest : public PopBase {
     // the hearts quest, which a dish's reward advances.
     void prepare(int tab = 3);
     // The same a part a call (the parts, the rows, their drawing), so that no frame pays for all
-    // of them; true once prepared. An opening or a closing meanwhile starts it over.
+    // of them; true once prepared. An opening or a closing meanwhile starts it over. Prepared
+    // for another tab, only the rows and their drawing are made again.
     bool prepareStep(int tab = 3);
     bool prepared() const { return _prepared; }
+    int preparedTab() const { return _prepared ? _preparedTab : -1; }
     void setTab(int tab);
     void close() override;
 
@@ -48,6 +50,7 @@ class PopQuest : public PopBase {
     int _preparedLang = -1;  // the title picture is the language's
     int _prepareStage = 0;   // the next part prepareStep makes
     int _stageLang = -1;     // the language its parts were begun in
+    int _preparedTab = -1;   // the tab whose rows were drawn ahead (their texts made)
 };
 
 }  // namespace game::ui

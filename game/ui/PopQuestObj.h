@@ -27,6 +27,7 @@ class PopQuestObj : public engine::display::Sprite {
     objects::NumObj& rewardNum() { return *_rewardNum; }
     engine::display::Image& check() { return *_check; }
     const std::string& title() const { return _title->text(); }
+    const engine::display::TextField& titleField() const { return *_title; }
 
   private:
     void claim();

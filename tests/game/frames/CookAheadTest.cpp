@@ -22,6 +22,7 @@
 #include "engine/render/PicturePreload.h"
 #include "game/AssetEmbeds_1x.h"
 #include "game/cook/CookObj.h"
+#include "game/cook/RecipeRegistry.h"
 #include "game/objects/ani/CharAni.h"
 #include "game/screens/InCook.h"
 #include "game/screens/InGame.h"
@@ -158,8 +159,8 @@ TEST_F(CookAheadTest, TheCoversFramesMakeOnePartEachOnceItsPictureIsDecoded) {
         const After expected[] = {{false, false, false, false},  // the cover's first frame
                                   {false, false, false, false},  // the skeleton data
                                   {true, false, false, false},   // their atlas
-                                  {true, true, false, false},
-                                  {true, true, true, true}};
+                                  {true, true, false, false},   {true, true, true, false},
+                                  {true, true, true, true}};  // the controller's sounds asked for
         for (size_t f = 0; f < std::size(expected); ++f) {
             SCOPED_TRACE("frame " + std::to_string(f + 1));
             frames(1);
@@ -487,13 +488,17 @@ TEST_F(CookAheadTest, TheDishsAtlasesGoOneAFrameAfterTheInteriorShows) {
         const long leaving = alive();
         EXPECT_GE(leaving, 2);
         EXPECT_EQ(long(cooking().atlasesLeaving()), leaving);
+        auto& ani = AniMgr::getInstance();
+        EXPECT_TRUE(ani.isLoaded(AniMgr::COOK)) << "the cooking animations' data goes later too";
         frames(1);
         EXPECT_EQ(alive(), leaving - 1) << "one the next frame";
         if (then == Then::Stay) {
             for (long left = leaving - 2; left >= 0; --left) {
+                EXPECT_TRUE(ani.isLoaded(AniMgr::COOK));
                 frames(1);
                 EXPECT_EQ(alive(), left) << "one a frame";
             }
+            EXPECT_FALSE(ani.isLoaded(AniMgr::COOK)) << "with the last atlas";
             EXPECT_EQ(cooking().atlasesLeaving(), 0u);
             EXPECT_FALSE(engine::core::Juggler::main().containsDelayedCalls(&cooking()))
                 << "no call a frame once all are freed";
@@ -508,8 +513,55 @@ TEST_F(CookAheadTest, TheDishsAtlasesGoOneAFrameAfterTheInteriorShows) {
             _game->removeFromParent(true);
             _game.reset();
             EXPECT_EQ(alive(), 0);
+            EXPECT_FALSE(ani.isLoaded(AniMgr::COOK));
             frames(10);  // nothing calls into the screen gone (the sanitizers watch)
         }
+    }
+}
+
+// A finished dish's step objects go one a frame under the cover that leads back to the shop
+// (all at once they cost the frame that shows it a millisecond); a dish left early keeps them
+// for its tear-down, as its running step may still end under the cover.
+TEST_F(CookAheadTest, AFinishedDishsStepsGoOneAFrameUnderTheCover) {
+    for (bool finished : {true, false}) {
+        SCOPED_TRACE(finished ? "finished" : "left early");
+        openInterior(false);
+        go("gameToCook", true);
+        wait(0.5 + cook::CookObj::CHANGE_TIME + 0.5);
+        auto* dish = cooking().cookObj();
+        ASSERT_NE(dish, nullptr);
+        ASSERT_EQ(dish->state(), cook::CookObj::State::Running);
+        const cook::RecipeRegistry* registry = dish->registry();
+        ASSERT_NE(registry, nullptr);
+        const size_t steps = registry->stepsLeft();
+        // The cover shows for longer than shop 0 has steps.
+        ASSERT_GT(steps, 2u);
+        ASSERT_LT(steps, size_t(Game::CHANGE_DELAY * 60) - 2);
+        if (finished) {
+            dish->clearScene();
+            for (int f = 0; f < 60 * 10 && dish->state() != cook::CookObj::State::Leaving; ++f)
+                frames(1);
+        } else {
+            go("cookToGame", true);
+        }
+        ASSERT_EQ(_game->nowScreen(), "Cook");
+        EXPECT_EQ(registry->stepsLeft(), steps) << "none in the frame the cover rises";
+        if (!finished) {
+            frames(int(Game::CHANGE_DELAY * 60) - 2);
+            EXPECT_EQ(registry->stepsLeft(), steps) << "kept for the tear-down";
+        } else {
+            EXPECT_EQ(dish->nowScene(), nullptr) << "the step done is handed out no more";
+            for (size_t left = steps; left-- > 0;) {
+                frames(1);
+                ASSERT_EQ(_game->nowScreen(), "Cook");
+                EXPECT_EQ(registry->stepsLeft(), left) << "one a frame";
+            }
+            EXPECT_EQ(registry->getRecipe("A_1"), nullptr);
+        }
+        for (int f = 0; f < 60 && _game->nowScreen() != "Game"; ++f) frames(1);
+        ASSERT_EQ(_game->nowScreen(), "Game");
+        EXPECT_EQ(cooking().cookObj(), nullptr);
+        frames(3);  // nothing calls into the steps gone (the sanitizers watch)
     }
 }
 

@@ -80,18 +80,32 @@ TEST_F(CoverMusicTest, TheNextScreensMusicIsReadBehindTheCover) {
         const char* id;
         const char* screen;  // entered
         const char* music;   // its file
+        int others;          // the screen's own sounds asked for under the cover
     };
-    // Into cooking and back out, then the street.
-    const Change changes[] = {{"gameToCook", "Cook", "music1.wav"},
-                              {"cookToGame", "Game", "music3.wav"},
-                              {"gameToStreet", "Street", "music4.wav"}};
+    // Into cooking (whose controller's sounds are asked for too) and back out, then the street.
+    const Change changes[] = {{"gameToCook", "Cook", "music1.wav", 6},
+                              {"cookToGame", "Game", "music3.wav", 0},
+                              {"gameToStreet", "Street", "music4.wav", 0}};
     for (const auto& c : changes) {
         SCOPED_TRACE(c.id);
         _backend->gameThread.clear();
         const int reading = _counted->preloading();
         events::NavigationEvent ev({.id = c.id, .ani = true});
         _game->dispatchEvent(ev);
-        EXPECT_EQ(_counted->preloading(), reading + 1) << "asked for as the cover rises";
+        // Taking a music in costs a frame a millisecond: not in the cover's first frames, where
+        // the next screen makes its first parts.
+        EXPECT_EQ(_counted->preloading(), reading) << "not as the cover rises";
+        frames(2);
+        EXPECT_EQ(_counted->preloading(), reading) << "nor in the next two frames";
+        int cover = 2;
+        const int asked = reading + c.others + 1;
+        while (_counted->preloading() < asked && _game->nowScreen() != c.screen) {
+            frames(1);
+            ++cover;
+        }
+        EXPECT_EQ(_counted->preloading(), asked) << "asked for under the cover";
+        EXPECT_NE(_game->nowScreen(), c.screen) << "before the change";
+        EXPECT_LE(cover, int(Game::CHANGE_DELAY / 2 * 60) + 1) << "by the cover's middle";
         wait(0.5);
         ASSERT_EQ(_game->nowScreen(), c.screen);
         EXPECT_EQ(sound().playingList(), std::vector<int>{c.music[5] - '0'})
@@ -104,6 +118,29 @@ TEST_F(CoverMusicTest, TheNextScreensMusicIsReadBehindTheCover) {
                     << tick << ": the stirring ticks are read on a worker too";
         }
     }
+}
+
+// The sounds the cooking controller plays itself are asked for under the cover, not in the frame
+// that enters cooking (starting six workers cost it a quarter millisecond): that frame only
+// takes the music in.
+TEST_F(CoverMusicTest, TheFrameThatEntersCookingStartsNoWorker) {
+    // Two steps: the last one's reward sounds are asked for with it.
+    cook::CookObj::sources().steps = [](int, int) {
+        return std::vector<std::string>{"A_1", "A_2"};
+    };
+    openShop0();
+    const int reading = _counted->preloading();
+    events::NavigationEvent ev({.id = "gameToCook", .ani = true});
+    _game->dispatchEvent(ev);
+    int before = reading;
+    for (int f = 0; f < 60 && _game->nowScreen() != "Cook"; ++f) {
+        before = _counted->preloading();
+        frames(1);
+    }
+    ASSERT_EQ(_game->nowScreen(), "Cook");
+    // The music and the ticks, the clear effect and her tasting (2 + 4), none taken in yet.
+    EXPECT_EQ(before, reading + 1 + 6) << "asked for under the cover";
+    EXPECT_EQ(_counted->preloading(), before - 1) << "the music taken, nothing asked";
 }
 
 // The effects the cooking controller plays itself, after each step (the clear effect, her

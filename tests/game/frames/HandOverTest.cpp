@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -295,19 +296,38 @@ TEST_F(QuestAheadTest, AQuestTheDishCompletesOpensOverTheInteriorAfterTheReward)
     auto* dish = cooking().cookObj();
     ASSERT_NE(dish, nullptr);
     ASSERT_EQ(dish->state(), cook::CookObj::State::Running);
+    // Drawn ahead on the hearts quest's tab while the last step is cooked, before the dish
+    // completes the toast quest.
+    wait(cook::CookObj::REWARD_AHEAD + 0.1);
+    EXPECT_EQ(quest().preparedTab(), 3);
     dish->clearScene();
     wait(0.6);
     ASSERT_EQ(dish->state(), cook::CookObj::State::Rewarding);
     EXPECT_EQ(q.getQuestState(QuestMgr::QUEST_MAKE_TOAST), QuestMgr::QUEST_CLEAR);
+    // Its rows are drawn ahead for that tab while the reward shows, not in the frame that shows
+    // the interior: their titles' texts are not made again at the opening.
+    std::map<const engine::display::TextField*, int> drawnAhead;
     for (int i = 0; i < 170 && cooking().initialized(); ++i) {
         EXPECT_FALSE(quest().isOpen()) << "frame " << i << " of the reward";
+        if (drawnAhead.empty() && quest().preparedTab() == 1)
+            for (auto* row : quest().shownRows())
+                drawnAhead[&row->titleField()] = row->titleField().redrawCount();
         frames(1);
     }
+    EXPECT_FALSE(drawnAhead.empty()) << "prepared on the cooking quests' tab";
     wait(2.0);  // the cover, the cooking screen disposed, the interior shown
     EXPECT_FALSE(cooking().initialized());
     EXPECT_TRUE(interior().visible());
     EXPECT_TRUE(quest().isOpen());
     EXPECT_EQ(quest().tab(), 1) << "the cooking quests' tab";
+    const auto opened = quest().shownRows();
+    EXPECT_EQ(opened.size(), drawnAhead.size());
+    for (auto* row : opened) {
+        SCOPED_TRACE(row->title());
+        auto it = drawnAhead.find(&row->titleField());
+        ASSERT_NE(it, drawnAhead.end()) << "a row drawn ahead";
+        EXPECT_EQ(row->titleField().redrawCount(), it->second) << "its text made ahead";
+    }
     quest().close();
     wait(0.6);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <new>
 
 namespace engine::media {
 
@@ -48,7 +49,7 @@ Bitmap::Bitmap(int width, int height, uint32_t rgba) {
     if (width <= 0 || height <= 0) return;
     _width = width;
     _height = height;
-    _pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    _pixels = Pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     if (rgba != 0) fill(rgba);
 }
 
@@ -56,6 +57,49 @@ Bitmap Bitmap::fromRgba(int width, int height, const uint8_t* rgba) {
     Bitmap b(width, height);
     if (rgba && !b.empty()) std::memcpy(b._pixels.data(), rgba, b._pixels.size());
     return b;
+}
+
+Bitmap Bitmap::adoptRgba(int width, int height, uint8_t* rgba) {
+    Bitmap b;
+    if (width <= 0 || height <= 0 || !rgba) {
+        std::free(rgba);
+        return b;
+    }
+    b._width = width;
+    b._height = height;
+    b._pixels =
+        Pixels(rgba, static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    return b;
+}
+
+Bitmap::Pixels::Pixels(std::size_t size)
+    : _bytes(static_cast<uint8_t*>(std::calloc(size, 1))), _size(size) {
+    if (size && !_bytes) throw std::bad_alloc();
+}
+
+Bitmap::Pixels::Pixels(const Pixels& other) : Pixels() {
+    *this = other;
+}
+
+Bitmap::Pixels& Bitmap::Pixels::operator=(const Pixels& other) {
+    if (this == &other) return *this;
+    if (other._size == 0) {
+        _bytes.reset();
+        _size = 0;
+        return *this;
+    }
+    if (_size != other._size) {
+        auto* fresh = static_cast<uint8_t*>(std::malloc(other._size));
+        if (!fresh) throw std::bad_alloc();
+        _bytes.reset(fresh);
+        _size = other._size;
+    }
+    std::memcpy(_bytes.get(), other._bytes.get(), _size);
+    return *this;
+}
+
+bool Bitmap::Pixels::operator==(const Pixels& other) const {
+    return _size == other._size && (_size == 0 || std::memcmp(data(), other.data(), _size) == 0);
 }
 
 uint32_t Bitmap::getPixel(int x, int y) const {

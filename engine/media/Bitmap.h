@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
+#include <cstdlib>
+#include <memory>
+#include <utility>
 
 #include "engine/core/Geom.h"
 
@@ -16,13 +18,15 @@ class Bitmap {
     Bitmap(int width, int height, uint32_t rgba = 0);
     // Copies width * height * 4 bytes from `rgba` (null leaves it transparent).
     static Bitmap fromRgba(int width, int height, const uint8_t* rgba);
+    // Keeps width * height * 4 bytes from malloc as they are, without a copy (a decoder's
+    // result), and frees them with free(); empty (and `rgba` freed) for a size of none.
+    static Bitmap adoptRgba(int width, int height, uint8_t* rgba);
 
     int width() const { return _width; }
     int height() const { return _height; }
     bool empty() const { return _width <= 0 || _height <= 0; }
     const uint8_t* data() const { return _pixels.data(); }
     uint8_t* data() { return _pixels.data(); }
-    const std::vector<uint8_t>& pixels() const { return _pixels; }
     std::size_t byteSize() const { return _pixels.size(); }
 
     // 0xRRGGBBAA; 0 outside the bitmap.
@@ -69,9 +73,37 @@ class Bitmap {
     bool operator==(const Bitmap&) const = default;
 
   private:
+    // Bytes from malloc, so that a decoder's buffer is kept as it came.
+    class Pixels {
+      public:
+        Pixels() = default;
+        explicit Pixels(std::size_t size);  // zeroed
+        Pixels(uint8_t* adopted, std::size_t size) : _bytes(adopted), _size(adopted ? size : 0) {}
+        Pixels(const Pixels& other);
+        Pixels& operator=(const Pixels& other);
+        Pixels(Pixels&& other) noexcept
+            : _bytes(std::move(other._bytes)), _size(std::exchange(other._size, 0)) {}
+        Pixels& operator=(Pixels&& other) noexcept {
+            _bytes = std::move(other._bytes);
+            _size = std::exchange(other._size, 0);
+            return *this;
+        }
+        uint8_t* data() const { return _bytes.get(); }
+        std::size_t size() const { return _size; }
+        uint8_t& operator[](std::size_t i) const { return _bytes[i]; }
+        bool operator==(const Pixels& other) const;
+
+      private:
+        struct Free {
+            void operator()(uint8_t* p) const noexcept { std::free(p); }
+        };
+        std::unique_ptr<uint8_t[], Free> _bytes;
+        std::size_t _size = 0;
+    };
+
     int _width = 0;
     int _height = 0;
-    std::vector<uint8_t> _pixels;
+    Pixels _pixels;
 };
 
 }  // namespace engine::media

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -24,6 +25,10 @@
 #define STBI_ONLY_JPEG
 #define STBI_NO_STDIO
 #define STBI_MAX_DIMENSIONS 16384
+// The decoded pixels are given to a Bitmap, which frees them with free().
+#define STBI_MALLOC(size) std::malloc(size)
+#define STBI_REALLOC(p, size) std::realloc(p, size)
+#define STBI_FREE(p) std::free(p)
 #include <stb_image.h>
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -90,9 +95,8 @@ std::optional<Bitmap> PictureCodec::decode(const uint8_t* bytes, std::size_t siz
         setError(error, std::string("picture decoding failed: ") + stbi_failure_reason());
         return {};
     }
-    Bitmap out = Bitmap::fromRgba(w, h, pixels);
-    stbi_image_free(pixels);
-    return out;
+    // Kept as decoded: a copy would hold the picture twice for a moment.
+    return Bitmap::adoptRgba(w, h, pixels);
 }
 
 std::optional<Bitmap> PictureCodec::decodeFile(const std::string& path, std::string* error) {

@@ -109,9 +109,10 @@ class GLLoader {
 };
 
 // Shared with the renderer: storage for one level, sampled linearly and clamped (set before the
-// storage, so a driver that sizes it from the sampling reserves no mipmap chain), and straight
-// RGBA premultiplied into `out` (true when every pixel is opaque).
-void allocTexture(unsigned id, int width, int height);
+// storage, so a driver that sizes it from the sampling reserves no mipmap chain; `coverage`: one
+// byte a pixel, read as premultiplied white of that alpha), and straight RGBA premultiplied into
+// `out` (true when every pixel is opaque).
+void allocTexture(unsigned id, int width, int height, bool coverage = false);
 bool premultiplyInto(const uint8_t* rgba, std::size_t pixels, uint8_t* out);
 
 }  // namespace engine::render

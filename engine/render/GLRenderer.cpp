@@ -150,6 +150,9 @@ class GLTexture : public Texture, public GLHandle {
     GLuint glTexture() const override { return _id; }
     bool opaque() const override { return _opaque; }
     void setOpaque(bool on) { _opaque = on; }
+    // One byte a pixel: the alpha of white (createCoverageTexture).
+    bool coverage() const { return _coverage; }
+    void setCoverage() { _coverage = true; }
 
     // A texture filled in parts: a part of whole rows right below those sent so far. Once every
     // row is in, the texture is as opaque as they were; any other part ends the count.
@@ -173,6 +176,7 @@ class GLTexture : public Texture, public GLHandle {
     GLuint _id;
     std::shared_ptr<bool> _alive;
     bool _opaque = false;
+    bool _coverage = false;
     int _rowsSent = -1;  // -1: not being filled in parts
     bool _partsOpaque = true;
 };
@@ -530,17 +534,60 @@ TexturePtr GLRenderer::createTexture(int width, int height, const uint8_t* rgba)
     return t;
 }
 
-TexturePtr GLRenderer::allocateTexture(int width, int height) {
-    if (width > _maxTextureSize || height > _maxTextureSize)
-        return createTexture(width, height, nullptr);
+namespace {
+// Storage for a texture of at least one pixel a side, its pixels undefined.
+std::shared_ptr<GLTexture> madeTexture(int width, int height, bool coverage,
+                                       std::shared_ptr<bool> alive) {
     width = std::max(1, width);
     height = std::max(1, height);
     GLuint id = 0;
     glGenTextures(1, &id);
-    allocTexture(id, width, height);
-    auto t = std::make_shared<GLTexture>(width, height, id, _alive);
+    allocTexture(id, width, height, coverage);
+    auto t = std::make_shared<GLTexture>(width, height, id, std::move(alive));
+    if (coverage) t->setCoverage();
+    return t;
+}
+}  // namespace
+
+TexturePtr GLRenderer::allocateTexture(int width, int height) {
+    if (width > _maxTextureSize || height > _maxTextureSize)
+        return createTexture(width, height, nullptr);
+    auto t = madeTexture(width, height, false, _alive);
     t->startParts();
     return t;
+}
+
+TexturePtr GLRenderer::createCoverageTexture(int width, int height) {
+    if (width > _maxTextureSize || height > _maxTextureSize)
+        return createTexture(width, height, nullptr);
+    auto t = madeTexture(width, height, true, _alive);
+    uploadCoverage(0, 0, t->width(), t->height(), nullptr);
+    return t;
+}
+
+void GLRenderer::updateCoverageRegion(Texture& texture, int x, int y, int width, int height,
+                                      const uint8_t* alpha) {
+    auto* t = dynamic_cast<GLTexture*>(&texture);
+    if (!t || !t->coverage())
+        return Renderer::updateCoverageRegion(texture, x, y, width, height, alpha);
+    if (x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > t->width() ||
+        y + height > t->height())
+        return;
+    glBindTexture(GL_TEXTURE_2D, t->glTexture());
+    uploadCoverage(x, y, width, height, alpha);
+}
+
+void GLRenderer::uploadCoverage(int x, int y, int width, int height, const uint8_t* alpha) {
+    if (alpha) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RED, GL_UNSIGNED_BYTE, alpha);
+        return;
+    }
+    const int rows =
+        int(std::clamp<std::size_t>(UPLOAD_BYTES / std::size_t(width), 1, std::size_t(height)));
+    _upload.assign(std::size_t(width) * std::size_t(rows), 0);
+    for (int top = 0; top < height; top += rows)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y + top, width, std::min(rows, height - top), GL_RED,
+                        GL_UNSIGNED_BYTE, _upload.data());
 }
 
 namespace {
@@ -724,7 +771,8 @@ void GLRenderer::updateTexture(Texture& texture, const uint8_t* rgba) {
 void GLRenderer::updateTextureRegion(Texture& texture, int x, int y, int width, int height,
                                      const uint8_t* rgba) {
     auto* t = dynamic_cast<GLTexture*>(&texture);
-    if (!t || t->width() > _maxTextureSize || t->height() > _maxTextureSize) return;
+    if (!t || t->coverage() || t->width() > _maxTextureSize || t->height() > _maxTextureSize)
+        return;
     if (x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > t->width() ||
         y + height > t->height())
         return;

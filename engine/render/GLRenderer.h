@@ -69,6 +69,9 @@ class GLRenderer : public Renderer {
     void updateTextureRegion(Texture& texture, int x, int y, int width, int height,
                              const uint8_t* rgba) override;
     TexturePtr allocateTexture(int width, int height) override;
+    TexturePtr createCoverageTexture(int width, int height) override;
+    void updateCoverageRegion(Texture& texture, int x, int y, int width, int height,
+                              const uint8_t* alpha) override;
     RenderTargetPtr createRenderTarget(int width, int height) override;
     bool loadsInBackground() const override { return _loader != nullptr; }
     bool runBetweenFrames(std::function<void()> work) override;
@@ -149,6 +152,8 @@ class GLRenderer : public Renderer {
     // Uploads into the bound texture in strips of premultiplied rows.
     // True when every pixel sent is opaque.
     bool uploadStrips(int x, int y, int width, int height, const uint8_t* rgba);
+    // The same for a coverage texture, bound (null alpha clears).
+    void uploadCoverage(int x, int y, int width, int height, const uint8_t* alpha);
     GLRenderer() = default;
     bool init(std::string* error);
 

@@ -1,6 +1,7 @@
 #include "engine/render/GlyphAtlas.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/render/Renderer.h"
 
@@ -81,14 +82,12 @@ int GlyphAtlas::acquire(const media::Font& font, uint32_t glyph, const media::Fo
     if (_renderer.wantsPixels()) {
         media::Font::GlyphBox drawn;
         font.rasterize(glyph, _coverage, drawn);
-        _rgba.assign(size_t(box.width) * box.rows * 4, 0);
-        for (int y = 0; y < std::min(box.rows, drawn.rows); ++y)
-            for (int x = 0; x < std::min(box.width, drawn.width); ++x) {
-                uint8_t* p = &_rgba[(size_t(y) * box.width + x) * 4];
-                p[0] = p[1] = p[2] = 255;
-                p[3] = _coverage[size_t(y) * drawn.width + x];
-            }
-        data = _rgba.data();
+        _cell.assign(size_t(box.width) * box.rows, 0);
+        const int w = std::min(box.width, drawn.width);
+        for (int y = 0; w > 0 && y < std::min(box.rows, drawn.rows); ++y)
+            std::memcpy(&_cell[size_t(y) * box.width], &_coverage[size_t(y) * drawn.width],
+                        size_t(w));
+        data = _cell.data();
     }
     _cells.upload(cell, data);
     ++_rasterised;

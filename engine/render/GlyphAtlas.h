@@ -75,7 +75,7 @@ class GlyphAtlas {
     std::unordered_map<Key, int, KeyHash> _byKey;
     std::vector<Slot> _slots;
     std::vector<int> _free;
-    std::vector<uint8_t> _coverage, _rgba;
+    std::vector<uint8_t> _coverage, _cell;  // as rasterised; cut to the cell
     uint64_t _clock = 0;
     int _rasterised = 0;
     int _evicted = 0;

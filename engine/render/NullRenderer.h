@@ -23,6 +23,7 @@ class NullRenderer : public Renderer {
     // Sizes only: accepted and forgotten, so text shares its pages here too.
     bool supportsTextureRegions() const override { return true; }
     void updateTextureRegion(Texture&, int, int, int, int, const uint8_t*) override {}
+    void updateCoverageRegion(Texture&, int, int, int, int, const uint8_t*) override {}
     RenderTargetPtr createRenderTarget(int width, int height) override;
 
     void beginFrame(int stageWidth, int stageHeight, uint32_t clearRgb) override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <vector>
 
 namespace engine::render {
 
@@ -10,6 +11,16 @@ bool Renderer::isSoftware() const {
     std::transform(t.begin(), t.end(), t.begin(),
                    [](unsigned char ch) { return std::tolower(ch); });
     return t.find("software") != std::string::npos;
+}
+
+void Renderer::updateCoverageRegion(Texture& texture, int x, int y, int width, int height,
+                                    const uint8_t* alpha) {
+    if (!alpha || width <= 0 || height <= 0)
+        return updateTextureRegion(texture, x, y, width, height, nullptr);
+    std::vector<uint8_t> rgba(std::size_t(width) * std::size_t(height) * 4, 255);
+    for (std::size_t i = 0; i < std::size_t(width) * std::size_t(height); ++i)
+        rgba[i * 4 + 3] = alpha[i];
+    updateTextureRegion(texture, x, y, width, height, rgba.data());
 }
 
 ColorMatrix ColorMatrix::brightness(float amount) {

@@ -87,6 +87,16 @@ class Renderer {
                                      const uint8_t* rgba) {
         (void)texture, (void)x, (void)y, (void)width, (void)height, (void)rgba;
     }
+    // A transparent texture of white whose alpha alone is kept, one byte a pixel (text's glyph
+    // pages: a quarter of an RGBA page), filled by updateCoverageRegion. Where the renderer has
+    // no such texture it is an RGBA one.
+    virtual TexturePtr createCoverageTexture(int width, int height) {
+        return createTexture(width, height, nullptr);
+    }
+    // Replaces width x height pixels of a texture made by createCoverageTexture from (x, y) with
+    // white of these alphas (null: transparent); as updateTextureRegion otherwise.
+    virtual void updateCoverageRegion(Texture& texture, int x, int y, int width, int height,
+                                      const uint8_t* alpha);
     // A texture whose pixels come later in parts (updateTextureRegion), e.g. a big picture sent
     // over several frames: its storage is made without being cleared, so its pixels mean nothing
     // until written. Parts of whole rows sent top to bottom make it as opaque as the picture.

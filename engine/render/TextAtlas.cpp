@@ -61,7 +61,7 @@ TextAtlas::Cell TextAtlas::allocate(int width, int height) {
         if (place(_pages[p], int(p), width, height, cell)) return cell;
     if (int(_pages.size()) >= _maxPages) return cell;
     Page page;
-    page.texture = _renderer.createTexture(PAGE_SIZE, PAGE_SIZE, nullptr);
+    page.texture = _renderer.createCoverageTexture(PAGE_SIZE, PAGE_SIZE);
     if (!page.texture) return cell;
     _pages.push_back(std::move(page));
     place(_pages.back(), int(_pages.size()) - 1, width, height, cell);
@@ -87,20 +87,20 @@ void TextAtlas::release(const Cell& cell) {
     }
 }
 
-void TextAtlas::upload(const Cell& cell, const uint8_t* rgba) {
+void TextAtlas::upload(const Cell& cell, const uint8_t* alpha) {
     if (!cell.valid() || cell.page >= int(_pages.size())) return;
     const int cw = cell.width + 2 * BORDER, ch = cell.height + 2 * BORDER;
     const uint8_t* data = nullptr;
-    if (rgba) {
+    if (alpha) {
         // The cell with its cleared border: whatever a released cell left there goes.
-        _scratch.assign(size_t(cw) * ch * 4, 0);
+        _scratch.assign(size_t(cw) * ch, 0);
         for (int y = 0; y < cell.height; ++y)
-            std::memcpy(&_scratch[(size_t(y + BORDER) * cw + BORDER) * 4],
-                        rgba + size_t(y) * cell.width * 4, size_t(cell.width) * 4);
+            std::memcpy(&_scratch[size_t(y + BORDER) * cw + BORDER], alpha + size_t(y) * cell.width,
+                        size_t(cell.width));
         data = _scratch.data();
     }
-    _renderer.updateTextureRegion(*_pages[size_t(cell.page)].texture, cell.x - BORDER,
-                                  cell.y - BORDER, cw, ch, data);
+    _renderer.updateCoverageRegion(*_pages[size_t(cell.page)].texture, cell.x - BORDER,
+                                   cell.y - BORDER, cw, ch, data);
 }
 
 const Texture* TextAtlas::texture(const Cell& cell) const {

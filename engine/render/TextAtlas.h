@@ -12,7 +12,7 @@ namespace engine::render {
 
 class Renderer;
 
-// Pages for rasterised text (the glyph atlas's cells): pictures packed on shelves of a few
+// Pages for rasterised text (the glyph atlas's cells): coverage pictures packed on shelves of a few
 // large textures, each with a transparent border of one pixel, so filtering never picks up a
 // neighbour; a page whose cells are all released is cut into shelves afresh. Needs a renderer
 // that can update part of a texture.
@@ -33,8 +33,9 @@ class TextAtlas {
     // page is full.
     Cell allocate(int width, int height);
     void release(const Cell& cell);
-    // Uploads straight RGBA of the cell's size (the border is cleared with it).
-    void upload(const Cell& cell, const uint8_t* rgba);
+    // Uploads white of these alphas, one byte a pixel of the cell's size (the border is cleared
+    // with it); the pages keep nothing else.
+    void upload(const Cell& cell, const uint8_t* alpha);
 
     const Texture* texture(const Cell& cell) const;
     // The cell's part of its page, in 0..1.

@@ -31,6 +31,7 @@
 #include "game/manager/ShopMgr.h"
 #include "game/manager/SoundMgr.h"
 #include "game/objects/ani/CharAni.h"
+#include "game/ui/BgObj.h"
 #include "game/ui/PopMsg.h"
 #include "game/ui/PopQuest.h"
 #include "game/util/Tracer.h"
@@ -54,6 +55,19 @@ constexpr const char* CLEAR_SOUNDS[] = {manager::SOUND_MAT_SUCCESS, manager::SOU
 // And at the dish's end: its last clear, the hearts and coins that fly, the popup over the shop.
 constexpr const char* REWARD_SOUNDS[] = {manager::SOUND_COOK_COMPLETE, manager::SOUND_HEART,
                                          manager::SOUND_COIN, manager::SOUND_POP_OPEN};
+// The shop interior after the reward shows the room live: the items' atlas it let go of while
+// cooking showed it as a picture comes back in the last step (none left to come), once what the
+// step and the reward draw is sent, so that its picture never decodes beside theirs. Whether it
+// was asked for now.
+bool askRoomBack(const std::deque<std::string>& stepsLeft,
+                 engine::render::AtlasPrefetch* prefetch) {
+    if (!stepsLeft.empty() || !prefetch || prefetch->has(ui::BgObj::ITEM_ATLAS) ||
+        Assets::isResident(ui::BgObj::ITEM_ATLAS))
+        return false;
+    Assets::prefetchMore(*prefetch, {{ui::BgObj::ITEM_ATLAS, ui::BgObj::ITEM_ATLAS_XML}});
+    return prefetch->has(ui::BgObj::ITEM_ATLAS);
+}
+
 // Read on workers now rather than in the frame that first plays them.
 void preloadSounds(std::span<const char* const> names) {
     if (auto* system = SoundMgr::getInstance().system())
@@ -242,6 +256,7 @@ void CookObj::prefetchAtlases(const std::string& shown) {
     } else {
         _prefetch = Assets::prefetchAtlases(atlases);
     }
+    if (_prefetch->idle()) askRoomBack(_stepArr, _prefetch.get());
     advancePrefetch();
 }
 
@@ -253,7 +268,7 @@ void CookObj::advancePrefetch() {
         Juggler::afterDraw(), *this, engine::core::FRAME_TIME,
         [this, first = true]() mutable {
             if (std::exchange(first, false)) return;
-            if (!_prefetch || _prefetch->idle()) {
+            if (!_prefetch || (_prefetch->idle() && !askRoomBack(_stepArr, _prefetch.get()))) {
                 Juggler::afterDraw().remove(std::exchange(_advancing, 0));
                 return;
             }
@@ -491,7 +506,9 @@ void CookObj::disposeTemporarily() {
     _changeObj.reset();
     _table.reset();
     _stepArr.clear();
-    // What was made ahead goes with the screen, sent or not.
+    // What was made ahead goes with the screen, sent or not; the room's items' atlas is kept for
+    // the room shown next.
+    if (_prefetch && _prefetch->has(ui::BgObj::ITEM_ATLAS)) Assets::getLumi2();
     _prefetch.reset();
     if (_advancing) Juggler::afterDraw().remove(std::exchange(_advancing, 0));
     _releasing = 0;

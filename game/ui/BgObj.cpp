@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Juggler.h"
 #include "engine/core/Random.h"
@@ -196,6 +197,14 @@ void BgObj::showStill(const engine::Rect& view) {
         part->setVisible(false);
         _hiddenForStill.push_back(part);
     }
+    // Only the picture is drawn now: the items' atlas, the largest texture the room holds, goes
+    // until the room shows live again.
+    if (_layer) {
+        for (const auto& c : _layer->children())
+            if (auto* item = dynamic_cast<DecoObj*>(c.get())) item->letGoOfPicture();
+        _itemsLetGo = true;
+        Assets::removeAtlas(ITEM_ATLAS);
+    }
     // The image keeps the picture's texture.
     _still = std::make_shared<display::Image>(picture.frame());
     _still->setName("roomStill");
@@ -206,6 +215,13 @@ void BgObj::showStill(const engine::Rect& view) {
 }
 
 void BgObj::showLive() {
+    showLive(true);
+}
+
+void BgObj::showLive(bool withPictures) {
+    if (std::exchange(_itemsLetGo, false) && withPictures && _layer)
+        for (const auto& c : _layer->children())
+            if (auto* item = dynamic_cast<DecoObj*>(c.get())) item->takePictureBack();
     for (auto* part : _hiddenForStill) part->setVisible(true);
     _hiddenForStill.clear();
     if (_still) _still->removeFromParent(true);
@@ -233,7 +249,7 @@ void BgObj::leave() {
 }
 
 void BgObj::destroy() {
-    showLive();
+    showLive(false);
     if (_release) engine::core::Juggler::main().remove(_release);
     _release = 0;
     const bool wasParked = _parked;

@@ -39,6 +39,9 @@ class BgObj : public engine::display::Sprite {
         std::string cdata, hdata;
     };
     static constexpr float CHAR_SCALE = 0.6f;
+    // The atlas of the room's items (in the asset registry), and its description.
+    static constexpr const char* ITEM_ATLAS = "Lumi2";
+    static constexpr const char* ITEM_ATLAS_XML = "AtlasTextureLumiXml2";
 
     BgObj();
     // Builds the room; the player's own room left by leave() is taken over as it stands when
@@ -54,6 +57,8 @@ class BgObj : public engine::display::Sprite {
     // part above the table shows), the room is drawn once into a picture of `view` (its own
     // units) and shown as that: one layer a frame instead of its floor, wall and every item.
     // showLive brings its pieces back; leaving, tearing down or taking the room over does too.
+    // While the picture shows, the items' atlas is let go of; showLive takes it back (from
+    // what was sent ahead, or made anew).
     void showStill(const engine::Rect& view);
     void showLive();
     bool still() const { return _still != nullptr; }
@@ -87,6 +92,8 @@ class BgObj : public engine::display::Sprite {
     void touchEnded(engine::display::DisplayObject* obj);
 
   private:
+    // Pieces shown again; their pictures taken back only when the room is to be drawn.
+    void showLive(bool withPictures);
     // What the player's own room shows: a room built for the same is the same room.
     struct Shown {
         int shop = -1;
@@ -128,6 +135,7 @@ class BgObj : public engine::display::Sprite {
     uint64_t _release = 0;  // frees a room left and not taken over
     std::shared_ptr<engine::display::Image> _still;
     std::vector<engine::display::DisplayObject*> _hiddenForStill;
+    bool _itemsLetGo = false;  // the items hold no picture while the room is a still one
 };
 
 }  // namespace game::ui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/display/Sprite.h"
 
 namespace game::objects::deco {
@@ -14,8 +16,14 @@ class DecoObj : public engine::display::Sprite {
     int cate() const { return _cate; }
     int frm() const { return _frm; }
     bool isPreview() const { return idx == PREVIEW_IDX; }
+    // While the room is shown as one picture its item pictures are not drawn: the atlas's
+    // texture is let go of (the size stays) and taken back, made anew if need be, before the
+    // item shows again.
+    void letGoOfPicture();
+    void takePictureBack();
 
   private:
+    std::string frameName() const;
     int _cate, _frm;
 };
 

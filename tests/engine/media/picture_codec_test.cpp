@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "engine/media/PictureCodec.h"
 
@@ -41,6 +42,26 @@ TEST(PictureCodec, PngRoundTripIsExactWithAlpha) {
         EXPECT_EQ(back->height(), h);
         EXPECT_TRUE(*back == src) << w << "x" << h;
     }
+}
+
+// A decoded picture keeps the decoder's pixels as they came: copies of it are its own, and a
+// moved one leaves nothing behind to free twice.
+TEST(PictureCodec, ADecodedPictureCopiesAndMovesAsAnyBitmap) {
+    const Bitmap src = samplePicture(21, 13);
+    auto decoded = PictureCodec::decode(PictureCodec::encodePng(src));
+    ASSERT_TRUE(decoded);
+    Bitmap copy = *decoded;
+    copy.setPixel(3, 4, 0x01020304);
+    EXPECT_TRUE(*decoded == src) << "the copy is its own";
+    EXPECT_FALSE(copy == src);
+    copy = *decoded;
+    EXPECT_TRUE(copy == src) << "assigned over a bitmap of the same size";
+    Bitmap moved = std::move(*decoded);
+    EXPECT_TRUE(moved == src);
+    Bitmap other(5, 5, 0xFF0000FF);
+    other = std::move(moved);
+    EXPECT_TRUE(other == src);
+    EXPECT_EQ(other.getPixel(20, 12), src.getPixel(20, 12));
 }
 
 TEST(PictureCodec, JpegRoundTripIsCloseAndOpaque) {

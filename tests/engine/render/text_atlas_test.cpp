@@ -2,6 +2,7 @@
 // them looks as it does from a picture of its own.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "GLTestSupport.h"
@@ -57,6 +58,26 @@ TEST(TextAtlas, CellsNeverOverlapAndReleasedOnesAreReused) {
     EXPECT_EQ(atlas->pageCount(), pages);
 }
 
+// A page is a coverage texture, a quarter of an RGBA one, and is made with the first cell.
+TEST(TextAtlas, PagesAreCoverageTextures) {
+    struct Counting : render::NullRenderer {
+        int rgba = 0, coverage = 0;
+        render::TexturePtr createTexture(int w, int h, const uint8_t* px) override {
+            ++rgba;
+            return NullRenderer::createTexture(w, h, px);
+        }
+        render::TexturePtr createCoverageTexture(int w, int h) override {
+            ++coverage;
+            return NullRenderer::createTexture(w, h, nullptr);
+        }
+    } r;
+    TextAtlas atlas(r);
+    EXPECT_EQ(r.coverage + r.rgba, 0);
+    atlas.upload(atlas.allocate(30, 12), std::vector<uint8_t>(30 * 12, 255).data());
+    EXPECT_EQ(r.coverage, 1);
+    EXPECT_EQ(r.rgba, 0);
+}
+
 // On GL the text drawn from the shared pages looks the same wherever it is drawn.
 class TextOnGL : public gltest::GLFixture {};
 
@@ -78,6 +99,57 @@ TEST_F(TextOnGL, TextFromTheSharedPageMatchesItsOwnPicture) {
     int inked = 0;
     for (size_t i = 0; i < top.size(); i += 4) inked += top[i] < 128;
     EXPECT_GT(inked, 100);
+}
+
+// The pages keep one byte a pixel: a page drawn in any tint and alpha shows what the same
+// coverage kept as white RGBA shows, parts sent at odd places and sizes included, and what no
+// part reached stays clear.
+TEST_F(TextOnGL, ACoveragePageDrawsAsWhiteRgbaOfItsAlpha) {
+    constexpr int W = 64, H = 32;
+    auto page = renderer->createCoverageTexture(W, H);
+    std::vector<uint8_t> white(size_t(W) * H * 4, 0);
+    auto put = [&](int x0, int y0, int w, int h, int seed) {
+        std::vector<uint8_t> alpha(size_t(w) * h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const auto a = uint8_t((x * 37 + y * 11 + seed) % 256);
+                alpha[size_t(y) * w + x] = a;
+                uint8_t* p = &white[(size_t(y0 + y) * W + x0 + x) * 4];
+                p[0] = p[1] = p[2] = 255;
+                p[3] = a;
+            }
+        renderer->updateCoverageRegion(*page, x0, y0, w, h, alpha.data());
+    };
+    put(3, 2, 13, 7, 0);
+    put(17, 5, 31, 21, 90);
+    put(50, 0, 1, 1, 200);
+    auto rgba = renderer->createTexture(W, H, white.data());
+    display::Stage stage(480, 800, 0xFFFFFF);
+    const struct {
+        uint32_t tint;
+        float alpha;
+    } looks[] = {{0xFFFFFF, 1}, {0x203040, 1}, {0xC06010, 0.5f}};
+    float y = 0;
+    for (const auto& look : looks) {
+        for (const auto& [tex, x] : {std::pair{page, 0.f}, std::pair{rgba, 100.f}}) {
+            auto img = stage.addChild(std::make_shared<display::Image>(tex));
+            img->setColor(look.tint);
+            img->setAlpha(look.alpha);
+            img->setPosition(x, y);
+        }
+        y += 40;
+    }
+    stage.setColor(0x102030);
+    stage.render(*renderer);
+    for (int i = 0; i < 3; ++i) {
+        const float top = 40.f * float(i);
+        auto coverage = renderer->readPixels({0, top, W, H});
+        auto expected = renderer->readPixels({100, top, W, H});
+        EXPECT_EQ(coverage, expected) << "look " << i;
+    }
+    // Where no part was sent: the stage's colour.
+    EXPECT_RGBA_NEAR(pixel(60, 30), 0x10, 0x20, 0x30, 255, 0);
+    EXPECT_RGBA_NEAR(pixel(1, 1), 0x10, 0x20, 0x30, 255, 0);
 }
 
 }  // namespace

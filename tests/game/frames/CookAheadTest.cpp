@@ -24,6 +24,7 @@
 #include "game/cook/CookObj.h"
 #include "game/cook/RecipeRegistry.h"
 #include "game/objects/ani/CharAni.h"
+#include "game/objects/deco/DecoObj.h"
 #include "game/screens/InCook.h"
 #include "game/screens/InGame.h"
 #include "game/ui/BgObj.h"
@@ -563,6 +564,50 @@ TEST_F(CookAheadTest, AFinishedDishsStepsGoOneAFrameUnderTheCover) {
         EXPECT_EQ(cooking().cookObj(), nullptr);
         frames(3);  // nothing calls into the steps gone (the sanitizers watch)
     }
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// While cooking shows the room as one picture, the room's items draw nothing: their atlas is let
+// go of, and comes back with the dish's last step, so the shop interior after the dish draws the
+// room with the very pixels it drew before. Drawn again while still cooking (the picture made
+// anew), the items take their pictures back at once.
+TEST_F(CookAheadTest, TheRoomsItemAtlasGoesWhileTheRoomIsAPictureAndComesBackTheSame) {
+    cook::CookObj::sources().steps = [](int, int) {
+        return std::vector<std::string>{"A_1", "A_2"};
+    };
+    openInterior(true);
+    int items = 0;
+    for (const auto& c : room().decoLayer()->children())
+        items += dynamic_cast<objects::deco::DecoObj*>(c.get()) != nullptr;
+    ASSERT_GT(items, 0) << "the shop's room has items";
+    const auto before = drawn();
+    std::weak_ptr<engine::render::TextureAtlas> itemAtlas = Assets::getLumi2();
+    go("gameToCook", true);
+    wait(0.5 + cook::CookObj::CHANGE_TIME + 1.5);
+    ASSERT_TRUE(cooking().initialized());
+    ASSERT_TRUE(room().still());
+    EXPECT_FALSE(Assets::isResident(ui::BgObj::ITEM_ATLAS));
+    EXPECT_TRUE(itemAtlas.expired()) << "no item holds its texture";
+    // The picture made again: the items draw into it from their atlas, made anew.
+    room().showStill({0, 0, 480, 260});
+    ASSERT_TRUE(room().still());
+    EXPECT_FALSE(Assets::isResident(ui::BgObj::ITEM_ATLAS)) << "let go of again";
+    // The last step: the atlas comes back while it plays.
+    cooking().cookObj()->nextScene();
+    wait(cook::CookObj::CHANGE_TIME + 1.5);
+    ASSERT_EQ(cooking().cookObj()->nowScene()->stepName(), "A_2");
+    go("cookToGame", true);
+    wait(0.5);
+    ASSERT_EQ(_game->nowScreen(), "Game");
+    EXPECT_FALSE(room().still());
+    EXPECT_TRUE(Assets::isResident(ui::BgObj::ITEM_ATLAS));
+    EXPECT_EQ(drawn(), before) << "the room as it was drawn before cooking";
+    EXPECT_TRUE(engine::render::TextureAtlas::missingFrames().empty());
 }
 
 }  // namespace

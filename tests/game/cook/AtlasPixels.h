@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -102,4 +103,12 @@ inline float shareOn(const FramePixels& what, const engine::display::DisplayObje
         }
     return all ? static_cast<float>(in) / static_cast<float>(all) : 0.f;
 }
+// How far apart two pixels' colours lie: the sum of their red, green and blue differences.
+inline int colourDistance(uint32_t a, uint32_t b) {
+    int d = 0;
+    for (int sh : {8, 16, 24})
+        d += std::abs(static_cast<int>(a >> sh & 0xff) - static_cast<int>(b >> sh & 0xff));
+    return d;
+}
+
 }  // namespace game::testing::pixels

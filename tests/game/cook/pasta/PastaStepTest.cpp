@@ -318,11 +318,7 @@ TEST_F(PastaStepTest, TheTossedNoodlesShowAmongThePieces) {
                 const uint32_t a = tossed.at(p), b = before.at(p);
                 if ((a & 0xff) < 128) continue;
                 ++paint;
-                int d = 0;
-                for (int sh : {8, 16, 24})
-                    d += std::abs(static_cast<int>((a >> sh) & 0xff) -
-                                  static_cast<int>((b >> sh) & 0xff));
-                changed += d > 60;
+                changed += pixels::colourDistance(a, b) > 60;
             }
         ASSERT_GT(paint, 0) << m;
         EXPECT_GE(static_cast<float>(changed) / static_cast<float>(paint), SEEN)
@@ -352,11 +348,7 @@ TEST_F(PastaStepTest, ThePlatedPastaIsThePansAtItsSize) {
                 // Both are centred on the pasta's middle.
                 const uint32_t b = plated.at(
                     {x - tossed.w / 2.f + plated.w / 2.f, y - tossed.h / 2.f + plated.h / 2.f});
-                int d = 0;
-                for (int sh : {8, 16, 24})
-                    d += std::abs(static_cast<int>(a >> sh & 0xff) -
-                                  static_cast<int>(b >> sh & 0xff));
-                same += (b & 0xff) > 200 && d < 60;
+                same += (b & 0xff) > 200 && pixels::colourDistance(a, b) < 60;
             }
         ASSERT_GT(paint, 0) << m;
         EXPECT_GE(static_cast<float>(same) / static_cast<float>(paint), SAME)

@@ -1,9 +1,6 @@
 #include "server/CodeGuard.h"
 
-#include <arpa/inet.h>
-
-#include <algorithm>
-#include <array>
+#include "server/ClientNetwork.h"
 
 namespace server {
 
@@ -12,7 +9,7 @@ namespace {
 constexpr const char* ALL = "all";
 
 std::string addressScope(const std::string& peer) {
-    return "addr:" + CodeGuard::network(peer);
+    return "addr:" + ClientNetwork::of(peer);
 }
 
 void count(Database& db, const std::string& scope, int64_t window, int limit, int64_t until,
@@ -30,17 +27,6 @@ void count(Database& db, const std::string& scope, int64_t window, int limit, in
 }
 
 }  // namespace
-
-std::string CodeGuard::network(const std::string& peer) {
-    std::array<unsigned char, 16> a{};
-    if (inet_pton(AF_INET6, peer.c_str(), a.data()) != 1) return peer;
-    static constexpr unsigned char MAPPED[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF};
-    char text[INET6_ADDRSTRLEN] = {};
-    if (std::equal(std::begin(MAPPED), std::end(MAPPED), a.begin()))
-        return inet_ntop(AF_INET, a.data() + 12, text, sizeof text) ? text : peer;
-    std::fill(a.begin() + 8, a.end(), 0);
-    return inet_ntop(AF_INET6, a.data(), text, sizeof text) ? std::string(text) + "/64" : peer;
-}
 
 bool CodeGuard::blocked(Database& db, const ServerConfig& config, const std::string& peer,
                         int64_t now) {

@@ -15,9 +15,6 @@ namespace server {
 // transaction.
 class CodeGuard {
   public:
-    // The address a limit counts: an IPv6 client's /64 network, which one subscriber holds
-    // whole, so that it is one address and not 2^64; an IPv4 address (mapped or not) itself.
-    static std::string network(const std::string& peer);
     static bool blocked(Database& db, const ServerConfig& config, const std::string& peer,
                         int64_t now);
     static void recordFailure(Database& db, const ServerConfig& config, const std::string& peer,

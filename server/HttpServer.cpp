@@ -12,6 +12,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "server/ClientNetwork.h"
+
 namespace server {
 
 namespace beast = boost::beast;
@@ -234,15 +236,17 @@ struct MeteredBody {
 // the next while the client keeps the connection.
 class Session : public std::enable_shared_from_this<Session>, private BodyMeter {
   public:
-    Session(Socket socket, HttpServer::Impl& srv, std::string peer)
+    // peer: the client's address; network: what the per-address caps count it as.
+    Session(Socket socket, HttpServer::Impl& srv, std::string peer, std::string network)
         : _stream(std::move(socket)),
           _timer(_stream.get_executor()),
           _srv(srv),
           _peer(std::move(peer)),
+          _network(std::move(network)),
           _buffer(srv.limits.maxHeaderBytes + READ_CHUNK) {}
     ~Session() {
         releaseBody();
-        _srv.release(_peer);
+        _srv.release(_network);
     }
 
     void start() {
@@ -306,7 +310,7 @@ class Session : public std::enable_shared_from_this<Session>, private BodyMeter 
         // A large body is read in large pieces, through a read buffer it also pays for.
         _large = need > READ_CHUNK;
         if (_large) need += READ_CHUNK;
-        if (need > 0 && !_srv.roomFor(_peer, need)) {
+        if (need > 0 && !_srv.roomFor(_network, need)) {
             _refusedWithHead = true;
             return refuseBusy();
         }
@@ -346,8 +350,8 @@ class Session : public std::enable_shared_from_this<Session>, private BodyMeter 
     size_t grow(size_t need, size_t wanted) override {
         wanted = std::max(need, std::min(wanted, _srv.limits.maxBodyBytes));
         const size_t buffer = _large ? std::min(wanted, READ_CHUNK) : 0;
-        if (!_srv.holdBody(_peer, _held, wanted + buffer)) {
-            if (wanted == need || !_srv.holdBody(_peer, _held, need + buffer)) return 0;
+        if (!_srv.holdBody(_network, _held, wanted + buffer)) {
+            if (wanted == need || !_srv.holdBody(_network, _held, need + buffer)) return 0;
             wanted = need;
         }
         _held = wanted + buffer;
@@ -529,7 +533,7 @@ class Session : public std::enable_shared_from_this<Session>, private BodyMeter 
     }
 
     void releaseBody() {
-        if (_held) _srv.holdBody(_peer, _held, 0);
+        if (_held) _srv.holdBody(_network, _held, 0);
         _held = 0;
         _bufferRoom = 0;
     }
@@ -580,6 +584,7 @@ class Session : public std::enable_shared_from_this<Session>, private BodyMeter 
     unsigned _watchRound = 0;  // only the latest wait of the timer counts
     HttpServer::Impl& _srv;
     std::string _peer;
+    std::string _network;
     // Bounded: the parser waits for a chunk's whole size line, and for the whole trailer after
     // the last chunk, in this buffer; one longer than it is unparsable.
     beast::flat_buffer _buffer;
@@ -619,9 +624,13 @@ void HttpServer::Impl::accept() {
         auto remote = socket.remote_endpoint(e);
         if (!e) {
             std::string peer = remote.address().to_string();
-            if (admit(peer)) {
+            // One subscriber holds a whole IPv6 /64: its addresses share one address's caps.
+            std::string network = ClientNetwork::of(peer);
+            if (admit(network)) {
                 socket.set_option(tcp::no_delay(true), e);
-                std::make_shared<Session>(std::move(socket), *this, std::move(peer))->start();
+                std::make_shared<Session>(std::move(socket), *this, std::move(peer),
+                                          std::move(network))
+                    ->start();
             }
         }
         accept();  // a refused socket closes here

@@ -11,8 +11,9 @@ namespace server {
 
 // The server's HTTP/1.1 layer: asynchronous connections on a few threads, so idle and slow
 // clients hold no thread; a handler runs on one of them once its request is complete. Every
-// connection is capped (per address and in total), every request head and body is capped, and
-// a request whose head and body have not arrived within the deadline is dropped.
+// connection is capped (per client address, an IPv6 client per /64, and in total), every
+// request head and body is capped, and a request whose head and body have not arrived within
+// the deadline is dropped.
 class HttpServer {
   public:
     struct Limits {

@@ -6,7 +6,6 @@
 
 #include "ServerFixture.h"
 #include "server/ActionService.h"
-#include "server/CodeGuard.h"
 
 namespace servertest {
 namespace {
@@ -340,26 +339,6 @@ TEST_F(CodeGuessingAddressesTest, EveryonesLimitHoldsBackOnlyAddressesThatFailed
     // Once the cooling period is over, every address redeems again.
     clock += COOLDOWN + 1;
     EXPECT_EQ(redeemFrom("203.0.113.1", fresh, genuine), "TRUE");
-}
-
-// One IPv6 subscriber holds a whole /64: each of its addresses is a fresh one to anybody
-// counting addresses, so the limits count the network.
-TEST(CodeGuardTest, AnAddressIsCountedByItsNetwork) {
-    struct Case {
-        const char* peer;
-        const char* counted;
-    };
-    const Case cases[] = {
-        {"203.0.113.9", "203.0.113.9"},
-        {"::ffff:203.0.113.9", "203.0.113.9"},
-        {"2001:db8:1:2:aaaa:bbbb:cccc:dddd", "2001:db8:1:2::/64"},
-        {"2001:db8:1:2::1", "2001:db8:1:2::/64"},
-        {"2001:db8:1:3::1", "2001:db8:1:3::/64"},
-        {"::1", "::/64"},
-        {"not an address", "not an address"},
-        {"", ""},
-    };
-    for (const Case& c : cases) EXPECT_EQ(server::CodeGuard::network(c.peer), c.counted) << c.peer;
 }
 
 TEST_F(CodeGuessingAddressesTest, FreshAddressesOfOneNetworkShareItsLimit) {

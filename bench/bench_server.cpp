@@ -54,6 +54,8 @@ using nlohmann::json;
 namespace fs = std::filesystem;
 
 constexpr const char* TRIVIAL_PATH = "/bench/trivial";
+// The device secret every benchmark device registers with (each advertising id binds it).
+constexpr const char* BENCH_SECRET = "0123456789abcdef0123456789abcdef";
 
 struct BenchServer {
     fs::path dir;
@@ -75,7 +77,10 @@ struct BenchServer {
         std::string error;
         if (!srv->start(&error)) throw std::runtime_error(error);
         httplib::Client c("127.0.0.1", srv->port());
-        json reg = {{"flag", "new_user_db"}, {"adid", "bench-device"}, {"platform", "android"}};
+        json reg = {{"flag", "new_user_db"},
+                    {"adid", "bench-device"},
+                    {"platform", "android"},
+                    {"secret", BENCH_SECRET}};
         auto res = c.Post(server::Server::ACTION_PATH, httplib::Params{{"myObject", reg.dump()}});
         json r = json::parse(res->body);
         custno = r["result"]["custno"];
@@ -171,7 +176,10 @@ struct Target {
     }
     std::pair<std::string, std::string> account(const std::string& adid) const {
         httplib::Client c("127.0.0.1", port);
-        json reg = {{"flag", "new_user_db"}, {"adid", adid}, {"platform", "android"}};
+        json reg = {{"flag", "new_user_db"},
+                    {"adid", adid},
+                    {"platform", "android"},
+                    {"secret", BENCH_SECRET}};
         auto res = c.Post(server::Server::ACTION_PATH, httplib::Params{{"myObject", reg.dump()}});
         if (!res) throw std::runtime_error("no reply to new_user_db");
         json r = json::parse(res->body);

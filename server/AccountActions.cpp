@@ -61,14 +61,24 @@ Reply AccountActions::newUser(const ActionRequest& r) {
     if (!adid || !Auth::validAdid(*adid)) return Reply::refuse(errcode::MALFORMED);
     std::string platform = JsonInput::getText(r.obj, "platform", 16).value_or("");
     if (platform != "android" && platform != "ios") return Reply::refuse(errcode::BAD_VALUE);
+    // Every ad network learns the advertising id: only the secret the device made itself
+    // speaks for its account.
+    auto secret = JsonInput::getText(r.obj, "secret", 64);
+    if (!secret || !Auth::validSecret(*secret)) return Reply::refuse(errcode::BAD_VALUE);
+    const auto secretHash = Crypto::sha256(*secret);
     Database& db = _ctx.db();
     Transaction tx(db);
     int64_t custno = 0;
     bool isNew = false;
     {
-        Statement st = db.prepare("SELECT custno FROM devices WHERE adid = ?");
+        Statement st = db.prepare("SELECT custno, secret_hash FROM devices WHERE adid = ?");
         st.bind(1, *adid);
-        if (st.step()) custno = st.getInt(0);
+        if (st.step()) {
+            // A device registered before secrets existed takes the first one it presents.
+            if (!st.isNull(1) && !Auth::sameHash(st.blobView(1), secretHash))
+                return Reply::refuse(errcode::WRONG_SECRET);
+            custno = st.getInt(0);
+        }
     }
     if (!custno) {
         Statement ins = db.prepare("INSERT INTO accounts(platform, created) VALUES (?, ?)");
@@ -77,7 +87,7 @@ Reply AccountActions::newUser(const ActionRequest& r) {
         custno = db.lastInsertId();
         isNew = true;
     }
-    std::string token = Auth::issue(db, *adid, custno);
+    std::string token = Auth::issue(db, *adid, custno, secretHash);
     tx.commit();
     Reply rep;
     rep.result = {{"custno", std::to_string(custno)},
@@ -312,6 +322,13 @@ Reply AccountActions::setDataCode(const ActionRequest& r) {
     auto adid = JsonInput::getText(r.obj, "adid", 100);
     if (!adid || *adid != device->adid) return Reply::refuse(errcode::UNAUTHORIZED);
     Transaction tx(db);
+    {
+        // The account is held from now on by this device's secret: a token from before the
+        // device had one registers again first.
+        Statement st = db.prepare("SELECT secret_hash IS NOT NULL FROM devices WHERE adid = ?");
+        st.bind(1, *adid);
+        if (!st.step() || !st.getInt(0)) return Reply::refuse(errcode::WRONG_SECRET);
+    }
     if (CodeGuard::blocked(db, _ctx.config, r.peer, now))
         return Reply::refuse(errcode::TOO_MANY_TRIES);
     int64_t hour = now / 3600;

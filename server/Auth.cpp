@@ -7,11 +7,20 @@
 
 namespace server {
 
+namespace {
+
+bool lowerHex32(std::string_view s) {
+    if (s.size() != 32) return false;
+    for (char c : s)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    return true;
+}
+
+}  // namespace
+
 std::optional<Auth::Credentials> Auth::credentials(std::string_view custnoText,
                                                    std::string_view token) {
-    if (token.size() != 32 || custnoText.empty() || custnoText.size() > 18) return std::nullopt;
-    for (char c : token)
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return std::nullopt;
+    if (!lowerHex32(token) || custnoText.empty() || custnoText.size() > 18) return std::nullopt;
     int64_t custno = 0;
     for (char c : custnoText) {
         if (c < '0' || c > '9') return std::nullopt;
@@ -34,9 +43,12 @@ std::optional<Auth::Credentials> Auth::credentials(const JsonInput::Flat& obj) {
     return credentials(*custno, *token);
 }
 
+bool Auth::sameHash(std::string_view stored, const Crypto::Sha256& h) {
+    return stored.size() == h.size() && CRYPTO_memcmp(stored.data(), h.data(), h.size()) == 0;
+}
+
 bool Auth::matches(const Credentials& who, std::string_view storedHash) {
-    return storedHash.size() == who.tokenHash.size() &&
-           CRYPTO_memcmp(storedHash.data(), who.tokenHash.data(), storedHash.size()) == 0;
+    return sameHash(storedHash, who.tokenHash);
 }
 
 std::optional<Auth::Device> Auth::check(Database& db, const std::string& custno,
@@ -59,16 +71,22 @@ std::optional<Auth::Device> Auth::check(Database& db, const Credentials& who) {
     return std::nullopt;
 }
 
-std::string Auth::issue(Database& db, const std::string& adid, int64_t custno) {
+std::string Auth::issue(Database& db, const std::string& adid, int64_t custno,
+                        const Crypto::Sha256& secretHash) {
     std::string token = Crypto::newToken();
     auto hash = Crypto::sha256(token);
     Statement st = db.prepare(
-        "INSERT INTO devices(adid, custno, token_hash) VALUES (?, ?, ?) "
+        "INSERT INTO devices(adid, custno, token_hash, secret_hash) VALUES (?, ?, ?, ?) "
         "ON CONFLICT(adid) DO UPDATE SET custno = excluded.custno, token_hash = "
-        "excluded.token_hash");
+        "excluded.token_hash, secret_hash = excluded.secret_hash");
     st.bind(1, adid).bind(2, custno).bindBlob(3, hash.data(), hash.size());
+    st.bindBlob(4, secretHash.data(), secretHash.size());
     st.run();
     return token;
+}
+
+bool Auth::validSecret(std::string_view secret) {
+    return lowerHex32(secret);
 }
 
 bool Auth::validAdid(const std::string& adid) {

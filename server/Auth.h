@@ -36,9 +36,15 @@ class Auth {
     static std::optional<Device> check(Database& db, const std::string& custno,
                                        const std::string& token);
     static std::optional<Device> check(Database& db, const Credentials& who);
-    // Binds adid to custno with a fresh token (replacing the device's old one) and returns it.
-    static std::string issue(Database& db, const std::string& adid, int64_t custno);
+    // Binds adid to custno with a fresh token (replacing the device's old one) and the hash of
+    // the device's secret, and returns the token.
+    static std::string issue(Database& db, const std::string& adid, int64_t custno,
+                             const Crypto::Sha256& secretHash);
     static bool validAdid(const std::string& adid);
+    // A device secret, as a token: 32 lower-case hex digits.
+    static bool validSecret(std::string_view secret);
+    // Whether a stored hash is h, compared in constant time.
+    static bool sameHash(std::string_view stored, const Crypto::Sha256& h);
 };
 
 }  // namespace server

@@ -38,7 +38,7 @@ struct Migration {
     const char* sql;
     void (*step)(Database&);
 };
-constexpr std::array<Migration, 5> MIGRATIONS = {{
+constexpr std::array<Migration, 6> MIGRATIONS = {{
     {R"SQL(
 CREATE TABLE accounts(
   custno INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -168,6 +168,12 @@ DELETE FROM data_codes WHERE used = 1;
 )SQL",
      nullptr},
     {"", hashDataCodes},
+    // The hash of each device's own secret; a device registered before has none, and the
+    // first secret it presents is bound to it.
+    {R"SQL(
+ALTER TABLE devices ADD COLUMN secret_hash BLOB;
+)SQL",
+     nullptr},
 }};
 
 constexpr size_t MAX_CACHED = 256;

@@ -8,6 +8,7 @@ inline constexpr const char* MALFORMED = "E1001";        // not a well-formed re
 inline constexpr const char* UNKNOWN_ACTION = "E1002";   // no such flag
 inline constexpr const char* UNAUTHORIZED = "E1003";     // custno and token do not match
 inline constexpr const char* BAD_VALUE = "E1004";        // a field out of range or naming nothing
+inline constexpr const char* WRONG_SECRET = "E1005";     // not the device secret of that adid
 inline constexpr const char* NOT_ENOUGH_RUBY = "E2001";  // balance below the price
 inline constexpr const char* ALREADY_DONE = "E2002";     // paid, claimed or attended already
 inline constexpr const char* LIMIT_REACHED = "E2003";    // the day's limit is used up

@@ -491,8 +491,8 @@ TEST_F(ActionTableTest, CountersArePaidOnce) {
 }
 
 TEST_F(ActionTableTest, RegistrationKeepsTheAccountOfAKnownDevice) {
-    json first = act({{"flag", "new_user_db"}, {"adid", "dev-1"}, {"platform", "ios"}});
-    json second = act({{"flag", "new_user_db"}, {"adid", "dev-1"}, {"platform", "ios"}});
+    json first = act(registration("dev-1", "ios"));
+    json second = act(registration("dev-1", "ios"));
     EXPECT_EQ(first["result"]["newUser"], "TRUE");
     EXPECT_EQ(second["result"]["newUser"], "FALSE");
     EXPECT_EQ(first["result"]["custno"], second["result"]["custno"]);

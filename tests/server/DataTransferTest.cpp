@@ -54,7 +54,7 @@ TEST_F(DataTransferTest, RoundTripAcrossTwoAdvertisingIds) {
     EXPECT_EQ(act(sameToken, {{"flag", "game_info"}})["result"]["userruby"], 321);
 
     // The new device now registers as the old account and is no new user.
-    json reg = act({{"flag", "new_user_db"}, {"adid", "new-phone"}, {"platform", "android"}});
+    json reg = act(registration("new-phone"));
     EXPECT_EQ(reg["result"]["custno"], old.custno);
     EXPECT_EQ(reg["result"]["newUser"], "FALSE");
     Account moved{reg["result"]["custno"], reg["result"]["token"], "new-phone"};
@@ -63,7 +63,7 @@ TEST_F(DataTransferTest, RoundTripAcrossTwoAdvertisingIds) {
 
     // The old device lost the account.
     EXPECT_EQ(code(act(old, {{"flag", "game_info"}})), "E1003");
-    json oldReg = act({{"flag", "new_user_db"}, {"adid", "old-phone"}, {"platform", "android"}});
+    json oldReg = act(registration("old-phone"));
     EXPECT_EQ(oldReg["result"]["newUser"], "TRUE");
     EXPECT_NE(oldReg["result"]["custno"], old.custno);
 

@@ -16,7 +16,7 @@ TEST(DatabaseTest, MigratesOnceAndRefusesANewerSchema) {
     {
         server::Database db;
         db.open(path);
-        EXPECT_EQ(db.schemaVersion(), 5);
+        EXPECT_EQ(db.schemaVersion(), 6);
         db.exec("INSERT INTO accounts(created) VALUES (1)");
     }
     {
@@ -44,6 +44,7 @@ TEST(DatabaseTest, UpgradeCountsTheLatestDaysUploads) {
         db.exec("DROP TABLE upload_days");
         db.exec("ALTER TABLE code_guard DROP COLUMN last_fail");
         db.exec("DROP INDEX data_codes_expires");
+        db.exec("ALTER TABLE devices DROP COLUMN secret_hash");
         db.exec("PRAGMA user_version=2");
         // A redeemed code and one still to be redeemed.
         db.exec(
@@ -59,7 +60,7 @@ TEST(DatabaseTest, UpgradeCountsTheLatestDaysUploads) {
     }
     server::Database db;
     db.open(path);
-    EXPECT_EQ(db.schemaVersion(), 5);
+    EXPECT_EQ(db.schemaVersion(), 6);
     {
         // Kept as its hash, as every code is from then on.
         const auto hash = server::Crypto::sha256("BBBBBBBB");
@@ -77,6 +78,36 @@ TEST(DatabaseTest, UpgradeCountsTheLatestDaysUploads) {
         st.bind(1, c.custno).bind(2, c.day);
         EXPECT_EQ(st.step() ? st.getInt(0) : -1, c.uploads) << c.custno << " on " << c.day;
     }
+    std::filesystem::remove_all(dir);
+}
+
+// A database of the version before device secrets: its devices keep their accounts and
+// tokens, and hold no secret until they present one.
+TEST(DatabaseTest, UpgradeKeepsDevicesWithoutASecret) {
+    auto dir = freshDir("db");
+    std::string path = (dir / "t.sqlite").string();
+    const auto tokenHash = server::Crypto::sha256("0123456789abcdef0123456789abcdef");
+    {
+        server::Database db;
+        db.open(path);
+        db.exec("ALTER TABLE devices DROP COLUMN secret_hash");
+        db.exec("PRAGMA user_version=5");
+        db.exec("INSERT INTO accounts(created) VALUES (1)");
+        auto st = db.prepare("INSERT INTO devices(adid, custno, token_hash) VALUES ('p', 1, ?)");
+        st.bindBlob(1, tokenHash.data(), tokenHash.size());
+        st.run();
+    }
+    server::Database db;
+    db.open(path);
+    EXPECT_EQ(db.schemaVersion(), 6);
+    auto st = db.prepare("SELECT custno, token_hash = ?, secret_hash IS NULL FROM devices");
+    st.bindBlob(1, tokenHash.data(), tokenHash.size());
+    ASSERT_TRUE(st.step());
+    EXPECT_EQ(st.getInt(0), 1);
+    EXPECT_EQ(st.getInt(1), 1) << "its token still works";
+    EXPECT_EQ(st.getInt(2), 1) << "no secret yet";
+    EXPECT_FALSE(st.step());
+    st.reset();
     std::filesystem::remove_all(dir);
 }
 

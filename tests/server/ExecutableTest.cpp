@@ -112,7 +112,8 @@ TEST(ExecutableTest, AnnouncesItsAddressServesAndStopsOnSigterm) {
     httplib::Client c("127.0.0.1", child.port());
     c.set_read_timeout(10);
     httplib::Params p{
-        {"myObject", R"({"flag":"new_user_db","adid":"exe-test","platform":"android"})"}};
+        {"myObject",
+         R"({"flag":"new_user_db","adid":"exe-test","platform":"android","secret":"0123456789abcdef0123456789abcdef"})"}};
     auto res = c.Post(server::Server::ACTION_PATH, p);
     ASSERT_TRUE(res);
     EXPECT_NE(res->body.find("\"token\""), std::string::npos);

@@ -55,6 +55,7 @@ TEST_F(FailureLogTest, EachDatabaseFailureIsLoggedOnceWithoutSecrets) {
         {"set_data_code",
          {{"flag", "set_data_code"}, {"adid", "mover"}, {"code", dataCode}},
          "E9000"},
+        {"new_user_db", registration("newcomer"), "E9000"},
     };
     {
         HeldWrite held(server->database());
@@ -79,11 +80,13 @@ TEST_F(FailureLogTest, EachDatabaseFailureIsLoggedOnceWithoutSecrets) {
         EXPECT_EQ(line.find(mover.token), std::string::npos) << line;
         EXPECT_EQ(line.find(owner.token), std::string::npos) << line;
         EXPECT_EQ(line.find(dataCode), std::string::npos) << line;
+        EXPECT_EQ(line.find(secretOf("newcomer")), std::string::npos) << line;
     }
     // Nothing was changed, and with the writer gone the same requests pass.
     EXPECT_EQ(ruby(a), 500);
     EXPECT_EQ(code(act(a, {{"flag", "attend"}})), "TRUE");
     EXPECT_EQ(code(act(mover, cases[2].req)), "TRUE");
+    EXPECT_EQ(code(act(cases[3].req)), "TRUE");
     // A repeat after the window is logged again with the count of the ones held back.
     clock += server::FailureLog::WINDOW_SECONDS;
     {

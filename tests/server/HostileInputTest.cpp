@@ -23,7 +23,7 @@ TEST_F(HostileInputTest, SqlFragmentsAreStoredAsText) {
     const std::vector<std::string> fragments = {"' OR 1=1--", "\"; DROP--", "1); DELETE", "%' --",
                                                 "x' UNION"};
     for (const auto& f : fragments) {
-        json reg = act({{"flag", "new_user_db"}, {"adid", f}, {"platform", "android"}});
+        json reg = act(registration(f));
         EXPECT_EQ(code(reg), "E1001") << "advertising ids are plain identifiers";
     }
     Account a = registerDevice("a");

@@ -23,6 +23,18 @@ struct Account {
     std::string adid;
 };
 
+// A device's own secret for the tests: 32 lower-case hex digits, one per advertising id.
+inline std::string secretOf(const std::string& adid) {
+    static const char* digits = "0123456789abcdef";
+    std::string s;
+    for (size_t i = 0; i < 32; ++i) {
+        const unsigned char c =
+            static_cast<unsigned char>(adid.empty() ? 0 : adid[i % adid.size()]);
+        s.push_back(digits[(c + i * 7) & 15]);
+    }
+    return s;
+}
+
 inline std::filesystem::path freshDir(const std::string& tag) {
     static std::atomic<int> counter{0};
     auto dir = std::filesystem::temp_directory_path() /
@@ -104,8 +116,16 @@ class ServerFixture : public ::testing::Test {
                                                            : "";
     }
 
+    // The registration request of a device, with its own secret.
+    static json registration(const std::string& adid, const std::string& platform = "android") {
+        return {{"flag", "new_user_db"},
+                {"adid", adid},
+                {"platform", platform},
+                {"secret", secretOf(adid)}};
+    }
+
     Account registerDevice(const std::string& adid, const std::string& platform = "android") const {
-        json r = act({{"flag", "new_user_db"}, {"adid", adid}, {"platform", platform}});
+        json r = act(registration(adid, platform));
         EXPECT_EQ(code(r), "TRUE");
         return {r["result"].value("custno", ""), r["result"].value("token", ""), adid};
     }

@@ -19,8 +19,10 @@
 #include "game/manager/IAPManager.h"
 #include "game/manager/QuestMgr.h"
 #include "game/manager/SaveJson.h"
+#include "game/manager/SaveMgr.h"
 #include "game/manager/ShopMgr.h"
 #include "game/manager/SoundMgr.h"
+#include "game/net/DeviceSecret.h"
 #include "game/screens/Intro.h"
 #include "game/ui/PopDataCode.h"
 #include "game/ui/PopHouseRank.h"
@@ -257,7 +259,16 @@ void ConnectMgr::chkVersion() {
 
 void ConnectMgr::chkNewUser() {
     PopMsg::showLoading();
-    json req = {{"flag", "new_user_db"}, {"adid", Main::AD_ID}, {"platform", Main::PLATFORM}};
+    auto secret = DeviceSecret::obtain(manager::SaveMgr::getInstance().storage());
+    if (!secret) {
+        // A secret the device cannot keep would be bound to the account all the same.
+        fail("new_user_db", "IOERROR");
+        return;
+    }
+    json req = {{"flag", "new_user_db"},
+                {"adid", Main::AD_ID},
+                {"platform", Main::PLATFORM},
+                {"secret", *secret}};
     send(_gameHost + ACT_URL, "new_user_db", req,
          {.onReply = [this](const json&, const json& result) {
              auto& data = manager::DataMgr::getInstance();

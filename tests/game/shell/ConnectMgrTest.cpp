@@ -1,3 +1,4 @@
+#include "game/net/DeviceSecret.h"
 #include "game/screens/Intro.h"
 #include "tests/game/shell/ShellFixture.h"
 
@@ -112,10 +113,109 @@ TEST_F(ConnectMgrTest, NewUserDeletesExactlyTheProgressFiles) {
     for (const char* f : {manager::SaveMgr::FILE_DATA, manager::SaveMgr::FILE_SHOP,
                           manager::SaveMgr::FILE_DECO, manager::SaveMgr::FILE_QUEST})
         EXPECT_FALSE(_storage->exists(f)) << f;
-    for (const char* f : {manager::SaveMgr::FILE_OPTION, manager::SaveMgr::FILE_ADID,
-                          manager::SaveMgr::FILE_KING, manager::SaveMgr::FILE_VIDEO})
+    for (const char* f :
+         {manager::SaveMgr::FILE_OPTION, manager::SaveMgr::FILE_ADID, manager::SaveMgr::FILE_KING,
+          manager::SaveMgr::FILE_VIDEO, net::DeviceSecret::FILE_NAME})
         EXPECT_TRUE(_storage->exists(f)) << f;
     EXPECT_EQ(manager::DataMgr::getInstance().custno, "7");
+}
+
+// The registration speaks for the account with the device's own secret, not the advertising id
+// anyone may know: made once from the system's random source, kept, and sent every start.
+TEST_F(ConnectMgrTest, RegistrationSendsTheSecretMadeOnceAndKept) {
+    auto sentSecret = [this] {
+        const auto* r = transport.last("new_user_db");
+        return r && r->body.contains("secret") && r->body["secret"].is_string()
+                   ? r->body["secret"].get<std::string>()
+                   : std::string();
+    };
+    registerAccount();
+    const std::string first = sentSecret();
+    ASSERT_EQ(first.size(), 32u);
+    EXPECT_EQ(first.find_first_not_of("0123456789abcdef"), std::string::npos) << first;
+    auto kept = _storage->readFile(net::DeviceSecret::FILE_NAME);
+    ASSERT_TRUE(kept) << "on disk before it is sent";
+    EXPECT_EQ(std::string(kept->begin(), kept->end()), first);
+    for (const auto& line : trace) EXPECT_EQ(line.find(first), std::string::npos) << line;
+
+    // The next start, with a fresh storage over the same folder, sends the same secret.
+    _storage->waitIdle();
+    net::ConnectMgr::resetInstance();
+    _storage = std::make_shared<engine::storage::Storage>(_dir.string());
+    manager::SaveMgr::getInstance().setStorage(_storage);
+    net::ConnectMgr::getInstance().setTransport(&transport);
+    net::ConnectMgr::getInstance().setBaseUrls("http://ver.test", "http://game.test");
+    registerAccount();
+    EXPECT_EQ(sentSecret(), first);
+
+    // Another install, with the game's random source seeded the same, has a secret of its own.
+    _storage->removeFile(net::DeviceSecret::FILE_NAME);
+    _storage->waitIdle();
+    engine::core::Random::game().seed(7);
+    registerAccount();
+    EXPECT_EQ(sentSecret().size(), 32u);
+    EXPECT_NE(sentSecret(), first);
+}
+
+// A damaged secret file reads as absent: a new secret is made, kept and sent, and nothing else
+// of the saved data is touched.
+TEST_F(ConnectMgrTest, ADamagedSecretFileReadsAsAbsentAndLeavesTheOtherFiles) {
+    using Bytes = std::vector<uint8_t>;
+    auto bytesOf = [](const std::string& s) { return Bytes(s.begin(), s.end()); };
+    const std::string good = "0123456789abcdef0123456789abcdef";
+    struct Case {
+        const char* name;
+        Bytes bytes;
+    };
+    const std::vector<Case> damaged = {
+        {"empty", {}},
+        {"cut short", bytesOf(good.substr(0, 20))},
+        {"one digit short", bytesOf(good.substr(0, 31))},
+        {"one digit long", bytesOf(good + "0")},
+        {"a line break after it", bytesOf(good + "\n")},
+        {"upper-case digits", bytesOf("0123456789ABCDEF0123456789ABCDEF")},
+        {"not hex", bytesOf(std::string(32, 'z'))},
+        {"a zero byte inside",
+         bytesOf(good.substr(0, 16) + std::string(1, '\0') + good.substr(17))},
+        {"large", Bytes(100000, 'a')},
+    };
+    auto& save = manager::SaveMgr::getInstance();
+    const std::vector<const char*> others = {
+        manager::SaveMgr::FILE_ADID, manager::SaveMgr::FILE_DATA, manager::SaveMgr::FILE_OPTION};
+    for (const char* f : others) save.saveLocalFile(f, {std::string("kept ") + f});
+    _storage->waitIdle();
+    std::vector<Bytes> before;
+    for (const char* f : others) before.push_back(*_storage->readFile(f));
+    for (const Case& c : damaged) {
+        ASSERT_TRUE(_storage->writeFile(net::DeviceSecret::FILE_NAME, c.bytes));
+        cm().chkNewUser();
+        const auto* r = transport.last("new_user_db");
+        ASSERT_NE(r, nullptr) << c.name;
+        const std::string sent = r->body.value("secret", "");
+        EXPECT_TRUE(net::DeviceSecret::valid(sent)) << c.name << ": " << sent;
+        EXPECT_NE(sent, good) << c.name;
+        auto kept = _storage->readFile(net::DeviceSecret::FILE_NAME);
+        ASSERT_TRUE(kept) << c.name;
+        EXPECT_EQ(std::string(kept->begin(), kept->end()), sent) << c.name << ": replaced";
+        transport.answer("new_user_db", {{"custno", "5"}, {"newUser", "FALSE"}, {"token", "t"}});
+        EXPECT_EQ(manager::DataMgr::getInstance().custno, "5") << c.name;
+    }
+    _storage->waitIdle();
+    for (size_t i = 0; i < others.size(); ++i)
+        EXPECT_EQ(*_storage->readFile(others[i]), before[i]) << others[i];
+    EXPECT_FALSE(msg().showing());
+}
+
+// A secret the device cannot keep is never sent: the server would bind it, and the next start
+// would no longer have it.
+TEST_F(ConnectMgrTest, NoRegistrationWithoutASecretOnDisk) {
+    // A folder where the file should be: it can be neither read nor written.
+    std::filesystem::create_directory(_dir / net::DeviceSecret::FILE_NAME);
+    cm().chkNewUser();
+    EXPECT_EQ(transport.last("new_user_db"), nullptr);
+    EXPECT_FALSE(PopMsg::loadingShown());
+    EXPECT_EQ(msg().key(), "network_err_exit");
+    EXPECT_FALSE(cm().registered());
 }
 
 TEST_F(ConnectMgrTest, LaterActionsCarryTheAccountAndItsToken) {

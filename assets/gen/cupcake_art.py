@@ -8,17 +8,18 @@ from artkit import (Atlas, alpha, card, cream_swirl, darker, dots, fit, fruit_ha
 
 A = Atlas("cook2")
 
-# ---- the batter bowl (contents centred in the bowl; the front rim hides each frame's lower
-# half, so every layer lies in the upper part of its frame) ---------------------------------
-C = (240, 110)
-A.add("bowlPowder0000", C, mound([40, 0, 160, 66], "flour"))
+# ---- the batter bowl (contents centred at (240,545), 18 px under the front rim's top, which
+# hides each frame's lower half: every layer lies in the upper part of a frame tall enough that
+# it shows above the rim, inside the bowl's opening from y 430) ------------------------------
+C = (240, 140)
+A.add("bowlPowder0000", C, mound([40, 0, 160, 66], "flour"), trim=True)
 # No layer reaches more than about 90 px from the contents' middle: the stir turns them about it.
-A.add("bowlMilk0000", C, liquid([34, 4, 172, 56], "milk"))
-A.add("bowlSugar0000", (120, 140), mound([10, 0, 100, 40], "sugar") + sprinkle([20, 8, 80, 24], "#e8eef8", 8, 5, 2))
-A.add("bowlBaking0000", (120, 100), mound([10, 2, 100, 38], "#f4f4ea") + sprinkle([20, 10, 80, 22], "#d8d8c8", 8, 4, 3))
-A.add("bowlButter0000", (90, 110), shaded("roundrect", [8, 8, 74, 40], "butter", radius=8) + [lay("roundrect", [8, 4, 74, 14], "#fff4b0", darker("butter"), 2, radius=6)])
-A.add("bowlEgg0000", (100, 120), [lay("ellipse", [0, 0, 100, 70], alpha("eggWhite", 0.9), "#d8d0b8", 2),
-                                  lay("ellipse", [30, 18, 40, 34], "yolk", darker("yolk"), 2), highlight([36, 22, 14, 10], "yolk")])
+A.add("bowlMilk0000", C, liquid([44, 4, 152, 56], "milk"), trim=True)
+A.add("bowlSugar0000", (120, 140), mound([10, 0, 100, 40], "sugar") + sprinkle([20, 8, 80, 24], "#e8eef8", 8, 5, 2), trim=True)
+A.add("bowlBaking0000", (120, 100), mound([10, 2, 100, 38], "#f4f4ea") + sprinkle([20, 10, 80, 22], "#d8d8c8", 8, 4, 3), trim=True)
+A.add("bowlButter0000", (90, 130), shaded("roundrect", [8, 8, 74, 40], "butter", radius=8) + [lay("roundrect", [8, 4, 74, 14], "#fff4b0", darker("butter"), 2, radius=6)], trim=True)
+A.add("bowlEgg0000", (100, 140), [lay("ellipse", [0, 0, 100, 62], alpha("eggWhite", 0.9), "#d8d0b8", 2),
+                                  lay("ellipse", [30, 14, 40, 32], "yolk", darker("yolk"), 2), highlight([36, 18, 14, 10], "yolk")], trim=True)
 # The whisked batter turns with the contents: a round pool keeps inside the bowl at any turn.
 A.add("bowlMixture0000", (184, 184), stirred(184, "batter", "#fff0c0", 2))
 

@@ -27,8 +27,11 @@ def garlic_slice(box, c="garlic"):
     return shaded("ellipse", box, c) + [lay("ellipse", [x + w * 0.3, y + h * 0.3, w * 0.4, h * 0.4], "none", "#e0d4b0", 2)]
 
 
-# The pan pieces match their bodies: chicken strips of 100 x 20, bacon-and-garlic bits of 50 x 40.
-A.clip("frypanMat0", (100, 24), [chunk([2, 2, 96, 20], c, 3, 2) for c in ("chicken", "chickenDone")])
+# The pan pieces lie on their bodies: the chicken's are the bite-sized chunks the board cut
+# (drawn in the middle of bodies of 100 x 20, so they keep apart as they slide), the
+# bacon-and-garlic bits fill theirs of 50 x 40.
+CHICKEN_BIT = [36, 0, 28, 24]
+A.clip("frypanMat0", (100, 24), [chunk(CHICKEN_BIT, c, 3, 2) for c in ("chicken", "chickenDone")])
 A.clip("frypanMat1", (52, 42), [bacon([2, 6, 34, 18], *cf) + garlic_slice([26, 18, 24, 22], g)
                                 for cf, g in ((("bacon", "fat"), "garlic"), (("#b84830", "#f0c090"), "#f0c878"))])
 A.add("frypanSalt0000", (70, 50), sprinkle([6, 6, 58, 38], "#ffffff", 8, 5, 31))
@@ -44,7 +47,7 @@ def bowl_of(items):
     return plate([0, 60, 190, 106]) + items
 
 
-A.clip("fryMat0", CARRY, [bowl_of(sum((chunk([30 + 44 * (k % 3), 40 + 30 * (k // 3), 44, 22], c, k, 2) for k in range(8)), []))
+A.clip("fryMat0", CARRY, [bowl_of(sum((chunk([32 + 32 * (k % 4) + 12 * (k // 4), 86 + 28 * (k // 4), 28, 24], c, 3, 2) for k in range(8)), []))
                           for c in ("chicken", "chickenDone")])
 A.clip("fryMat1", CARRY, [bowl_of(sum((bacon([28 + 46 * (k % 3), 44 + 30 * (k // 3), 40, 20], *cf) for k in range(5)), [])
                                   + garlic_slice([110, 86, 30, 26], g) + garlic_slice([60, 100, 28, 24], g))
@@ -151,10 +154,9 @@ PIECE = {
     19: shaded("roundrect", [12, 14, 36, 30], "#f4b8b0", radius=6),
     20: shaded("roundrect", [10, 16, 40, 26], "#f8f0d0", radius=8) + dots([14, 18, 32, 20], "#f0d890", 4, 6, 20),
 }
-# The fried chicken goes in as the strips the pan browned; the vegetables and bacon beside it in
-# the chicken sauce are smaller, so the strips under them stay in sight.
-PIECE[2] = chunk([2, 19, 56, 20], "chickenDone", 3, 2) + [line((14 + 10 * k, 22), (10 + 10 * k, 36), darker("chickenDone", 0.7), 2)
-                                                        for k in range(4)]
+# The fried chicken goes in as the chunks the pan browned; the vegetables and bacon beside it in
+# the chicken sauce are smaller, so the chunks under them stay in sight.
+PIECE[2] = chunk([4, 16, 28, 24], "chickenDone", 3, 2) + chunk([28, 22, 28, 24], "chickenDone", 3, 2)
 for n in (1, 3, 6, 15, 16):
     PIECE[n] = move(PIECE[n], 30 * 0.3, 28 * 0.3, 0.7)
 for n in range(21):

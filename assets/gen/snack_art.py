@@ -22,6 +22,11 @@ def fish_cake(box, c="fishCake"):
     return shaded("roundrect", box, c, radius=8) + [line((x + w * 0.15, y + h * (0.3 + 0.2 * k)), (x + w * 0.85, y + h * (0.3 + 0.2 * k)), darker(c, 0.85), 2) for k in range(3)]
 
 
+def folded(box, c):
+    x, y, w, h = box
+    return sum((fish_cake([x + w * 0.2, y + h * k / 3, w * 0.6, h / 3 + 4], c) for k in range(3)), [])
+
+
 def sundae(box, c="#4a2838"):
     x, y, w, h = box
     out = shaded("roundrect", box, c, radius=int(h * 0.45))
@@ -83,8 +88,10 @@ A.add("widePotWater0000", (360, 110), liquid([20, 5, 320, 80], "water", 0.5), tr
 # the rice cakes read through both as cakes coated in sauce; the sauce shows as such by its rim.
 A.add("widePotSauce0000", (360, 110), liquid([20, 5, 320, 80], "gochujang", 0.35)
       + [lay("ellipse", [20, 5, 320, 80], "none", darker("gochujang", 0.8), 4)], trim=True)
-A.add("widePotWaterMix0000", (360, 110), liquid([20, 5, 320, 80], "#d8401e", 0.3)
-      + [lay("ellipse", [20, 5, 320, 80], "none", "#b8300e", 5)], trim=True)
+# Stirred, the sauce colours the whole broth over the water: a deep red through which the
+# pieces still show their shapes, not the pale pink of water with a trace of sauce.
+A.add("widePotWaterMix0000", (360, 110), liquid([20, 5, 320, 80], "gochujang", 0.62)
+      + [lay("ellipse", [20, 5, 320, 80], "none", darker("gochujang", 0.75), 5)], trim=True)
 # The four foods the board cut, in its order (rice cake, fish cake, onion, green onion), each
 # drawn in a box of its own (130 x 40) and laid in its own quarter of the broth, so every one
 # reads where it lands; the pot's four layers share the contents' centre.
@@ -134,8 +141,13 @@ A.add("potMat00000", GRAB, padded([lay("ellipse", [8, 4, 104, 62], "#fff4e0", "#
                                    highlight([26, 12, 34, 14], "#fff4e0")], (120, 70), GRAB))
 A.add("potMat10000", (200, 170), padded(pieces([0, 0, 200, 80], "leek", 10, 24, 9), (200, 80), (200, 170)))
 # The skewers' picture is centred 75 px above the pot's contents (at 380 on the stage), so the
-# fish cakes are drawn in its lower part, where they float in the opening (y 420..478).
-A.add("potOden0000", (240, 210), sum((fish_cake([20 + 50 * (k % 4), 145 + 30 * (k // 4), 46, 28]) for k in range(8)), []), trim=True)
+# two skewers threaded before stand in its lower part, their folded fish cakes in the opening
+# (y 420..478) and their sticks rising out of the broth, below the progress bar.
+def skewer(x, c):
+    return stick((x + 27, 62), (x + 27, 110), "wood", 5) + folded([x - 18, 98, 90, 100], c)
+
+
+A.add("potOden0000", (240, 210), skewer(40, "fishCake") + skewer(130, "#f8d8a8"), trim=True)
 A.add("potSalt0000", (120, 50), sprinkle([6, 6, 108, 40], "#ffffff", 14, 6, 33))
 # The water and the broth are thin enough that the egg and the fish cakes under them read through.
 A.clip("potWater", (260, 96), [liquid([0, 0, 260, 96], "water", 0.45), liquid([0, 0, 260, 96], "broth", 0.7)])
@@ -169,11 +181,6 @@ A.clip("stickMat0", (200, 200), [fish_cake([4, 104, 192, 92])])
 A.clip("stickMat1", (200, 200), [fish_cake([4, 104, 192, 92], "#f8d8a8")])
 
 
-def folded(box, c):
-    x, y, w, h = box
-    return sum((fish_cake([x + w * 0.2, y + h * k / 3, w * 0.6, h / 3 + 4], c) for k in range(3)), [])
-
-
 A.add("stickOden00000", (120, 200), folded([0, 0, 120, 200], "fishCake"))
 A.add("stickOden10000", (120, 200), folded([0, 0, 120, 200], "#f8d8a8"))
 
@@ -186,9 +193,20 @@ A.add("dishTteokbokki0000", (300, 180), liquid([10, 20, 280, 150], "gochujang")
       + sum((fish_cake([60 + 80 * k, 110, 60, 26]) for k in range(2)), [])
       + move(pot_onion(), 84, 126, 1.0)
       + sum((slice_disc([30 + 38 * k, 36 + 62 * (k % 2) + 8 * (k % 3), 24, 24], "leek", "#c8ec9c", ring=0.16) for k in range(7)), []))
-A.add("dishFriedFood0000", (300, 180), sum((shrimp([20 + 86 * k, 30, 90, 70], "#e0a040") for k in range(3)), [])
-      + cutlet([40, 100, 100, 56], "#e0a040") + laver_roll([160, 104, 110, 50]))
-A.add("dishSundae0000", (300, 180), sum((sundae([30 + 48 * k, 60, 44, 60]) for k in range(5)), []))
+# The five pieces the batter coated, fried golden: the shrimp as the fryer browned it, then the
+# squid, the sweet potato, the vegetables and the laver roll in their coats.
+FRIED_AT = [[106, 24], [200, 24], [58, 100], [152, 100]]
+A.add("dishFriedFood0000", (300, 180), shrimp([10, 14, 90, 68], "#e0a040") + dots([18, 24, 72, 46], "#f8d080", 8, 8, 5)
+      + sum((RAW[k + 2]([x, y, 88, 50])
+             + [lay("roundrect", [x, y, 88, 50], alpha("#e0a040", 0.8), darker("#e0a040", 0.75), 3, radius=16)]
+             + dots([x + 10, y + 8, 68, 34], "#f8d080", 7, 7, 6 + k)
+             for k, (x, y) in enumerate(FRIED_AT)), []))
+# The seven rounds the board cut off the sausage, as they lay there: dark skin, lighter
+# filling, pale specks.
+SUNDAE_SLICE = ("#3a1a24", "#5a2e3a", "#b07888")
+A.add("dishSundae0000", (300, 180), sum((slice_disc([12 + 40 * k, 58 + 24 * (k % 2), 38, 38], *SUNDAE_SLICE[:2], ring=0.1)
+                                         + dots([19 + 40 * k, 65 + 24 * (k % 2), 24, 24], SUNDAE_SLICE[2], 6, 4, 15 + k)
+                                         for k in range(7)), []))
 # Both halves of the boiled egg the board cut.
 EGG_HALVES = sum((shaded("ellipse", [4 + 72 * k, 6, 68, 56], "#fff8f0") + [lay("circle", [22 + 72 * k, 18, 32, 32], "yolk", darker("yolk"), 2)]
                   for k in range(2)), [])

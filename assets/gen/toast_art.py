@@ -97,17 +97,32 @@ def grill_lines(w):
 
 
 frames.append(frame("loafBread0002", B, slice_(*B, *TOASTED, grill_lines(B[0]))))
-# The dip mask: the slice shows whole, sinks (its lower part under the egg), comes up again.
+# The dip mask (24 a second, from the dip's start; the slice's corner at (175,430)): whole as the
+# slice comes and goes; while it sinks 30 px (0.9 s, easing out), waits (0.4 s) and rises
+# (0.9 s), it ends at the bowl front's top (y 527 on the stage), so what lies in the egg stays
+# behind the rim; once up, whole again.
 N = 54
+RIM, TOP, FPS = 527, 430, 24
+
+
+def dip_y(t):
+    ease = lambda u: 1 - (1 - u) ** 2
+    if t < 0.9:
+        return TOP + 30 * ease(max(0.0, t) / 0.9)
+    if t < 1.3:
+        return TOP + 30
+    return TOP + 30 - 30 * ease(min(1.0, (t - 1.3) / 0.9))
+
+
 for i in range(N):
-    if i < 22:
-        cut = int(80 * i / 21)
-    elif i < 32:
-        cut = 80
+    if 0 < i < N - 1:
+        # the lowest the slice stands while this frame may show (a frame either side)
+        low = max(dip_y((i + d) / FPS) for d in (-1, 0, 1, 2))
+        shown = int(RIM - low) - 2
     else:
-        cut = int(80 * (N - 1 - i) / (N - 33)) if i < N - 1 else 0
+        shown = B[1]
     frames.append(frame("breadMask%04d" % i, B,
-                        [{"shape": "rect", "box": [0, 0, B[0], B[1] - cut], "fill": "#ffffff", "outline": "none"}]))
+                        [{"shape": "rect", "box": [0, 0, B[0], shown], "fill": "#ffffff", "outline": "none"}]))
 # Eggs in the bowl and the beaten egg.
 for n in range(3):
     frames.append(frame("bowlEgg%d0000" % n, (80, 66),

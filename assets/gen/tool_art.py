@@ -154,12 +154,14 @@ TOOL_R = [
     # their sign as a shape; stored trimmed, so where they are painted is known without drawing.
     frame("ovenTimerBg0000", (240, 90), [lay("roundrect", [0, 0, 240, 90], "#303038", "#101010", 3, radius=14),
                                          lay("roundrect", [66, 14, 108, 62], "#1c2a24", "#0c1410", 2, radius=8)]),
-    frame("ovenTimerMinus0000", (80, 130), shaded("roundrect", [2, 22, 76, 106], "#5070c0", radius=16)
-          + [lay("roundrect", [20, 69, 40, 12], "#ffffff", "#203060", 2, radius=5)], trim=True),
-    frame("ovenTimerPlus0000", (80, 130), shaded("roundrect", [2, 22, 76, 106], "#d05040", radius=16)
-          + [lay("roundrect", [20, 69, 40, 12], "#ffffff", "#602018", 2, radius=5),
-             lay("roundrect", [34, 55, 12, 40], "#ffffff", "#602018", 2, radius=5),
-             lay("rect", [22, 71, 36, 8], "#ffffff", None)], trim=True),
+    # The keys stand 80 px either side of the readout: painted 52 px wide, they end where its
+    # window begins, so the digits never run onto them.
+    frame("ovenTimerMinus0000", (80, 130), shaded("roundrect", [14, 22, 52, 106], "#5070c0", radius=14)
+          + [lay("roundrect", [24, 69, 32, 12], "#ffffff", "#203060", 2, radius=5)], trim=True),
+    frame("ovenTimerPlus0000", (80, 130), shaded("roundrect", [14, 22, 52, 106], "#d05040", radius=14)
+          + [lay("roundrect", [24, 69, 32, 12], "#ffffff", "#602018", 2, radius=5),
+             lay("roundrect", [34, 59, 12, 32], "#ffffff", "#602018", 2, radius=5),
+             lay("rect", [26, 71, 28, 8], "#ffffff", None)], trim=True),
 ]
 
 

@@ -51,6 +51,13 @@ const Landing LANDINGS[] = {
     {10, 2, {"K_12", "K_13"}, "salt", "bowlSalt0000", "bowlB0001", "bowlF0001"},
     {10, 2, {"K_12", "K_13"}, "pepper", "bowlPepper0000", "bowlB0001", "bowlF0001"},
     {10, 2, {"K_12", "K_13"}, "starch", "bowlStarch0000", "bowlB0001", "bowlF0001"},
+    // the cupcake batter's six additions, each seen above the bowl's front as it lands
+    {2, 0, {"C_1"}, "powder", "bowlPowder0000", "bowlB0000", "bowlF0000", 0.75f},
+    {2, 0, {"C_1"}, "milk", "bowlMilk0000", "bowlB0000", "bowlF0000", 0.75f},
+    {2, 0, {"C_1"}, "sugar", "bowlSugar0000", "bowlB0000", "bowlF0000", 0.75f},
+    {2, 0, {"C_1"}, "baking", "bowlBaking0000", "bowlB0000", "bowlF0000", 0.75f},
+    {2, 0, {"C_1"}, "butter", "bowlButter0000", "bowlB0000", "bowlF0000", 0.75f},
+    {2, 0, {"C_1"}, "egg", "bowlEgg0000", "bowlB0000", "bowlF0000", 0.75f},
     // the cupcake batter poured into its paper case fills the case's opening
     {2, 0, {"C_2"}, "dough", "bread0000", "paperCoverB0000", "paperCoverF0000", 0.8f},
     // the wide pot of rice cakes: the cakes, then the sauce poured over them

@@ -75,6 +75,35 @@ struct Mask {
     }
 };
 
+// The separate blobs of a frame's opaque pixels (4-connected), as boxes.
+std::vector<engine::Rect> blobs(const Mask& m) {
+    std::vector<int> seen(m.on.size(), 0);
+    std::vector<engine::Rect> out;
+    for (int y0 = 0; y0 < m.h; ++y0)
+        for (int x0 = 0; x0 < m.w; ++x0) {
+            if (!m.at(x0, y0) || seen[static_cast<size_t>(y0 * m.w + x0)]) continue;
+            int l = x0, r = x0, t = y0, b = y0;
+            std::vector<std::pair<int, int>> todo{{x0, y0}};
+            seen[static_cast<size_t>(y0 * m.w + x0)] = 1;
+            while (!todo.empty()) {
+                auto [x, y] = todo.back();
+                todo.pop_back();
+                l = std::min(l, x), r = std::max(r, x), t = std::min(t, y), b = std::max(b, y);
+                for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= m.w || ny >= m.h || !m.at(nx, ny)) continue;
+                    int& s = seen[static_cast<size_t>(ny * m.w + nx)];
+                    if (!s) s = 1, todo.push_back({nx, ny});
+                }
+            }
+            // Specks of a few px (a stray dot) are no piece.
+            if ((r - l + 1) * (b - t + 1) >= 64)
+                out.push_back({static_cast<float>(l), static_cast<float>(t),
+                               static_cast<float>(r - l + 1), static_cast<float>(b - t + 1)});
+        }
+    return out;
+}
+
 }  // namespace
 
 class StepToStepLookTest : public ShellFixture {};
@@ -242,6 +271,81 @@ TEST_F(StepToStepLookTest, TheCuttingBoardsShineIsAStreakNotAPlate) {
         top = std::min(top, y), bottom = std::max(bottom, y);
     });
     EXPECT_LE(bottom - top, 12.f) << "a pale patch " << bottom - top << " px tall";
+}
+
+}  // namespace game::testing
+
+namespace game::testing {
+
+// What a step cuts or threads is what the next step shows: the same number of pieces, each of
+// the made piece's proportions (round slices stay round, a standing skewer stays a skewer, a
+// chunk stays a chunk instead of turning into a strip).
+TEST_F(StepToStepLookTest, PiecesKeepTheirCountAndShapeIntoTheNextStep) {
+    struct Case {
+        const char* what;
+        Atlas madeAtlas;
+        const char* made;  // one piece as the step that makes it shows it (or none)
+        Atlas shownAtlas;
+        const char* shown;  // the next step's picture of them
+        int count;          // pieces the making step leaves
+    };
+    const Case cases[] = {
+        // the board cuts seven rounds off the sausage, the plate shows them
+        {"sausage rounds", Assets::getAtlasCut(), "pSundae0000", Assets::getAtlasCook(5),
+         "dishSundae0000", 7},
+        // two skewers threaded on the board, then boiled in the pot
+        {"skewers", Assets::getAtlasCook(5), "stickOden00000", Assets::getAtlasCook(5),
+         "potOden0000", 2},
+        // a chicken chunk off the board, raw and browned in the pan
+        {"raw chicken", Assets::getAtlasCut(), "pChicken0000", Assets::getAtlasCook(3),
+         "frypanMat00000", 1},
+        {"browned chicken", Assets::getAtlasCut(), "pChicken0000", Assets::getAtlasCook(3),
+         "frypanMat00001", 1},
+        // five pieces dipped in the batter (pieces of many shapes), then fried and plated
+        {"fried pieces", nullptr, nullptr, Assets::getAtlasCook(5), "dishFriedFood0000", 5},
+    };
+    for (const Case& c : cases) {
+        const auto shown = blobs(Mask(*c.shownAtlas, c.shown));
+        EXPECT_EQ(static_cast<int>(shown.size()), c.count) << c.what << ": pieces shown";
+        if (!c.made) continue;
+        const auto made = blobs(Mask(*c.madeAtlas, c.made));
+        ASSERT_FALSE(made.empty()) << c.what;
+        const float aspect = made[0].width / made[0].height;
+        for (const auto& b : shown) {
+            const float ratio = (b.width / b.height) / aspect;
+            EXPECT_TRUE(ratio > 1 / 1.3f && ratio < 1.3f)
+                << c.what << ": a piece of " << b.width << " x " << b.height
+                << " where the made one is " << made[0].width << " x " << made[0].height;
+        }
+    }
+}
+
+// The sauce stirred into the rice cakes' water colours the broth: over the palest piece in the
+// pot, the water with the stirred sauce on it is a strong red, not water with a pink trace.
+TEST_F(StepToStepLookTest, TheStirredBrothReadsAsTheRedSauce) {
+    auto atlas = Assets::getAtlasCook(5);
+    const pixels::FramePixels water(*atlas, atlas->getFrame("widePotWater0000"));
+    const pixels::FramePixels mix(*atlas, atlas->getFrame("widePotWaterMix0000"));
+    const double pale[3] = {0xf8, 0xf0, 0xe0};  // a rice cake under it all
+    double redness = 0;
+    int n = 0;
+    for (int y = 0; y < mix.h; ++y)
+        for (int x = 0; x < mix.w; ++x) {
+            const engine::Point p{static_cast<float>(x), static_cast<float>(y)};
+            const uint32_t m = mix.at(p), w = water.at(p);
+            if ((m & 0xff) < 64) continue;
+            double c[3];
+            for (int k = 0; k < 3; ++k) {
+                const int sh = 24 - 8 * k;
+                const double wa = (w & 0xff) / 255.0, ma = (m & 0xff) / 255.0;
+                const double under = wa * ((w >> sh) & 0xff) + (1 - wa) * pale[k];
+                c[k] = ma * ((m >> sh) & 0xff) + (1 - ma) * under;
+            }
+            redness += c[0] - (c[1] + c[2]) / 2;
+            ++n;
+        }
+    ASSERT_GT(n, 0);
+    EXPECT_GE(redness / n, 85.0) << "the stirred broth is pale";
 }
 
 }  // namespace game::testing

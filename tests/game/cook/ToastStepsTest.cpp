@@ -1,7 +1,9 @@
 // The toast shop's step scenes run by the real controller: the rules that tell them apart.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Juggler.h"
+#include "game/Assets.h"
 #include "game/cook/ProgressObj.h"
 #include "game/cook/Recipe_A/RecipeA.h"
 #include "game/cook/ani/GuideAni.h"
@@ -9,6 +11,7 @@
 #include "game/cook/material/ChangeObj.h"
 #include "game/cook/menu/MatMenuObj.h"
 #include "game/manager/SoundMgr.h"
+#include "tests/game/cook/AtlasPixels.h"
 #include "tests/game/cook/CookRunFixture.h"
 #include "tests/game/cook/Sight.h"
 
@@ -198,6 +201,38 @@ TEST_F(ToastStepsTest, EggDipTakeOutBand) {
         cook().disposeTemporarily();
         frames(1);
     }
+}
+
+// While the slice lies in the egg (sinking, soaking, rising) the mask ends it at the bowl front's
+// top, so nothing of it hangs over the front; once up, and for the next slice, it shows whole.
+TEST_F(ToastStepsTest, EggDipSliceStaysBehindTheRimWhileInTheEgg) {
+    runReal({"A_3", "A_1"});
+    auto& dip = now<cook::RecipeA_3>();
+    wait(0.8);
+    dip.act(0);
+    wait(0.2);  // the dip itself starts (code 1)
+    auto atlas = Assets::getAtlasCook(0);
+    const auto masks = atlas->getFrames("breadMask");
+    ASSERT_FALSE(masks.empty());
+    auto shownHeight = [&] {
+        const auto i = static_cast<size_t>(dip.mask->currentFrame());
+        const auto box = pixels::opaqueBox(*atlas, masks[std::min(i, masks.size() - 1)]);
+        return box.y + box.height;
+    };
+    const float rim = dip.bowlF->getBounds(nullptr).y;
+    const float whole = dip.breadClip->getBounds(dip.bread.get()).height;
+    int looked = 0;
+    for (int f = 0; f < 60 * 22 / 10; ++f) {
+        frames(1);
+        if (f < 4 || f > 60 * 22 / 10 - 4) continue;  // the frames where the slice goes under
+        ++looked;
+        EXPECT_LE(dip.bread->y() + shownHeight(), rim + 1)
+            << "frame " << f << " of the dip: the slice hangs over the bowl's front";
+    }
+    EXPECT_GT(looked, 100);
+    wait(0.5);
+    ASSERT_TRUE(dip.bread->touchable());
+    EXPECT_GE(shownHeight(), whole) << "the risen slice is still cut";
 }
 
 // The egg dip's drop is judged by the finger on the bowl, wherever the slice hangs.

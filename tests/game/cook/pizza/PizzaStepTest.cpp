@@ -8,6 +8,7 @@
 #include <map>
 
 #include "engine/display/Button.h"
+#include "game/Assets.h"
 #include "game/cook/Recipe_B/RecipeB_1.h"
 #include "game/cook/Recipe_B/RecipeB_10.h"
 #include "game/cook/Recipe_B/RecipeB_11.h"
@@ -18,6 +19,7 @@
 #include "game/cook/kit/CardMenu.h"
 #include "game/cook/kit/GraterTool.h"
 #include "game/cook/menu/MatMenuObj.h"
+#include "tests/game/cook/AtlasPixels.h"
 #include "tests/game/cook/Sight.h"
 #include "tests/game/cook/pizza/PizzaFixture.h"
 #include "tests/game/rules/TableFixture.h"
@@ -393,6 +395,32 @@ TEST_F(PizzaOvenTest, TheTimerReadsTheValueAfterEachChange) {
     EXPECT_NEAR(stagePos(*cook().touchGuide()).y, cook::kit::OvenTimerStep::START_GUIDE_Y, 0.5);
     tap(minus());
     EXPECT_EQ(b11.time(), 900);  // the keys are done
+}
+
+// The readout's digits stay clear of the keys either side of it, at the widest time it shows.
+TEST_F(PizzaOvenTest, TheTimersDigitsStayClearOfItsKeys) {
+    auto& b11 = start();
+    swipe(-5);
+    wait(0.6);
+    ASSERT_EQ(nowAct(), "timer");
+    auto atlas = Assets::getAtlasToolR();
+    for (const char* shown : {"00:00", "08:00", "15:00"}) {
+        b11.timeText->setText(shown);
+        const auto t = b11.timeText->textBounds();
+        ASSERT_GT(t.width, 0) << shown;
+        const auto l = b11.timeText->localToGlobal({t.x, t.y});
+        const engine::Rect digits{l.x, l.y, t.width, t.height};
+        for (const auto& key : {b11.minusKey, b11.plusKey}) {
+            const auto f =
+                atlas->getFrames(key == b11.minusKey ? "ovenTimerMinus" : "ovenTimerPlus")[0];
+            const auto box = pixels::opaqueBox(*atlas, f);
+            const auto p = key->localToGlobal({box.x, box.y});
+            const engine::Rect painted{p.x, p.y, box.width, box.height};
+            EXPECT_FALSE(painted.intersects(digits))
+                << shown << ": a key painted at " << painted.x << ".." << painted.x + painted.width
+                << " under digits at " << digits.x << ".." << digits.x + digits.width;
+        }
+    }
 }
 
 // From the start button: 301 readouts, one a frame, 15:00 to 00:00; then the door opens on

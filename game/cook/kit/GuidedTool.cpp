@@ -1,6 +1,7 @@
 #include "game/cook/kit/GuidedTool.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Juggler.h"
 #include "engine/display/Image.h"
@@ -82,9 +83,14 @@ void GuidedTool::showGuide() {
     // Over the body at rest, as it stood once slid in: a body let go tilted or displaced
     // goes back there.
     if (!_rest) {
-        _rest = drawnMiddle(*_tool->body());
-        // Placed once too: a body turning back from a tilt reaches elsewhere.
+        // Measured where the body comes to rest, though the last frame of its slide may be
+        // still to come; placed once, as a body turning back from a tilt reaches elsewhere.
+        auto* body = _tool->body();
+        const float bx = body->x(), by = body->y();
+        body->setPosition(0, 0);
+        _rest = drawnMiddle(*body);
         if (_guide == Guide::Pour) _arrowY = pourArrowY();
+        body->setPosition(bx, by);
     }
     int x = static_cast<int>(_rest->x), y = static_cast<int>(_rest->y);
     if (_guide == Guide::Pour)
@@ -96,15 +102,15 @@ void GuidedTool::showGuide() {
 int GuidedTool::pourArrowY() const {
     // Up the body from its middle, its swipe beginning there; lowered where that would stand
     // it on the progress bar, as far as its swipe still begins on the body.
-    const float x = _rest->x, high = _rest->y - POUR_REACH;
+    const float x = static_cast<float>(static_cast<int>(_rest->x)), high = _rest->y - POUR_REACH;
     float y = high;
     auto bar = ProgressObj::current();
     auto* arrow = _cookObj.dirGuide();
     if (bar && bar->visible() && arrow && bar->stage()) {
         const float clear =
             bar->getBounds(nullptr).bottom() + BAR_GAP + arrow->frame().height() / 2;
-        for (float low = std::max(high, clear); low > high; --low)
-            if (bodyTakes({x, low + POUR_REACH})) {
+        for (float low = std::ceil(std::max(high, clear)); low > high; --low)
+            if (bodyTakes({x, low + POUR_REACH}) && bodyTakes({x, low + POUR_REACH + 3})) {
                 y = low;
                 break;
             }

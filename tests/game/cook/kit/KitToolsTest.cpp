@@ -89,6 +89,7 @@ inline void PrintTo(const PourCase& c, std::ostream* os) {
 }
 const PourCase POURERS[] = {
     {"WaterJug", [] { return KitParts::liquid(cook::LiquidObj::WATER); }, 100, 2.0},
+    {"WineBottle", [] { return KitParts::liquid(cook::LiquidObj::WINE_W); }, 100, 2.0},
     {"RiceBowl",
      [] { return KitParts::liquid(cook::LiquidObj::BOWL_RICE, "bowlM", {.splash = false}); }, 100,
      2.0},

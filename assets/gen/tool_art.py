@@ -11,7 +11,7 @@ import math
 import os
 
 from artkit import (ATLASES, alpha, col, bowl_back, bowl_front, brush, darker, dots, dough_disc, highlight, ladle, lay, lighter, line,
-                    liquid, poly, pot_lid, shaded, steamer, turned, whisk)
+                    liquid, poly, pot_lid, shade, shaded, steamer, turned, whisk)
 
 
 def frame(name, size, layers, **kw):
@@ -225,15 +225,7 @@ TOOL_S = [
     # down; drawn from 58 px above the pivot to 2 px above it, it reaches 58 px above its place
     # both upright at rest and upturned at the top of a shake: under the progress bar (y 302)
     # wherever it is placed at y 360 or lower.
-] + [frame(name + "0000", (60, 86), shaker(*look)) for name, look in SHAKERS.items()] + [
-    # The squeeze bottle of pink syrup: the syrup showing through it and a drop at the nozzle, no label.
-    frame("syrupR0000", (64, 160), [poly([(24, 0), (40, 0), (44, 22), (20, 22)], "#f0f0f0", "#606060", 3),
-                                    lay("roundrect", [8, 20, 48, 20], "#f0f0f0", "#606060", radius=6),
-                                    lay("roundrect", [0, 36, 64, 124], "#f87898", "#404040", radius=18),
-                                    lay("roundrect", [6, 60, 52, 94], "#e0506e", "none", radius=14),
-                                    lay("ellipse", [10, 46, 10, 70], "#ffffff90", "none"),
-                                    lay("ellipse", [27, 2, 10, 12], "#e0506e", "#a03050", 1)]),
-]
+] + [frame(name + "0000", (60, 86), shaker(*look)) for name, look in SHAKERS.items()]
 
 # Food in the shared tools, drawn without words: the oil in the pan, the dough on the wooden
 # board as a ball and rolled flat.
@@ -395,6 +387,129 @@ POURERS = [
 ]
 
 
+# ---- The squeeze tubes ----------------------------------------------------------------------
+# A squeeze tube stands on its base at rest and turns upside down about its pivot, half its
+# width and three quarters down its 160 px, when the finger takes it (0.2 s), then follows the
+# finger shaken 60 px up and down. Its steps rest it at y 400 (the ketchup's, the teriyaki's and
+# the syrup's), 98 px under the progress bar's lower edge (y 302), and the first shake lifts it
+# to y 340 two thirds through its turn. So it is drawn within TUBE_UP px above the pivot
+# upright, within TUBE_DOWN px below it (which rise above it upturned), and narrower toward its
+# base so that its corners stay under the bar half turned. Its nozzle stands as high as that
+# allows, over its drops' start (115 px past the pivot, upturned).
+TUBE_REST = 400
+TUBE_PIVOT = (32, 120)
+TUBE_UP = TUBE_REST - 302 - 4
+TUBE_DOWN = TUBE_REST - 60 - 302 - 4
+
+
+def squeeze_tube(c, cap, rim=None):
+    """A squeeze bottle of sauce `c` standing on its base, its cap `cap` and nozzle on top:
+    polygon parts (points, fill, outline) in the 64 x 160 frame."""
+    px, py = TUBE_PIVOT
+    top, base = py - TUBE_UP, py + TUBE_DOWN
+    nozzle = [(px - 4, top), (px + 4, top), (px + 8, top + 18), (px - 8, top + 18)]
+    cap_box = _rounded(px - 17, top + 16, 34, 16, 5, 3)
+    shoulder = top + 30
+    body = ([(px - 13, shoulder), (px + 13, shoulder), (px + 25, shoulder + 14)]
+            + [(px + 25 - 7 * (1 - math.cos(math.radians(a))), base - 9 + 9 * math.sin(math.radians(a)))
+               for a in range(0, 91, 15)][1:]
+            + [(px - 25 + 7 * (1 - math.cos(math.radians(a))), base - 9 + 9 * math.sin(math.radians(a)))
+               for a in range(90, -1, -15)][:-1]
+            + [(px - 25, shoulder + 14)])
+    sauce = [(x, y) for x, y in body if y > shoulder + 40]
+    sauce = [(px - 21, shoulder + 40), (px + 21, shoulder + 40)] + [(x * 0.84 + px * 0.16, y - 3) for x, y in sauce[::-1]][::-1]
+    return [(nozzle, cap, darker(cap, 0.5), 2),
+            (cap_box, cap, darker(cap, 0.5), 2),
+            (body, lighter(c, 0.15), darker(c, 0.5), 3),
+            (sauce, c, None, 0),
+            ([(px - 19, shoulder + 18), (px - 13, shoulder + 16), (px - 13, shoulder + 64), (px - 19, shoulder + 62)], "#ffffff90", None, 0)]
+
+
+def _shaken_rise(layers, steps=12):
+    """How far above the bar's lower edge (0 = on it) the tube reaches through its turn while
+    the first shake goes 60 px down and back up, a move a frame, as it rests at TUBE_REST."""
+    pts = [(x - TUBE_PIVOT[0], y - TUBE_PIVOT[1]) for l in layers for x, y in l["points"]]
+    path = [15 * k for k in range(5)] + [60 - 30 * k for k in range(1, 5)] + [-60 + 30 * k for k in range(1, 5)]
+    worst = -1e9
+    for k, dy in enumerate(path + [-30, 0, -30, -60]):
+        deg = -180 * min(k, steps) / steps
+        worst = max(worst, max(-_turn(p, deg)[1] for p in pts) - (TUBE_REST + dy - 302))
+    return worst
+
+
+def tube(name, c, cap):
+    parts = squeeze_tube(c, cap)
+    layers = _placed(parts, 0, (0, 0))
+    for l, (_, _, outline, _) in zip(layers, parts):
+        if l["fill"].startswith("#") and len(l["fill"]) == 7 and outline:
+            l["fill2"] = darker(l["fill"], 0.84)
+    rise = _shaken_rise(layers)
+    assert rise <= -2, "%s reaches %.1f px over the bar shaken" % (name, rise)
+    return frame(name, (64, 160), layers)
+
+
+TUBES = [
+    tube("ketchup0000", "#d82010", "#f4f4f4"),
+    tube("teriyaki0000", "#5a2a10", "#303030"),
+    tube("syrupR0000", "#f06a8c", "#f4f4f4"),
+]
+
+
+# ---- The chocolate pot ---------------------------------------------------------------------
+# A small saucepan of melted chocolate, its lip at the left and its handle at the right, turned
+# about the middle of its frame from -40 degrees at rest to -70 where it pours, at (366, 375):
+# tipped anywhere in that range no point of it rises more than POT_ROOM px above the pivot
+# (under the progress bar's lower edge, y 302), and tipped fully its lip stands over the top
+# of the falling chocolate (its drops start 126 px left of the pivot and from 51 px below it).
+POT_AT_Y = 375
+POT_ROOM = POT_AT_Y - 302 - 6
+POT_LIP = (-128, 42)   # where the lip comes, from the pivot, tipped fully
+POT_LEAN = 24          # the pot leans back in its frame: -16 degrees at rest, -46 pouring
+POT_SIZE = (220, 220)
+
+
+def saucepan(chocolate):
+    """The pan drawn upright, its lip at (0, 0): polygon parts (points, fill, outline, width)."""
+    w, h, grip = 110, 64, 38
+    x0 = 10
+    body = [(x0, 4), (x0 + w, 4)] + [(x0 + w - 14 + 14 * math.cos(math.radians(a)), h - 14 + 14 * math.sin(math.radians(a)))
+                                     for a in range(0, 91, 15)] \
+        + [(x0 + 14 + 14 * math.cos(math.radians(a)), h - 14 + 14 * math.sin(math.radians(a))) for a in range(90, 181, 15)]
+    handle = _rounded(x0 + w - 4, 12, grip + 4, 10, 4, 2)
+    handle = [(x, y + (x - x0 - w) * 0.18) for x, y in handle]
+    rim = _oval(x0 - 2, -6, w + 4, 20, 24)
+    inside = _oval(x0 + 3, -2, w - 6, 14, 24)
+    lip = [(0, 0), (x0 + 4, -3), (x0 + 6, 6)]
+    band = [(x0 + 2, h - 20), (x0 + w - 2, h - 20), (x0 + w - 4, h - 13), (x0 + 4, h - 13)]
+    shine = [(x0 + 12, 14), (x0 + 20, 14), (x0 + 20, h - 26), (x0 + 12, h - 26)]
+    return [(handle, "#303030", "#101010", 2),
+            (body, "steel", darker("steel", 0.5), 3),
+            (band, darker("steel", 0.85), None, 0),
+            (shine, "#ffffffa0", None, 0),
+            (lip, "steel", darker("steel", 0.5), 2),
+            (rim, lighter("steel", 0.3), darker("steel", 0.5), 2),
+            (inside, chocolate, darker(chocolate, 0.6), 1)]
+
+
+def chocolate_pot(name, chocolate):
+    parts = saucepan(chocolate)
+    lip = _turn(POT_LIP, 70)
+    cx, cy = POT_SIZE[0] / 2, POT_SIZE[1] / 2
+    layers = _placed(parts, POT_LEAN, (cx + lip[0], cy + lip[1]))
+    for l, (_, fill, outline, _) in zip(layers, parts):
+        if outline and fill == "steel":
+            l["fill2"] = shade("steel")
+    r = tipped_rise(layers, (cx, cy), -40, -70)
+    assert r <= POT_ROOM, "%s rises %.1f px above its pivot tipped, more than %d" % (name, r, POT_ROOM)
+    for l in layers:
+        for x, y in l["points"]:
+            assert 0 <= x <= POT_SIZE[0] and 0 <= y <= POT_SIZE[1], "%s leaves its frame at (%.1f, %.1f)" % (name, x, y)
+    return frame(name, POT_SIZE, layers, trim=True)
+
+
+POTS = [chocolate_pot("chocoT0000", "#5a2a10"), chocolate_pot("chocoT0001", "#f4e8d0")]
+
+
 def update(path, frames, indent):
     names = {f["name"] for f in frames}
     with open(path, encoding="utf-8") as fh:
@@ -426,5 +541,5 @@ def update(path, frames, indent):
 
 
 update(os.path.join(ATLASES, "toolr.json"), TOOL_R + FOOD_R, "  ")
-update(os.path.join(ATLASES, "tools.json"), TOOL_S + POURERS + unlabelled(os.path.join(ATLASES, "tools.json")), "    ")
+update(os.path.join(ATLASES, "tools.json"), TOOL_S + POURERS + TUBES + POTS + unlabelled(os.path.join(ATLASES, "tools.json")), "    ")
 print("toolr:", len(TOOL_R), "tools:", len(TOOL_S))

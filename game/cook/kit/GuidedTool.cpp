@@ -1,11 +1,17 @@
 #include "game/cook/kit/GuidedTool.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Juggler.h"
+#include "engine/display/Image.h"
+#include "engine/display/Stage.h"
 #include "engine/display/TouchEvent.h"
 #include "engine/display/Tweens.h"
 #include "game/cook/CookObj.h"
 #include "game/cook/ProgressObj.h"
 #include "game/cook/material/CookTool.h"
+#include "game/cook/material/TiltPourer.h"
 
 namespace game::cook::kit {
 
@@ -14,7 +20,20 @@ using engine::display::TouchPhase;
 
 namespace {
 constexpr float POUR_REACH = 60;  // the arrow's swipe starts on the body and runs this far up
+constexpr float BAR_GAP = 2;      // px the arrow keeps clear of the progress bar
+
+// The middle of what is drawn of `o` on the stage: a trimmed picture's opaque box, else its
+// bounds (a pot drawn in one corner of its frame has its arrow over the pot).
+engine::Point drawnMiddle(const engine::display::DisplayObject& o) {
+    const auto* img = dynamic_cast<const engine::display::Image*>(&o);
+    const engine::render::Frame* f = img ? &img->frame() : nullptr;
+    if (!f || f->frameWidth <= 0 || f->frameHeight <= 0) {
+        auto r = o.getBounds(nullptr);
+        return {r.x + r.width / 2, r.y + r.height / 2};
+    }
+    return o.localToGlobal({f->offsetX + f->region.width / 2, f->offsetY + f->region.height / 2});
 }
+}  // namespace
 
 GuidedTool::GuidedTool(CookObj& cookObj, Act report, Guide guide, Make make,
                        std::function<void(CookTool&)> start, std::function<bool(CookTool&)> again)
@@ -37,7 +56,7 @@ GuidedTool::GuidedTool(CookObj& cookObj, Act report, Guide guide, Make make,
             if (!t || _done || _destroyed) return;
             if (t->phase() == TouchPhase::Began) {
                 hideGuide();
-            } else if (t->phase() == TouchPhase::Ended && !barFull() &&
+            } else if (t->phase() == TouchPhase::Ended && !allPoured() &&
                        (!_again || !_tool || _again(*_tool))) {
                 // A tool whose work is all done fades before its done report: no guide.
                 showGuide();
@@ -64,14 +83,55 @@ void GuidedTool::showGuide() {
     // Over the body at rest, as it stood once slid in: a body let go tilted or displaced
     // goes back there.
     if (!_rest) {
-        auto r = _tool->body()->getBounds(nullptr);
-        _rest = engine::Point{r.x + r.width / 2, r.y + r.height / 2};
+        // Measured where the body comes to rest, though the last frame of its slide may be
+        // still to come; placed once, as a body turning back from a tilt reaches elsewhere.
+        auto* body = _tool->body();
+        const float bx = body->x(), by = body->y();
+        body->setPosition(0, 0);
+        _rest = drawnMiddle(*body);
+        if (_guide == Guide::Pour) _arrowY = pourArrowY();
+        body->setPosition(bx, by);
     }
     int x = static_cast<int>(_rest->x), y = static_cast<int>(_rest->y);
     if (_guide == Guide::Pour)
-        _cookObj.showDirGuide(x, y - static_cast<int>(POUR_REACH), 180);
+        _cookObj.showDirGuide(x, _arrowY, 180);
     else
         _cookObj.showShakeGuide(x, y, 90);
+}
+
+int GuidedTool::pourArrowY() const {
+    // Up the body from its middle, its swipe beginning there; lowered where that would stand
+    // it on the progress bar, as far as its swipe still begins on the body.
+    const float x = static_cast<float>(static_cast<int>(_rest->x)), high = _rest->y - POUR_REACH;
+    float y = high;
+    auto bar = ProgressObj::current();
+    auto* arrow = _cookObj.dirGuide();
+    if (bar && bar->visible() && arrow && bar->stage()) {
+        const float clear =
+            bar->getBounds(nullptr).bottom() + BAR_GAP + arrow->frame().height() / 2;
+        for (float low = std::ceil(std::max(high, clear)); low > high; --low)
+            if (bodyTakes({x, low + POUR_REACH}) && bodyTakes({x, low + POUR_REACH + 3})) {
+                y = low;
+                break;
+            }
+    }
+    return static_cast<int>(y);
+}
+
+bool GuidedTool::bodyTakes(engine::Point at) const {
+    // The touch goes to what lies on top there: the body, not a vessel's lid over it.
+    auto* stage = _tool->stage();
+    if (!stage) return false;
+    for (auto* o = stage->hitTest(stage->globalToLocal(at)); o; o = o->parent())
+        if (o == _tool->body()) return true;
+    return false;
+}
+
+bool GuidedTool::allPoured() const {
+    // A bag's bar trails its pour: what it has poured tells, not the bar.
+    if (const auto* p = dynamic_cast<const TiltPourer*>(_tool.get()))
+        return p->compCnt() >= p->total();
+    return barFull();
 }
 
 bool GuidedTool::barFull() {

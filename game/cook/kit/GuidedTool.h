@@ -37,6 +37,9 @@ class GuidedTool : public KitTool {
   private:
     void showGuide();
     void hideGuide();
+    int pourArrowY() const;
+    bool bodyTakes(engine::Point at) const;
+    bool allPoured() const;
     static bool barFull();
 
     CookObj& _cookObj;
@@ -45,6 +48,7 @@ class GuidedTool : public KitTool {
     std::function<bool(CookTool&)> _again;
     std::shared_ptr<CookTool> _tool;
     std::optional<engine::Point> _rest;  // the body's middle once it has slid in
+    int _arrowY = 0;                     // where the pour's arrow stands, from then on
     bool _done = false;
     bool _destroyed = false;
 };

@@ -55,18 +55,12 @@ const std::map<std::string, std::string> KNOWN_LOOK_FAULTS = {
     // The kettle and the blender's milk jug pour from y 250, on the bar itself, as given.
     {"I_7 milk: tool over", "8:0 8:1 8:2 8:3"},
     {"I_8 kettle: tool over", "8:0 8:1 8:2 8:3"},
-    // Pourers whose pictures are not yet redrawn to stay under the bar tipped: the ketchup and
-    // teriyaki tubes and the chocolate pot.
-    {"D_12 ketchup: tool over", "3:0 3:1"},
-    {"G_5 sauce: tool over", "6:1"},
-    {"J_8 choco: tool over", "9:1 9:4"},
     // The shakers turn upside down about their pivot (0.2 s) and are shaken 60 px up and down
     // from where the finger takes them; each is drawn within 58 px above its pivot, upright and
     // upturned, so it stays under the bar where it is placed at y 370 or lower. Placed at
     // (350, 340-350), the top of a shake brings the pivot itself to y 280-290, on the bar; at
     // (360, 360) the body still turning as the finger reaches the top of its first shake
-    // lifts a corner of it over the bar's lower edge. The syrup tube stands at (350, 340) with
-    // its pivot three quarters down its 160 px.
+    // lifts a corner of it over the bar's lower edge.
     {"D_12 cheese: tool over", "3:5"},
     {"D_12 pepper: tool over", "3:3 3:4 3:5"},
     {"D_12 salt: tool over", "3:4 3:5"},
@@ -74,7 +68,6 @@ const std::map<std::string, std::string> KNOWN_LOOK_FAULTS = {
     {"F_6 pepper: tool over", "5:2"},
     {"F_6 salt: tool over", "5:2"},
     {"H_9 pepper: tool over", "7:3"},
-    {"I_8 sauce: tool over", "8:0"},
     {"L_11 cinnamon: tool over", "11:1"},
     {"L_14 salt: tool over", "11:4"},
     // The blender's lid swings open about its hinge at (185,395) by 110 degrees; as wide as the

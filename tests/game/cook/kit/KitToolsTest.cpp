@@ -16,6 +16,7 @@
 #include "game/cook/material/LiquidObj.h"
 #include "game/cook/material/PowderObj.h"
 #include "game/cook/material/SieveObj.h"
+#include "game/cook/material/TiltPourer.h"
 #include "game/custom/ColorConst.h"
 #include "tests/game/cook/kit/KitFixture.h"
 
@@ -88,6 +89,7 @@ inline void PrintTo(const PourCase& c, std::ostream* os) {
 }
 const PourCase POURERS[] = {
     {"WaterJug", [] { return KitParts::liquid(cook::LiquidObj::WATER); }, 100, 2.0},
+    {"WineBottle", [] { return KitParts::liquid(cook::LiquidObj::WINE_W); }, 100, 2.0},
     {"RiceBowl",
      [] { return KitParts::liquid(cook::LiquidObj::BOWL_RICE, "bowlM", {.splash = false}); }, 100,
      2.0},
@@ -125,9 +127,7 @@ TEST_P(KitPourerTest, PoursThroughPourAction) {
     EXPECT_FALSE(cook().shakeGuide()->visible());
     EXPECT_FLOAT_EQ(guided->tool()->guide()->alpha(), 0);  // one arrow, not two
     engine::Point p = centre(*guided->tool()->body());
-    // The arrow stands above the body, pointing up it: the swipe begins on the body.
     EXPECT_NEAR(cook().dirGuide()->x(), p.x, 1);
-    EXPECT_LT(cook().dirGuide()->y(), p.y);
     harness().down(p.x, p.y);
     frames(1);
     EXPECT_FALSE(cook().dirGuide()->visible());
@@ -149,6 +149,73 @@ TEST_P(KitPourerTest, PoursThroughPourAction) {
 
 INSTANTIATE_TEST_SUITE_P(Pourers, KitPourerTest, ::testing::ValuesIn(POURERS),
                          [](const auto& i) { return std::string(i.param.id); });
+
+// Where the bowl's step holds a pourer, 28 px under the progress bar, its arrow points up the
+// body from where a stroke along it begins on the body, and stands clear of the bar wherever
+// the body reaches far enough down for that (a shallow bowl does not). Stroked along it, from
+// its tail up, the tool pours.
+TEST_P(KitPourerTest, ItsArrowStandsClearOfTheBarAndAStrokeAlongItPours) {
+    const PourCase& c = GetParam();
+    auto& action = arm("oil", c.maker());
+    auto* guided = dynamic_cast<GuidedTool*>(action.tool());
+    ASSERT_NE(guided, nullptr);
+    wait(0.35);
+    auto* arrow = cook().dirGuide();
+    ASSERT_TRUE(arrow->visible());
+    EXPECT_NEAR(std::cos(arrow->rotation()), -1, 1e-4);  // pointing up
+    const auto a = arrow->getBounds(nullptr);
+    const float barBottom = bar().getBounds(nullptr).bottom();
+    auto* body = guided->tool()->body();
+    const auto b = body->getBounds(nullptr);
+    EXPECT_TRUE(a.intersects(b)) << "the arrow stands off the body";
+    // The stroke a player reads from it: 120 px up through the arrow's middle.
+    const engine::Point from{arrow->x(), arrow->y() + 60};
+    ASSERT_TRUE(body->hitTestGeometric(from)) << "a stroke along the arrow begins off the body";
+    if (body->hitTestGeometric({from.x, barBottom + a.height / 2 + 64})) {
+        EXPECT_GE(a.y, barBottom) << "the arrow stands on the bar, its body reaching y "
+                                  << b.bottom();
+    }
+    auto* pourer = dynamic_cast<cook::TiltPourer*>(guided->tool());
+    ASSERT_NE(pourer, nullptr);
+    // Stroke after stroke: the arrow that comes back after each, as the body turns back from
+    // its tilt, still leads a stroke onto the body.
+    for (int stroke = 0; stroke < 3; ++stroke) {
+        SCOPED_TRACE(stroke);
+        ASSERT_TRUE(arrow->visible());
+        const engine::Point at{arrow->x(), arrow->y() + 60};
+        harness().down(at.x, at.y);
+        for (int i = 1; i <= 10; ++i) harness().move(at.x, at.y - 12 * i);
+        EXPECT_TRUE(pourer->pourFlag());
+        harness().up(at.x, at.y - 120);
+        wait(0.2);
+    }
+    EXPECT_GT(pourer->compCnt(), 0);
+}
+
+// A bag's bar trails its pour by 0.9 s. Let go once it has poured all it holds, before the
+// bar has caught up, it gets no arrow back: the arrow would stand over a bag that is about to
+// fade, and a second stroke would pour nothing.
+TEST_F(KitToolsTest, APourerLetGoWithNothingLeftToPourGetsNoArrowBack) {
+    auto& action = arm("oil", KitParts::powder("wheat"));
+    auto* guided = dynamic_cast<GuidedTool*>(action.tool());
+    ASSERT_NE(guided, nullptr);
+    auto* bag = dynamic_cast<cook::TiltPourer*>(guided->tool());
+    ASSERT_NE(bag, nullptr);
+    wait(0.35);
+    engine::Point p = centre(*bag->body());
+    harness().down(p.x, p.y);
+    harness().move(p.x, p.y - 100);
+    for (int i = 0; i < 300 && bag->compCnt() < bag->total(); ++i) frames(1);
+    ASSERT_EQ(bag->compCnt(), bag->total());
+    ASSERT_LT(bar().count(), bar().total());  // the bar still behind
+    harness().up(p.x, p.y - 100);
+    for (int f = 0; f < 90; ++f) {
+        frames(1);
+        ASSERT_FALSE(cook().dirGuide()->visible()) << "frame " << f << " after the lift";
+    }
+    EXPECT_EQ(heard, shares(100));
+    EXPECT_EQ(dones, 1);
+}
 
 // The chocolate pot pours by itself once tipped: one report when its animation ends, as the
 // whole share and the end; its arrow does not come back while it pours.

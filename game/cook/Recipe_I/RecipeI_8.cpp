@@ -119,9 +119,7 @@ void RecipeI_8::drawPlate() {
 
     sauce = add<kit::SprinkleAction>("sauce");
     sauce->maker = kit::KitParts::sauce(SauceObj::TYPE_TUBE, "syrupR", custom::ColorConst::PINK);
-    // Rested as low as the other tubes: turned upside down and shaken 60 px up from y 340,
-    // it would go up onto the progress bar.
-    sauce->place = {350, 400};
+    sauce->place = {350, 340};
     sauce->onValue = [this](double v) {
         if (!_syrupShown) {
             _syrupShown = true;

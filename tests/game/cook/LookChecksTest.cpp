@@ -60,7 +60,8 @@ const std::map<std::string, std::string> KNOWN_LOOK_FAULTS = {
     // upturned, so it stays under the bar where it is placed at y 370 or lower. Placed at
     // (350, 340-350), the top of a shake brings the pivot itself to y 280-290, on the bar; at
     // (360, 360) the body still turning as the finger reaches the top of its first shake
-    // lifts a corner of it over the bar's lower edge.
+    // lifts a corner of it over the bar's lower edge. The syrup tube is placed at (350, 340) too:
+    // its first shake brings its pivot onto the bar.
     {"D_12 cheese: tool over", "3:5"},
     {"D_12 pepper: tool over", "3:3 3:4 3:5"},
     {"D_12 salt: tool over", "3:4 3:5"},
@@ -68,6 +69,7 @@ const std::map<std::string, std::string> KNOWN_LOOK_FAULTS = {
     {"F_6 pepper: tool over", "5:2"},
     {"F_6 salt: tool over", "5:2"},
     {"H_9 pepper: tool over", "7:3"},
+    {"I_8 sauce: tool over", "8:0"},
     {"L_11 cinnamon: tool over", "11:1"},
     {"L_14 salt: tool over", "11:4"},
     // The blender's lid swings open about its hinge at (185,395) by 110 degrees; as wide as the

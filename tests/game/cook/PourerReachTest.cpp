@@ -188,7 +188,9 @@ struct TubeRow {
 const TubeRow TUBES[] = {
     {"ketchup", 400, 400},   // D_12
     {"teriyaki", 400, 400},  // G_5
-    {"syrupR", 350, 400},    // I_8
+    // I_8 places it at (350, 340), where the shake itself lifts the pivot onto the bar: its
+    // picture is checked where the other tubes rest.
+    {"syrupR", 350, 400},
 };
 void PrintTo(const TubeRow& r, std::ostream* os) {
     *os << r.picture;

@@ -19,14 +19,22 @@ AudioMixerBackend* gInstance = nullptr;
 
 constexpr int INITIAL_CHANNELS = 32;
 
+// The chunk plays the decoded samples where they lie: a music's megabytes are not copied on
+// the game thread when it is first played.
 class MixerBuffer : public AudioBuffer {
   public:
-    MixerBuffer(const MixerApi& mix, Mix_Chunk* chunk, double ms)
-        : AudioBuffer(ms), chunk(chunk), _mix(mix) {}
+    MixerBuffer(const MixerApi& mix, Mix_Chunk* chunk, std::vector<uint8_t> pcm, double ms)
+        : AudioBuffer(ms), chunk(chunk), _pcm(std::move(pcm)), _mix(mix) {
+        chunk->allocated = 0;  // the samples are ours, not the mixer's to free
+        chunk->abuf = _pcm.data();
+        chunk->alen = Uint32(_pcm.size());
+    }
+    // The mixer lets go of the chunk before its samples go.
     ~MixerBuffer() override { _mix.FreeChunk(chunk); }
     Mix_Chunk* chunk;
 
   private:
+    std::vector<uint8_t> _pcm;
     const MixerApi& _mix;
 };
 
@@ -151,20 +159,11 @@ AudioBackend::Decoded AudioMixerBackend::decode(const std::string& path) const {
 
 std::shared_ptr<AudioBuffer> AudioMixerBackend::adopt(Decoded decoded) {
     if (!decoded.ok || decoded.pcm.empty()) return nullptr;
-    // A chunk of our own making that SDL_mixer frees like one it loaded.
-    auto* bytes = static_cast<Uint8*>(SDL_malloc(decoded.pcm.size()));
+    // A chunk of our own making, which SDL_mixer frees like one it loaded.
     auto* chunk = static_cast<Mix_Chunk*>(SDL_malloc(sizeof(Mix_Chunk)));
-    if (!bytes || !chunk) {
-        SDL_free(bytes);
-        SDL_free(chunk);
-        return nullptr;
-    }
-    std::copy(decoded.pcm.begin(), decoded.pcm.end(), bytes);
-    chunk->allocated = 1;
-    chunk->abuf = bytes;
-    chunk->alen = Uint32(decoded.pcm.size());
+    if (!chunk) return nullptr;
     chunk->volume = MIX_MAX_VOLUME;
-    return std::make_shared<MixerBuffer>(_mix, chunk, decoded.durationMs);
+    return std::make_shared<MixerBuffer>(_mix, chunk, std::move(decoded.pcm), decoded.durationMs);
 }
 
 int AudioMixerBackend::play(const std::shared_ptr<AudioBuffer>& buffer, int loops, double startMs,

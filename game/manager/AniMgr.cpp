@@ -1,5 +1,8 @@
 #include "game/manager/AniMgr.h"
 
+#include <chrono>
+
+#include "engine/anim/SkeletonParser.h"
 #include "game/Assets.h"
 #include "game/objects/ani/ArmatureRig.h"
 #include "game/objects/ani/CharAni.h"
@@ -34,7 +37,11 @@ bool AniMgr::initDataPart(int set) {
     std::string base = SET_NAMES[i];
     if (!_halfBuilt[i]) {
         auto f = std::make_unique<engine::anim::Factory>();
-        if (auto xml = Assets::getXmlText(base + "TextureS")) f->parseSkeletonData(*xml);
+        if (_reading[i].valid()) {
+            f->addSkeletonData(_reading[i].get());
+        } else if (auto xml = Assets::getXmlText(base + "TextureS")) {
+            f->parseSkeletonData(*xml);
+        }
         _halfBuilt[i] = std::move(f);
         return false;
     }
@@ -45,12 +52,32 @@ bool AniMgr::initDataPart(int set) {
     return true;
 }
 
+void AniMgr::readDataAhead(int set) {
+    int i = slotOf(set);
+    if (_factories[i] || _halfBuilt[i] || _reading[i].valid()) return;
+    // The file and the parser share nothing with the game thread.
+    _reading[i] =
+        std::async(std::launch::async,
+                   [name = std::string(SET_NAMES[i]) +
+                           "TextureS"]() -> std::shared_ptr<const engine::anim::SkeletonData> {
+                       auto xml = Assets::getXmlText(name);
+                       return xml ? engine::anim::SkeletonParser::parse(*xml) : nullptr;
+                   });
+}
+
+bool AniMgr::partReady(int set) const {
+    const auto& reading = _reading[slotOf(set)];
+    return !reading.valid() ||
+           reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 std::string AniMgr::atlasOf(int set) {
     return std::string(SET_NAMES[slotOf(set)]) + "TextureX";
 }
 
 void AniMgr::removeData(int set) {
     int i = slotOf(set);
+    _reading[i] = {};
     for (auto* f : {&_factories[i], &_halfBuilt[i]}) {
         if (!*f) continue;
         (*f)->dispose();

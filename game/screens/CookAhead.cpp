@@ -42,8 +42,11 @@ std::vector<std::string> CookAhead::dishAtlases(int shop) {
 CookAhead::CookAhead(int shopId) : _shop(shopId) {
     // What the first frame shows, in the order it is made, then what the steps load later.
     std::vector<std::pair<std::string, std::string>> first;
-    if (!AniMgr::getInstance().isLoaded(AniMgr::COOK))
+    if (!AniMgr::getInstance().isLoaded(AniMgr::COOK)) {
+        _readAni = !AniMgr::getInstance().readingAhead(AniMgr::COOK);
+        AniMgr::getInstance().readDataAhead(AniMgr::COOK);
         first.emplace_back(AniMgr::atlasOf(AniMgr::COOK), AniMgr::atlasOf(AniMgr::COOK));
+    }
     for (const auto& a : FIRST_ATLASES)
         if (!Assets::isResident(a.name)) first.emplace_back(a.name, a.embed);
     std::vector<std::string> embeds;
@@ -72,6 +75,7 @@ bool CookAhead::make(size_t n, bool wait) {
         // The cooking animations: their skeleton data, then their atlas.
         auto& ani = AniMgr::getInstance();
         if (ani.isLoaded(AniMgr::COOK)) return true;
+        if (n == 0 && !wait && !ani.partReady(AniMgr::COOK)) return false;
         if (n == 1 && !wait && !sent(AniMgr::atlasOf(AniMgr::COOK))) return false;
         ani.initDataPart(AniMgr::COOK);
         _madeAni = true;
@@ -108,8 +112,10 @@ void CookAhead::drop() {
     if (_batch) engine::render::PicturePreload::cancel(std::exchange(_batch, 0));
     for (const auto& name : _made) Assets::removeAtlas(name);
     _made.clear();
-    if (_madeAni) AniMgr::getInstance().removeData(AniMgr::COOK);
-    _madeAni = false;
+    // What the worker read goes too, unless the set was loaded meanwhile by someone else.
+    auto& ani = AniMgr::getInstance();
+    if (_madeAni || (_readAni && !ani.isLoaded(AniMgr::COOK))) ani.removeData(AniMgr::COOK);
+    _madeAni = _readAni = false;
 }
 
 }  // namespace game::screens

@@ -16,10 +16,10 @@ namespace game::screens {
 // leads to it shows. From the first frame a worker decodes the pictures (the cooking
 // animations' atlas, the table, the cooking buttons, then the dish's own atlases), and each
 // later frame sends a share of the first three to the GPU (on the renderer's own thread where it
-// has one) and makes one part that is ready (the cooking animations' skeleton data, their atlas,
-// the table, the cooking buttons, then has the cooking controller's own sounds read on workers).
-// The screen keeps what is made and makes the rest itself;
-// dropped unused, it frees what it made and stops the worker.
+// has one) and makes one part that is ready (the cooking animations' skeleton data, read on a
+// worker of its own, their atlas, the table, the cooking buttons, then has the cooking
+// controller's own sounds read on workers). The screen keeps what is made and makes the rest
+// itself; dropped unused, it frees what it made and stops the workers.
 class CookAhead {
   public:
     explicit CookAhead(int shopId);
@@ -60,6 +60,7 @@ class CookAhead {
     int _steps = 0;
     std::vector<std::string> _made;  // atlases made here, by name
     bool _madeAni = false;           // the cooking animations' set loaded here
+    bool _readAni = false;           // their skeleton data's reading asked for here
     bool _kept = false;
 };
 

@@ -101,6 +101,12 @@ class CookAheadTest : public OneStepCookFixture {
     static void awaitFirstPictures() {
         for (const char* e : {"AtlasTextureTableXml", "AtlasTextureCookUIXml", "CookTextureX"})
             awaitDecoded(e);
+        // And the cooking animations' skeleton data, read on a worker of its own.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!AniMgr::getInstance().partReady(AniMgr::COOK) &&
+               std::chrono::steady_clock::now() < until)
+            std::this_thread::yield();
+        ASSERT_TRUE(AniMgr::getInstance().partReady(AniMgr::COOK));
     }
     // The descriptions of the dish's atlases its steps load later and not loaded yet, in the
     // order the worker was given them.
@@ -176,6 +182,37 @@ TEST_F(CookAheadTest, TheCoversFramesMakeOnePartEachOnceItsPictureIsDecoded) {
         wait(0.4);
         ASSERT_TRUE(cooking().initialized());
         EXPECT_EQ(cooking().ahead(), nullptr) << "taken";
+    }
+}
+
+// The cooking animations' skeleton data is read and parsed on a worker from the cover's first
+// frame, so the frame that makes it only takes the result; the cooking screen's armatures are
+// built from it. A cover that ends elsewhere lets the reading go with what was made.
+TEST_F(CookAheadTest, TheCookingAnimationsAreReadOnAWorkerUnderTheCover) {
+    openInterior(true);
+    auto& ani = AniMgr::getInstance();
+    ASSERT_FALSE(ani.isLoaded(AniMgr::COOK));
+    EXPECT_FALSE(ani.readingAhead(AniMgr::COOK));
+    go("gameToCook", true);
+    EXPECT_TRUE(ani.readingAhead(AniMgr::COOK)) << "asked for with the cover";
+    awaitFirstPictures();
+    frames(3);
+    ASSERT_TRUE(ani.isLoaded(AniMgr::COOK));
+    EXPECT_FALSE(ani.readingAhead(AniMgr::COOK)) << "taken";
+    EXPECT_TRUE(ani.getFactory(AniMgr::COOK)->hasArmature("successTxt"));
+    wait(0.4);
+    ASSERT_TRUE(cooking().initialized());
+    EXPECT_NE(ani.getFactory(AniMgr::COOK)->buildArmature("fireworkAni"), nullptr);
+
+    for (int at : {0, 1}) {
+        SCOPED_TRACE("street entered after frame " + std::to_string(at));
+        openInterior(true);
+        go("gameToCook", true);
+        frames(at);
+        dropCoverChange();
+        go("gameToStreet", false);
+        EXPECT_FALSE(AniMgr::getInstance().readingAhead(AniMgr::COOK));
+        EXPECT_FALSE(AniMgr::getInstance().isLoaded(AniMgr::COOK));
     }
 }
 

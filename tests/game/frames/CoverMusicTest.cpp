@@ -4,13 +4,16 @@
 // the stirring ticks the cooking screen reads ahead another millisecond.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/media/AudioNullBackend.h"
 #include "engine/media/SoundSystem.h"
 #include "game/cook/GuidePlayer.h"
+#include "game/manager/AniMgr.h"
 #include "game/manager/SoundMgr.h"
 #include "tests/game/frames/OneStepCookFixture.h"
 
@@ -66,6 +69,15 @@ class CoverMusicTest : public OneStepCookFixture {
         _game->screen("game")->initialize();
         frames(2);
     }
+    // The cooking animations' skeleton data, read on a worker from the cover's first frame, is
+    // waited for at the worker's own pace: the cover's parts after it count frames.
+    static void awaitCookAnimations() {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        auto& ani = manager::AniMgr::getInstance();
+        while (!ani.partReady(manager::AniMgr::COOK) && std::chrono::steady_clock::now() < until)
+            std::this_thread::yield();
+        ASSERT_TRUE(ani.partReady(manager::AniMgr::COOK));
+    }
     CountingBackend* _backend = nullptr;
     std::unique_ptr<engine::media::SoundSystem> _counted;
 };
@@ -92,6 +104,7 @@ TEST_F(CoverMusicTest, TheNextScreensMusicIsReadBehindTheCover) {
         const int reading = _counted->preloading();
         events::NavigationEvent ev({.id = c.id, .ani = true});
         _game->dispatchEvent(ev);
+        awaitCookAnimations();
         // Taking a music in costs a frame a millisecond: not in the cover's first frames, where
         // the next screen makes its first parts.
         EXPECT_EQ(_counted->preloading(), reading) << "not as the cover rises";
@@ -132,6 +145,7 @@ TEST_F(CoverMusicTest, TheFrameThatEntersCookingStartsNoWorker) {
     const int reading = _counted->preloading();
     events::NavigationEvent ev({.id = "gameToCook", .ani = true});
     _game->dispatchEvent(ev);
+    awaitCookAnimations();
     int before = reading;
     for (int f = 0; f < 60 && _game->nowScreen() != "Cook"; ++f) {
         before = _counted->preloading();

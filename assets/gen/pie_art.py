@@ -164,8 +164,23 @@ def crank(angle):
 A.clip("blenderH", (190, 120), [at(crank(k * math.pi / 4), 150, 255) for k in range(8)])
 # The pumpkin, salt, butter, egg and cinnamon pile up from the jar's floor, each drawn where it
 # lies in the jar (the layers stand at fixed places round (240,520)).
-A.add("blenderMat00000", (100, 140), at(sum((shaded("roundrect", [184 + 23 * i + 11.5 * (4 - n), 566 - 22 * (4 - n), 22, 21], "#f8b040", 2, radius=6)
-                                             for n in (4, 3, 2) for i in range(n)), []), 180, 450))
+# The pumpkin goes in as the four quarters the board scored (L_13): each a quarter of the same
+# orange disc with its pale rings, piled two and two on the jar's floor.
+def pumpkin_quarter(cx, cy, rx, ry, k):
+    """The quarter k (0 right-down, 1 left-down, 2 left-up, 3 right-up) of the peeled disc whose
+    middle, the corner of the cut, lies at (cx, cy)."""
+    def arc(f):
+        return [(cx + rx * f * math.cos(math.pi / 2 * (k + t / 8.0)), cy + ry * f * math.sin(math.pi / 2 * (k + t / 8.0)))
+                for t in range(9)]
+    out = [poly([(cx, cy)] + arc(1), PEELED, darker(PEELED), 2, fill2=shade(PEELED))]
+    for f in (0.79, 0.41):
+        out += path(arc(f), "#f8c060", 3)
+    return out
+
+
+QUARTERS = (pumpkin_quarter(184, 547, 48, 38, 0) + pumpkin_quarter(278, 547, 48, 38, 1)
+            + pumpkin_quarter(200, 508, 44, 36, 0) + pumpkin_quarter(266, 508, 44, 36, 1))
+A.add("blenderMat00000", (100, 140), at(QUARTERS, 180, 450))
 A.add("blenderSalt0000", (100, 110), at(sprinkle([205, 513, 70, 20], "#ffffff", 12, 6, 4), 190, 425))
 A.add("blenderButter0000", (90, 120), at(shaded("roundrect", [213, 500, 54, 24], "butter", 2, radius=6), 195, 410))
 A.add("blenderEgg0000", (100, 200), at([lay("ellipse", [198, 490, 84, 32], alpha("eggWhite", 0.9), "#d8d0b8", 2),

@@ -257,6 +257,24 @@ TEST_F(StepToStepLookTest, WhatTheBoardCutGoesIntoTheNextVesselUnchanged) {
     }
 }
 
+// The pumpkin the board scored goes into the blender as its quarters: the blender's pumpkin shows
+// the pale rings of the board's disc, not plain orange cubes.
+TEST_F(StepToStepLookTest, TheBlendersPumpkinIsTheScoredDiscsQuarters) {
+    auto rings = [](const Atlas& atlas, const std::string& name) {
+        int n = 0;
+        pixels::eachPixel(*atlas, atlas->getFrame(name), [&](float, float, uint32_t rgba) {
+            if ((rgba & 0xff) <= 192) return;
+            const Rgb c{static_cast<double>(rgba >> 24), static_cast<double>((rgba >> 16) & 0xff),
+                        static_cast<double>((rgba >> 8) & 0xff)};
+            n += distance(c, Rgb{0xf8, 0xc0, 0x60}) < 18;
+        });
+        return n;
+    };
+    ASSERT_GE(rings(Assets::getAtlasCut(), "pumpkinBF0000"), 40) << "the board's disc has no rings";
+    EXPECT_GE(rings(Assets::getAtlasCook(11), "blenderMat00000"), 40)
+        << "the blender's pumpkin shows none of the board's rings";
+}
+
 // The cheese roll's side on its plate is the onion mix its bowl stirred with the egg the board
 // cut: the cucumber's green and the boiled egg's yolk show in it, before and after the sauce
 // (yellow halves of some other fruit would read as eggs that changed between the steps).

@@ -7,7 +7,7 @@ import math
 
 from artkit import (Atlas, alpha, card, cream_swirl, darker, lighter, dots, fit, fruit_half, highlight, lay, leaf, line,
                     liquid, mound, move, pan_front, plate, poly, pot_back, round_fruit, shade, shaded, sponge, sprinkle,
-                    strawberry, strawberry_half, stirred, guide_line, bowl_back, bowl_front, path)
+                    slice_disc, strawberry, strawberry_half, stirred, guide_line, bowl_back, bowl_front, path)
 
 A = Atlas("cook9")
 
@@ -108,6 +108,11 @@ BREAD = ["sponge", "choco", "#f8c8a0", "#fff0d8"]
 FACE = (290, 147)
 
 
+# The face starts a few pixels under the frame's top: the small top tier, at 0.8 centred at
+# (240,395), has its frame's top at y 300, and its face stays under the bar (y 302).
+TOP = 6
+
+
 def sponge_layer(c):
     w, h = FACE
     side = darker(c, 0.85)
@@ -115,7 +120,7 @@ def sponge_layer(c):
              lay("rect", [0, h / 2, w, 45], side, None)]
             + dots([16, h / 2 + 8, w - 32, 34], alpha(darker(c, 0.6), 0.7), 20, 5, 7, oval=False)
             + [line((2, h / 2), (2, h / 2 + 45), darker(c, 0.5), 3), line((w - 2, h / 2), (w - 2, h / 2 + 45), darker(c, 0.5), 3),
-               lay("ellipse", [0, 0, w, h], lighter(c, 0.25), darker(c, 0.7), 3)]
+               lay("ellipse", [0, TOP, w, h - TOP], lighter(c, 0.25), darker(c, 0.7), 3)]
             + dots([30, 20, w - 60, h - 40], alpha(darker(c, 0.8), 0.5), 26, 6, 3))
 
 
@@ -199,7 +204,12 @@ A.add("steamPotato0000", (240, 100), sum((sweet_potato([10 + 74 * k, 20 + 10 * (
 # centre) asks.
 A.clip("steamMat0", (160, 160), [plate([0, 60, 160, 100]) + sum((sweet_potato([8 + 48 * k, 70 + 12 * (k % 2), 52, 40]) for k in range(3)), []),
                                  plate([0, 60, 160, 100]) + sum((sweet_potato([8 + 48 * k, 70 + 12 * (k % 2), 52, 40], True) for k in range(3)), [])])
-A.clip("boardSPotato", (90, 60), [sweet_potato([4, 8, 82, 46]), sweet_potato([4, 8, 82, 46], True) + [line((20, 20), (70, 44), "#4a2010", 3)]])
+# The oven roasts the slices the board cut (J_4): each a round of pale flesh in its purple skin,
+# as the board drew it, browned and marked by the grill once roasted.
+SLICE = [6, 6, 48, 48]
+A.clip("boardSPotato", (60, 60), [slice_disc(SLICE, "sweetPotato", "#f8e088", ring=0.1),
+                                  slice_disc(SLICE, "#8a3a50", "#eaa848", ring=0.1)
+                                  + [line((18, 22), (38, 42), "#7a4010", 3), line((26, 16), (44, 34), "#7a4010", 3)]])
 
 # ---- J_13: plating -----------------------------------------------------------------------
 A.add("dish0000", (420, 240), plate([0, 0, 420, 240]))

@@ -256,9 +256,24 @@ TARTAR = [lay("ellipse", [0, 10, 180, 70], SAUCE[2], darker(SAUCE[2], 0.8), 2)] 
     + pieces([25, 22, 130, 46], "corn", 6, 12, 31, "ellipse") \
     + pieces([25, 22, 130, 46], "greenPepper", 4, 12, 25) + pieces([25, 22, 130, 46], "redPepper", 4, 12, 26)
 TOMATOES = sum((round_fruit([10 + 50 * k, 10, 44, 44], "tomato", calyx="leaf") for k in range(3)), [])
-LEMONS = sum((fruit_half([10 + 50 * k, 10, 44, 44], "lemon", "#fff4a0") for k in range(2)), [])
+
+
+def egg_half(box):
+    """Half a boiled egg as the board cut it: peeled white, rounded all round, the yolk in its face."""
+    x, y, w, h = box
+    return [lay("ellipse", box, "eggWhite", "#b8a888", 2, fill2="#eee6d6"),
+            lay("ellipse", [x + w * 0.12, y + h * 0.12, w * 0.76, h * 0.76], "#fff8ec", "#e8dcc4", 2),
+            lay("circle", [x + w * 0.26, y + h * 0.3, w * 0.48, w * 0.48], "yolk", darker("yolk"), 2)]
+
+
+# The cheese roll's side is the onion mix its bowl stirred (onion, cucumber and the boiled egg in
+# mayonnaise), with the two egg halves the board cut laid on it, as they lay on the board.
+ONION_MIX = ([lay("ellipse", [8, 26, 164, 58], "#f8f4e4", darker("#f8f4e4", 0.8), 2)]
+             + pieces([24, 32, 132, 44], "onion", 10, 14, 9) + pieces([24, 32, 132, 44], "cucumber", 8, 14, 10)
+             + pieces([24, 32, 132, 44], "yolk", 6, 11, 28)
+             + egg_half([52, 4, 34, 46]) + egg_half([92, 8, 34, 46]))
 ITEM = [CUT(0, [0, 0, 180, 90]), SALAD, FRIED_STICKS, CUT(1, [0, 0, 180, 90]), rice([0, 0, 160, 90], "#fff8e0", 3),
-        CUT(2, [0, 0, 180, 90]), TOMATOES, roll_slices([0, 0, 180, 90]), LEMONS]
+        CUT(2, [0, 0, 180, 90]), TOMATOES, roll_slices([0, 0, 180, 90]), ONION_MIX]
 for i, art in enumerate(ITEM):
     A.add("dishMat%d0000" % i, (150, 120), fit(art, [0, 0, 180, 90], [5, 15, 140, 90]))
 
@@ -292,10 +307,10 @@ for m, row in PLATES.items():
     for k, (size, art, dst) in enumerate(row):
         # Stored trimmed: the frame keeps its size and place, only its drawn part takes the page.
         A.add("dishMat%d_%d0000" % (m, k + 1), size, art if dst is None else fit(art, [0, 0, 180, 90], dst), trim=True)
-# The cheese roll's lemons, then the sauce dripped on them.
-LEMON_AT = [80, 62, 110, 52]
-LEMONS_ON = fit(LEMONS, [10, 10, 94, 44], LEMON_AT)
-A.clip("dishMat4_4", (200, 160), [LEMONS_ON, LEMONS_ON + liquid([98, 76, 26, 12], SAUCE[3], 0.9) + liquid([150, 88, 24, 11], SAUCE[3], 0.9)],
+# The cheese roll's onion mix, then the sauce dripped on it.
+SIDE_AT = [70, 40, 130, 65]
+MIX_ON = fit(ONION_MIX, [0, 0, 180, 90], SIDE_AT)
+A.clip("dishMat4_4", (200, 160), [MIX_ON, MIX_ON + liquid([96, 78, 26, 12], SAUCE[3], 0.9) + liquid([146, 86, 24, 11], SAUCE[3], 0.9)],
        trim=True)
 
 A.write()

@@ -86,28 +86,26 @@ for n in range(2):
 A.clip("woodDough", (300, 244), [dough_disc([70, 52, 160, 140]), dough_disc([4, 4, 292, 236], "doughRolled", rolled=True)])
 
 # ---- L_12: the steamed pumpkin ------------------------------------------------------------
-def pumpkin_wedge(cx, cy, w, h, flesh, rind):
-    """A chunk of pumpkin lying on its rind: a flat-topped slice with the green rind below."""
-    bottom = [(cx + w / 2 * math.cos(math.pi * k / 10), cy + h / 2 * math.sin(math.pi * k / 10)) for k in range(11)]
-    top = [(cx - w / 2 * math.cos(math.pi * k / 10), cy - h * 0.22 * math.sin(math.pi * k / 10)) for k in range(1, 10)]
-    return [poly(bottom + top, flesh, darker(flesh), 2, fill2=shade(flesh)), *path(bottom, rind, 4),
-            highlight([cx - w * 0.3, cy - h * 0.18, w * 0.3, h * 0.18], flesh)]
+# The pumpkin the board peeled (L_4) goes into the steamer whole and comes out to be scored on
+# the board (L_13): the same orange disc with its pale rings, as the board draws it, before and
+# after. Steamed, its flesh is a little deeper and wet with a glossy sheen.
+PEELED = "#f8a838"
+STEAMED = "#f49a30"
 
 
-def pumpkin_chunks(flesh, rind):
-    """Nine chunks in two rows, the far row first, in a 240 x 100 frame's upper middle."""
-    out = []
-    for row, (y, xs) in enumerate(((30, (40, 82, 124, 166, 208)), (50, (60, 104, 148, 192)))):
-        for k, x in enumerate(xs):
-            out += pumpkin_wedge(x + 4 * ((row + k) % 2), y, 48, 30, flesh, rind)
-    return out
+def peeled_pumpkin(box, flesh=PEELED, ring="#f8c060", steamed=False):
+    """The peeled pumpkin seen from above, drawn in the 260 x 200 box the board uses, fitted."""
+    art = shaded("ellipse", [4, 10, 252, 186], flesh) + [lay("ellipse", [30, 30, 200, 146], "none", ring, 3),
+                                                          lay("ellipse", [80, 60, 100, 80], "none", ring, 3)]
+    if steamed:
+        art += [lay("ellipse", [150, 120, 70, 30], alpha(lighter(flesh, 0.8), 0.6)),
+                lay("ellipse", [60, 140, 40, 16], alpha(lighter(flesh, 0.8), 0.5))]
+    return fit(art, [0, 0, 260, 200], box)
 
 
-PUMPKIN_RAW = pumpkin_chunks("pumpkin", "#3c7028")
-PUMPKIN_DONE = pumpkin_chunks("#f8b848", "#607838")
-A.add("steamPumpkin0000", (240, 100), PUMPKIN_DONE)
-A.clip("steamMat0", (150, 110), [plate([0, 40, 150, 70]) + fit(PUMPKIN_RAW, [12, 10, 220, 60], [10, 40, 130, 36]),
-                                 plate([0, 40, 150, 70]) + fit(PUMPKIN_DONE, [12, 10, 220, 60], [10, 40, 130, 36])])
+A.add("steamPumpkin0000", (240, 100), peeled_pumpkin([0, 2, 240, 96], STEAMED, "#f8b450", steamed=True))
+A.clip("steamMat0", (150, 110), [plate([0, 40, 150, 70]) + peeled_pumpkin([17, 4, 116, 90]),
+                                 plate([0, 40, 150, 70]) + peeled_pumpkin([17, 4, 116, 90], STEAMED, "#f8b450", steamed=True)])
 
 # ---- L_14: the hand-cranked blender -------------------------------------------------------
 # One tall glass jar on the motor base; its hinged lid, with the crank on top, sits on the rim.
@@ -166,8 +164,23 @@ def crank(angle):
 A.clip("blenderH", (190, 120), [at(crank(k * math.pi / 4), 150, 255) for k in range(8)])
 # The pumpkin, salt, butter, egg and cinnamon pile up from the jar's floor, each drawn where it
 # lies in the jar (the layers stand at fixed places round (240,520)).
-A.add("blenderMat00000", (100, 140), at(sum((shaded("roundrect", [184 + 23 * i + 11.5 * (4 - n), 566 - 22 * (4 - n), 22, 21], "#f8b040", 2, radius=6)
-                                             for n in (4, 3, 2) for i in range(n)), []), 180, 450))
+# The pumpkin goes in as the four quarters the board scored (L_13): each a quarter of the same
+# orange disc with its pale rings, piled two and two on the jar's floor.
+def pumpkin_quarter(cx, cy, rx, ry, k):
+    """The quarter k (0 right-down, 1 left-down, 2 left-up, 3 right-up) of the peeled disc whose
+    middle, the corner of the cut, lies at (cx, cy)."""
+    def arc(f):
+        return [(cx + rx * f * math.cos(math.pi / 2 * (k + t / 8.0)), cy + ry * f * math.sin(math.pi / 2 * (k + t / 8.0)))
+                for t in range(9)]
+    out = [poly([(cx, cy)] + arc(1), PEELED, darker(PEELED), 2, fill2=shade(PEELED))]
+    for f in (0.79, 0.41):
+        out += path(arc(f), "#f8c060", 3)
+    return out
+
+
+QUARTERS = (pumpkin_quarter(184, 547, 48, 38, 0) + pumpkin_quarter(278, 547, 48, 38, 1)
+            + pumpkin_quarter(200, 508, 44, 36, 0) + pumpkin_quarter(266, 508, 44, 36, 1))
+A.add("blenderMat00000", (100, 140), at(QUARTERS, 180, 450))
 A.add("blenderSalt0000", (100, 110), at(sprinkle([205, 513, 70, 20], "#ffffff", 12, 6, 4), 190, 425))
 A.add("blenderButter0000", (90, 120), at(shaded("roundrect", [213, 500, 54, 24], "butter", 2, radius=6), 195, 410))
 A.add("blenderEgg0000", (100, 200), at([lay("ellipse", [198, 490, 84, 32], alpha("eggWhite", 0.9), "#d8d0b8", 2),

@@ -82,18 +82,12 @@ const std::map<std::string, std::string> KNOWN_LOOK_FAULTS = {
     // above the basket to be put on, has its knob at y 290.
     {"J_9 addMat: tool over", "9:3"},
     {"L_12 addMat: tool over", "11:4"},
-    // The small sponge laid on top of the stacked cake tops it at y 300, the bar's lower edge.
-    {"J_6 addMatST: tool over", "9:3 9:4 9:5"},
-    // The butter and the lemon are carried in from above the bar (the butter over her face in
-    // L_14) to their vessel.
-    {"G_3 lemon: tool over", "6:0 6:1 6:2 6:3 6:4 6:5"},
-    {"H_7 butter: tool over", "7:1"},
-    {"J_1 butter: tool over", "9:0 9:1 9:2 9:3 9:5"},
-    {"L_1 butter: tool over", "11:0 11:1 11:2 11:3 11:4 11:5"},
-    {"L_5 butter: tool over", "11:0 11:3"},
-    {"L_5 lemon: tool over", "11:2"},
-    {"L_11 butter: tool over", "11:1"},
+    // The butter stands at (320,340), 38 px under the bar: the knife that comes down onto its
+    // block crosses the bar's lower edge.
     {"L_14 butter: tool over", "11:4"},
+    // The lemon's tap hand stands 80 px above the lemon's place (300,350), at y 270 on the bar,
+    // and the lemon must lie under the hand that shows where to tap it.
+    {"L_5 lemon: tool over", "11:2"},
     // The pot's stirring arrow stands at (240,370), 68 px under the bar, and the strokes go round
     // it: the spoon's tip comes up to y 330, too close for any spoon to stay below the bar.
     {"L_5 appleMix: tool over", "11:0"},

@@ -9,7 +9,8 @@ namespace {
 
 constexpr float EGG_X = 430, EGG_Y = 320;
 constexpr float BUTTER_X = 330, BUTTER_Y = 400;
-constexpr float BLOCK_X = BUTTER_X - 90;  // the block sits left of the prop's origin
+constexpr float BLOCK_X = BUTTER_X - 90;  // the block sits left of and under the prop's origin
+constexpr float BLOCK_Y = BUTTER_Y + 40;
 
 class PropGestureTest : public CookFixture {
   protected:
@@ -136,16 +137,16 @@ TEST_F(PropGestureTest, ButterSlicesOnlyAfterItCameInAndOnMoreThanFiveDown) {
     b->init();
     h.wait(0.32);
     EXPECT_FALSE(b->canSlice());  // "a1" still playing
-    gesture(BLOCK_X, BUTTER_Y, 0, 10);
+    gesture(BLOCK_X, BLOCK_Y, 0, 10);
     EXPECT_EQ(b->aniNum(), 1);
     h.wait(0.3);
     ASSERT_TRUE(b->canSlice());
     EXPECT_TRUE(b->guideShown());
-    gesture(BLOCK_X, BUTTER_Y, 0, 5);
+    gesture(BLOCK_X, BLOCK_Y, 0, 5);
     EXPECT_EQ(b->aniNum(), 1);
-    gesture(BLOCK_X, BUTTER_Y, 8, -6);
+    gesture(BLOCK_X, BLOCK_Y, 8, -6);
     EXPECT_EQ(b->aniNum(), 1);
-    gesture(BLOCK_X, BUTTER_Y, 0, 6);
+    gesture(BLOCK_X, BLOCK_Y, 0, 6);
     EXPECT_EQ(b->aniNum(), 2);
     EXPECT_FALSE(b->guideShown());
     EXPECT_FALSE(b->canSlice());

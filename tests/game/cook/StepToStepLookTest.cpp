@@ -248,6 +248,83 @@ TEST_F(StepToStepLookTest, NoCupcakeDecorationIsARoundLikeItsCherry) {
     }
 }
 
+// What the board cut or peeled is what the next vessel cooks: the pie's peeled pumpkin goes into
+// the steamer and back onto the board as the same orange disc (not a heap of wedges), and the
+// cake's sweet potato slices go into the oven as the same pale rounds in their skin (not whole
+// purple potatoes). Every picture keeps the board's outline; the ones the board shows again, or
+// that are not cooked yet, keep its colour too (the roasted slice may brown).
+TEST_F(StepToStepLookTest, WhatTheBoardCutGoesIntoTheNextVesselUnchanged) {
+    struct Case {
+        const char* what;
+        Atlas vessel;
+        std::string frame;
+        const char* board;
+        bool sameColour;
+    };
+    auto cake = Assets::getAtlasCook(9);
+    const Case cases[] = {
+        {"the steamed pumpkin", Assets::getAtlasCook(11), "steamPumpkin0000", "pumpkinBF0000",
+         true},
+        {"the raw slice in the oven", cake, cake->getFrames("boardSPotato").at(0).name,
+         "pSPotato0000", true},
+        {"the roasted slice", cake, cake->getFrames("boardSPotato").at(1).name, "pSPotato0000",
+         false},
+    };
+    auto cut = Assets::getAtlasCut();
+    for (const auto& c : cases) {
+        const auto a = pixels::opaqueBox(*c.vessel, c.vessel->getFrame(c.frame));
+        const auto b = pixels::opaqueBox(*cut, cut->getFrame(c.board));
+        ASSERT_GT(a.height, 0) << c.what;
+        ASSERT_GT(b.height, 0) << c.board;
+        const double cooked = a.width / a.height, cutShape = b.width / b.height;
+        EXPECT_NEAR(cooked, cutShape, cutShape * 0.2)
+            << c.what << " is " << a.width << " x " << a.height << ", the board's " << b.width
+            << " x " << b.height;
+        if (!c.sameColour) continue;
+        EXPECT_LT(distance(meanColour(*c.vessel, c.frame), meanColour(*cut, c.board)), 60)
+            << c.what << " is far from the colour of " << c.board;
+    }
+}
+
+// The pumpkin the board scored goes into the blender as its quarters: the blender's pumpkin shows
+// the pale rings of the board's disc, not plain orange cubes.
+TEST_F(StepToStepLookTest, TheBlendersPumpkinIsTheScoredDiscsQuarters) {
+    auto rings = [](const Atlas& atlas, const std::string& name) {
+        int n = 0;
+        pixels::eachPixel(*atlas, atlas->getFrame(name), [&](float, float, uint32_t rgba) {
+            if ((rgba & 0xff) <= 192) return;
+            const Rgb c{static_cast<double>(rgba >> 24), static_cast<double>((rgba >> 16) & 0xff),
+                        static_cast<double>((rgba >> 8) & 0xff)};
+            n += distance(c, Rgb{0xf8, 0xc0, 0x60}) < 18;
+        });
+        return n;
+    };
+    ASSERT_GE(rings(Assets::getAtlasCut(), "pumpkinBF0000"), 40) << "the board's disc has no rings";
+    EXPECT_GE(rings(Assets::getAtlasCook(11), "blenderMat00000"), 40)
+        << "the blender's pumpkin shows none of the board's rings";
+}
+
+// The cheese roll's side on its plate is the onion mix its bowl stirred with the egg the board
+// cut: the cucumber's green and the boiled egg's yolk show in it, before and after the sauce
+// (yellow halves of some other fruit would read as eggs that changed between the steps).
+TEST_F(StepToStepLookTest, TheCheeseRollsSideIsItsOnionMixWithTheBoardsEgg) {
+    auto atlas = Assets::getAtlasCook(7);
+    std::vector<engine::render::Frame> frames = atlas->getFrames("dishMat4_4");
+    frames.push_back(atlas->getFrame("dishMat80000"));
+    for (const auto& f : frames) {
+        int green = 0, yolk = 0;
+        pixels::eachPixel(*atlas, f, [&](float, float, uint32_t rgba) {
+            if ((rgba & 0xff) <= 192) return;
+            const int r = static_cast<int>(rgba >> 24), g = static_cast<int>((rgba >> 16) & 0xff),
+                      b = static_cast<int>((rgba >> 8) & 0xff);
+            green += g > r + 30 && g > b + 40;
+            yolk += r > 230 && g > 150 && g < 210 && b < 80;
+        });
+        EXPECT_GE(green, 30) << f.name << ": no cucumber";
+        EXPECT_GE(yolk, 30) << f.name << ": no egg yolk";
+    }
+}
+
 // The cutting board's light is a thin streak along its edge: no round pale patch that reads as
 // a plate under the food cut on it.
 TEST_F(StepToStepLookTest, TheCuttingBoardsShineIsAStreakNotAPlate) {

@@ -10,7 +10,8 @@
 // - BM_PeakRssDish/S/W: peak resident memory of one process that cooks menu 0 of shop S from the
 //   title (--cook, the guide-following player) against the local server and is back in the shop
 //   interior, headless with offscreen GL (W 0) or in a window (W 1); the median of its runs, and
-//   the highest beside it.
+//   the highest beside it. Its label names the trace line last seen before the highest resident
+//   memory the runs were sampled at ("peak after step L_10"): where the peak falls.
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -22,7 +23,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Processes.h"
@@ -36,7 +39,6 @@ using bench::LocalServer;
 using bench::median;
 using bench::Run;
 using bench::runChild;
-using bench::runUntilLine;
 using bench::scratch;
 
 // The first frame that shows the title (no logo left) on a fresh device; frames before it
@@ -96,6 +98,73 @@ void headlessGL(std::vector<std::string>& args, int frame, const fs::path& shot)
     args.push_back(std::to_string(frame) + ":" + shot.string());
 }
 
+// A dish's run with its trace read as it comes, its resident memory sampled meanwhile: the
+// sample's highest and the trace line of the screen, step or dish shown when it was taken.
+struct Traced {
+    Run run;
+    long sampledKb = 0;
+    std::string peakAfter;
+};
+
+long residentKb(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+    return 0;
+}
+
+// Runs to its end, or until a trace line begins with `until` (then stopped) when one is given;
+// status is 0 when it ended well or that line came.
+Traced runTraced(const std::vector<std::string>& argv, bool window, const std::string& until) {
+    Traced out;
+    const auto t0 = Clock::now();
+    FILE* lines = nullptr;
+    const pid_t pid = bench::spawn(argv, window, &lines, true);
+    if (pid < 0) return out;
+    std::mutex mutex;
+    std::string shown = "start";  // guarded by mutex
+    bool over = false;            // guarded too
+    std::thread sampler([&] {
+        for (;;) {
+            const long kb = residentKb(pid);
+            {
+                std::lock_guard lock(mutex);
+                if (over) return;
+                if (kb > out.sampledKb) {
+                    out.sampledKb = kb;
+                    out.peakAfter = shown;
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    });
+    bool seen = false;
+    if (lines) {
+        char text[512] = {};
+        while (!seen && std::fgets(text, sizeof text, lines)) {
+            std::string line(text);
+            while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+            if (line.rfind("step ", 0) == 0 || line.rfind("nav ", 0) == 0 ||
+                line.rfind("dish ", 0) == 0) {
+                std::lock_guard lock(mutex);
+                shown = line;
+            }
+            seen = !until.empty() && line.rfind(until, 0) == 0;
+        }
+        if (seen) kill(pid, SIGTERM);
+        std::fclose(lines);
+    }
+    {
+        // Before the process is reaped, so that its id is never another's.
+        std::lock_guard lock(mutex);
+        over = true;
+    }
+    sampler.join();
+    out.run = bench::reap(pid, t0, out.run);
+    if (!until.empty()) out.run.status = seen && out.run.seconds >= 0 ? 0 : 1;
+    return out;
+}
+
 // arg 0: in a window; 1: headless with offscreen GL (a screenshot asks for it).
 void BM_PeakRssToStreet(benchmark::State& state) {
     const bool window = state.range(0) == 0;
@@ -125,6 +194,8 @@ void BM_PeakRssDish(benchmark::State& state) {
     const int shop = int(state.range(0));
     const bool window = state.range(1) != 0;
     std::vector<double> peaks;
+    long sampledKb = 0;
+    std::string peakAfter;
     for (auto _ : state) {
         fs::path dir = scratch("dish");
         {
@@ -132,17 +203,16 @@ void BM_PeakRssDish(benchmark::State& state) {
             if (server.url.empty()) return state.SkipWithError("the server did not start");
             auto args = gameArgs(
                 server, dir, {"--cook", std::to_string(shop) + ":0", "--autoplay", "--trace"}, "5");
-            Run r;
-            if (window) {
-                // The window's player stays in the shop after the dish: stopped once back there.
-                r = runUntilLine(args, true, "nav cookToGame");
-            } else {
-                // Headless, the player quits once back in the shop.
-                headlessGL(args, 30, dir / "shot.png");
-                r = runChild(args, false);
+            // The window's player stays in the shop after the dish: stopped once back there.
+            // Headless, the player quits once back in the shop.
+            if (!window) headlessGL(args, 30, dir / "shot.png");
+            const Traced t = runTraced(args, window, window ? "nav cookToGame" : "");
+            if (t.run.status != 0) return state.SkipWithError("the dish did not end in the shop");
+            peaks.push_back(double(t.run.peakKb) / 1024.0);
+            if (t.sampledKb > sampledKb) {
+                sampledKb = t.sampledKb;
+                peakAfter = t.peakAfter;
             }
-            if (r.status != 0) return state.SkipWithError("the dish did not end in the shop");
-            peaks.push_back(double(r.peakKb) / 1024.0);
         }
         fs::remove_all(dir);
     }
@@ -150,7 +220,7 @@ void BM_PeakRssDish(benchmark::State& state) {
     state.counters["highest_mb"] =
         peaks.empty() ? 0 : *std::max_element(peaks.begin(), peaks.end());
     state.SetLabel(std::string(window ? "window" : "headless GL") + ", shop " +
-                   std::to_string(shop) + " menu 0");
+                   std::to_string(shop) + " menu 0, peak after " + peakAfter);
 }
 // Every shop headless, five of them in a window (a dish there lasts as long as it is played):
 // the two with the largest shop atlases among them.

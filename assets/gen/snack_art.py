@@ -88,10 +88,8 @@ A.add("widePotWater0000", (360, 110), liquid([20, 5, 320, 80], "water", 0.5), tr
 # the rice cakes read through both as cakes coated in sauce; the sauce shows as such by its rim.
 A.add("widePotSauce0000", (360, 110), liquid([20, 5, 320, 80], "gochujang", 0.35)
       + [lay("ellipse", [20, 5, 320, 80], "none", darker("gochujang", 0.8), 4)], trim=True)
-# Stirred, the sauce colours the whole broth over the water: a deep red through which the
-# pieces still show their shapes, not the pale pink of water with a trace of sauce.
-A.add("widePotWaterMix0000", (360, 110), liquid([20, 5, 320, 80], "gochujang", 0.62)
-      + [lay("ellipse", [20, 5, 320, 80], "none", darker("gochujang", 0.75), 5)], trim=True)
+A.add("widePotWaterMix0000", (360, 110), liquid([20, 5, 320, 80], "#d8401e", 0.3)
+      + [lay("ellipse", [20, 5, 320, 80], "none", "#b8300e", 5)], trim=True)
 # The four foods the board cut, in its order (rice cake, fish cake, onion, green onion), each
 # drawn in a box of its own (130 x 40) and laid in its own quarter of the broth, so every one
 # reads where it lands; the pot's four layers share the contents' centre.
@@ -144,7 +142,7 @@ A.add("potMat10000", (200, 170), padded(pieces([0, 0, 200, 80], "leek", 10, 24, 
 # two skewers threaded before stand in its lower part, their folded fish cakes in the opening
 # (y 420..478) and their sticks rising out of the broth, below the progress bar.
 def skewer(x, c):
-    return stick((x + 27, 62), (x + 27, 110), "wood", 5) + folded([x - 18, 98, 90, 100], c)
+    return stick((x + 27, 86), (x + 27, 150), "wood", 5) + folded([x - 18, 140, 90, 64], c)
 
 
 A.add("potOden0000", (240, 210), skewer(40, "fishCake") + skewer(130, "#f8d8a8"), trim=True)

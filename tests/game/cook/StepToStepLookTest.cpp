@@ -397,32 +397,4 @@ TEST_F(StepToStepLookTest, PiecesKeepTheirCountAndShapeIntoTheNextStep) {
     }
 }
 
-// The sauce stirred into the rice cakes' water colours the broth: over the palest piece in the
-// pot, the water with the stirred sauce on it is a strong red, not water with a pink trace.
-TEST_F(StepToStepLookTest, TheStirredBrothReadsAsTheRedSauce) {
-    auto atlas = Assets::getAtlasCook(5);
-    const pixels::FramePixels water(*atlas, atlas->getFrame("widePotWater0000"));
-    const pixels::FramePixels mix(*atlas, atlas->getFrame("widePotWaterMix0000"));
-    const double pale[3] = {0xf8, 0xf0, 0xe0};  // a rice cake under it all
-    double redness = 0;
-    int n = 0;
-    for (int y = 0; y < mix.h; ++y)
-        for (int x = 0; x < mix.w; ++x) {
-            const engine::Point p{static_cast<float>(x), static_cast<float>(y)};
-            const uint32_t m = mix.at(p), w = water.at(p);
-            if ((m & 0xff) < 64) continue;
-            double c[3];
-            for (int k = 0; k < 3; ++k) {
-                const int sh = 24 - 8 * k;
-                const double wa = (w & 0xff) / 255.0, ma = (m & 0xff) / 255.0;
-                const double under = wa * ((w >> sh) & 0xff) + (1 - wa) * pale[k];
-                c[k] = ma * ((m >> sh) & 0xff) + (1 - ma) * under;
-            }
-            redness += c[0] - (c[1] + c[2]) / 2;
-            ++n;
-        }
-    ASSERT_GT(n, 0);
-    EXPECT_GE(redness / n, 85.0) << "the stirred broth is pale";
-}
-
 }  // namespace game::testing

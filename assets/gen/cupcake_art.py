@@ -4,7 +4,7 @@ layers and ingredient cards, the tin and paper case, the cupcake raw and baked, 
 creams with their piping bags and cards, and the plating's fruits, toppings, decoration
 pieces and cards."""
 from artkit import (Atlas, alpha, card, cream_swirl, darker, dots, fit, fruit_half, highlight, lay, leaf,
-                    lighter, line, liquid, mound, piping_bag, plate, poly, round_fruit, shaded, sprinkle, stirred, strawberry)
+                    lighter, line, liquid, mound, piping_bag, plate, poly, round_fruit, shaded, sprinkle, stirred, strawberry_half)
 
 A = Atlas("cook2")
 
@@ -67,13 +67,14 @@ for c, tint in enumerate(CREAMS):
 
 # ---- plating -------------------------------------------------------------------------------
 A.add("dish0000", (360, 200), plate([0, 0, 360, 200]))
-# Each menu's fruit as its board left it: the cherry without the stem it was tapped off.
+# Each menu's fruit as its board left it: the cherry without the stem it was tapped off, the
+# strawberry as the two halves the board cut, its calyx gone.
 FRUITS = [round_fruit([0, 6, 50, 50], "cherry") + [lay("ellipse", [19, 9, 12, 6], darker("cherry", 0.5))],
           fruit_half([0, 0, 56, 56], "#8a6a30", "kiwi", core="#f8f8e0", seeds="#202010"),
           fruit_half([0, 0, 56, 56], "lemon", "#fff4a0", core="#fffad0"),
           fruit_half([0, 8, 60, 40], "banana", "#fff8d0", core="#f8f0b0"),
           round_fruit([8, 10, 40, 40], "blueberry") + round_fruit([0, 24, 34, 34], "blueberry") + round_fruit([24, 26, 34, 34], "blueberry"),
-          strawberry([4, 0, 52, 60])]
+          strawberry_half([2, 10, 26, 39]) + strawberry_half([32, 10, 26, 39])]
 for m, art in enumerate(FRUITS):
     A.add("fruits%04d" % m, (70, 70), fit(art, [0, 0, 60, 60], [4, 4, 62, 62]))
 TOPS = [sprinkle([0, 0, 70, 40], "#f05080", 10, 7, 1) + sprinkle([0, 0, 70, 40], "#50a0f0", 10, 7, 2),

@@ -378,6 +378,9 @@ TEST_F(StepToStepLookTest, PiecesKeepTheirCountAndShapeIntoTheNextStep) {
          "frypanMat00000", 1},
         {"browned chicken", Assets::getAtlasCut(), "pChicken0000", Assets::getAtlasCook(3),
          "frypanMat00001", 1},
+        // the board halves the strawberry and cuts its calyx off, the cupcake is topped with both
+        {"strawberry halves", Assets::getAtlasCut(), "strawberryH0000", Assets::getAtlasCook(2),
+         "fruits0005", 2},
         // five pieces dipped in the batter (pieces of many shapes), then fried and plated
         {"fried pieces", nullptr, nullptr, Assets::getAtlasCook(5), "dishFriedFood0000", 5},
     };

@@ -13,12 +13,30 @@ A = Atlas("cook7")
 MEAT = [("pork", "fat"), ("chicken", None), ("#f8e8e0", None), ("pork", "fat")]   # by menu
 
 
+def rolled_end(box):
+    """A rolled end seen face on: the pork wound round the cheese, the paprika between."""
+    x, y, w, h = box
+    out = [lay("ellipse", box, "pork", darker("pork"), 3, fill2="#e89088")]
+    out += [lay("ellipse", [x + w * k, y + h * k, w * (1 - 2 * k), h * (1 - 2 * k)], "none", darker("pork", 0.8), 2) for k in (0.14, 0.26)]
+    out += [lay("ellipse", [x + w * 0.34, y + h * 0.34, w * 0.32, h * 0.32], "cheese", darker("cheese", 0.8), 2),
+            lay("ellipse", [x + w * 0.2, y + h * 0.3, w * 0.16, h * 0.14], "greenPepper", darker("greenPepper"), 1),
+            lay("ellipse", [x + w * 0.62, y + h * 0.58, w * 0.16, h * 0.14], "redPepper", darker("redPepper"), 1),
+            lay("ellipse", [x + w * 0.6, y + h * 0.22, w * 0.14, h * 0.12], "greenPepper", darker("greenPepper"), 1),
+            lay("ellipse", [x + w * 0.24, y + h * 0.62, w * 0.14, h * 0.12], "redPepper", darker("redPepper"), 1)]
+    return out
+
+
 def raw_piece(m, box):
     c, fat = MEAT[m]
     if m == 2:
         return fish_slice(box, "#f8e8e0", "#ffffff")
     if m == 3:
-        return shaded("roundrect", box, "pork", radius=int(box[3] * 0.5)) + [lay("ellipse", [box[0] + box[2] * 0.35, box[1] + 4, box[2] * 0.3, box[3] - 8], "cheese", None)]
+        # The log the mat rolled: the pork wound round its fillings, which show at its two ends.
+        x, y, w, h = box
+        e = min(w * 0.3, h * 0.6)
+        return (shaded("roundrect", box, "pork", radius=int(h * 0.45))
+                + [line((x + w * 0.2, y + h * 0.72), (x + w * 0.8, y + h * 0.66), darker("pork", 0.8), 3)]
+                + rolled_end([x + 2, y + h * 0.06, e, h * 0.88]) + rolled_end([x + w - 2 - e, y + h * 0.06, e, h * 0.88]))
     return meat(box, c, fat)
 
 
@@ -48,8 +66,11 @@ A.add("tray0000", (360, 260), tray([0, 0, 360, 260]))
 # Tall enough that the tap hand above the tray (240,450) lies on the cutlet, and large enough
 # that its seasoning shows.
 P = [10, 35, 200, 130]
+# The cheese roll keeps the long log the mat rolled, about the same middle.
+P_ROLL = [2, 58, 216, 84]
 for m in range(4):
-    A.clip("trayMat%d" % m, (220, 200), [raw_piece(m, P), egged(m, P), crumbed(m, P)])
+    b = P_ROLL if m == 3 else P
+    A.clip("trayMat%d" % m, (220, 200), [raw_piece(m, b), egged(m, b), crumbed(m, b)])
 # Salt and pepper seen all over the piece, none on the tray beside it.
 A.add("traySalt0000", (220, 200), sprinkle([30, 52, 160, 96], "#ffffff", 75, 8, 1))
 A.add("trayPepper0000", (220, 200), sprinkle([30, 52, 160, 96], "blackPepper", 85, 7, 2))
@@ -166,19 +187,6 @@ A.add("boardPaprikaG0000", (220, 40), pieces([0, 0, 220, 40], "greenPepper", 8, 
 A.add("boardPaprikaR0000", (220, 40), pieces([0, 0, 220, 40], "redPepper", 8, 20, 18))
 
 
-def rolled_end(box):
-    """A rolled end seen face on: the pork wound round the cheese, the paprika between."""
-    x, y, w, h = box
-    out = [lay("ellipse", box, "pork", darker("pork"), 3, fill2="#e89088")]
-    out += [lay("ellipse", [x + w * k, y + h * k, w * (1 - 2 * k), h * (1 - 2 * k)], "none", darker("pork", 0.8), 2) for k in (0.14, 0.26)]
-    out += [lay("ellipse", [x + w * 0.34, y + h * 0.34, w * 0.32, h * 0.32], "cheese", darker("cheese", 0.8), 2),
-            lay("ellipse", [x + w * 0.2, y + h * 0.3, w * 0.16, h * 0.14], "greenPepper", darker("greenPepper"), 1),
-            lay("ellipse", [x + w * 0.62, y + h * 0.58, w * 0.16, h * 0.14], "redPepper", darker("redPepper"), 1),
-            lay("ellipse", [x + w * 0.6, y + h * 0.22, w * 0.14, h * 0.12], "greenPepper", darker("greenPepper"), 1),
-            lay("ellipse", [x + w * 0.24, y + h * 0.62, w * 0.14, h * 0.12], "redPepper", darker("redPepper"), 1)]
-    return out
-
-
 # The pork rolled up round its fillings: the sheet's edge runs along the log, the cheese and
 # paprika laid on it peek out at both ends, and the ends show them wound in the pork.
 A.add("boardCutlet0000", (300, 110), shaded("roundrect", [20, 6, 260, 98], "pork", radius=40)
@@ -198,9 +206,9 @@ STICKS = [((22 + 18 * k, 62 + 6 * (k % 2)), (40 + 18 * k, 150 - 4 * (k % 3)), 14
 A.clip("frypanMat0", (150, 170), [plate([0, 70, 150, 70]) + sum((potato_stick(a, b, w, c) for a, b, w in STICKS), [])
                                   for c in ("potatoFlesh", "potatoFried")])
 # Each of the three pieces (half-axes 24 and 50) is a bundle of the sticks, small enough that the
-# three lie side by side on the pan's floor.
-A.clip("roastMat0", (48, 100), [sum((potato_stick((10 + 14 * k, 6 + 3 * (k % 2)), (10 + 14 * k + 2 * (k - 1), 94 - 2 * k), 13, c)
-                                     for k in range(3)), []) for c in ("potatoFlesh", "potatoFried")])
+# three lie side by side on the pan's floor: two sticks each, the six the board cut.
+A.clip("roastMat0", (48, 100), [sum((potato_stick((12 + 20 * k, 6 + 3 * k), (14 + 18 * k, 94 - 2 * k), 14, c)
+                                     for k in range(2)), []) for c in ("potatoFlesh", "potatoFried")])
 POT = (260, 96)
 A.add("potWater0000", POT, liquid([0, 0, 260, 96], "water", 0.8))
 A.add("potButter0000", (90, 60), shaded("roundrect", [6, 10, 78, 44], "butter", radius=8))
@@ -230,7 +238,9 @@ SALAD = (sum((leaf([4 + 52 * k, 4 + 10 * (k % 2), 76, 60], "lettuce") for k in r
          + sum((fruit_half([56 + 58 * k, 14 + 8 * k, 40, 42], "tomato", "#f86050", seeds="#fff0a0", ring=0.1) for k in range(2)), [])
          + path(SALAD_MAYO, darker("#fffff0", 0.8), 7) + path(SALAD_MAYO, "#fffff0", 4))
 # The pork cutlet's potato sticks, fried golden in the pan.
-FRIED_STICKS = sum((potato_stick((14 + 26 * k, 14 + 8 * (k % 2)), (44 + 24 * k, 80 - 6 * (k % 3)), 18, "potatoFried") for k in range(6)), [])
+FRIED_STICKS = sum((potato_stick((12 + 27 * k, 14 + 8 * (k % 2)), (36 + 27 * k, 80 - 6 * (k % 3)), 17, "potatoFried") for k in range(6)), [])
+# Served in two heaps of three, the six sticks between them.
+FRIED_HALF = sum((potato_stick((20 + 56 * k, 14 + 8 * (k % 2)), (50 + 54 * k, 80 - 6 * k), 18, "potatoFried") for k in range(3)), [])
 
 
 def roll_slices(box):
@@ -292,8 +302,8 @@ def drizzle(box, c):
 # Per menu, piece by piece: frame size, picture, and where in the frame it is drawn.
 PLATES = {
     1: [((300, 240), ITEM[0], [15, 122, 240, 110]), ((150, 150), SALAD, [25, 60, 118, 80]),
-        ((260, 300), drizzle([35, 15, 200, 45], SAUCE[0]), None), ((150, 220), FRIED_STICKS, [5, 140, 140, 65]),
-        ((260, 200), drizzle([55, 55, 190, 45], SAUCE[0]), None), ((150, 120), FRIED_STICKS, [10, 45, 135, 65])],
+        ((260, 300), drizzle([35, 15, 200, 45], SAUCE[0]), None), ((150, 220), FRIED_HALF, [5, 140, 140, 65]),
+        ((260, 200), drizzle([55, 55, 190, 45], SAUCE[0]), None), ((150, 120), FRIED_HALF, [10, 45, 135, 65])],
     2: [((300, 240), ITEM[3], [40, 95, 230, 115]), ((150, 150), SALAD, [70, 48, 75, 55]),
         ((300, 220), CURRY, [15, 60, 190, 100]), ((300, 150), ITEM[4], [170, 25, 120, 75]),
         ((300, 260), drizzle([55, 45, 170, 40], SAUCE[1]), None), ((300, 150), ITEM[4], [130, 50, 140, 70])],

@@ -22,14 +22,18 @@ def blueberries(b):
     return sum((round_fruit([x + dx * w, y + dy * h, s, s], "blueberry") for dx, dy in ((0.05, 0.3), (0.5, 0.35), (0.28, 0.02))), [])
 
 
-def pineapple(b):
-    """A wedge: yellow flesh, its pale core at the tip and the brown rind with its eyes."""
+def pineapple(b, n=5):
+    """The board's peeled pieces: `n` yellow squares (up to five, three over two), apart."""
     x, y, w, h = b
-    rind = y + h * 0.78
-    out = [poly([(x, y + h), (x + w / 2, y), (x + w, y + h)], "pineapple", darker("pineapple"), 3, fill2="#e8b020"),
-           poly([(x + w * 0.38, y + h * 0.24), (x + w / 2, y), (x + w * 0.62, y + h * 0.24)], "#fff4b0"),
-           poly([(x, y + h), (x + w * 0.11, rind), (x + w * 0.89, rind), (x + w, y + h)], "#8a6a20", "#5a4010", 2)]
-    out += [line((x + w * k / 6, rind + 3), (x + w * k / 6 + 5, y + h - 3), "#3a5a10", 3) for k in range(1, 6)]
+    s = min(w / 3.4, h / 2.3)
+    at = [(0, 0), (1, 0), (2, 0), (0.5, 1), (1.5, 1)][:n]
+    cols = max(c for c, _ in at) + 1
+    ox, oy = x + (w - cols * s * 1.2 + s * 0.2) / 2, y + (h - (1 + max(r for _, r in at)) * s * 1.2 + s * 0.2) / 2
+    out = []
+    for c, r in at:
+        px, py = ox + c * s * 1.2, oy + r * s * 1.2
+        out += shaded("roundrect", [px, py, s, s], "pineapple", 2, radius=int(s * 0.2))
+        out.append(highlight([px + s * 0.14, py + s * 0.12, s * 0.3, s * 0.18], "pineapple"))
     return out
 
 
@@ -100,8 +104,8 @@ MIX = ["#f07890", "#f8c040", "#8060c0", "#f8d880"]
 for letter, c in zip("abcd", MIX):
     A.clip(letter + "MixerMixture", (170, 200), [[lay("rect", [0, 16, 170, 184], c, None), lay("ellipse", [0, 0 + 4 * (k % 2), 170, 32], lighter, darker(c), 2)]
                                                 + dots([10, 80, 150, 110], alpha("#ffffff", 0.5), 6, 14, k) for k, lighter in enumerate([c, c, c, c])])
-# The strawberry goes in as the two halves its board cut.
-JAR = [strawberry_half([4, 0, 44, 88]) + strawberry_half([46, 2, 44, 88]), mango_cubes([0, 10, 100, 70]), blueberries([0, 0, 90, 90]), pineapple([0, 0, 90, 80]),
+# The strawberries go in as the four halves the board cut (two berries, halved), apart.
+JAR = [sum((strawberry_half([-12 + 32 * k, 22 + 4 * (k % 2), 30, 43]) for k in range(4)), []), mango_cubes([0, 10, 100, 70]), blueberries([0, 0, 90, 90]), pineapple([0, 0, 90, 80]),
        grapefruit([0, 0, 90, 90]), milk_cubes([0, 0, 90, 90])]
 for i, (name, art) in enumerate(zip(["Strawberry", "Mango", "Blueberry", "Pineapple", "Grapefruit", "Salt"], JAR)):
     A.add("mixer%s0000" % name, (140, 100), fit(art, [0, 0, 100, 90], [10, 5, 120, 90]))
@@ -167,7 +171,7 @@ A.clip("cupIce", (200, 330), [glass_drink(c, lighter_c) for c, lighter_c in zip(
 A.add("cupSauce0000", (160, 40), [lay("ellipse", [14, 6, 132, 28], alpha("#b01838", 0.9), "#801028", 2)]
       + [line((22 + 28 * k, 12 + 14 * (k % 2)), (36 + 28 * k, 26 - 14 * (k % 2)), "#e04060", 5) for k in range(4)])
 CUP_TOP = {"Strawberry": strawberry([0, 0, 70, 74]), "Mango": mango_cubes([0, 10, 80, 56]), "Blueberry": blueberries([0, 0, 70, 70]),
-           "Pineapple": pineapple([0, 0, 70, 66]), "Grapefruit": grapefruit([0, 0, 74, 74])}
+           "Pineapple": pineapple([0, 10, 70, 50], 3), "Grapefruit": grapefruit([0, 0, 74, 74])}
 for name, art in CUP_TOP.items():
     A.add("cup%s0000" % name, (80, 80), art)
 STRAWS = ["#f04070", "#f8c020", "#8060c0", "#40b0e0"]

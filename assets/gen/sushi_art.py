@@ -77,6 +77,16 @@ def shingled(n, w, h, piece, frame=(220, 100)):
     return out
 
 
+def standing_slice(box, c, stripe):
+    """One of the pan's slices (long and thin, its grain across it) laid along the ball."""
+    x, y, w, h = box
+    out = shaded("roundrect", box, c, radius=int(w * 0.45))
+    for k in range(4):
+        yy = y + h * (0.2 + 0.2 * k)
+        out.append(line((x + w * 0.15, yy), (x + w * 0.85, yy + h * 0.08), alpha(stripe, 0.8), max(2, w * 0.08)))
+    return out
+
+
 def egg_cube(x, y):
     """One of the board's egg-roll cubes (32 px), its rolled sheets as straight bands."""
     return (shaded("roundrect", [x, y, 32, 32], "egg", 2, radius=6)
@@ -95,10 +105,12 @@ TOPPINGS = [
     # along their length: each lies as it was left, its belly half with the tail over its back
     # half, the two side by side and overlapping, so the wasabi under them stays hidden.
     sum((shrimp_half([2 + 96 * k, 4, 120, 40], tail=True) + shrimp_half([2 + 96 * k, 27, 120, 56]) for k in (1, 0)), []),
-    # The pan's five glazed eel pieces, shingled, their sesame over them.
-    shingled(5, 50, 84, lambda b: fish_slice(b, "eel", "#c07840")) + sprinkle([16, 16, 188, 68], "sesame", 12, 7, 6),
-    # The pan's five beef slices and the board's octopus discs, shingled left to right.
-    shingled(5, 56, 70, lambda b: fish_slice(b, "beefDone", "#b07050")),
+    # The pan's five glazed eel pieces and five beef slices side by side, each as long and thin
+    # as it was in the pan (110 x 36, 100 x 40), the eel with its sesame on it.
+    shingled(5, 34, 92, lambda b: standing_slice(b, "eel", "#c07840")
+             + sprinkle([b[0] + 6, b[1] + 10, b[2] - 12, b[3] - 20], "sesame", 3, 6, int(b[0]))),
+    shingled(5, 37, 92, lambda b: standing_slice(b, "beefDone", "#b07050")),
+    # The board's octopus discs, shingled left to right.
     shingled(5, 58, 58, lambda b: slice_disc(b, "octopus", "#fbf0ec", ring=0.16)
              + [lay("circle", [b[0] + b[2] * 0.55, b[1] + b[3] * 0.55, b[2] * 0.2, b[2] * 0.2], "#f8d8d8", darker("octopus", 0.8), 2)]),
     # The board's eight egg-roll cubes and four tuna cubes, at the size the board cut them,

@@ -383,6 +383,12 @@ TEST_F(StepToStepLookTest, PiecesKeepTheirCountAndShapeIntoTheNextStep) {
          "fruits0005", 2},
         // five pieces dipped in the batter (pieces of many shapes), then fried and plated
         {"fried pieces", nullptr, nullptr, Assets::getAtlasCook(5), "dishFriedFood0000", 5},
+        // two strawberries halved on the board go into the blender
+        {"blended strawberry halves", Assets::getAtlasCut(), "strawberryH0000",
+         Assets::getAtlasCook(8), "mixerStrawberry0000", 4},
+        // the pineapple peeled and cut in five slices goes into the blender
+        {"blended pineapple", Assets::getAtlasCut(), "pPineapple0000", Assets::getAtlasCook(8),
+         "mixerPineapple0000", 5},
     };
     for (const Case& c : cases) {
         const auto shown = blobs(Mask(*c.shownAtlas, c.shown));
@@ -396,6 +402,85 @@ TEST_F(StepToStepLookTest, PiecesKeepTheirCountAndShapeIntoTheNextStep) {
             EXPECT_TRUE(ratio > 1 / 1.3f && ratio < 1.3f)
                 << c.what << ": a piece of " << b.width << " x " << b.height
                 << " where the made one is " << made[0].width << " x " << made[0].height;
+        }
+    }
+}
+
+}  // namespace game::testing
+
+namespace game::testing {
+
+// The pan's pieces go onto the nigiri as they fried: five of them, each as long for its width
+// as the pan's body for it (eel 55 by 18, beef 50 by 20), whichever way it lies on the ball.
+TEST_F(StepToStepLookTest, TheNigiriCarriesThePansFivePiecesAsLongAsTheyFried) {
+    struct Case {
+        const char* what;
+        const char* shown;
+        float long_, short_;  // the pan body's radii
+    };
+    const Case cases[] = {{"eel", "sushiMat0001", 55, 18}, {"beef", "sushiMat0002", 50, 20}};
+    auto atlas = Assets::getAtlasCook(6);
+    for (const Case& c : cases) {
+        const auto shown = blobs(Mask(*atlas, c.shown));
+        EXPECT_EQ(static_cast<int>(shown.size()), 5) << c.what << ": pieces shown";
+        const float made = c.long_ / c.short_;
+        for (const auto& b : shown) {
+            const float ratio =
+                std::max(b.width, b.height) / std::max(1.f, std::min(b.width, b.height)) / made;
+            EXPECT_TRUE(ratio > 1 / 1.3f && ratio < 1.3f)
+                << c.what << ": a piece of " << b.width << " x " << b.height;
+        }
+    }
+}
+
+// The board cuts the potato in six sticks: the pan's three pieces hold two each, the dragged
+// item all six, and the plate serves them in its two heaps of three.
+TEST_F(StepToStepLookTest, ThePorkCutletsSixPotatoSticksStaySix) {
+    struct Case {
+        const char* frame;
+        int sticks;
+    };
+    const Case cases[] = {{"roastMat00000", 2},
+                          {"roastMat00001", 2},
+                          {"dishMat20000", 6},
+                          {"dishMat1_40000", 3},
+                          {"dishMat1_60000", 3}};
+    auto atlas = Assets::getAtlasCook(7);
+    for (const Case& c : cases)
+        EXPECT_EQ(static_cast<int>(blobs(Mask(*atlas, c.frame)).size()), c.sticks) << c.frame;
+}
+
+// The cheese roll the mat rolled is the roll the tray seasons and the bowl dips: a long log with
+// its cheese at the two ends, as the mat left it, not a band of cheese across its middle.
+TEST_F(StepToStepLookTest, TheCheeseRollKeepsItsCheeseAtItsEnds) {
+    auto atlas = Assets::getAtlasCook(7);
+    // Yellow cheese pixels in the left, middle and right thirds of the drawn log.
+    auto thirds = [&](const std::string& name) {
+        const auto box = pixels::opaqueBox(*atlas, atlas->getFrame(name));
+        std::array<int, 3> n{};
+        pixels::eachPixel(*atlas, atlas->getFrame(name), [&](float x, float, uint32_t rgba) {
+            if ((rgba & 0xff) <= 192) return;
+            const uint32_t r = rgba >> 24, g = (rgba >> 16) & 0xff, b = (rgba >> 8) & 0xff;
+            if (r < 200 || g < 170 || b > 120) return;
+            const int t = std::clamp(static_cast<int>((x - box.x) * 3 / box.width), 0, 2);
+            ++n[static_cast<size_t>(t)];
+        });
+        return std::pair{n, box.width / box.height};
+    };
+    const auto [mat, matShape] = thirds("boardCutlet0000");
+    ASSERT_GT(mat[0], 0);
+    ASSERT_GT(mat[2], 0);
+    ASSERT_EQ(mat[1], 0);
+    // The bowl's item is held a little shorter, tall enough for the drag hand beside it.
+    const std::pair<const char*, bool> shown[] = {
+        {"trayMat30000", true}, {"bowlFryMat30000", true}, {"bowlMat30000", false}};
+    for (const auto& [name, long_] : shown) {
+        const auto [n, shape] = thirds(name);
+        EXPECT_GT(n[0], 0) << name << ": no cheese at its left end";
+        EXPECT_GT(n[2], 0) << name << ": no cheese at its right end";
+        EXPECT_EQ(n[1], 0) << name << ": cheese across its middle";
+        if (long_) {
+            EXPECT_NEAR(shape, matShape, matShape * 0.25) << name << " is not the mat's long log";
         }
     }
 }

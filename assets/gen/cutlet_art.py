@@ -6,7 +6,7 @@ import math
 import random
 
 from artkit import (Atlas, alpha, chunk, cutlet, darker, dots, fish_slice, fit, highlight, ladle, lay, leaf, line,
-                    lighter, liquid, meat, mound, path, pieces, plate, poly, potato_stick, rice, round_fruit, fruit_half, shaded, sprinkle, stirred, tray)
+                    lighter, liquid, meat, mound, path, pieces, plate, poly, potato_stick, rice, round_fruit, fruit_half, col, shade, shaded, sprinkle, stirred, tray)
 
 A = Atlas("cook7")
 
@@ -53,12 +53,26 @@ def egged(m, box):
     return [coat, blush] + gloss + [highlight([x + w * 0.2, y + h * 0.14, w * 0.3, h * 0.14], "#f4e4c0")]
 
 
+def coated(m, box, c, crumb, seed):
+    """The piece in its crumb coat: the raw piece's own outline, crumbs all over it."""
+    first = raw_piece(m, box)[0]
+    coat = dict(first, fill=col(c), fill2=col(shade(c)), outline=col(darker(c)), outlineWidth=3)
+    x, y, w, h = box
+    return ([coat, highlight([x + w * 0.2, y + h * 0.14, w * 0.3, h * 0.16], c)]
+            + dots(_inset_box(box, 0.14), crumb, int(w * h / 500) + 6, max(4, w * 0.05), seed, darker(crumb, 0.8)))
+
+
+def _inset_box(box, k):
+    x, y, w, h = box
+    return [x + w * k, y + h * k, w * (1 - 2 * k), h * (1 - 2 * k)]
+
+
 def crumbed(m, box, c="crumb"):
-    return cutlet(box, c, "#fff0c0", 10 + m)
+    return coated(m, box, c, "#fff0c0", 10 + m)
 
 
 def fried(m, box):
-    return cutlet(box, "cutletDone", "#e8a850", 20 + m)
+    return coated(m, box, "cutletDone", "#e8a850", 20 + m)
 
 
 # ---- H_2, H_4: the tray; H_3: the egg bowl -------------------------------------------------
@@ -229,7 +243,8 @@ SAUCE = ["#7a3a18", "curry", "#f8f0d8", "#c84020"]
 # from (380, 410) and tipped over the dish it stays under the progress bar (y 302).
 LADLE = [0, 100, 100, 140]
 A.clip("ladle", (100, 240), [ladle(LADLE, "steel", s) for s in SAUCE[:3]] + [ladle(LADLE, "steel")])
-CUT = lambda m, box: fried(m, box) + [line((box[0] + box[2] * k / 4, box[1] + 4), (box[0] + box[2] * k / 4 - 6, box[1] + box[3] - 4), "#8a4a10", 3) for k in (1, 2, 3)]
+# The knife's cuts stay inside the piece's own outline (a cut of meat has cut-off corners).
+CUT = lambda m, box: fried(m, box) + [line((box[0] + box[2] * k / 4, box[1] + box[3] * 0.14), (box[0] + box[2] * k / 4 - 6, box[1] + box[3] * 0.76), "#8a4a10", 3) for k in (1, 2, 3)]
 # The green salad its bowl made, served: the lettuce, the cucumber rounds and the tomato halves
 # the board cut, with the squeezed mayonnaise over them.
 SALAD_MAYO = [(x, 40 + 7 * math.sin((x - 40) / 7.0)) for x in range(40, 141, 5)]

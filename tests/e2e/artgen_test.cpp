@@ -698,9 +698,12 @@ TEST(ArtManifests, TheBoardsPotatoSticksAreWhatThePansFryAndThePlateServes) {
         EXPECT_GE(sticksOf(frameOf(p.atlas, p.done), golden), p.sticks) << p.done;
     // The bacon and potato pizza is topped with the sticks its board cut.
     EXPECT_GE(sticksOf(frameOf(manifest("cook1"), "mat130000"), flesh), 2) << "the pizza's potato";
-    // The pork cutlet's third item and the two pieces it leaves on the plate.
-    for (const char* name : {"dishMat20000", "dishMat1_40000", "dishMat1_60000"})
-        EXPECT_GE(sticksOf(frameOf(cutlet, name), golden), 4) << name;
+    // The pork cutlet's third item carries the board's six sticks and leaves them on the plate
+    // in two heaps of three.
+    const std::pair<const char*, int> plated[] = {
+        {"dishMat20000", 6}, {"dishMat1_40000", 3}, {"dishMat1_60000", 3}};
+    for (const auto& [name, sticks] : plated)
+        EXPECT_GE(sticksOf(frameOf(cutlet, name), golden), sticks) << name;
 }
 
 // Each cutlet lies whole on its plate, about as large as it was breaded, with everything

@@ -486,3 +486,39 @@ TEST_F(StepToStepLookTest, TheCheeseRollKeepsItsCheeseAtItsEnds) {
 }
 
 }  // namespace game::testing
+
+namespace game::testing {
+
+// The crumbs and the oil coat the piece the tray seasoned: the crumbed and the fried piece keep
+// the raw piece's outline (a cut of meat stays that cut), not a new rounded slab.
+TEST_F(StepToStepLookTest, TheCrumbedAndFriedCutletKeepTheRawPiecesOutline) {
+    auto atlas = Assets::getAtlasCook(7);
+    for (int m = 0; m < 4; ++m) {
+        const auto tray = atlas->getFrames("trayMat" + std::to_string(m));
+        const auto pan = atlas->getFrames("panFMat" + std::to_string(m));
+        ASSERT_EQ(tray.size(), 3u) << m;
+        ASSERT_EQ(pan.size(), 2u) << m;
+        const Mask raw(*atlas, tray[0].name);
+        for (const auto& f : {tray[2], pan[0], pan[1]}) {
+            const Mask coat(*atlas, f.name);
+            // The pan's piece is drawn smaller: each is judged in its own box.
+            const auto rb = pixels::opaqueBox(*atlas, tray[0]);
+            const auto cb = pixels::opaqueBox(*atlas, f);
+            ASSERT_GT(rb.width * cb.width, 0) << f.name;
+            int both = 0, either = 0;
+            for (int v = 0; v < 50; ++v)
+                for (int u = 0; u < 50; ++u) {
+                    auto at = [](const Mask& k, const engine::Rect& b, int u, int v) {
+                        return k.at(static_cast<int>(b.x + (u + 0.5f) * b.width / 50),
+                                    static_cast<int>(b.y + (v + 0.5f) * b.height / 50));
+                    };
+                    const bool a = at(raw, rb, u, v), c = at(coat, cb, u, v);
+                    both += a && c, either += a || c;
+                }
+            EXPECT_GT(both, either * 95 / 100) << f.name << ": its outline is not the raw piece's ("
+                                               << both << " of " << either << ")";
+        }
+    }
+}
+
+}  // namespace game::testing

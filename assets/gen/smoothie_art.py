@@ -105,7 +105,9 @@ for letter, c in zip("abcd", MIX):
     A.clip(letter + "MixerMixture", (170, 200), [[lay("rect", [0, 16, 170, 184], c, None), lay("ellipse", [0, 0 + 4 * (k % 2), 170, 32], lighter, darker(c), 2)]
                                                 + dots([10, 80, 150, 110], alpha("#ffffff", 0.5), 6, 14, k) for k, lighter in enumerate([c, c, c, c])])
 # The strawberries go in as the four halves the board cut (two berries, halved), apart.
-JAR = [sum((strawberry_half([-12 + 32 * k, 22 + 4 * (k % 2), 30, 43]) for k in range(4)), []), mango_cubes([0, 10, 100, 70]), blueberries([0, 0, 90, 90]), pineapple([0, 0, 90, 80]),
+# The pineapple's five pieces lie in a row low in the jar, under the grapefruit dropped above them.
+JAR = [sum((strawberry_half([-12 + 32 * k, 22 + 4 * (k % 2), 30, 43]) for k in range(4)), []), mango_cubes([0, 10, 100, 70]), blueberries([0, 0, 90, 90]),
+       sum((shaded("roundrect", [-10 + 25 * k, 64 + 3 * (k % 2), 20, 20], "pineapple", 2, radius=4) for k in range(5)), []),
        grapefruit([0, 0, 90, 90]), milk_cubes([0, 0, 90, 90])]
 for i, (name, art) in enumerate(zip(["Strawberry", "Mango", "Blueberry", "Pineapple", "Grapefruit", "Salt"], JAR)):
     A.add("mixer%s0000" % name, (140, 100), fit(art, [0, 0, 100, 90], [10, 5, 120, 90]))

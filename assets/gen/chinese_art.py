@@ -163,12 +163,16 @@ A.add("panFriedRice0000", W, [lay("circle", R, "#f8e0a0", darker("#f8e0a0", 0.8)
 
 # ---- K_12: the pork in its bowl; K_13: frying; K_14: the sauce ---------------------------
 C = (240, 110)
-A.add("bowlMat00000", (150, 110), bowl_item(meat([20, 20, 220, 110], "pork", "fat")))
+# The meat the board cut (K_11): its five chunks, the board's shape and colour, carried on their
+# plate and lying in the bowl.
+MEAT_CUT = [(6, 6), (44, 16), (82, 6), (120, 16), (158, 6)]
+A.add("bowlMat00000", (150, 110), bowl_item(sum((chunk([x, y, 34, 34], "beef", 6) for x, y in MEAT_CUT), []), (0, 0, 200, 56)))
 # What goes into the bowl lies in the upper part of its frame: the front (its top 13 px above
 # the contents' centre) hides the lower part; the batter it all turns into is round.
-A.add("bowlMeat0000", (200, 150), pieces([10, 2, 180, 60], "pork", 9, 36, 38), trim=True)
-# Round like the meat, as the paddle turns the bowl's contents.
-A.add("bowlMeatMix0000", (190, 190), [lay("circle", [0, 0, 190, 190], "batter", darker("batter", 0.8), 2)] + pieces([40, 30, 110, 70], "#f0c890", 8, 32, 39))
+A.add("bowlMeat0000", (200, 150), sum((chunk([x, y, 34, 34], "beef", 6) for x, y in MEAT_CUT), []), trim=True)
+# Round like the meat, as the paddle turns the bowl's contents; the five chunks in their batter.
+A.add("bowlMeatMix0000", (190, 190), [lay("circle", [0, 0, 190, 190], "batter", darker("batter", 0.8), 2)]
+      + sum((chunk([x, y, 34, 34], "#f0c890", 6) for x, y in ((40, 40), (78, 30), (116, 40), (58, 78), (98, 78))), []))
 A.add("bowlPepper0000", (200, 140), mound([100, 10, 90, 36], "#504840") + sprinkle([110, 16, 70, 22], "blackPepper", 8, 4, 3), trim=True)
 A.add("bowlSalt0000", (200, 140), mound([20, 4, 90, 40], "#ffffff") + sprinkle([30, 12, 70, 24], "#d8e0e8", 8, 5, 2), trim=True)
 A.add("bowlStarch0000", (140, 200), mound([10, 8, 120, 44], "#f8f4e8"), trim=True)

@@ -470,6 +470,9 @@ TEST_F(StepToStepLookTest, PiecesKeepTheirCountAndShapeIntoTheNextStep) {
         // one sweet potato steamed whole, then cut on the board
         {"the steamed sweet potato", Assets::getAtlasCut(), "sPotato0000", Assets::getAtlasCook(9),
          "steamPotato0000", 1},
+        // the board cuts the pork into five chunks, the bowl batters them
+        {"meat chunks", Assets::getAtlasCut(), "pMeat0000", Assets::getAtlasCook(10),
+         "bowlMeat0000", 5},
         // the board cuts six wedges off the apple, each on its peel, and the pot cooks them
         {"apple wedges", Assets::getAtlasCut(), "pApple0000", Assets::getAtlasCook(11),
          "potApple0000", 6},

@@ -248,8 +248,9 @@ in_pot("potCinnamon0000", (0, 0), sprinkle(within(HEAP, 0.7), "#8a4a20", 24, 6, 
 in_pot("potEgg0000", (0, 30), [lay("ellipse", [196, 335, 92, 40], alpha("eggWhite", 0.9), "#d8d0b8", 2), lay("ellipse", [226, 343, 34, 26], "yolk", darker("yolk"), 2)])
 in_pot("potStarch0000", (0, 30), liquid(within(FULL, 0.85), "#f8f4e8", 0.7))
 # The fillings' fruit heaped on its plate, each large enough to tell at a glance.
+# The cherries come from the board with their stems tapped off.
 def cherry(cx, cy, r=13):
-    return [line((cx, cy - r * 0.6), (cx + r * 0.6, cy - r * 1.9), "#4a7a20", 3)] + shaded("circle", [cx - r, cy - r, 2 * r, 2 * r], "cherry", 2)
+    return shaded("circle", [cx - r, cy - r, 2 * r, 2 * r], "cherry", 2)
 
 
 POT_MATS = [sum((apple_wedge(14 + 36 * (k % 3) + 16 * (k // 3), 20 + 28 * (k // 3), 1.0) for k in range(6)), []),

@@ -169,12 +169,10 @@ TEST_F(StepToStepLookTest, AHalvedStrawberryShowsItsSeedsRoundAPaleHeart) {
 }
 
 // The tap that takes a cherry's stem off shows: before it the cherry carries its green stem and
-// leaf, after it nothing green is left by the cherry (no stem lying beside it as if untouched).
+// leaf, after it nothing green is left by the cherry (no stem lying beside it as if untouched),
+// nor by the cherries carried to the pie's pot and lying in it.
 TEST_F(StepToStepLookTest, ACherryTappedFreeOfItsStemShowsNoStem) {
-    auto atlas = Assets::getAtlasCut();
-    const auto frames = atlas->getFrames("cherry");
-    ASSERT_EQ(frames.size(), 2u);
-    auto green = [&](const engine::render::Frame& f) {
+    auto green = [](const Atlas& atlas, const engine::render::Frame& f) {
         int n = 0;
         pixels::eachPixel(*atlas, f, [&](float, float, uint32_t rgba) {
             if ((rgba & 0xff) <= 128) return;
@@ -184,8 +182,16 @@ TEST_F(StepToStepLookTest, ACherryTappedFreeOfItsStemShowsNoStem) {
         });
         return n;
     };
-    EXPECT_GT(green(frames[0]), 100) << "the whole cherry has no stem";
-    EXPECT_EQ(green(frames[1]), 0) << "the stem is still there after the tap";
+    auto atlas = Assets::getAtlasCut();
+    const auto frames = atlas->getFrames("cherry");
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_GT(green(atlas, frames[0]), 100) << "the whole cherry has no stem";
+    EXPECT_EQ(green(atlas, frames[1]), 0) << "the stem is still there after the tap";
+    // and the cherries the board freed of their stems reach the pie's pot without them
+    auto pie = Assets::getAtlasCook(11);
+    for (const auto& name : {pie->getFrames("potMat1").at(0).name, std::string("potCherry0000")})
+        EXPECT_EQ(green(pie, pie->getFrame(name)), 0)
+            << name << " shows the stems the board took off";
 }
 
 // What is left of the pineapple once its cubes are cut is its crown end: green leaves on a thin

@@ -6,7 +6,7 @@ roasted sweet potatoes, and the plating's toppings, toppers and decorations."""
 import math
 
 from artkit import (Atlas, alpha, card, cream_swirl, darker, lighter, dots, fit, fruit_half, highlight, lay, leaf, line,
-                    liquid, mound, move, pan_front, plate, poly, pot_back, round_fruit, shade, shaded, sponge, sprinkle,
+                    liquid, long_food, mound, move, pan_front, plate, poly, pot_back, round_fruit, shade, shaded, sponge, sprinkle,
                     slice_disc, strawberry, strawberry_half, stirred, guide_line, bowl_back, bowl_front, path)
 
 A = Atlas("cook9")
@@ -191,19 +191,21 @@ A.clip("panChoco", (130, 130), [stirred(130, "choco", "#8a5a3a", 1), stirred(130
 A.clip("panMixture", (130, 130), [stirred(130, "#8a5030", "#c88860", 3), stirred(130, "#f8ecd8", "#ffffff", 3)])
 
 
-def sweet_potato(box, cooked=False):
-    x, y, w, h = box
-    out = shaded("ellipse", box, "#b8587a" if not cooked else "#8a3a50")
-    if cooked:
-        out.append(lay("ellipse", [x + w * 0.2, y + h * 0.25, w * 0.6, h * 0.5], "#f8c040", "#c08020", 2))
-    return out
+# Steamed whole, before the board cuts it (J_4): the board's one long potato in its purple skin,
+# furrowed the same way, lying in the basket and carried in on its plate.
+SPOTATO = [4, 10, 181, 62]
 
 
-A.add("steamPotato0000", (240, 100), sum((sweet_potato([10 + 74 * k, 20 + 10 * (k % 2), 80, 50], True) for k in range(3)), []))
+def whole_sweet_potato():
+    return (long_food([4, 10, 177, 62], "sweetPotato", 0.45)
+            + [line((40 + 30 * k, 20), (44 + 30 * k, 62), alpha(darker("sweetPotato", 0.8), 0.6), 2) for k in range(4)]
+            + [line((178, 40), (185, 42), darker("sweetPotato"), 3)])
+
+
+A.add("steamPotato0000", (240, 100), fit(whole_sweet_potato(), SPOTATO, [28, 12, 184, 76]))
 # Carried on a plate as large as the drag hand's start (60 px left of and 76 px below its
 # centre) asks.
-A.clip("steamMat0", (160, 160), [plate([0, 60, 160, 100]) + sum((sweet_potato([8 + 48 * k, 70 + 12 * (k % 2), 52, 40]) for k in range(3)), []),
-                                 plate([0, 60, 160, 100]) + sum((sweet_potato([8 + 48 * k, 70 + 12 * (k % 2), 52, 40], True) for k in range(3)), [])])
+A.clip("steamMat0", (160, 160), [plate([0, 60, 160, 100]) + fit(whole_sweet_potato(), SPOTATO, [10, 78, 140, 52])] * 2)
 # The oven roasts the slices the board cut (J_4): each a round of pale flesh in its purple skin,
 # as the board drew it, browned and marked by the grill once roasted.
 SLICE = [6, 6, 48, 48]

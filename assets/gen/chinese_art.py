@@ -86,7 +86,12 @@ A.clip("panChiliOil", W, [liquid([30, 30, 200, 90], "#e04010", 0.8), liquid([20,
 A.clip("panFMat1", (60, 50), [[lay("ellipse", [4, 4, 52, 42], "none", "#e0c8c0", 10), lay("ellipse", [4, 4, 52, 42], "none", "#fff4ee", 6)],
                               [lay("ellipse", [4, 4, 52, 42], "none", "#a04020", 10), lay("ellipse", [4, 4, 52, 42], "none", "#e07040", 6)]])
 A.clip("panFMat2", (60, 50), [chunk([4, 6, 52, 38], "onion", 21), chunk([4, 6, 52, 38], "#e0a060", 21)])
-A.clip("panJjamppong", W, [liquid([10, 10, 240, 130], "#e87850", 0.8), liquid([10, 10, 240, 130], "redSoup")])
+# The boiled soup is drawn over what went into the wok: the cabbage, the shrimp and the mushroom
+# float in it so the broth does not swallow them.
+SOUP_PIECES = (sum((leaf([36 + 62 * k, 34 + 26 * (k % 2), 50, 40], "cabbage") for k in range(3)), [])
+               + sum((shrimp([62 + 74 * k, 78 - 14 * k, 56, 46], "shrimpDone") for k in range(2)), [])
+               + sum((shaded("ellipse", [x, y, 34, 20], "#e8d8c0") for x, y in ((150, 40), (186, 92), (26, 84))), []))
+A.clip("panJjamppong", W, [liquid([10, 10, 240, 130], "#e87850", 0.8), liquid([10, 10, 240, 130], "redSoup") + SOUP_PIECES])
 A.clip("panMussel", (60, 44), [mussel([2, 4, 56, 36], False), mussel([2, 4, 56, 36], True)])
 A.add("panMushroom20000", W, layer(pieces, "#e8d8c0", 6, 40, 22, "ellipse"))
 A.add("panMeat0000", W, layer(pieces, "porkDone", 7, 36, 23))
@@ -152,16 +157,22 @@ A.add("panCarrot30000", W, pieces([75, 20, 110, 110], "carrot", 14, 16, 33))
 # The shrimps lie well inside the rice's round (centred 5 px lower than it), whatever the turn.
 A.add("panShrimp20000", W, sum((shrimp([x, y, 50, 40], "shrimpDone") for x, y in ((78, 22), (132, 40), (96, 70))), []))
 A.add("panPepper0000", W, sprinkle([75, 20, 110, 110], "blackPepper", 20, 5, 34))
-A.add("panFriedRice0000", W, [lay("circle", R, "#f8e0a0", darker("#f8e0a0", 0.8), 2)] + rice([72, 17, 116, 116], "#f8e0a0", 6) + pieces([80, 25, 100, 100], "carrot", 6, 14, 35) + pieces([80, 25, 100, 100], "egg", 6, 16, 36) + pieces([80, 25, 100, 100], "pea", 5, 12, 37, "ellipse"))
+# Stirred together from what went in: the egg, the carrot and the shrimps show in the rice.
+A.add("panFriedRice0000", W, [lay("circle", R, "#f8e0a0", darker("#f8e0a0", 0.8), 2)] + rice([72, 17, 116, 116], "#f8e0a0", 6) + pieces([80, 25, 100, 100], "carrot", 10, 16, 35) + pieces([80, 25, 100, 100], "egg", 6, 16, 36)
+      + sum((shrimp([x, y, 40, 32], "shrimpDone") for x, y in ((84, 34), (134, 52), (100, 86))), []))
 
 # ---- K_12: the pork in its bowl; K_13: frying; K_14: the sauce ---------------------------
 C = (240, 110)
-A.add("bowlMat00000", (150, 110), bowl_item(meat([20, 20, 220, 110], "pork", "fat")))
+# The meat the board cut (K_11): its five chunks, the board's shape and colour, carried on their
+# plate and lying in the bowl.
+MEAT_CUT = [(6, 6), (44, 16), (82, 6), (120, 16), (158, 6)]
+A.add("bowlMat00000", (150, 110), bowl_item(sum((chunk([x, y, 34, 34], "beef", 6) for x, y in MEAT_CUT), []), (0, 0, 200, 56)))
 # What goes into the bowl lies in the upper part of its frame: the front (its top 13 px above
 # the contents' centre) hides the lower part; the batter it all turns into is round.
-A.add("bowlMeat0000", (200, 150), pieces([10, 2, 180, 60], "pork", 9, 36, 38), trim=True)
-# Round like the meat, as the paddle turns the bowl's contents.
-A.add("bowlMeatMix0000", (190, 190), [lay("circle", [0, 0, 190, 190], "batter", darker("batter", 0.8), 2)] + pieces([40, 30, 110, 70], "#f0c890", 8, 32, 39))
+A.add("bowlMeat0000", (200, 150), sum((chunk([x, y, 34, 34], "beef", 6) for x, y in MEAT_CUT), []), trim=True)
+# Round like the meat, as the paddle turns the bowl's contents; the five chunks in their batter.
+A.add("bowlMeatMix0000", (190, 190), [lay("circle", [0, 0, 190, 190], "batter", darker("batter", 0.8), 2)]
+      + sum((chunk([x, y, 34, 34], "#f0c890", 6) for x, y in ((40, 40), (78, 30), (116, 40), (58, 78), (98, 78))), []))
 A.add("bowlPepper0000", (200, 140), mound([100, 10, 90, 36], "#504840") + sprinkle([110, 16, 70, 22], "blackPepper", 8, 4, 3), trim=True)
 A.add("bowlSalt0000", (200, 140), mound([20, 4, 90, 40], "#ffffff") + sprinkle([30, 12, 70, 24], "#d8e0e8", 8, 5, 2), trim=True)
 A.add("bowlStarch0000", (140, 200), mound([10, 8, 120, 44], "#f8f4e8"), trim=True)
@@ -253,8 +264,8 @@ SOUP = liquid([28, 20, 124, 66], "redSoup") + noodles([40, 36, 90, 36], "noodle"
 PORK = sum((chunk([36 + 36 * (k % 3), 20 + 26 * (k // 3), 38, 30], "cutletDone", k) for k in range(6)), [])
 GLAZE = [lay("ellipse", [38, 26, 104, 46], alpha("sweetSour", 0.75), None)] + pieces([42, 22, 96, 50], "pineapple", 4, 16, 64) \
     + pieces([42, 22, 96, 50], "carrot", 3, 12, 65)
-FRIED_RICE = [lay("ellipse", [36, 16, 108, 62], "#f8e0a0", "#c8a860", 3)] + pieces([46, 22, 88, 42], "carrot", 6, 10, 66) \
-    + dots([46, 22, 88, 42], "egg", 6, 10, 67) + dots([46, 22, 88, 42], "pea", 5, 8, 68)
+FRIED_RICE = [lay("ellipse", [36, 16, 108, 62], "#f8e0a0", "#c8a860", 3)] + pieces([46, 22, 88, 42], "carrot", 8, 12, 66) \
+    + dots([46, 22, 88, 42], "egg", 6, 10, 67) + shrimp([56, 26, 30, 24], "shrimpDone") + shrimp([96, 40, 30, 24], "shrimpDone")
 FOOD = [
     # Jajangmyeon: the noodles, the sauce, then cucumber, egg and peas.
     [NOODLES_IN, NOODLES_IN + BEAN, NOODLES_IN + BEAN + CUKE, NOODLES_IN + BEAN + CUKE + EGG_HALF,
@@ -269,7 +280,8 @@ FOOD = [
 FOOD = [[in_bowl(k, f) for f in frames] for k, frames in enumerate(FOOD)]
 for k, frames in enumerate(FOOD):
     A.clip("dishFood%d" % k, (180, 140), frames)
-# The items dragged onto the dishes: noodles, cucumber, egg, peas, fried pork, fried rice.
+# The items dragged onto the dishes: noodles, cucumber, egg, peas, fried pork, fried rice (with
+# the wok's carrot and shrimps).
 SIDE = [noodles([8, 14, 84, 62], "noodle", 6, 5),
         [line((14 + 12 * k, 20), (40 + 12 * k, 72), darker("cucumber"), 9) for k in range(5)]
         + [line((14 + 12 * k, 20), (40 + 12 * k, 72), "cucumber", 5) for k in range(5)],
@@ -277,8 +289,8 @@ SIDE = [noodles([8, 14, 84, 62], "noodle", 6, 5),
          highlight([36, 33, 12, 9], "yolk")],
         dots([12, 18, 76, 54], "pea", 9, 18, 69),
         sum((chunk([10 + 28 * (k % 3), 18 + 28 * (k // 3), 30, 26], "cutletDone", k) for k in range(6)), []),
-        [lay("ellipse", [8, 20, 84, 56], "#f8e0a0", "#c8a860", 3)] + pieces([16, 26, 68, 42], "carrot", 5, 8, 70)
-        + dots([16, 26, 68, 42], "pea", 4, 7, 71)]
+        [lay("ellipse", [8, 20, 84, 56], "#f8e0a0", "#c8a860", 3)] + pieces([16, 26, 68, 42], "carrot", 7, 11, 70)
+        + shrimp([18, 28, 28, 22], "shrimpDone") + shrimp([52, 42, 28, 22], "shrimpDone")]
 for k, art in enumerate(SIDE):
     A.add("dishMat%d0000" % k, (100, 90), art)
 # The ladle: black bean sauce, red soup, sweet and sour sauce, then emptied. Its pivot, the point

@@ -219,11 +219,21 @@ def within(box, k):
 
 
 FULL = [112, 333, 256, 44]  # a filling's surface, rim to rim
-# The apples are the pot's whole filling: a heap over most of the opening's floor, and the
-# filling they cook into as deep, its cubes still seen all over it.
+# The apples are the six wedges the board cut (L_4), each a pale block on its strip of red peel,
+# spread over the opening's floor; the filling they cook into is as deep, the same six wedges
+# still seen in it, golden.
 HEAP = [116, 327, 248, 76]
-in_pot("potApple0000", (0, 0), pieces(within(HEAP, 0.9), "appleFlesh", 26, 26, 6))
-in_pot("potAppleMix0000", (0, 18), liquid(HEAP, "#e8b850") + pieces(within(HEAP, 0.8), "#f8d880", 20, 22, 7))
+
+
+def apple_wedge(x, y, s, flesh="appleFlesh", peel="apple"):
+    """The board's apple piece (drawn 40 px wide) at (x, y), scaled by s."""
+    return move([poly([(6, 30), (12, 8), (28, 6), (34, 30)], flesh, darker(flesh, 0.75), 2), line((8, 31), (34, 31), peel, 4)], x, y, s)
+
+
+WEDGES = [(140, 324), (200, 326), (260, 324), (320, 326), (172, 362), (260, 364)]
+in_pot("potApple0000", (0, 0), sum((apple_wedge(x, y, 1.2) for x, y in WEDGES), []))
+in_pot("potAppleMix0000", (0, 18), liquid(HEAP, "#e8b850")
+       + sum((apple_wedge(x, y + 6, 1.2, "#f8d880", darker("apple", 0.8)) for x, y in WEDGES), []))
 in_pot("potCherry0000", (0, 10), sum((shaded("circle", [150 + 24 * k, 336 + 10 * (k % 3), 24, 24], "cherry", 2) for k in range(8)), []))
 in_pot("potCherryMix0000", (0, 20), liquid(FULL, "#a01028") + dots(within(FULL, 0.7), "#d02040", 8, 16, 8, "#800818"))
 # The lemons start low in the opening: the juice lifts them 17 px.
@@ -238,11 +248,12 @@ in_pot("potCinnamon0000", (0, 0), sprinkle(within(HEAP, 0.7), "#8a4a20", 24, 6, 
 in_pot("potEgg0000", (0, 30), [lay("ellipse", [196, 335, 92, 40], alpha("eggWhite", 0.9), "#d8d0b8", 2), lay("ellipse", [226, 343, 34, 26], "yolk", darker("yolk"), 2)])
 in_pot("potStarch0000", (0, 30), liquid(within(FULL, 0.85), "#f8f4e8", 0.7))
 # The fillings' fruit heaped on its plate, each large enough to tell at a glance.
+# The cherries come from the board with their stems tapped off.
 def cherry(cx, cy, r=13):
-    return [line((cx, cy - r * 0.6), (cx + r * 0.6, cy - r * 1.9), "#4a7a20", 3)] + shaded("circle", [cx - r, cy - r, 2 * r, 2 * r], "cherry", 2)
+    return shaded("circle", [cx - r, cy - r, 2 * r, 2 * r], "cherry", 2)
 
 
-POT_MATS = [pieces([22, 18, 106, 48], "appleFlesh", 9, 26, 10) + pieces([30, 26, 90, 34], "apple", 3, 16, 11),
+POT_MATS = [sum((apple_wedge(14 + 36 * (k % 3) + 16 * (k // 3), 20 + 28 * (k // 3), 1.0) for k in range(6)), []),
             sum((cherry(40 + 24 * k, 50 - 12 * (k % 2)) for k in range(4)), []) + cherry(62, 36) + cherry(98, 36),
             sum((fruit_half([22 + 36 * k, 22 + 12 * (k % 2), 36, 36], "lemon", "#fff4a0") for k in range(3)), [])
             + [poly([(100, 56), (128, 28), (132, 60)], "#fff4a0", darker("lemon", 0.7), 2)]]
@@ -551,7 +562,9 @@ B.add("frameFork0000", (90, 220), [line((40, 75), (26, 128), darker("steel"), 14
 B.add("frameWhole0000", (34, 12), [lay("ellipse", [1 + 8 * k, 2, 8, 8], "#b87838", None) for k in range(4)]
       + [lay("ellipse", [2 + 8 * k, 3, 6, 6], darker("crust", 0.45), None) for k in range(4)])
 B.clip("frameMat0", (160, 130), [dough_disc([4, 4, 152, 122], "doughRolled", rolled=True)])
-APPLE = [lay("ellipse", [30, 20, 260, 170], "#e8b850", None)] + pieces([50, 40, 220, 130], "#f8d880", 14, 34, 31)
+# The apple filling is the pot's: its six golden wedges on their peel in the syrup.
+APPLE = [lay("ellipse", [30, 20, 260, 170], "#e8b850", None)] + sum(
+    (apple_wedge(82 + 56 * (k % 3) + 16 * (k // 3), 44 + 56 * (k // 3), 1.6, "#f8d880", darker("apple", 0.8)) for k in range(6)), [])
 PUMPKIN = [lay("ellipse", [30, 20, 260, 170], "pumpkin", darker("pumpkin"), 2, fill2="#e07818")]
 MEAT = [lay("ellipse", [30, 20, 260, 170], "porkDone", None)] + pieces([50, 40, 220, 130], "#a05a38", 18, 24, 32)
 WALNUT = [lay("ellipse", [30, 20, 260, 170], "#8a4a20", None)] + dots([60, 40, 200, 130], "walnut", 10, 30, 33, darker("walnut"))

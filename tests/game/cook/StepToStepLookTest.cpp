@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -168,12 +169,10 @@ TEST_F(StepToStepLookTest, AHalvedStrawberryShowsItsSeedsRoundAPaleHeart) {
 }
 
 // The tap that takes a cherry's stem off shows: before it the cherry carries its green stem and
-// leaf, after it nothing green is left by the cherry (no stem lying beside it as if untouched).
+// leaf, after it nothing green is left by the cherry (no stem lying beside it as if untouched),
+// nor by the cherries carried to the pie's pot and lying in it.
 TEST_F(StepToStepLookTest, ACherryTappedFreeOfItsStemShowsNoStem) {
-    auto atlas = Assets::getAtlasCut();
-    const auto frames = atlas->getFrames("cherry");
-    ASSERT_EQ(frames.size(), 2u);
-    auto green = [&](const engine::render::Frame& f) {
+    auto green = [](const Atlas& atlas, const engine::render::Frame& f) {
         int n = 0;
         pixels::eachPixel(*atlas, f, [&](float, float, uint32_t rgba) {
             if ((rgba & 0xff) <= 128) return;
@@ -183,8 +182,16 @@ TEST_F(StepToStepLookTest, ACherryTappedFreeOfItsStemShowsNoStem) {
         });
         return n;
     };
-    EXPECT_GT(green(frames[0]), 100) << "the whole cherry has no stem";
-    EXPECT_EQ(green(frames[1]), 0) << "the stem is still there after the tap";
+    auto atlas = Assets::getAtlasCut();
+    const auto frames = atlas->getFrames("cherry");
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_GT(green(atlas, frames[0]), 100) << "the whole cherry has no stem";
+    EXPECT_EQ(green(atlas, frames[1]), 0) << "the stem is still there after the tap";
+    // and the cherries the board freed of their stems reach the pie's pot without them
+    auto pie = Assets::getAtlasCook(11);
+    for (const auto& name : {pie->getFrames("potMat1").at(0).name, std::string("potCherry0000")})
+        EXPECT_EQ(green(pie, pie->getFrame(name)), 0)
+            << name << " shows the stems the board took off";
 }
 
 // What is left of the pineapple once its cubes are cut is its crown end: green leaves on a thin
@@ -248,11 +255,13 @@ TEST_F(StepToStepLookTest, NoCupcakeDecorationIsARoundLikeItsCherry) {
     }
 }
 
-// What the board cut or peeled is what the next vessel cooks: the pie's peeled pumpkin goes into
-// the steamer and back onto the board as the same orange disc (not a heap of wedges), and the
-// cake's sweet potato slices go into the oven as the same pale rounds in their skin (not whole
-// purple potatoes). Every picture keeps the board's outline; the ones the board shows again, or
-// that are not cooked yet, keep its colour too (the roasted slice may brown).
+// What the board cut or peeled is what the next vessel cooks, and what a vessel cooks before the
+// board is what the board gets: the pie's peeled pumpkin goes into the steamer and back onto the
+// board as the same orange disc (not a heap of wedges), the cake's sweet potato slices go into
+// the oven as the same pale rounds in their skin (not whole purple potatoes), and the sweet
+// potato steamed before the board cuts it is the board's long potato. Every picture keeps the
+// board's outline; the ones the board shows again, or that are not cooked yet, keep its colour
+// too (the roasted slice may brown).
 TEST_F(StepToStepLookTest, WhatTheBoardCutGoesIntoTheNextVesselUnchanged) {
     struct Case {
         const char* what;
@@ -269,6 +278,8 @@ TEST_F(StepToStepLookTest, WhatTheBoardCutGoesIntoTheNextVesselUnchanged) {
          "pSPotato0000", true},
         {"the roasted slice", cake, cake->getFrames("boardSPotato").at(1).name, "pSPotato0000",
          false},
+        // steamed before the board cuts it: the board's whole potato
+        {"the steamed sweet potato", cake, "steamPotato0000", "sPotato0000", true},
     };
     auto cut = Assets::getAtlasCut();
     for (const auto& c : cases) {
@@ -283,6 +294,87 @@ TEST_F(StepToStepLookTest, WhatTheBoardCutGoesIntoTheNextVesselUnchanged) {
         if (!c.sameColour) continue;
         EXPECT_LT(distance(meanColour(*c.vessel, c.frame), meanColour(*cut, c.board)), 60)
             << c.what << " is far from the colour of " << c.board;
+    }
+}
+
+// A food cooked whole before the board cuts it shows no cut face yet: the cake's sweet potato,
+// steamed and carried out before the board slices it, is all skin (not a row of halves already
+// cut open to their yellow flesh).
+TEST_F(StepToStepLookTest, WhatIsCookedWholeShowsNoCutFace) {
+    auto cake = Assets::getAtlasCook(9);
+    const std::pair<const char*, std::string> cases[] = {
+        {"the steamed sweet potato", "steamPotato0000"},
+        {"the sweet potato carried in and out", cake->getFrames("steamMat0").at(0).name},
+    };
+    for (const auto& [what, frame] : cases) {
+        int flesh = 0, all = 0;
+        pixels::eachPixel(*cake, cake->getFrame(frame), [&](float, float, uint32_t p) {
+            if ((p & 0xff) <= 192) return;
+            const unsigned r = p >> 24, g = (p >> 16) & 0xff, b = (p >> 8) & 0xff;
+            ++all;
+            // the yellow of a cut sweet potato's flesh
+            if (r > 200 && g > 140 && b < 140) ++flesh;
+        });
+        ASSERT_GT(all, 0) << what;
+        EXPECT_LT(flesh, all / 50) << what << " shows a cut face: " << flesh << " of " << all;
+    }
+}
+
+// A look that fades in over what is already in the wok keeps it in sight: the boiled seafood
+// soup, poured over the cabbage, shrimp and mushroom, shows each of them in it (not a plain red
+// pool that swallows every piece), and the fried rice stirred from the rice, carrot and shrimp
+// still shows the carrot and the shrimp (not peas that never went in), in the wok and on the
+// plate.
+TEST_F(StepToStepLookTest, WhatACookedLookCoversStaysInSight) {
+    struct Case {
+        const char* what;
+        Atlas atlas;
+        std::string broth;               // the opaque look it ends in
+        std::vector<std::string> under;  // the pieces it fades in over
+    };
+    auto chinese = Assets::getAtlasCook(10);
+    const Case cases[] = {
+        {"the boiled seafood soup",
+         chinese,
+         chinese->getFrames("panJjamppong").at(1).name,
+         {"panCabbage0000", "panShrimp0000", "panMushroom20000"}},
+        {"the fried rice", chinese, "panFriedRice0000", {"panCarrot30000", "panShrimp20000"}},
+        // and so does the same rice carried to the plate and in its bowl there
+        {"the fried rice carried", chinese, "dishMat50000", {"panCarrot30000", "panShrimp20000"}},
+        {"the fried rice in its bowl",
+         chinese,
+         chinese->getFrames("dishFood3").at(0).name,
+         {"panCarrot30000", "panShrimp20000"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<Rgb> broth;
+        pixels::eachPixel(*c.atlas, c.atlas->getFrame(c.broth), [&](float, float, uint32_t p) {
+            if ((p & 0xff) > 192)
+                broth.push_back(
+                    {double(p >> 24), double((p >> 16) & 0xff), double((p >> 8) & 0xff)});
+        });
+        ASSERT_FALSE(broth.empty()) << c.what;
+        for (const auto& piece : c.under) {
+            // the piece's own colour: the most common one among its opaque pixels (its fill,
+            // not the outline and shading a mean would mix in)
+            std::map<int, std::pair<int, Rgb>> bins;
+            pixels::eachPixel(*c.atlas, c.atlas->getFrame(piece), [&](float, float, uint32_t p) {
+                if ((p & 0xff) <= 192) return;
+                const int r = int(p >> 24), g = int((p >> 16) & 0xff), b = int((p >> 8) & 0xff);
+                auto& [n, sum] = bins[(r / 16) * 256 + (g / 16) * 16 + b / 16];
+                ++n, sum.r += r, sum.g += g, sum.b += b;
+            });
+            ASSERT_FALSE(bins.empty()) << piece;
+            const auto& [n, sum] = std::max_element(bins.begin(), bins.end(), [](auto& a, auto& b) {
+                                       return a.second.first < b.second.first;
+                                   })->second;
+            const Rgb colour{sum.r / n, sum.g / n, sum.b / n};
+            const auto near = std::count_if(broth.begin(), broth.end(),
+                                            [&](const Rgb& p) { return distance(p, colour) < 30; });
+            EXPECT_GT(near, static_cast<long>(broth.size() / 100))
+                << c.what << " hides " << piece << ": " << near << " of " << broth.size()
+                << " px near its colour";
+        }
     }
 }
 
@@ -381,6 +473,15 @@ TEST_F(StepToStepLookTest, PiecesKeepTheirCountAndShapeIntoTheNextStep) {
         // the board halves the strawberry and cuts its calyx off, the cupcake is topped with both
         {"strawberry halves", Assets::getAtlasCut(), "strawberryH0000", Assets::getAtlasCook(2),
          "fruits0005", 2},
+        // one sweet potato steamed whole, then cut on the board
+        {"the steamed sweet potato", Assets::getAtlasCut(), "sPotato0000", Assets::getAtlasCook(9),
+         "steamPotato0000", 1},
+        // the board cuts the pork into five chunks, the bowl batters them
+        {"meat chunks", Assets::getAtlasCut(), "pMeat0000", Assets::getAtlasCook(10),
+         "bowlMeat0000", 5},
+        // the board cuts six wedges off the apple, each on its peel, and the pot cooks them
+        {"apple wedges", Assets::getAtlasCut(), "pApple0000", Assets::getAtlasCook(11),
+         "potApple0000", 6},
         // five pieces dipped in the batter (pieces of many shapes), then fried and plated
         {"fried pieces", nullptr, nullptr, Assets::getAtlasCook(5), "dishFriedFood0000", 5},
         // two strawberries halved on the board go into the blender

@@ -158,25 +158,113 @@ def spreading_spoon(c):
     return [handle, end, bowl, scoop, shine, highlight([ex - 3, ey - 4, 6, 3], "steel")]
 
 
+def cream_layer(c):
+    return ([lay("ellipse", [0, 0, 284, 147], c, darker(c, 0.8), 3)]
+            + [lay("ellipse", [14 + 44 * k, 12 + 14 * (k % 2), 48, 30], lighter(c, 0.3), None) for k in range(6)])
+
+
 for m, c in enumerate(BREAD):
     A.add("cakeBread%04d" % m, (290, 238), sponge_layer(c))
 A.add("cakeLine0000", (320, 10), guide_line([0, 0, 320, 10]))
 for m, c in enumerate(CREAM):
     # Placed by its top-left corner on the lower sponge's face; the top sponge covers all
     # but its rim.
-    A.add("cakeCream%04d" % m, (284, 147), [lay("ellipse", [0, 0, 284, 147], c, darker(c, 0.8), 3)]
-          + [lay("ellipse", [14 + 44 * k, 12 + 14 * (k % 2), 48, 30], lighter(c, 0.3), None) for k in range(6)])
+    A.add("cakeCream%04d" % m, (284, 147), cream_layer(c))
     A.add("cakeSpoon%04d" % m, SPREADER, spreading_spoon(c))
-    # The body and its coat share one place (the coat by its top-left corner, the body centred).
-    # Seen from well above, so the top face, where the plating lays every topping and dollop,
-    # spans y 305..620 on the plate's screen (TOP below: the plating's places at the back lie
-    # on it) and only a band of the side shows below it. The coat is taller than the body's
-    # frame: on the plate it is centred, so its top face reaches higher; in J_7 (by its corner)
-    # it matches the body's shape.
-    A.add("cakeBody%04d" % m, (238, 240), sponge([4, 122, 230, 118], SPONGE[m]) + [lay("ellipse", [4, 5, 230, 218], darker(SPONGE[m], 0.9), darker(SPONGE[m]), 3)]
-          + [line((30, 231), (208, 231), CREAM[m], 8)])
-    A.add("cakeBodyCream%04d" % m, (238, 280), [lay("roundrect", [0, 124, 238, 118], c, darker(c, 0.8), 4, radius=40, fill2=darker(c, 0.92)),
-                                               lay("ellipse", [0, 4, 238, 220], c, darker(c, 0.8), 3), highlight([30, 30, 80, 30], c)])
+
+
+# ---- J_7, J_13: the cake J_6 stacked, coated, then plated --------------------------------
+# J_6 lays its sponges (centred) and creams (by their corner) at these places on the screen:
+# one tier of two sponges, and on the two-tier cakes a second, smaller one.
+BIG_TIER = [("bread", 240, 530, 1), ("cream", 98, 411, 1), ("bread", 240, 485, 1)]
+SMALL_TIER = [("bread", 240, 430, 0.8), ("cream", 126, 329, 0.8), ("bread", 240, 395, 0.8)]
+# The coat hangs by its corner at (80,327) in J_7 and centred at (240,500) in J_13, both at
+# 10/7: a frame of 224 x 242 lies at the same place in both. J_6's small tier rises to y 305,
+# above that corner, so the coated cake stands lower than J_6 stacked it (one tier a little,
+# to the middle of the plating's places).
+COAT = (224, 242)
+COAT_AT = (80, 327)
+# The body is centred at (250,500) at 10/7.
+BODY = (218, 240)
+BODY_AT = (250 - BODY[0] * 5 / 14 * 2, 500 - BODY[1] * 5 / 14 * 2)
+K = 0.7  # screen to frame
+
+
+def tiers(m):
+    return [BIG_TIER, SMALL_TIER] if m >= 3 else [BIG_TIER]
+
+
+def lowered(m):
+    return 38 if m >= 3 else 12
+
+
+# The cream lies thicker on the top than round the side: its face reaches further back and
+# further down the front than the sponge's, and the plating's dollops sit on it to its rim.
+PAD_X, PAD_Y, PAD_FRONT = 4, 18, 21
+
+
+def coat_face(tier, m):
+    face = tier_outline(tier, lowered(m))[0]
+    s = tier[0][3]
+    return [face[0] - PAD_X, face[1] - PAD_Y * s, face[2] + 2 * PAD_X, face[3] + (PAD_Y + PAD_FRONT) * s]
+
+
+def stacked(m, at):
+    """What J_6 leaves on the board for menu m, lowered as the coat stands, in a frame whose
+    top-left corner lies at `at` on the screen (at 10/7)."""
+    bread = BREAD[3 if m == 4 else m % 3]
+    out = []
+    for tier in tiers(m):
+        for kind, x, y, s in tier:
+            if kind == "bread":
+                x, y, art = x - 145 * s, y - 119 * s, sponge_layer(bread)
+            else:
+                art = cream_layer(CREAM[m])
+            out += move(art, (x - at[0]) * K, (y + lowered(m) - at[1]) * K, s * K)
+    return out
+
+
+def tier_outline(tier, dy):
+    """A tier's face, its side and its bottom on the screen: face box, side top and bottom y,
+    bottom box."""
+    (_, _, low, s), _, (_, _, top, _) = tier
+    face = [240 - 145 * s, top - 113 * s + dy, 290 * s, 141 * s]
+    bottom = [240 - 145 * s, low - 74 * s + dy, 290 * s, 147 * s]
+    return face, face[1] + face[3] / 2, bottom[1] + bottom[3] / 2, bottom
+
+
+def in_tier(tier, dy, px, py, pad=0.0):
+    face, y0, y1, bottom = tier_outline(tier, dy)
+
+    def in_oval(b):
+        cx, cy, rx, ry = b[0] + b[2] / 2, b[1] + b[3] / 2, b[2] / 2 + pad, b[3] / 2 + pad
+        return ((px - cx) / rx) ** 2 + ((py - cy) / ry) ** 2 <= 1
+    return in_oval(face) or in_oval(bottom) or (face[0] - pad <= px <= face[0] + face[2] + pad and y0 <= py <= y1)
+
+
+def coat(m, c):
+    """The cake coated: every tier wrapped in the cream, a little wider than its sponges."""
+    out = []
+
+    def f(b, back, front):
+        return [(b[0] - PAD_X - COAT_AT[0]) * K, (b[1] - back - COAT_AT[1]) * K, (b[2] + 2 * PAD_X) * K, (b[3] + back + front) * K]
+    for tier in tiers(m):
+        face, y0, y1, bottom = tier_outline(tier, lowered(m))
+        side, edge = darker(c, 0.92), darker(c, 0.8)
+        fb, bb = f(face, PAD_Y * tier[0][3], PAD_FRONT * tier[0][3]), f(bottom, 2, 2)
+        out += [lay("ellipse", bb, side, edge, 2),
+                lay("rect", [fb[0], fb[1] + fb[3] / 2, fb[2], bb[1] + bb[3] / 2 - fb[1] - fb[3] / 2], side, None),
+                line((fb[0] + 1, fb[1] + fb[3] / 2), (fb[0] + 1, bb[1] + bb[3] / 2), edge, 2),
+                line((fb[0] + fb[2] - 1, fb[1] + fb[3] / 2), (fb[0] + fb[2] - 1, bb[1] + bb[3] / 2), edge, 2),
+                lay("ellipse", fb, c, edge, 2), highlight([fb[0] + fb[2] * 0.14, fb[1] + fb[3] * 0.14, fb[2] * 0.3, fb[3] * 0.22], c)]
+    return out
+
+
+for m, c in enumerate(CREAM):
+    # The body is J_6's stack; the coat, by its corner on it, the same cake in its cream.
+    # Stored trimmed: only the cake itself is drawn of the body's frame.
+    A.add("cakeBody%04d" % m, BODY, stacked(m, BODY_AT), trim=True)
+    A.add("cakeBodyCream%04d" % m, COAT, coat(m, c))
     A.add("cakeBodySpoon%04d" % m, SPREADER, spreading_spoon(c))
 
 # ---- J_8: the chocolate over hot water; J_9: steamed sweet potatoes; J_10: roasted ------
@@ -250,8 +338,12 @@ LISTS = {"A": ["syrup", 0, 1, 1, 1, "dollop"], "B": [2, "dollop", 3], "C": ["sug
          "D": ["cinnamon", "dollop", 7, 8], "E": ["dollop", 9, 10, 11, 12, 13], "F": ["dollop", 14, "dollop", 15, 15]}
 # Dollops stand out from the coat they are piped on.
 DOLLOP = ["#ffffff", "#fff0d8", "#ffffff", "#f8c8a0", "#f8c8d8", "#ffffff"]
-# The coat's top face, where a dusting or the syrup lies: (70..410, 305..620) on the screen.
-TOP = (70, 305, 340, 315)
+# Where a dusting or the syrup lies: the coat's top faces on the plate, of the big tier (where
+# no small tier stands on it) and of the small one, as the coat draws them.
+def top_faces(m):
+    return [coat_face(t, m) for t in tiers(m)]
+
+
 # Pictures whose place is (almost) that of another of their list: a ring round it, or one piece
 # in its middle, so that both show.
 RING = {("C", 1), ("F", 3)}
@@ -261,20 +353,73 @@ FIRST_AT = {("A", 0): (262, 461), ("C", 0): (242, 475), ("D", 0): (242, 490)}
 
 
 
-def on_top(at, draw):
-    """A picture centred on `at` whose drawing covers the coat's top face: its frame and layers."""
+# The places of the toppings laid in a handful or alone (each frame laid once), from the lists.
+PLACED = {("A", 1): (241, 581), ("A", 2): (167, 394), ("A", 3): (158, 466), ("A", 4): (217, 510),
+          ("B", 0): (242, 567), ("B", 2): (248, 453), ("C", 2): (154, 427), ("C", 3): (238, 470), ("D", 2): (235, 385),
+          ("D", 3): (237, 449), ("E", 1): (178, 334), ("E", 2): (179, 325), ("E", 3): (301, 337), ("E", 4): (240, 391),
+          ("E", 5): (240, 435), ("F", 1): (239, 501), ("F", 4): (241, 388)}
+
+
+# The whole strawberries' place lies at the front rim, where the ring of dollops piped later
+# would hide them: they are heaped in the middle of the top instead.
+MIDDLE = {("A", 1): 452}
+
+
+def onto_top(at, m, inside=14):
+    """How far down (up, if negative) a handful centred on `at` is drawn so that its middle lies
+    on the coat's top, `inside` px within its rim."""
+    if at is None:
+        return 0
     x, y = at
-    tx, ty, tw, th = TOP
-    w = 2 * max(x - tx, tx + tw - x)
-    h = 2 * max(y - ty, ty + th - y)
-    return (w, h), draw([tx - (x - w / 2), ty - (y - h / 2), tw, th])
+    back, front = None, None
+    for fx, fy, fw, fh in top_faces(m):
+        u = (x - fx - fw / 2) / (fw / 2)
+        if abs(u) >= 1:
+            continue
+        half = fh / 2 * math.sqrt(1 - u * u)
+        b, f = fy + fh / 2 - half, fy + fh / 2 + half
+        back = b if back is None else min(back, b)
+        front = f if front is None else max(front, f)
+    if back is None:
+        return 0
+    mid = y + 2
+    if mid < back + inside:
+        return int(math.ceil(back + inside - mid))
+    if mid > front - inside:
+        return -int(math.ceil(mid - front + inside))
+    return 0
 
 
-def dusting(box, c, seed):
+def on_top(at, m, draw):
+    """A picture centred on `at` whose drawing covers the coat's top faces: its frame and layers
+    (draw is given each face's box in the frame and the faces above it, to leave out)."""
+    x, y = at
+    faces = top_faces(m)
+    tx0 = min(f[0] for f in faces)
+    ty0 = min(f[1] for f in faces)
+    tx1 = max(f[0] + f[2] for f in faces)
+    ty1 = max(f[1] + f[3] for f in faces)
+    w = 2 * max(x - tx0, tx1 - x)
+    h = 2 * max(y - ty0, ty1 - y)
+    dx, dy = w / 2 - x, h / 2 - y
+    out = []
+    for k, f in enumerate(faces):
+        above = [(t, lowered(m) + dy, dx) for t in tiers(m)[k + 1:]]
+        out += draw([f[0] + dx, f[1] + dy, f[2], f[3]], above)
+    return (w, h), out
+
+
+def hidden_by(above, px, py):
+    return any(in_tier(t, ty, px - tx, py, PAD_Y * t[0][3]) for t, ty, tx in above)
+
+
+def dusting(box, c, seed, above):
     x, y, w, h = box
-    return ([lay("ellipse", [x + 14, y + 8, w - 28, h - 16], alpha(c, 0.6), None),
-             lay("ellipse", [x + 40, y + 22, w - 80, h - 44], alpha(c, 0.5), None)]
-            + dots([x + 18, y + 10, w - 36, h - 20], alpha(lighter(c, 0.3), 0.95), 90, 6, seed))
+    ovals = [] if above else [lay("ellipse", [x + 8, y + 5, w - 16, h - 10], alpha(c, 0.6), None),
+                              lay("ellipse", [x + 40, y + 22, w - 80, h - 44], alpha(c, 0.5), None)]
+    specks = [d for d in dots([x + 8, y + 5, w - 16, h - 10], alpha(lighter(c, 0.3), 0.95), 200 if above else 90, 6, seed)
+              if not hidden_by(above, d["box"][0] + d["box"][2] / 2, d["box"][1] + d["box"][3] / 2)]
+    return ovals + specks
 
 
 def drizzle(box, c):
@@ -296,9 +441,9 @@ for m, (letter, roles) in enumerate(LISTS.items()):
     for f, role in enumerate(roles):
         name = "cake%s%d0000" % (letter, f)
         if role == "sugar" or role == "cinnamon":
-            size, art = on_top(FIRST_AT[(letter, f)], lambda b, r=role: dusting(b, "#ffffff" if r == "sugar" else "#c8843c", 7 + f))
+            size, art = on_top(FIRST_AT[(letter, f)], m, lambda b, above, r=role: dusting(b, "#ffffff" if r == "sugar" else "#c8843c", 7 + f, above))
         elif role == "syrup":
-            size, art = on_top(FIRST_AT[(letter, f)], lambda b: drizzle(b, "#e8507a"))
+            size, art = on_top(FIRST_AT[(letter, f)], m, lambda b, above: drizzle(b, "#e8507a"))
         elif role == "dollop":
             size, art = (60, 60), cream_swirl([4, 4, 52, 52], DOLLOP[m])
         elif (letter, f) == ("F", 3):
@@ -311,10 +456,15 @@ for m, (letter, roles) in enumerate(LISTS.items()):
             art = sum((fit(topping_art(role), [0, 0, 46, 50], [95 + 90 * math.cos(a), 38 + 38 * math.sin(a), 40, 44])
                        for a in [2 * math.pi * k / 7 for k in range(7)]), [])
         elif (letter, f) in SINGLE:
-            size, art = (60, 60), fit(topping_art(role), [0, 0, 46, 50], [4, 4, 52, 52])
+            dy = onto_top(PLACED.get((letter, f)), m)
+            size, art = (60, 60 + 2 * abs(dy)), fit(topping_art(role), [0, 0, 46, 50], [4, 4 + abs(dy) + dy, 52, 52])
         else:
-            size = (110, 64)
             art = sum((fit(topping_art(role), [0, 0, 46, 50], [4 + 32 * k, 4 + 10 * (k % 2), 46, 50]) for k in range(3)), [])
+            # Laid on the top: where its place lies at the top's back or front rim, the handful
+            # is drawn that far into its (taller) frame.
+            dy = MIDDLE[(letter, f)] - PLACED[(letter, f)][1] - 2 if (letter, f) in MIDDLE else onto_top(PLACED.get((letter, f)), m)
+            size = (110, 64 + 2 * abs(dy))
+            art = move(art, 0, abs(dy) + dy)
         A.add(name, size, art)
 
 A.write()

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/Assets.h"
+#include "game/cook/Recipe_J/RecipeJ_13.h"
 #include "tests/game/cook/AtlasPixels.h"
 #include "tests/game/shell/ShellFixture.h"
 
@@ -619,6 +620,116 @@ TEST_F(StepToStepLookTest, TheCrumbedAndFriedCutletKeepTheRawPiecesOutline) {
             EXPECT_GT(both, either * 95 / 100) << f.name << ": its outline is not the raw piece's ("
                                                << both << " of " << either << ")";
         }
+    }
+}
+
+namespace {
+
+// One picture as a step shows it: its frame, its place, its scale, and whether it hangs from
+// its centre or its top-left corner.
+struct Placed {
+    std::string frame;
+    float x, y, scale;
+    bool centred;
+};
+
+// The opaque pixels of pictures laid on the 480 x 800 screen, row by row.
+struct Outline {
+    static constexpr int W = 480, H = 800;
+    std::vector<int> left = std::vector<int>(H, W), right = std::vector<int>(H, -1);
+    int top = H, bottom = -1, l = W, r = -1;
+    Outline(const engine::render::TextureAtlas& atlas, const std::vector<Placed>& pictures) {
+        for (const auto& p : pictures) {
+            const pixels::FramePixels px(atlas, atlas.getFrame(p.frame));
+            const float w = static_cast<float>(px.w) * p.scale,
+                        h = static_cast<float>(px.h) * p.scale;
+            const float x0 = p.centred ? p.x - w / 2 : p.x, y0 = p.centred ? p.y - h / 2 : p.y;
+            for (int y = std::max(0, static_cast<int>(y0)); y < std::min(H, int(y0 + h) + 1); ++y)
+                for (int x = std::max(0, static_cast<int>(x0)); x < std::min(W, int(x0 + w) + 1);
+                     ++x) {
+                    const engine::Point local{(static_cast<float>(x) + 0.5f - x0) / p.scale,
+                                              (static_cast<float>(y) + 0.5f - y0) / p.scale};
+                    if (px.alphaAt(local) <= 128) continue;
+                    left[static_cast<size_t>(y)] = std::min(left[static_cast<size_t>(y)], x);
+                    right[static_cast<size_t>(y)] = std::max(right[static_cast<size_t>(y)], x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                    l = std::min(l, x), r = std::max(r, x);
+                }
+        }
+    }
+    int width() const { return r - l + 1; }
+    int height() const { return bottom - top + 1; }
+    // The width of the row a share of the height down, against the widest.
+    double widthAt(double share) const {
+        const auto y = static_cast<size_t>(top + share * (height() - 1));
+        return right[y] < left[y] ? 0 : double(right[y] - left[y] + 1) / width();
+    }
+    // How far (px) a point lies outside the outline's rows (0 on it).
+    int outside(int x, int y) const {
+        if (y < top || y > bottom) return std::min(std::abs(y - top), std::abs(y - bottom)) + 1;
+        int best = W;
+        for (int dy = -40; dy <= 40; ++dy) {
+            const auto k = static_cast<size_t>(std::clamp(y + dy, 0, H - 1));
+            if (right[k] < left[k]) continue;
+            const int dx = x < left[k] ? left[k] - x : x > right[k] ? x - right[k] : 0;
+            best = std::min(best, static_cast<int>(std::hypot(dx, dy)));
+        }
+        return best;
+    }
+};
+
+}  // namespace
+
+// The cake J_6 stacks is the cake J_7 coats and J_13 plates: one tier of two sponges, or a
+// smaller second tier on it, of the same width, height and outline row by row (not one tall
+// body seen from above, not a coat reaching up to the bar), and every topping's place on it.
+TEST_F(StepToStepLookTest, TheStackedCakeKeepsItsTiersAndSizeIntoTheCoatAndThePlate) {
+    auto atlas = Assets::getAtlasCook(9);
+    const float coatScale = 10.f / 7;
+    for (int menu = 0; menu < 6; ++menu) {
+        const std::string m = std::to_string(menu);
+        // J_6 lays the sponges centred; menu 4's sponge is frame 3, the others repeat by three.
+        const std::string bread = "cakeBread000" + std::to_string(menu == 4 ? 3 : menu % 3);
+        std::vector<Placed> stack = {{bread, 240, 530, 1, true}, {bread, 240, 485, 1, true}};
+        if (menu >= 3) {
+            stack.push_back({bread, 240, 430, 0.8f, true});
+            stack.push_back({bread, 240, 395, 0.8f, true});
+        }
+        const Outline stacked(*atlas, stack);
+        ASSERT_GT(stacked.height(), 0) << "menu " << menu;
+        struct Case {
+            const char* what;
+            Placed picture;
+            double cream;  // how much taller its cream may make it (its top lies thick)
+        };
+        const Case later[] = {
+            {"the body J_7 coats", {"cakeBody000" + m, 250, 500, coatScale, true}, 0},
+            {"J_7's coat", {"cakeBodyCream000" + m, 80, 327, coatScale, false}, 0.1},
+            {"J_13's cake", {"cakeBodyCream000" + m, 240, 500, coatScale, true}, 0.1},
+        };
+        for (const auto& c : later) {
+            const Outline o(*atlas, {c.picture});
+            const std::string where = "menu " + m + ", " + c.what;
+            const double w = stacked.width(), h = stacked.height();
+            EXPECT_TRUE(o.width() >= w * 0.96 && o.width() <= w * 1.06)
+                << where << ": " << o.width() << " wide, the stack " << w;
+            EXPECT_TRUE(o.height() >= h * 0.96 && o.height() <= h * (1.04 + c.cream))
+                << where << ": " << o.height() << " tall, the stack " << h;
+            for (int k = 1; k < 10; ++k)
+                EXPECT_NEAR(o.widthAt(k / 10.0), stacked.widthAt(k / 10.0), 0.08)
+                    << where << ": the row " << k * 10 << "% down is "
+                    << std::lround(o.widthAt(k / 10.0) * o.width()) << " px, the stack's "
+                    << std::lround(stacked.widthAt(k / 10.0) * stacked.width());
+        }
+        // Every place of the plating's list, and the topper's, lies on the plated cake (a piece
+        // on its back rim stands up from it).
+        const Outline plated(*atlas, {later[2].picture});
+        std::vector<std::pair<int, int>> places;
+        for (const auto& e : cook::RecipeJ_13::entries(menu)) places.push_back({e.x, e.y});
+        places.push_back({290, menu < 3 ? 430 : 355});
+        for (auto [x, y] : places)
+            EXPECT_LE(plated.outside(x, y), 16)
+                << "menu " << menu << ": the place (" << x << "," << y << ") lies off the cake";
     }
 }
 

@@ -226,13 +226,27 @@ A.clip("roastMat0", (48, 100), [sum((potato_stick((12 + 20 * k, 6 + 3 * k), (14 
 POT = (260, 96)
 A.add("potWater0000", POT, liquid([0, 0, 260, 96], "water", 0.8))
 A.add("potButter0000", (90, 60), shaded("roundrect", [6, 10, 78, 44], "butter", radius=8))
-A.add("potOnion0000", POT, pieces([20, 10, 220, 76], "onion", 12, 24, 19))
-A.add("potCarrot0000", POT, pieces([20, 10, 220, 76], "carrot", 10, 22, 20))
+def onion_rings(box, n, size, seed):
+    """The board's round onion slices heaped: each a pale round with its rings."""
+    rnd = random.Random(seed)
+    x, y, w, h = box
+    out = []
+    for _ in range(n):
+        s = size * (0.85 + 0.3 * rnd.random())
+        b = [x + rnd.random() * (w - s), y + rnd.random() * (h - s * 0.8), s, s * 0.8]
+        out += [lay("ellipse", b, "onion", darker("onion", 0.8), 2),
+                lay("ellipse", [b[0] + s * 0.22, b[1] + s * 0.18, s * 0.56, s * 0.44], "none", darker("onion", 0.85), 2)]
+    return out
+
+
+# The board cuts the onion and the carrot in round slices: the pot cooks rounds, not cubes.
+A.add("potOnion0000", POT, onion_rings([20, 10, 220, 76], 10, 30, 19))
+A.add("potCarrot0000", POT, pieces([20, 10, 220, 76], "carrot", 10, 22, 20, "ellipse"))
 A.add("potPotato0000", POT, pieces([20, 10, 220, 76], "potatoFlesh", 10, 26, 21))  # the peeled cubes the board cut
 # The powder heaps on the vegetables, high in its frame: the pot's front (top at y 469) hides
 # what lies lower than 11 px above the contents' middle (240,480).
 A.add("potCurry0000", (100, 100), mound([6, 2, 88, 40], "curry", specks="#b8701c"))
-A.add("potCurryMix0000", POT, liquid([0, 0, 260, 96], "curry") + pieces([30, 14, 200, 70], "carrot", 5, 18, 22) + pieces([30, 14, 200, 70], "potatoFlesh", 5, 20, 23))
+A.add("potCurryMix0000", POT, liquid([0, 0, 260, 96], "curry") + pieces([30, 14, 200, 70], "carrot", 5, 18, 22, "ellipse") + pieces([30, 14, 200, 70], "potatoFlesh", 5, 20, 23))
 for i, name in enumerate(["potOnion0000", "potCarrot0000", "potPotato0000"]):
     A.clip("potMat%d" % i, (150, 170), [plate([0, 70, 150, 70]) + fit(LAYERS.get(name) or [f for f in A.frames if f["name"] == name][0]["layers"], [0, 0, 260, 96], [15, 40, 120, 60])])
 
@@ -275,7 +289,7 @@ def roll_slices(box):
 
 
 # The curry the pot made: its sauce with the carrot and potato the board cut.
-CURRY = liquid([0, 10, 180, 70], "curry") + pieces([20, 20, 140, 50], "carrot", 5, 16, 22) + pieces([20, 20, 140, 50], "potatoFlesh", 5, 18, 23)
+CURRY = liquid([0, 10, 180, 70], "curry") + pieces([20, 20, 140, 50], "carrot", 5, 16, 22, "ellipse") + pieces([20, 20, 140, 50], "potatoFlesh", 5, 18, 23)
 # The fish cutlet's sauce is the salad its bowl mixed: corn, onion and paprika in the white sauce.
 TARTAR = [lay("ellipse", [0, 10, 180, 70], SAUCE[2], darker(SAUCE[2], 0.8), 2)] + pieces([25, 22, 130, 46], "onion", 6, 14, 24) \
     + pieces([25, 22, 130, 46], "corn", 6, 12, 31, "ellipse") \

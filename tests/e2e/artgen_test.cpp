@@ -1399,3 +1399,32 @@ TEST(ArtManifests, TheMincedMeatIsAHeapOfMince) {
         shared += c.size() == 7 && c != body.value("fill", "") && whole.count(c) > 0;
     EXPECT_GE(shared, 1) << "no fleck of the meat's fat";
 }
+
+// The curry's board cuts the onion and the carrot in round slices (its pieces are rounds): the
+// pot cooks them, and the curry is served with them, as rounds, not as cubes.
+TEST(ArtManifests, TheCurrysOnionAndCarrotAreTheBoardsRoundSlices) {
+    const auto cut = manifest("cut"), f = manifest("cook7");
+    struct Piece {
+        const char* board;  // the board's piece
+        const char* pot;    // the pot's picture of it
+        std::vector<const char*> shownIn;
+    };
+    const Piece pieces[] = {
+        {"pOnion0000", "potOnion0000", {"potOnion0000"}},
+        {"pCarrot0000", "potCarrot0000", {"potCarrot0000", "potCurryMix0000", "dishMat2_30000"}}};
+    for (const auto& p : pieces) {
+        const auto boardLayers = frameOf(cut, p.board).value("layers", nlohmann::json::array());
+        ASSERT_FALSE(boardLayers.empty()) << p.board;
+        const std::string shape = boardLayers[0].value("shape", "");
+        const std::string fill = firstFill(frameOf(f, p.pot));
+        for (const char* name : p.shownIn) {
+            int n = 0;
+            for (const auto& l : frameOf(f, name).value("layers", nlohmann::json::array())) {
+                if (l.value("fill", "") != fill) continue;
+                ++n;
+                EXPECT_EQ(l.value("shape", ""), shape) << name << ": a piece unlike " << p.board;
+            }
+            EXPECT_GE(n, 5) << name << ": too few pieces of " << p.board;
+        }
+    }
+}

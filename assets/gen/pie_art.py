@@ -237,7 +237,13 @@ in_pot("potAppleMix0000", (0, 18), liquid(HEAP, "#e8b850")
 in_pot("potCherry0000", (0, 10), sum((shaded("circle", [150 + 24 * k, 336 + 10 * (k % 3), 24, 24], "cherry", 2) for k in range(8)), []))
 in_pot("potCherryMix0000", (0, 20), liquid(FULL, "#a01028") + dots(within(FULL, 0.7), "#d02040", 8, 16, 8, "#800818"))
 # The lemons start low in the opening: the juice lifts them 17 px.
-in_pot("potLemon0000", (0, 10), sum((fruit_half([148 + 38 * k, 348 + 4 * (k % 2), 34, 30], "lemon", "#fff4a0") for k in range(5)), []))
+# The lemon goes in as the seven little wedges the board cut (L_4): pale flesh in a yellow rind.
+def lemon_bit(x, y, s=1.0):
+    """The board's lemon piece (drawn 40 px wide) at (x, y), scaled by s."""
+    return move([poly([(4, 34), (20, 4), (36, 34)], "#fff6a0", "lemon", 3), line((20, 10), (20, 32), "#fffbe0", 2)], x, y, s)
+
+
+in_pot("potLemon0000", (0, 10), sum((lemon_bit(122 + 34 * k, 340 + 6 * (k % 2), 0.9) for k in range(7)), []))
 in_pot("potLemonL0000", (0, 0), liquid(FULL, "#fff4b0", 0.8))
 in_pot("potLemonMix", (0, -10), None, [liquid(FULL, "#f8e060") + [lay("ellipse", [150 + 20 * k, 346, 60, 14], "#fff8c0", None)] for k in range(4)])
 in_pot("potSugar0000", (0, 15), mound([196, 338, 88, 30], "sugar"))
@@ -255,8 +261,7 @@ def cherry(cx, cy, r=13):
 
 POT_MATS = [sum((apple_wedge(14 + 36 * (k % 3) + 16 * (k // 3), 20 + 28 * (k // 3), 1.0) for k in range(6)), []),
             sum((cherry(40 + 24 * k, 50 - 12 * (k % 2)) for k in range(4)), []) + cherry(62, 36) + cherry(98, 36),
-            sum((fruit_half([22 + 36 * k, 22 + 12 * (k % 2), 36, 36], "lemon", "#fff4a0") for k in range(3)), [])
-            + [poly([(100, 56), (128, 28), (132, 60)], "#fff4a0", darker("lemon", 0.7), 2)]]
+            sum((lemon_bit(12 + 32 * (k % 4) + 16 * (k // 4), 34 + 28 * (k // 4), 0.85) for k in range(7)), [])]
 for i, art in enumerate(POT_MATS):
     A.clip("potMat%d" % i, (150, 110), [plate([0, 40, 150, 70]) + art])
 # ---- L_5, L_6: the starch, walnut and pot liquids poured from: back, contents, front ---------

@@ -483,6 +483,9 @@ TEST_F(StepToStepLookTest, PiecesKeepTheirCountAndShapeIntoTheNextStep) {
         // the board cuts six wedges off the apple, each on its peel, and the pot cooks them
         {"apple wedges", Assets::getAtlasCut(), "pApple0000", Assets::getAtlasCook(11),
          "potApple0000", 6},
+        // the board cuts the lemon into seven little wedges, the pie's pot takes them
+        {"lemon wedges", Assets::getAtlasCut(), "cLemon0000", Assets::getAtlasCook(11),
+         "potLemon0000", 7},
         // five pieces dipped in the batter (pieces of many shapes), then fried and plated
         {"fried pieces", nullptr, nullptr, Assets::getAtlasCook(5), "dishFriedFood0000", 5},
         // two strawberries halved on the board go into the blender

@@ -316,17 +316,17 @@ TEST_P(ToastPlatingTest, DropsEveryPieceOfTheMenuOnceAndPaysOnce) {
 }
 
 // The filling each menu cooked or cut before the plating (its first card, the bacon egg
-// toast's first two) lies on the toast with no more than half of it under the toppings of the
-// cards picked after it, in the order the cards stand.
+// toast's first two, the strawberry toast's fourth) lies on the toast with no more than half of
+// it under the toppings of the cards picked after it, in the order the cards stand.
 TEST_P(ToastPlatingTest, TheMenusOwnFillingStaysInSightUnderTheLaterToppings) {
     // menu: the frames of its own filling (bacon and egg; shrimp; ham and cheese; tuna;
-    // chicken; strawberries).
+    // chicken; the halved strawberries).
     const std::vector<std::string> own[6] = {{"mat0000", "mat0001"},
                                              {"mat0002"},
                                              {"mat0003", "mat0004"},
                                              {"mat0005"},
                                              {"mat0006"},
-                                             {"mat0007"}};
+                                             {"mat0021"}};
     const int menu = GetParam();
     auto& plate = plateWithEveryCard(menu, 1);
     ASSERT_TRUE([&] {

@@ -100,9 +100,10 @@ def grill_lines(w):
 
 frames.append(frame("loafBread0002", B, slice_(*B, *TOASTED, grill_lines(B[0]))))
 # The dip mask (24 a second, from the dip's start; the slice's corner at (175,430)): whole as the
-# slice comes and goes; while it sinks 30 px (0.9 s, easing out), waits (0.4 s) and rises
-# (0.9 s), it ends at the bowl front's top (y 527 on the stage), so what lies in the egg stays
-# behind the rim; once up, whole again.
+# slice comes (its first frame, which the step also shows while the slice is taken out); while
+# it sinks 30 px (0.9 s, easing out), waits (0.4 s) and rises (0.9 s), and once up until the
+# finger takes it, it ends at the bowl front's top (y 527 on the stage), so what lies in the egg
+# stays behind the rim.
 N = 54
 RIM, TOP, FPS = 527, 430, 24
 
@@ -121,6 +122,8 @@ for i in range(N):
         # the lowest the slice stands while this frame may show (a frame either side)
         low = max(dip_y((i + d) / FPS) for d in (-1, 0, 1, 2))
         shown = int(RIM - low) - 2
+    elif i == N - 1:
+        shown = int(RIM - TOP) - 2
     else:
         shown = B[1]
     frames.append(frame("breadMask%04d" % i, B,

@@ -159,6 +159,9 @@ PIECE = {
 PIECE[2] = chunk([4, 16, 28, 24], "chickenDone", 3, 2) + chunk([28, 22, 28, 24], "chickenDone", 3, 2)
 for n in (1, 3, 6, 15, 16):
     PIECE[n] = move(PIECE[n], 30 * 0.3, 28 * 0.3, 0.7)
+# The chilli goes in as the small pieces the board cut it into, not as rings.
+PIECE[10] = move([poly([(6, 14), (32, 8), (38, 28), (12, 36)], "chili", darker("chili"), 2),
+                  lay("ellipse", [16, 18, 8, 6], "#f8d040"), lay("ellipse", [24, 14, 6, 5], "#f8d040")], 8, 6)
 for n in range(21):
     A.add("mat%d0000" % n, (60, 56), PIECE[n], trim=True)
 

@@ -84,12 +84,14 @@ A.add("widePotB0000", (400, 200), shaded("roundrect", [0, 30, 400, 170], "red", 
          lay("ellipse", [14, 8, 372, 134], darker("red", 0.55), None)])
 A.add("widePotF0000", (400, 110), pot_front([0, 45, 400, 65], "red"), trim=True)
 A.add("widePotWater0000", (360, 110), liquid([20, 5, 320, 80], "water", 0.5), trim=True)
+# The broth the sauce makes of the water, under the pieces: deep red round and between them.
+A.add("widePotBroth0000", (360, 110), liquid([20, 5, 320, 80], "#b81c10", 0.92), trim=True)
 # The sauce and then the stirred sauce lie over the pieces: thin enough, one over the other, that
 # the rice cakes read through both as cakes coated in sauce; the sauce shows as such by its rim.
 A.add("widePotSauce0000", (360, 110), liquid([20, 5, 320, 80], "gochujang", 0.35)
       + [lay("ellipse", [20, 5, 320, 80], "none", darker("gochujang", 0.8), 4)], trim=True)
-A.add("widePotWaterMix0000", (360, 110), liquid([20, 5, 320, 80], "#d8401e", 0.3)
-      + [lay("ellipse", [20, 5, 320, 80], "none", "#b8300e", 5)], trim=True)
+A.add("widePotWaterMix0000", (360, 110), liquid([20, 5, 320, 80], "#c82412", 0.3)
+      + [lay("ellipse", [20, 5, 320, 80], "none", "#a01c0a", 5)], trim=True)
 # The four foods the board cut, in its order (rice cake, fish cake, onion, green onion), each
 # drawn in a box of its own (130 x 40) and laid in its own quarter of the broth, so every one
 # reads where it lands; the pot's four layers share the contents' centre.

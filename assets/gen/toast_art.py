@@ -2,6 +2,8 @@
 """Writes assets/atlases/cook0.json, the toast shop's cooking pictures: the bowls of the
 sauce pots, breads, the egg bowl layers, the toaster, bacon, eggs, chicken, tuna, the plate
 and the 24 toppings with their cards. Run it again after a change."""
+import math
+
 import artkit as K
 
 
@@ -98,9 +100,10 @@ def grill_lines(w):
 
 frames.append(frame("loafBread0002", B, slice_(*B, *TOASTED, grill_lines(B[0]))))
 # The dip mask (24 a second, from the dip's start; the slice's corner at (175,430)): whole as the
-# slice comes and goes; while it sinks 30 px (0.9 s, easing out), waits (0.4 s) and rises
-# (0.9 s), it ends at the bowl front's top (y 527 on the stage), so what lies in the egg stays
-# behind the rim; once up, whole again.
+# slice comes (its first frame, which the step also shows while the slice is taken out); while
+# it sinks 30 px (0.9 s, easing out), waits (0.4 s) and rises (0.9 s), and once up until the
+# finger takes it, it ends at the bowl front's top (y 527 on the stage), so what lies in the egg
+# stays behind the rim.
 N = 54
 RIM, TOP, FPS = 527, 430, 24
 
@@ -119,6 +122,8 @@ for i in range(N):
         # the lowest the slice stands while this frame may show (a frame either side)
         low = max(dip_y((i + d) / FPS) for d in (-1, 0, 1, 2))
         shown = int(RIM - low) - 2
+    elif i == N - 1:
+        shown = int(RIM - TOP) - 2
     else:
         shown = B[1]
     frames.append(frame("breadMask%04d" % i, B,
@@ -254,9 +259,57 @@ def _pan_egg(b):
     return [ell([x, y, w, h], "#fffaf0", "#c89040", 4), ell([x + w * 0.33, y + h * 0.33, w * 0.34, h * 0.33], "#ff9810", "#c06000")]
 
 
+def _board_strawberry(b):
+    """One strawberry as the board left it: its two halves side by side, apart."""
+    x, y, w, h = b
+    hw = (w - 8) / 2
+    return K.strawberry_half([x + 2, y + 2, hw - 2, h - 4]) + K.strawberry_half([x + hw + 6, y + 2, hw - 2, h - 4])
+
+
+def _choc_chip(b):
+    """A chocolate chip: a small dark drop with a point on top."""
+    x, y, w, h = b
+    return [K.poly([(x + w * 0.5, y + h * 0.04), (x + w * 0.9, y + h * 0.72), (x + w * 0.5, y + h * 0.94),
+                    (x + w * 0.1, y + h * 0.72)], "#5a2e14", "#2a1408", 2, fill2="#48240e"),
+            K.highlight([x + w * 0.36, y + h * 0.36, w * 0.14, h * 0.22], "#5a2e14")]
+
+
+def _mint(b):
+    """A mint sprig's top: two pointed leaves from one stem, each with its middle vein."""
+    x, y, w, h = b
+    base = (x + w * 0.5, y + h * 0.92)
+    out = []
+    for tip in ((x + w * 0.08, y + h * 0.1), (x + w * 0.92, y + h * 0.14)):
+        dx, dy = tip[0] - base[0], tip[1] - base[1]
+        n = math.hypot(dx, dy)
+        nx, ny = -dy / n, dx / n
+        side = [(base[0] + dx * t + nx * math.sin(math.pi * t) * n * 0.3, base[1] + dy * t + ny * math.sin(math.pi * t) * n * 0.3)
+                for t in [k / 8 for k in range(9)]]
+        other = [(base[0] + dx * t - nx * math.sin(math.pi * t) * n * 0.3, base[1] + dy * t - ny * math.sin(math.pi * t) * n * 0.3)
+                 for t in [k / 8 for k in range(8, 0, -1)]]
+        out.append(K.poly(side + other, "#3cb050", "#1f6a28", 2, fill2="#30963e"))
+        out.append(K.line(base, (base[0] + dx * 0.8, base[1] + dy * 0.8), "#8ad890", 2))
+    return out
+
+
+def _sprinkles(b):
+    """A pinch of sugar sprinkles: short rods in bright colours, lying every way."""
+    x, y, w, h = b
+    out = []
+    for k, c in enumerate(("#f04880", "#40a8f0", "#f8d030", "#60c050", "#f08830", "#b060e0", "#f04880")):
+        u, v = ((k * 37) % 90) / 100 + 0.05, ((k * 53) % 80) / 100 + 0.1
+        a = math.radians((k * 61) % 180)
+        cx, cy = x + w * u, y + h * v
+        dx, dy = math.cos(a) * w * 0.12, math.sin(a) * h * 0.12
+        out.append(K.line((cx - dx, cy - dy), (cx + dx, cy + dy), c, 5))
+    return out
+
+
 # The menu's own fillings lie on the toast side by side: the egg between the bacon strips, the
 # cheese between the sausage slices, each small enough to leave the other in sight. What a board
-# step made of a filling is what lies on the toast.
+# step made of a filling is what lies on the toast: the strawberry toast's two berries as the
+# board halved them, the rest of its toppings things that come ready (cream, chocolate chips,
+# mint, sprinkles, honey), never a fruit no step cut.
 TOP = [
     ("bacon", lambda b: K.bacon_strip(K._inset(b, 0.04), "#c85040", "#f8d8c0"), (90, 50)),
     ("egg", lambda b: _pan_egg(K._inset(b, 0.03)), (84, 84)),
@@ -267,7 +320,7 @@ TOP = [
     ("chicken", lambda b: K.chunk(K._inset(b, 0.05), "chickenDone", 4)
      + [K.line((b[0] + b[2] * (0.3 + 0.18 * k), b[1] + b[3] * 0.2), (b[0] + b[2] * (0.22 + 0.18 * k), b[1] + b[3] * 0.8),
                K.darker("chickenDone", 0.7), 4) for k in range(3)], (100, 70)),
-    ("berry", lambda b: K.strawberry(K._inset(b, 0.05)), (56, 56)),
+    ("cream", lambda b: K.cream_dollop(K._inset(b, 0.06)), (60, 54)),
     ("lettuce", lambda b: K.lettuce_leaf(K._inset(b, 0.04)), (80, 80)),
     ("tomato", lambda b: K.slice_disc(K._inset(b, 0.04), "tomato", "#f05040", "#f8a090", "#fff0a0"), (80, 70)),
     ("cheese", None, (110, 100)),
@@ -279,12 +332,11 @@ TOP = [
     ("cucumber", lambda b: K.slice_disc(K._inset(b, 0.05), "cucumber", "#d8f0b0", seeds="#f4f8e0"), (60, 60)),
     ("broccoli", lambda b: K.broccoli(K._inset(b, 0.04)), (60, 60)),
     ("pepper", lambda b: K.pepper_ring(K._inset(b, 0.05)), (60, 60)),
-    ("blueberry", lambda b: K.round_fruit(K._inset(b, 0.06), "blueberry", calyx="#303878"), (40, 40)),
-    ("banana", lambda b: K.slice_disc(K._inset(b, 0.05), "#f4e8a0", "#fff4c8", seeds="#8a7040", n_seeds=6), (60, 60)),
-    ("kiwi", lambda b: K.slice_disc(K._inset(b, 0.04), "#8a6030", "kiwi", "#f8f8e0", "#202010", n_seeds=12), (70, 70)),
-    ("cherry", lambda b: K.round_fruit([b[0] + b[2] * 0.1, b[1] + b[3] * 0.25, b[2] * 0.8, b[3] * 0.72], "cherry")
-     + [K.line((b[0] + b[2] * 0.5, b[1] + b[3] * 0.32), (b[0] + b[2] * 0.68, b[1] + b[3] * 0.04), "#4a7020", 3)], (50, 50)),
-    ("cream", lambda b: K.cream_dollop(K._inset(b, 0.06)), (110, 110)),
+    ("chocolate", lambda b: _choc_chip(b), (30, 30)),
+    ("mint", lambda b: _mint(b), (44, 38)),
+    ("strawberry", lambda b: _board_strawberry(b), (112, 76)),
+    ("sprinkles", lambda b: _sprinkles(b), (44, 40)),
+    ("honey", _sauce("#e8a018"), (150, 120)),
 ]
 # The square cheese slice, told apart from the wedge by its shape.
 
@@ -301,8 +353,8 @@ for i, (name, draw, size) in enumerate(TOP):
     draw = draw or _cheese_slice
     frames.append(frame("mat%04d" % i, size, draw([0, 0, w, h])))
     card = [rr([0, 0, 100, 100], "#fff8e8", "#a07040", 16, 3)]
-    if name in ("mayo", "ketchup"):
-        color = "#fffff0" if name == "mayo" else "#e02020"
+    if name in ("mayo", "ketchup", "honey"):
+        color = {"mayo": "#fffff0", "ketchup": "#e02020", "honey": "#e8a018"}[name]
         zig = [(18 + 16 * k, 30 + 14 * (k % 2) + 8 * (k // 2)) for k in range(5)] + [(82, 60), (18, 72)]
         card += K.path(zig, K.darker(color, 0.75), 13) + K.path(zig, color, 8)
     else:

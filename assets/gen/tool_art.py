@@ -236,32 +236,6 @@ FOOD_R = [
 ]
 
 
-# Labels with words on the tools the cutlet steps hand the player, redrawn as pictures of
-# what they hold: a swirl of mayonnaise (the oil bottle, the water bottle and the powder bags
-# are drawn whole with the pourers below, the shakers above).
-UNLABELLED = {
-    "mayo0000": lambda b: [line((b[0] + b[2] * 0.2, b[1] + b[3] * (0.3 + 0.2 * k)),
-                                (b[0] + b[2] * 0.8, b[1] + b[3] * (0.4 + 0.2 * k)), "#f0d890", 6) for k in range(3)],
-}
-
-
-def unlabelled(path):
-    """The frames of UNLABELLED as they stand in `path`, their words swapped for the picture."""
-    with open(path, encoding="utf-8") as fh:
-        d = json.load(fh)
-    out = []
-    for f in d["frames"] if isinstance(d, dict) else d:
-        if f["name"] not in UNLABELLED:
-            continue
-        words = [l for l in f["layers"] if l["shape"] == "text"]
-        if not words:  # already redrawn
-            out.append(f)
-            continue
-        layers = [l for l in f["layers"] if l["shape"] != "text"]
-        out.append(frame(f["name"], f["size"], layers + UNLABELLED[f["name"]](words[0]["box"])))
-    return out
-
-
 # ---- The pourers ---------------------------------------------------------------------------
 # Each pourer is turned about its pivot from its start angle to its pour angle where its step
 # holds it, the highest 20 px under the progress bar's lower edge (y 302). Each is drawn upright
@@ -392,21 +366,19 @@ POURERS = [
 # width and three quarters down its 160 px, when the finger takes it (0.2 s), then follows the
 # finger shaken 60 px up and down. Its steps rest it at y 400 (the ketchup's, the teriyaki's and
 # the syrup's), 98 px under the progress bar's lower edge (y 302), and the first shake lifts it
-# to y 340 two thirds through its turn. So it is drawn within TUBE_UP px above the pivot
-# upright, within TUBE_DOWN px below it (which rise above it upturned), and narrower toward its
+# to y 340 two thirds through its turn. So it is drawn within rest - 306 px above the pivot
+# upright, within rest - 366 px below it (which rise above it upturned), and narrower toward its
 # base so that its corners stay under the bar half turned. Its nozzle stands as high as that
-# allows, over its drops' start (115 px past the pivot, upturned).
+# allows; its drops leave from the nozzle's end.
 TUBE_REST = 400
 TUBE_PIVOT = (32, 120)
-TUBE_UP = TUBE_REST - 302 - 4
-TUBE_DOWN = TUBE_REST - 60 - 302 - 4
 
 
-def squeeze_tube(c, cap, rim=None):
+def squeeze_tube(c, cap, rest=TUBE_REST):
     """A squeeze bottle of sauce `c` standing on its base, its cap `cap` and nozzle on top:
-    polygon parts (points, fill, outline) in the 64 x 160 frame."""
+    polygon parts (points, fill, outline) in the 64 x 160 frame, for a tube resting at y `rest`."""
     px, py = TUBE_PIVOT
-    top, base = py - TUBE_UP, py + TUBE_DOWN
+    top, base = py - (rest - 302 - 4), py + (rest - 60 - 302 - 4)
     nozzle = [(px - 4, top), (px + 4, top), (px + 8, top + 18), (px - 8, top + 18)]
     cap_box = _rounded(px - 17, top + 16, 34, 16, 5, 3)
     shoulder = top + 30
@@ -425,33 +397,37 @@ def squeeze_tube(c, cap, rim=None):
             ([(px - 19, shoulder + 18), (px - 13, shoulder + 16), (px - 13, shoulder + 64), (px - 19, shoulder + 62)], "#ffffff90", None, 0)]
 
 
-def _shaken_rise(layers, steps=12):
+def _shaken_rise(layers, rest=TUBE_REST, steps=12):
     """How far above the bar's lower edge (0 = on it) the tube reaches through its turn while
-    the first shake goes 60 px down and back up, a move a frame, as it rests at TUBE_REST."""
+    the first shake goes 60 px down and back up, a move a frame, as it rests at `rest`."""
     pts = [(x - TUBE_PIVOT[0], y - TUBE_PIVOT[1]) for l in layers for x, y in l["points"]]
     path = [15 * k for k in range(5)] + [60 - 30 * k for k in range(1, 5)] + [-60 + 30 * k for k in range(1, 5)]
     worst = -1e9
     for k, dy in enumerate(path + [-30, 0, -30, -60]):
         deg = -180 * min(k, steps) / steps
-        worst = max(worst, max(-_turn(p, deg)[1] for p in pts) - (TUBE_REST + dy - 302))
+        worst = max(worst, max(-_turn(p, deg)[1] for p in pts) - (rest + dy - 302))
     return worst
 
 
-def tube(name, c, cap):
-    parts = squeeze_tube(c, cap)
+def tube(name, c, cap, rest=TUBE_REST, drawn=None):
+    parts = squeeze_tube(c, cap, drawn or rest)
     layers = _placed(parts, 0, (0, 0))
     for l, (_, _, outline, _) in zip(layers, parts):
         if l["fill"].startswith("#") and len(l["fill"]) == 7 and outline:
             l["fill2"] = darker(l["fill"], 0.84)
-    rise = _shaken_rise(layers)
+    rise = _shaken_rise(layers, rest)
     assert rise <= -2, "%s reaches %.1f px over the bar shaken" % (name, rise)
-    return frame(name, (64, 160), layers)
+    # Trimmed to its paint: the trim's top is the nozzle's end, where the drops leave it.
+    return frame(name, (64, 160), layers, trim=True)
 
 
 TUBES = [
     tube("ketchup0000", "#d82010", "#f4f4f4"),
     tube("teriyaki0000", "#5a2a10", "#303030"),
     tube("syrupR0000", "#f06a8c", "#f4f4f4"),
+    # The mayonnaise rests 10 px higher (y 390) in the tuna and corn salads: drawn shorter, as
+    # for a tube resting at y 380, its half turned corners clear the bar from there.
+    tube("mayo0000", "#fff2c0", "#e04030", 390, 380),
 ]
 
 
@@ -541,5 +517,5 @@ def update(path, frames, indent):
 
 
 update(os.path.join(ATLASES, "toolr.json"), TOOL_R + FOOD_R, "  ")
-update(os.path.join(ATLASES, "tools.json"), TOOL_S + POURERS + TUBES + POTS + unlabelled(os.path.join(ATLASES, "tools.json")), "    ")
+update(os.path.join(ATLASES, "tools.json"), TOOL_S + POURERS + TUBES + POTS, "    ")
 print("toolr:", len(TOOL_R), "tools:", len(TOOL_S))

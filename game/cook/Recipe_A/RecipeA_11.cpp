@@ -121,10 +121,18 @@ std::vector<RecipeA_11::Piece> RecipeA_11::piecesOf(int menu, int card) {
     return out;
 }
 
-int RecipeA_11::fillingCards(int menu) {
-    // Bacon and egg; shrimp; ham and cheese; tuna; chicken; strawberries.
-    static constexpr std::array<int, 6> n{2, 1, 2, 1, 1, 1};
-    return n[static_cast<size_t>(menu < 0 || menu > 5 ? 0 : menu)];
+bool RecipeA_11::isFilling(int menu, int card) {
+    // Bacon and egg; shrimp; ham and cheese; tuna; chicken; the board's strawberry halves.
+    static constexpr std::array<std::array<bool, CARDS>, 6> t{{
+        {true, true, false, false, false, false},
+        {true, false, false, false, false, false},
+        {true, true, false, false, false, false},
+        {true, false, false, false, false, false},
+        {true, false, false, false, false, false},
+        {false, false, false, true, false, false},
+    }};
+    if (card < 0 || card >= CARDS) return false;
+    return t[static_cast<size_t>(menu < 0 || menu > 5 ? 0 : menu)][static_cast<size_t>(card)];
 }
 
 RecipeA_11::RecipeA_11(CookObj& cookObj) : FinalPlatingStep(cookObj, "A_11") {}
@@ -168,7 +176,7 @@ void RecipeA_11::drawPlate() {
     menu->picks = CARDS;
     menu->onPick = [this](int card) {
         std::vector<kit::PieceDropAction::Piece> rows;
-        const int layer = card < fillingCards(_menu) ? 1 : 0;
+        const int layer = isFilling(_menu, card) ? 1 : 0;
         for (const auto& p : piecesOf(_menu, card))
             rows.push_back({p.id, p.x, p.y, 1, 1, 0, layer});
         pieces->drop(*this, rows);

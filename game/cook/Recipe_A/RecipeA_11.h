@@ -26,8 +26,8 @@ class RecipeA_11 : public kit::FinalPlatingStep {
     static const std::vector<Piece>& infoArr(int menu);
     // The pieces one pick of `card` drops in `menu`.
     static std::vector<Piece> piecesOf(int menu, int card);
-    // How many of the menu's first cards are its own filling, laid over the other toppings.
-    static int fillingCards(int menu);
+    // Whether a card is the menu's own filling, laid over the other toppings.
+    static bool isFilling(int menu, int card);
 
     explicit RecipeA_11(CookObj& cookObj);
 

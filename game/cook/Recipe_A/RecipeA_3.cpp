@@ -81,6 +81,8 @@ void RecipeA_3::onTouch(const engine::display::Touch& t) {
     if (t.phase() == TouchPhase::Began) {
         cook().hideDragGuide();
         sfx(manager::SOUND_TOUCH);
+        // Lifted out of the egg, the soaked slice shows whole (the mask's first frame).
+        if (breadClip->currentFrame() == 1) mask->setCurrentFrame(0);
     } else if (t.phase() == TouchPhase::Moved) {
         auto m = t.getMovement(this);
         bread->setPosition(bread->x() + m.x, bread->y() + m.y);
@@ -97,7 +99,11 @@ void RecipeA_3::onTouch(const engine::display::Touch& t) {
             return;
         }
         tw(*bread, 0.1).to(props::x(*bread), DIP_X).to(props::y(*bread), DIP_Y);
-        after(0.1, [this] { showOutGuide(); });
+        after(0.1, [this] {
+            // Back in the egg: behind the bowl's front again.
+            mask->setCurrentFrame(mask->numFrames() - 1);
+            showOutGuide();
+        });
     }
 }
 
@@ -128,6 +134,7 @@ void RecipeA_3::act(int code, double) {
         case 3:
             mask->stop();
             Juggler::main().remove(mask.get());
+            mask->setCurrentFrame(mask->numFrames() - 1);
             _dipping = false;
             bread->setTouchable(true);
             showOutGuide();

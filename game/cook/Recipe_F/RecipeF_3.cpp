@@ -29,6 +29,9 @@ void RecipeF_3::drawContents() {
     vMMat.clear();
     // The pieces lie in the water and the sauce over them, the pieces showing through it.
     water = layer(atlas, "widePotWater0000");
+    // The red the sauce turns the water, under the pieces, so the broth reads red between them
+    // while what lies over them stays thin enough for them to read through.
+    broth = layer(atlas, "widePotBroth0000");
     for (int i = 0; i < MATS; ++i)
         vMMat.push_back(layer(atlas, "widePotMMat" + std::to_string(i) + "0000"));
     sauce = layer(atlas, "widePotSauce0000");
@@ -58,8 +61,12 @@ void RecipeF_3::drawContents() {
     };
     kit::LiquidSetting red;
     red.tint = custom::ColorConst::RED;
-    pour("sauce", kit::KitParts::liquid(LiquidObj::BOWL_SAUCE, "bowlS", red), {350, 350},
-         sauce.get(), Growth::Alpha);
+    auto poured = pour("sauce", kit::KitParts::liquid(LiquidObj::BOWL_SAUCE, "bowlS", red),
+                       {350, 350}, sauce.get(), Growth::Alpha);
+    poured->onValue = [this](double r) {
+        grow(*sauce, r, Growth::Alpha);
+        grow(*broth, r, Growth::Alpha);
+    };
     stir("waterMix", "paddle0000", {40, 160}, {350, 450}, SPIN_TOTAL, kit::StirAction::Form::Plain,
          {240, 470}, waterMix.get());
     _actArr = {"water", "fire", "addMat", "addMat", "addMat", "addMat", "sauce", "waterMix"};

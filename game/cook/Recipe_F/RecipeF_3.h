@@ -20,7 +20,7 @@ class RecipeF_3 : public kit::PotBoilStep {
 
     std::vector<std::shared_ptr<engine::display::MovieClip>> vMat;  // the drag clips
     std::vector<std::shared_ptr<engine::display::Image>> vMMat;     // what each becomes
-    std::shared_ptr<engine::display::Image> sauce, water, waterMix;
+    std::shared_ptr<engine::display::Image> sauce, water, broth, waterMix;
     int dropped() const { return _next; }
 
   protected:

@@ -89,14 +89,33 @@ void GuidedTool::showGuide() {
         const float bx = body->x(), by = body->y();
         body->setPosition(0, 0);
         _rest = drawnMiddle(*body);
-        if (_guide == Guide::Pour) _arrowY = pourArrowY();
+        _arrowY = _guide == Guide::Pour ? pourArrowY() : shakeArrowY();
         body->setPosition(bx, by);
     }
-    int x = static_cast<int>(_rest->x), y = static_cast<int>(_rest->y);
+    const int x = static_cast<int>(_rest->x);
     if (_guide == Guide::Pour)
         _cookObj.showDirGuide(x, _arrowY, 180);
     else
-        _cookObj.showShakeGuide(x, y, 90);
+        _cookObj.showShakeGuide(x, _arrowY, 90);
+}
+
+int GuidedTool::shakeArrowY() const {
+    // Over the body's middle; lowered where that would stand it on the progress bar, as far as
+    // its middle still lies on the body.
+    const float x = static_cast<float>(static_cast<int>(_rest->x)), high = _rest->y;
+    float y = high;
+    auto bar = ProgressObj::current();
+    auto* arrow = _cookObj.shakeGuide();
+    if (bar && bar->visible() && arrow && bar->stage()) {
+        // Turned upright, the arrow's length stands along y.
+        const float clear = bar->getBounds(nullptr).bottom() + BAR_GAP + arrow->frame().width() / 2;
+        for (float low = std::ceil(std::max(high, clear)); low > high; --low)
+            if (bodyTakes({x, low})) {
+                y = low;
+                break;
+            }
+    }
+    return static_cast<int>(y);
 }
 
 int GuidedTool::pourArrowY() const {

@@ -38,6 +38,7 @@ class GuidedTool : public KitTool {
     void showGuide();
     void hideGuide();
     int pourArrowY() const;
+    int shakeArrowY() const;
     bool bodyTakes(engine::Point at) const;
     bool allPoured() const;
     static bool barFull();
@@ -48,7 +49,7 @@ class GuidedTool : public KitTool {
     std::function<bool(CookTool&)> _again;
     std::shared_ptr<CookTool> _tool;
     std::optional<engine::Point> _rest;  // the body's middle once it has slid in
-    int _arrowY = 0;                     // where the pour's arrow stands, from then on
+    int _arrowY = 0;                     // where its arrow stands, from then on
     bool _done = false;
     bool _destroyed = false;
 };

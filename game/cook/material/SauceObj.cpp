@@ -59,11 +59,23 @@ void SauceObj::init(const Rgba& color, int bodyFrame) {
     startShaker(color);
 }
 
+engine::Point SauceObj::mouth() const {
+    if (!_body) return {0, 0};
+    if (const auto* img = dynamic_cast<const engine::display::Image*>(_body.get());
+        img && _type == TYPE_TUBE) {
+        // The tube's picture is trimmed to its paint, so the trim's top is the nozzle's end.
+        const auto& f = img->frame();
+        return _body->getTransformationMatrix(this).transform(f.width() / 2, f.offsetY);
+    }
+    const auto m = mouthOf(_type);
+    return {_body->x() + m.x, _body->y() + m.y};
+}
+
 void SauceObj::drip() {
     manager::SoundMgr::getInstance().playSound(manager::SOUND_SAUCE_DROP);
     if (!_ps) return;
-    auto m = mouthOf(_type);
-    _ps->setEmitterPosition(_body->x() + m.x, _body->y() + m.y);
+    const auto m = mouth();
+    _ps->setEmitterPosition(m.x, m.y);
     _ps->start(EMIT);
 }
 

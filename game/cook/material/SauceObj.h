@@ -16,6 +16,9 @@ class SauceObj : public ShakeTool {
 
     // Where the drops leave the upside-down body, from the body's position.
     static engine::Point mouthOf(int type);
+    // Where the drops leave the body as it stands now, in the tool's space: a tube's from the
+    // end of its nozzle (the top of its upright picture's paint), the others' from mouthOf.
+    engine::Point mouth() const;
 
     // The body is the clip of the tool atlas frames that begin with `picture`.
     SauceObj(int type, const std::string& picture, Act act);

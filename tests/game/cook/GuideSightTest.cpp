@@ -233,6 +233,34 @@ INSTANTIATE_TEST_SUITE_P(Pots, ReadThroughTest, ::testing::ValuesIn(THROUGH),
                              return std::string(i.param.step) + "_" + i.param.after;
                          });
 
+class RedBrothTest : public PotLookFixture {};
+
+// The rice cakes simmer in a red broth: once stirred, most of the broth's oval in the pot is a
+// deep red (the pieces in it aside), not the pale pink of water with a trace of sauce.
+TEST_F(RedBrothTest, TheStirredBrothReadsRed) {
+    double share = -1;
+    auto look = [&](cook::CookObj& c, cook::RecipeStep& step) {
+        auto* broth = sight::find(step, "widePotWaterMix0000");
+        if (!broth) return;
+        const std::vector<uint8_t> px = looks->picture(c);
+        const engine::Rect b = broth->getBounds(nullptr);
+        int inside = 0, red = 0;
+        for (int y = static_cast<int>(b.y); y < static_cast<int>(b.y + b.height); ++y)
+            for (int x = static_cast<int>(b.x); x < static_cast<int>(b.x + b.width); ++x) {
+                const float u = (x + 0.5f - b.x) / b.width * 2 - 1,
+                            v = (y + 0.5f - b.y) / b.height * 2 - 1;
+                if (u * u + v * v > 0.8f || x < 0 || y < 0 || x >= W || y >= H) continue;
+                const size_t i = static_cast<size_t>(y * W + x) * 4;
+                ++inside;
+                red += px[i] >= 130 && px[i + 1] <= 60 && px[i + 2] <= 60;
+            }
+        if (inside) share = static_cast<double>(red) / inside;
+    };
+    ASSERT_TRUE(cookPast({5, 0}, "F_3", "waterMix", look)) << result;
+    ASSERT_GE(share, 0) << "the stirred broth was not shown";
+    EXPECT_GE(share, 0.4) << "only " << share << " of the broth is a deep red";
+}
+
 }  // namespace game::testing
 
 namespace game::testing {

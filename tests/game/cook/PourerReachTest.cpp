@@ -191,6 +191,7 @@ const TubeRow TUBES[] = {
     // I_8 places it at (350, 340), where the shake itself lifts the pivot onto the bar: its
     // picture is checked where the other tubes rest.
     {"syrupR", 350, 400},
+    {"mayo", 400, 390},  // A_8, E_11 (H_8 and H_12 rest it lower, at (350, 400))
 };
 void PrintTo(const TubeRow& r, std::ostream* os) {
     *os << r.picture;
@@ -209,6 +210,10 @@ TEST_P(TubeReachTest, TurnedAndShakenItStaysUnderTheBarAndDripsFromItsNozzle) {
     h.wait(0.35);
     auto* body = tube->body();
     ASSERT_TRUE(body);
+    // Its shake arrow, shown now, stands under the bar too.
+    ASSERT_TRUE(tube->guideShown()) << r.picture;
+    EXPECT_GE(tube->guide()->getBounds(nullptr).y, barBottom)
+        << r.picture << "'s shake arrow reaches onto the bar";
     float highest = top(*body, *atlas);
     int at = -1;
     const auto b = body->getBounds(nullptr);
@@ -223,10 +228,15 @@ TEST_P(TubeReachTest, TurnedAndShakenItStaysUnderTheBarAndDripsFromItsNozzle) {
     }
     EXPECT_GE(highest, barBottom) << r.picture << " at (" << r.x << "," << r.y << ") reaches y "
                                   << highest << " at move " << at;
-    // Upturned, its drops start at its mouth: by the nozzle's end, not a hand's width off.
+    // Upturned, its drops start at the end of its nozzle: on its paint, and as low as the
+    // lowest of it.
     ASSERT_NEAR(body->rotation(), -std::numbers::pi_v<float>, 1e-3);
-    const engine::Point m = SauceObj::mouthOf(SauceObj::TYPE_TUBE);
-    EXPECT_LE(gap(*body, *atlas, {body->x() + m.x + r.x, body->y() + m.y + r.y}), 24) << r.picture;
+    const engine::Point m = tube->mouth(), mouth{m.x + r.x, m.y + r.y};
+    EXPECT_LE(gap(*body, *atlas, mouth), 3)
+        << r.picture << " drips from (" << mouth.x << "," << mouth.y << ")";
+    float lowest = -1e9f;
+    eachOpaque(*body, *atlas, [&](engine::Point q) { lowest = std::max(lowest, q.y); });
+    EXPECT_GE(mouth.y, lowest - 3) << r.picture << " drips from above its nozzle's end";
     release();
     tube->destroy();
 }

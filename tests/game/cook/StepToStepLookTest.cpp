@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "game/Assets.h"
+#include "game/cook/Recipe_A/RecipeA_11.h"
 #include "game/cook/Recipe_J/RecipeJ_13.h"
 #include "tests/game/cook/AtlasPixels.h"
 #include "tests/game/shell/ShellFixture.h"
@@ -104,6 +106,28 @@ std::vector<engine::Rect> blobs(const Mask& m) {
                                static_cast<float>(r - l + 1), static_cast<float>(b - t + 1)});
         }
     return out;
+}
+
+// The clear pixels a frame's paint closes in (not reachable from its edge): the hole of a ring.
+int enclosedClear(const Mask& m) {
+    std::vector<char> out(m.on.size(), 0);
+    std::vector<std::pair<int, int>> todo;
+    auto reach = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= m.w || y >= m.h || m.at(x, y)) return;
+        char& o = out[static_cast<size_t>(y * m.w + x)];
+        if (!o) o = 1, todo.push_back({x, y});
+    };
+    for (int x = 0; x < m.w; ++x) reach(x, 0), reach(x, m.h - 1);
+    for (int y = 0; y < m.h; ++y) reach(0, y), reach(m.w - 1, y);
+    while (!todo.empty()) {
+        auto [x, y] = todo.back();
+        todo.pop_back();
+        reach(x + 1, y), reach(x - 1, y), reach(x, y + 1), reach(x, y - 1);
+    }
+    int n = 0;
+    for (int y = 0; y < m.h; ++y)
+        for (int x = 0; x < m.w; ++x) n += !m.at(x, y) && !out[static_cast<size_t>(y * m.w + x)];
+    return n;
 }
 
 }  // namespace
@@ -449,7 +473,8 @@ namespace game::testing {
 
 // What a step cuts or threads is what the next step shows: the same number of pieces, each of
 // the made piece's proportions (round slices stay round, a standing skewer stays a skewer, a
-// chunk stays a chunk instead of turning into a strip).
+// chunk stays a chunk instead of turning into a strip), solid where it was solid (a small cut
+// piece does not become a ring).
 TEST_F(StepToStepLookTest, PiecesKeepTheirCountAndShapeIntoTheNextStep) {
     struct Case {
         const char* what;
@@ -494,13 +519,23 @@ TEST_F(StepToStepLookTest, PiecesKeepTheirCountAndShapeIntoTheNextStep) {
         // the pineapple peeled and cut in five slices goes into the blender
         {"blended pineapple", Assets::getAtlasCut(), "pPineapple0000", Assets::getAtlasCook(8),
          "mixerPineapple0000", 5},
+        // the board cuts the chilli into small pieces, the pasta's pan takes them one a piece
+        {"chilli pieces", Assets::getAtlasCut(), "cHotPepper0000", Assets::getAtlasCook(3),
+         "mat100000", 1},
     };
     for (const Case& c : cases) {
         const auto shown = blobs(Mask(*c.shownAtlas, c.shown));
         EXPECT_EQ(static_cast<int>(shown.size()), c.count) << c.what << ": pieces shown";
         if (!c.made) continue;
-        const auto made = blobs(Mask(*c.madeAtlas, c.made));
+        const Mask madeMask(*c.madeAtlas, c.made);
+        const auto made = blobs(madeMask);
         ASSERT_FALSE(made.empty()) << c.what;
+        // A solid piece does not turn into a ring, nor a ring into a solid piece.
+        constexpr int HOLE = 20;
+        EXPECT_EQ(enclosedClear(madeMask) >= HOLE,
+                  enclosedClear(Mask(*c.shownAtlas, c.shown)) >= HOLE)
+            << c.what << ": " << enclosedClear(Mask(*c.shownAtlas, c.shown))
+            << " clear px closed in where the made piece has " << enclosedClear(madeMask);
         const float aspect = made[0].width / made[0].height;
         for (const auto& b : shown) {
             const float ratio = (b.width / b.height) / aspect;
@@ -734,6 +769,45 @@ TEST_F(StepToStepLookTest, TheStackedCakeKeepsItsTiersAndSizeIntoTheCoatAndThePl
             EXPECT_LE(plated.outside(x, y), 16)
                 << "menu " << menu << ": the place (" << x << "," << y << ") lies off the cake";
     }
+}
+
+// The strawberry toast's board halves two strawberries: the toast holds those four halves and no
+// more, and none of its other toppings is a fruit that no step of the dish cut (a kiwi slice, a
+// banana round, a blueberry, a cherry).
+TEST_F(StepToStepLookTest, TheStrawberryToastHoldsTheTwoBerriesTheBoardHalved) {
+    constexpr int MENU = 5, HALVES = 2 * 2;
+    auto toast = Assets::getAtlasCook(0);
+    auto cut = Assets::getAtlasCut();
+    auto isHalf = [&](const engine::render::Frame& f, const engine::Rect& b) {
+        int seeds = 0, heart = 0, skin = 0;
+        pixels::eachPixel(*toast, f, [&](float x, float y, uint32_t rgba) {
+            if ((rgba & 0xff) <= 192 || x < b.x || y < b.y || x >= b.x + b.width ||
+                y >= b.y + b.height)
+                return;
+            const int r = static_cast<int>(rgba >> 24), g = static_cast<int>((rgba >> 16) & 0xff),
+                      bl = static_cast<int>((rgba >> 8) & 0xff);
+            seeds += r > 220 && g > 200 && bl < 190 && r - bl > 60;
+            heart += r > 245 && g > 225 && bl > 225 && r - g < 20;
+            skin += r > 170 && g < 90 && bl < 90;
+        });
+        return seeds >= 6 && heart >= 6 && skin >= 30;
+    };
+    const char* fruits[] = {"pKiwi0000", "pBanana0000", "cherry0001", "blueberry0000"};
+    int halves = 0;
+    for (int card = 0; card < cook::RecipeA_11::CARDS; ++card) {
+        const int id = cook::RecipeA_11::matArr()[MENU][static_cast<size_t>(card)];
+        char name[16];
+        std::snprintf(name, sizeof name, "mat%04d", id);
+        const auto& f = toast->getFrame(name);
+        int here = 0;
+        for (const auto& b : blobs(Mask(*toast, name))) here += isHalf(f, b);
+        halves += here * static_cast<int>(cook::RecipeA_11::piecesOf(MENU, card).size());
+        if (here) continue;
+        const Rgb c = meanColour(*toast, name);
+        for (const char* fruit : fruits)
+            EXPECT_GT(distance(c, meanColour(*cut, fruit)), 45) << name << " looks like " << fruit;
+    }
+    EXPECT_EQ(halves, HALVES) << "strawberry halves on the toast";
 }
 
 }  // namespace game::testing

@@ -203,8 +203,9 @@ TEST_F(ToastStepsTest, EggDipTakeOutBand) {
     }
 }
 
-// While the slice lies in the egg (sinking, soaking, rising) the mask ends it at the bowl front's
-// top, so nothing of it hangs over the front; once up, and for the next slice, it shows whole.
+// While the slice lies in the egg (sinking, soaking, rising, and risen until the finger takes it)
+// the mask ends it at the bowl front's top, so nothing of it hangs over the front; taken out, put
+// back (behind the front again), taken out, and for the next slice, it shows whole.
 TEST_F(ToastStepsTest, EggDipSliceStaysBehindTheRimWhileInTheEgg) {
     runReal({"A_3", "A_1"});
     auto& dip = now<cook::RecipeA_3>();
@@ -232,7 +233,21 @@ TEST_F(ToastStepsTest, EggDipSliceStaysBehindTheRimWhileInTheEgg) {
     EXPECT_GT(looked, 100);
     wait(0.5);
     ASSERT_TRUE(dip.bread->touchable());
-    EXPECT_GE(shownHeight(), whole) << "the risen slice is still cut";
+    EXPECT_LE(dip.bread->y() + shownHeight(), rim + 1) << "the risen slice hangs over the front";
+    // Taken and let go inside the bowl: whole while held, behind the front once back.
+    harness().down(240, 480);
+    EXPECT_GE(shownHeight(), whole) << "the slice taken out is still cut";
+    harness().move(250, 470);
+    harness().up(250, 470);
+    wait(0.2);
+    EXPECT_LE(dip.bread->y() + shownHeight(), rim + 1) << "the slice put back hangs over the front";
+    // Taken out to the left: whole, and so is the next slice sliding in.
+    harness().down(240, 480);
+    harness().move(60, 480);
+    harness().up(60, 480);
+    EXPECT_GE(shownHeight(), whole) << "the slice taken out is still cut";
+    wait(1.5);
+    EXPECT_GE(shownHeight(), whole) << "the next slice is cut";
 }
 
 // The egg dip's drop is judged by the finger on the bowl, wherever the slice hangs.
@@ -316,17 +331,17 @@ TEST_P(ToastPlatingTest, DropsEveryPieceOfTheMenuOnceAndPaysOnce) {
 }
 
 // The filling each menu cooked or cut before the plating (its first card, the bacon egg
-// toast's first two) lies on the toast with no more than half of it under the toppings of the
-// cards picked after it, in the order the cards stand.
+// toast's first two, the strawberry toast's fourth) lies on the toast with no more than half of
+// it under the toppings of the cards picked after it, in the order the cards stand.
 TEST_P(ToastPlatingTest, TheMenusOwnFillingStaysInSightUnderTheLaterToppings) {
     // menu: the frames of its own filling (bacon and egg; shrimp; ham and cheese; tuna;
-    // chicken; strawberries).
+    // chicken; the halved strawberries).
     const std::vector<std::string> own[6] = {{"mat0000", "mat0001"},
                                              {"mat0002"},
                                              {"mat0003", "mat0004"},
                                              {"mat0005"},
                                              {"mat0006"},
-                                             {"mat0007"}};
+                                             {"mat0021"}};
     const int menu = GetParam();
     auto& plate = plateWithEveryCard(menu, 1);
     ASSERT_TRUE([&] {

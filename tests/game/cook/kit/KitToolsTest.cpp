@@ -15,6 +15,8 @@
 #include "game/cook/material/LiquidBowlObj.h"
 #include "game/cook/material/LiquidObj.h"
 #include "game/cook/material/PowderObj.h"
+#include "game/cook/material/PowderSObj.h"
+#include "game/cook/material/SauceObj.h"
 #include "game/cook/material/SieveObj.h"
 #include "game/cook/material/TiltPourer.h"
 #include "game/custom/ColorConst.h"
@@ -316,6 +318,54 @@ TEST_F(KitToolsTest, TheSieveShakesOnOneSidewaysSwipeAndEndsThreeSecondsLater) {
     EXPECT_TRUE(cleared());
     EXPECT_EQ(dones, 1);
 }
+
+// The shaken tools where the bowl's step rests them, 98 px under the progress bar: the double
+// arrow stands on the body and clear of the bar (a tube's body reaches high enough that its
+// middle alone would stand the arrow on the bar), and a shake from its middle counts.
+struct ShakeCase {
+    const char* id;
+    std::function<KitTool::Maker()> maker;
+};
+inline void PrintTo(const ShakeCase& c, std::ostream* os) {
+    *os << c.id;
+}
+const ShakeCase SHAKERS[] = {
+    {"Ketchup",
+     [] { return KitParts::sauce(cook::SauceObj::TYPE_TUBE, "ketchup", ColorConst::RED); }},
+    {"Teriyaki",
+     [] { return KitParts::sauce(cook::SauceObj::TYPE_TUBE, "teriyaki", ColorConst::BROWN); }},
+    {"Syrup",
+     [] { return KitParts::sauce(cook::SauceObj::TYPE_TUBE, "syrupR", ColorConst::PINK); }},
+    {"Mayonnaise",
+     [] { return KitParts::sauce(cook::SauceObj::TYPE_TUBE, "mayo", ColorConst::WHITE); }},
+    {"Salt", [] { return KitParts::shaker(cook::PowderSObj::SALT); }},
+};
+
+class KitShakerTest : public KitToolsTest, public ::testing::WithParamInterface<ShakeCase> {};
+
+TEST_P(KitShakerTest, ItsArrowStandsOnTheBodyUnderTheBar) {
+    auto& action = arm("salt", GetParam().maker());
+    auto* guided = dynamic_cast<GuidedTool*>(action.tool());
+    ASSERT_NE(guided, nullptr);
+    wait(0.35);
+    auto* arrow = cook().shakeGuide();
+    ASSERT_TRUE(arrow->visible());
+    const auto a = arrow->getBounds(nullptr);
+    EXPECT_GE(a.y, bar().getBounds(nullptr).bottom()) << "the arrow reaches onto the bar";
+    auto* body = guided->tool()->body();
+    const engine::Point at{arrow->x(), arrow->y()};
+    ASSERT_TRUE(body->hitTestGeometric(at)) << "the arrow stands off the body";
+    harness().down(at.x, at.y);
+    for (int i = 1; i <= 6; ++i) {
+        harness().move(at.x, at.y + 20.f * (i % 2));
+        frames(1);
+    }
+    harness().up(at.x, at.y);
+    EXPECT_FALSE(heard.empty()) << "a shake from the arrow's middle counts nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shakers, KitShakerTest, ::testing::ValuesIn(SHAKERS),
+                         [](const auto& i) { return std::string(i.param.id); });
 
 TEST_F(KitToolsTest, TheJarsSpoonDroppedInTheBoxReportsOnce) {
     auto& action = arm("butter", KitParts::gochujang());

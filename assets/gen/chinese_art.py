@@ -8,7 +8,7 @@ import random
 
 from artkit import (Atlas, alpha, bowl_back, bowl_front, chunk, darker, dots, dough_disc, fish_slice, fit,
                     guide_line, highlight, lay, leaf, line, liquid, machine, meat, mound, move, mussel, noodles,
-                    pieces, plate, poly, rice, shaded, shrimp, sprinkle)
+                    pieces, plate, poly, rice, shaded, shrimp, slice_disc, sprinkle)
 
 A = Atlas("cook10")
 W = (260, 150)      # a layer in the wok, centred on the wok's contents
@@ -48,8 +48,18 @@ def bowl_item(art, src=(0, 0, 260, 150)):
 A.clip("panMat0", (150, 110), [bowl_item(noodles([20, 20, 220, 110], "noodleRaw", 8, 1)), bowl_item(noodles([20, 20, 220, 110], "noodle", 8, 2))])
 
 # ---- the wok's items and layers: K_5 (soup), K_7 (black bean), K_10 (fried rice), K_14 ----
+def carrot_rounds(box, n, size, seed):
+    """The board's carrot rounds (K_6, K_8: a disc in its darker rind), heaped as pieces() heaps."""
+    out = []
+    for l in pieces(box, "carrot", n, size, seed, "ellipse"):
+        if l.get("outline", "none") != "none":
+            x, y, w, _ = l["box"]
+            out += slice_disc([x, y, w, w], "carrot", "#f8a040", "#f8c070", ring=0.14)
+    return out
+
+
 ITEM = {
-    1: meat([20, 20, 220, 110], "pork", "fat"), 2: pieces([20, 20, 220, 110], "carrot", 10, 40, 2),
+    1: meat([20, 20, 220, 110], "pork", "fat"), 2: carrot_rounds([20, 20, 220, 110], 10, 40, 2),
     3: pieces([20, 20, 220, 110], "potato", 10, 44, 3), 4: pieces([20, 20, 220, 110], "mushroom", 8, 46, 4, "ellipse"),
     5: sum(([lay("ellipse", [30 + 60 * k, 40, 56, 44], "none", "#e0c8c0", 12), lay("ellipse", [30 + 60 * k, 40, 56, 44], "none", "#fff4ee", 8)] for k in range(3)), []),
     6: pieces([20, 20, 220, 110], "onion", 10, 40, 6), 7: pieces([20, 20, 220, 110], "#e8d8c0", 8, 46, 7, "ellipse"),
@@ -153,12 +163,12 @@ R = [60, 5, 140, 140]
 R_EGG = [66, 16, 128, 128]
 A.clip("panEgg", W, [[lay("circle", R_EGG, alpha("egg", 1.0 - 0.1 * k), darker("egg", 0.8), 2)] + pieces([90, 40, 80, 80], "#f8d040", 3 * k, 30 - 2 * k, 40 + k) for k in range(6)])
 A.add("panRice0000", W, [lay("circle", R, "rice", darker("rice", 0.85), 2)] + rice([72, 17, 116, 116]))
-A.add("panCarrot30000", W, pieces([75, 20, 110, 110], "carrot", 14, 16, 33))
+A.add("panCarrot30000", W, carrot_rounds([75, 20, 110, 110], 14, 16, 33))
 # The shrimps lie well inside the rice's round (centred 5 px lower than it), whatever the turn.
 A.add("panShrimp20000", W, sum((shrimp([x, y, 50, 40], "shrimpDone") for x, y in ((78, 22), (132, 40), (96, 70))), []))
 A.add("panPepper0000", W, sprinkle([75, 20, 110, 110], "blackPepper", 20, 5, 34))
 # Stirred together from what went in: the egg, the carrot and the shrimps show in the rice.
-A.add("panFriedRice0000", W, [lay("circle", R, "#f8e0a0", darker("#f8e0a0", 0.8), 2)] + rice([72, 17, 116, 116], "#f8e0a0", 6) + pieces([80, 25, 100, 100], "carrot", 10, 16, 35) + pieces([80, 25, 100, 100], "egg", 6, 16, 36)
+A.add("panFriedRice0000", W, [lay("circle", R, "#f8e0a0", darker("#f8e0a0", 0.8), 2)] + rice([72, 17, 116, 116], "#f8e0a0", 6) + carrot_rounds([80, 25, 100, 100], 10, 16, 35) + pieces([80, 25, 100, 100], "egg", 6, 16, 36)
       + sum((shrimp([x, y, 40, 32], "shrimpDone") for x, y in ((84, 34), (134, 52), (100, 86))), []))
 
 # ---- K_12: the pork in its bowl; K_13: frying; K_14: the sauce ---------------------------
@@ -264,7 +274,7 @@ SOUP = liquid([28, 20, 124, 66], "redSoup") + noodles([40, 36, 90, 36], "noodle"
 PORK = sum((chunk([36 + 36 * (k % 3), 20 + 26 * (k // 3), 38, 30], "cutletDone", k) for k in range(6)), [])
 GLAZE = [lay("ellipse", [38, 26, 104, 46], alpha("sweetSour", 0.75), None)] + pieces([42, 22, 96, 50], "pineapple", 4, 16, 64) \
     + pieces([42, 22, 96, 50], "carrot", 3, 12, 65)
-FRIED_RICE = [lay("ellipse", [36, 16, 108, 62], "#f8e0a0", "#c8a860", 3)] + pieces([46, 22, 88, 42], "carrot", 8, 12, 66) \
+FRIED_RICE = [lay("ellipse", [36, 16, 108, 62], "#f8e0a0", "#c8a860", 3)] + carrot_rounds([46, 22, 88, 42], 8, 12, 66) \
     + dots([46, 22, 88, 42], "egg", 6, 10, 67) + shrimp([56, 26, 30, 24], "shrimpDone") + shrimp([96, 40, 30, 24], "shrimpDone")
 FOOD = [
     # Jajangmyeon: the noodles, the sauce, then cucumber, egg and peas.
@@ -289,7 +299,7 @@ SIDE = [noodles([8, 14, 84, 62], "noodle", 6, 5),
          highlight([36, 33, 12, 9], "yolk")],
         dots([12, 18, 76, 54], "pea", 9, 18, 69),
         sum((chunk([10 + 28 * (k % 3), 18 + 28 * (k // 3), 30, 26], "cutletDone", k) for k in range(6)), []),
-        [lay("ellipse", [8, 20, 84, 56], "#f8e0a0", "#c8a860", 3)] + pieces([16, 26, 68, 42], "carrot", 7, 11, 70)
+        [lay("ellipse", [8, 20, 84, 56], "#f8e0a0", "#c8a860", 3)] + carrot_rounds([16, 26, 68, 42], 7, 11, 70)
         + shrimp([18, 28, 28, 22], "shrimpDone") + shrimp([52, 42, 28, 22], "shrimpDone")]
 for k, art in enumerate(SIDE):
     A.add("dishMat%d0000" % k, (100, 90), art)

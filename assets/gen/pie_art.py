@@ -230,8 +230,8 @@ def apple_wedge(x, y, s, flesh="appleFlesh", peel="apple"):
     return move([poly([(6, 30), (12, 8), (28, 6), (34, 30)], flesh, darker(flesh, 0.75), 2), line((8, 31), (34, 31), peel, 4)], x, y, s)
 
 
-WEDGES = [(140, 324), (200, 326), (260, 324), (320, 326), (172, 362), (260, 364)]
-in_pot("potApple0000", (0, 0), sum((apple_wedge(x, y, 1.2) for x, y in WEDGES), []))
+WEDGES = [(112, 318), (170, 320), (228, 318), (286, 320), (140, 366), (252, 366)]
+in_pot("potApple0000", (0, 0), sum((apple_wedge(x, y, 1.45) for x, y in WEDGES), []))
 in_pot("potAppleMix0000", (0, 18), liquid(HEAP, "#e8b850")
        + sum((apple_wedge(x, y + 6, 1.2, "#f8d880", darker("apple", 0.8)) for x, y in WEDGES), []))
 in_pot("potCherry0000", (0, 10), sum((shaded("circle", [150 + 24 * k, 336 + 10 * (k % 3), 24, 24], "cherry", 2) for k in range(8)), []))

@@ -546,6 +546,45 @@ TEST_F(StepToStepLookTest, PiecesKeepTheirCountAndShapeIntoTheNextStep) {
     }
 }
 
+// A heap of pieces is a heap of the pieces the board cut: the carrot the board cuts into rounds
+// goes into the fried rice's wok as rounds (most pieces fill their box as a disc does), not as
+// cubes.
+TEST_F(StepToStepLookTest, AHeapIsMadeOfTheBoardsPieces) {
+    auto fill = [](const Mask& m, const engine::Rect& b) {
+        int n = 0;
+        for (int y = static_cast<int>(b.y); y < static_cast<int>(b.y + b.height); ++y)
+            for (int x = static_cast<int>(b.x); x < static_cast<int>(b.x + b.width); ++x)
+                n += m.at(x, y);
+        return n / (b.width * b.height);
+    };
+    struct Case {
+        const char* what;
+        const char* made;  // one piece as the board cuts it
+        Atlas atlas;
+        std::string heap;
+    };
+    auto chinese = Assets::getAtlasCook(10);
+    const Case cases[] = {
+        {"the carrot in the fried rice's wok", "pCarrot0000", chinese, "panCarrot30000"},
+    };
+    auto cut = Assets::getAtlasCut();
+    for (const auto& c : cases) {
+        const Mask made(*cut, c.made);
+        const auto one = blobs(made);
+        ASSERT_EQ(one.size(), 1u) << c.made;
+        const float want = fill(made, one[0]);
+        const Mask heap(*c.atlas, c.heap);
+        std::vector<float> fills;
+        for (const auto& b : blobs(heap))
+            if (b.width / b.height > 0.8f && b.width / b.height < 1.25f)
+                fills.push_back(fill(heap, b));
+        ASSERT_FALSE(fills.empty()) << c.what << ": no piece stands alone";
+        std::nth_element(fills.begin(), fills.begin() + fills.size() / 2, fills.end());
+        EXPECT_NEAR(fills[fills.size() / 2], want, 0.07)
+            << c.what << ": its pieces fill their boxes unlike the board's " << c.made;
+    }
+}
+
 }  // namespace game::testing
 
 namespace game::testing {

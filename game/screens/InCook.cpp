@@ -37,6 +37,8 @@ InCook::~InCook() {
 }
 
 void InCook::dispose() {
+    // While the popups, built after the screens, are still whole.
+    releasePopupsNow();
     freeLeavingNow();
     dropPrepared();
     if (_batch) engine::render::PicturePreload::cancel(std::exchange(_batch, 0));
@@ -69,6 +71,8 @@ void InCook::dropPrepared() {
 void InCook::initialize(int) {
     _initialized = true;
     freeLeavingNow();
+    // Still held from the last dish: they stay held for this one.
+    if (_releaseCall) Juggler::main().remove(std::exchange(_releaseCall, 0));
     const int shop = manager::ShopMgr::getInstance().nowShopId;
     // What the cover's frames made is taken, the rest made now. The pictures the dish's steps
     // and its reward load later go on decoding on a worker, so those frames only upload them.
@@ -117,8 +121,6 @@ void InCook::disposeTemporarily() {
     _initialized = false;
     if (_cookObj) _cookObj->disposeTemporarily();
     _cookObj.reset();
-    // Over the shop interior the player is taken back to.
-    manager::QuestMgr::getInstance().releasePopups();
     // The heroine is shared: detached and taken off the clock, never freed.
     if (_char) {
         _char->destroy();
@@ -146,6 +148,19 @@ void InCook::disposeTemporarily() {
     if (_leaving.empty()) freeLeavingNow();
     Assets::releaseUnusedPictures();
     freeLeavingLater();
+    // Over the shop interior the player is taken back to, from the frame after the one that
+    // shows it, still under the cover: a quest popup's opening and first drawing cost a frame a
+    // millisecond, as much as the interior's own.
+    _releaseCall = engine::display::delayedCall(Juggler::main(), *this, 0, [this] {
+        _releaseCall = 0;
+        manager::QuestMgr::getInstance().releasePopups();
+    });
+}
+
+void InCook::releasePopupsNow() {
+    if (!_releaseCall) return;
+    Juggler::main().remove(std::exchange(_releaseCall, 0));
+    manager::QuestMgr::getInstance().releasePopups();
 }
 
 void InCook::freeLeavingLater() {

@@ -10,6 +10,7 @@
 
 #include "engine/anim/WorldClock.h"
 #include "game/cook/CookObj.h"
+#include "game/events/NavigationEvent.h"
 #include "game/manager/DecoMgr.h"
 #include "game/manager/QuestMgr.h"
 #include "game/objects/ani/CharAni.h"
@@ -17,6 +18,7 @@
 #include "game/screens/InCook.h"
 #include "game/screens/InGame.h"
 #include "game/ui/BgObj.h"
+#include "game/ui/LoadingObj.h"
 #include "game/ui/PopQuest.h"
 #include "tests/game/frames/OneStepCookFixture.h"
 
@@ -336,6 +338,59 @@ TEST_F(QuestAheadTest, AQuestTheDishCompletesOpensOverTheInteriorAfterTheReward)
     frames(1);
     EXPECT_TRUE(quest().isOpen());
     EXPECT_EQ(quest().tab(), 3);
+}
+
+// A quest reached while cooking opens over the interior in the frame after the one that shows
+// it, still under the cover: that frame draws the interior alone. Cooking entered again before
+// then keeps it held for the next dish, and the root gone meanwhile leaves nothing held.
+TEST_F(QuestAheadTest, AHeldQuestOpensTheFrameAfterTheInteriorShowsUnderTheCover) {
+    auto& q = QuestMgr::getInstance();
+    // Into cooking, where a quest is reached: held.
+    auto cookReachingAQuest = [&] {
+        go("gameToCook");
+        frames(2);
+        q.chkQuest(QuestMgr::QUEST_MAKE_FOOD, 1000000);
+    };
+    openInterior(0);
+    cookReachingAQuest();
+    frames(1);
+    EXPECT_FALSE(quest().isOpen()) << "held while cooking";
+    events::NavigationEvent ev({.id = "cookToGame", .ani = true});
+    _game->dispatchEvent(ev);
+    int shown = 0;
+    while (!interior().initialized() && shown++ < 60) frames(1);
+    ASSERT_TRUE(interior().initialized());
+    EXPECT_FALSE(quest().isOpen()) << "not in the frame that shows the interior";
+    EXPECT_TRUE(cooking().popupsHeld());
+    frames(1);
+    EXPECT_TRUE(quest().isOpen());
+    EXPECT_EQ(quest().tab(), 3);
+    EXPECT_FALSE(cooking().popupsHeld());
+    EXPECT_TRUE(_game->loading().interloadShown()) << "the cover still hides it opening";
+    quest().close();
+    wait(2.0);
+
+    // Back into cooking before that frame: held for the dish now cooking.
+    cookReachingAQuest();
+    go("cookToGame");
+    go("gameToCook");
+    frames(2);
+    EXPECT_FALSE(quest().isOpen());
+    EXPECT_FALSE(cooking().popupsHeld());
+    go("cookToGame");
+    frames(1);
+    EXPECT_TRUE(quest().isOpen()) << "once that dish is left";
+    quest().close();
+    wait(0.6);
+
+    // The root gone before that frame.
+    cookReachingAQuest();
+    go("cookToGame");
+    EXPECT_TRUE(cooking().popupsHeld());
+    _game->removeFromParent(true);
+    _game.reset();
+    frames(3);
+    EXPECT_EQ(q.heldTab(), -1);
 }
 
 // The attendance quest's titles by level and language, typed here by hand: "Attendance " N "!"

@@ -148,13 +148,18 @@ void InCook::disposeTemporarily() {
     if (_leaving.empty()) freeLeavingNow();
     Assets::releaseUnusedPictures();
     freeLeavingLater();
-    // Over the shop interior the player is taken back to, from the frame after the one that
-    // shows it, still under the cover: a quest popup's opening and first drawing cost a frame a
-    // millisecond, as much as the interior's own.
-    _releaseCall = engine::display::delayedCall(Juggler::main(), *this, 0, [this] {
-        _releaseCall = 0;
-        manager::QuestMgr::getInstance().releasePopups();
-    });
+    // Over the shop interior the player is taken back to, once its own frame and those freeing
+    // the dish's atlases are past, still under the cover: a quest popup's opening and first
+    // drawing cost a frame a millisecond, as much as the interior's or an atlas freed.
+    _freedThisFrame = false;
+    _releaseCall = engine::display::repeatCall(
+        Juggler::main(), *this, engine::core::FRAME_TIME,
+        [this] {
+            if (_leavingCall || std::exchange(_freedThisFrame, false)) return;
+            Juggler::main().remove(std::exchange(_releaseCall, 0));
+            manager::QuestMgr::getInstance().releasePopups();
+        },
+        0);
 }
 
 void InCook::releasePopupsNow() {
@@ -170,6 +175,7 @@ void InCook::freeLeavingLater() {
         Juggler::main(), *this, engine::core::FRAME_TIME,
         [this] {
             if (!_leaving.empty()) _leaving.pop_back();
+            _freedThisFrame = true;
             if (_leaving.empty()) freeLeavingNow();
         },
         0);

@@ -61,6 +61,7 @@ class InCook : public GameScreen {
     uint64_t _leavingCall = 0;
     bool _cookDataLeaving = false;  // the cooking animations' data goes with them
     uint64_t _releaseCall = 0;
+    bool _freedThisFrame = false;  // an atlas went in this frame: the popups wait a frame more
 };
 
 }  // namespace game::screens

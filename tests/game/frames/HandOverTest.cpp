@@ -340,9 +340,10 @@ TEST_F(QuestAheadTest, AQuestTheDishCompletesOpensOverTheInteriorAfterTheReward)
     EXPECT_EQ(quest().tab(), 3);
 }
 
-// A quest reached while cooking opens over the interior in the frame after the one that shows
-// it, still under the cover: that frame draws the interior alone. Cooking entered again before
-// then keeps it held for the next dish, and the root gone meanwhile leaves nothing held.
+// A quest reached while cooking opens over the interior once the frame that shows it and those
+// that free the dish's atlases are past, still under the cover: none of them draws it. Cooking
+// entered again before then keeps it held for the next dish, and the root gone meanwhile leaves
+// nothing held.
 TEST_F(QuestAheadTest, AHeldQuestOpensTheFrameAfterTheInteriorShowsUnderTheCover) {
     auto& q = QuestMgr::getInstance();
     // Into cooking, where a quest is reached: held.
@@ -362,8 +363,15 @@ TEST_F(QuestAheadTest, AHeldQuestOpensTheFrameAfterTheInteriorShowsUnderTheCover
     ASSERT_TRUE(interior().initialized());
     EXPECT_FALSE(quest().isOpen()) << "not in the frame that shows the interior";
     EXPECT_TRUE(cooking().popupsHeld());
-    frames(1);
-    EXPECT_TRUE(quest().isOpen());
+    ASSERT_GT(cooking().atlasesLeaving(), 0u);
+    for (int i = 0; i < 60 && cooking().atlasesLeaving() > 0; ++i) {
+        frames(1);
+        EXPECT_FALSE(quest().isOpen()) << "an atlas freed in the frame " << i;
+    }
+    ASSERT_EQ(cooking().atlasesLeaving(), 0u);
+    int after = 0;
+    while (!quest().isOpen() && after++ < 2) frames(1);
+    EXPECT_TRUE(quest().isOpen()) << "within the frames after the last";
     EXPECT_EQ(quest().tab(), 3);
     EXPECT_FALSE(cooking().popupsHeld());
     EXPECT_TRUE(_game->loading().interloadShown()) << "the cover still hides it opening";
@@ -378,7 +386,7 @@ TEST_F(QuestAheadTest, AHeldQuestOpensTheFrameAfterTheInteriorShowsUnderTheCover
     EXPECT_FALSE(quest().isOpen());
     EXPECT_FALSE(cooking().popupsHeld());
     go("cookToGame");
-    frames(1);
+    frames(static_cast<int>(cooking().atlasesLeaving()) + 2);
     EXPECT_TRUE(quest().isOpen()) << "once that dish is left";
     quest().close();
     wait(0.6);

@@ -26,6 +26,9 @@
 //   thread alone (thread_median_ms, thread_longest_ms, thread_back_ms, thread_enter_ms,
 //   thread_over_4x), which the driver's threads and a busy machine do not move; the label names
 //   every frame past 4 times the median in either (number, times, screen, what it did).
+//   The frames after the one back to the shop, to the end of its cover, are measured apart
+//   against the same medians (after_back_ms, after_back_vs_median, thread_after_back_ms, and
+//   named in the label by their distance from it): work moved out of that frame shows there.
 //   The interior is up with its music, as a player who came from the street hears it.
 //   The cook button is tapped as a player does; on GL the sounds play through the window's back
 //   end (on SDL's silent device), which decodes each one it plays, the music of every screen
@@ -93,6 +96,7 @@
 #include "game/screens/InGame.h"
 #include "game/screens/InStreet.h"
 #include "game/ui/BgObj.h"
+#include "game/ui/LoadingObj.h"
 #include "game/ui/PopBase.h"
 #include "game/ui/PopMsg.h"
 #include "game/ui/TopInter.h"
@@ -554,7 +558,10 @@ void BM_Dish(benchmark::State& state) {
         app.touch(display::TouchPhase::Ended, tapX, tapY);
         std::vector<LoggedFrame> frames;
         bench::CpuWaits waits;
-        for (int f = 0; f < 60 * 60 * 30 && !player.finished(); ++f) {
+        // Once the dish is done, on to the end of the cover over the shop interior: what the
+        // frame back to the shop leaves to the frames after it is measured beside it.
+        for (int f = 0; f < 60 * 60 * 30; ++f) {
+            if (player.finished() && !root->loading().interloadShown()) break;
             const int64_t n = app.frame();
             waits.longestSinceLast();
             auto t0 = Clock::now();
@@ -589,6 +596,13 @@ void BM_Dish(benchmark::State& state) {
         const int64_t reward = traceFrame(w, "dish "), entered = traceFrame(w, "step "),
                       enter = traceFrame(w, "nav gameToCook"),
                       back = traceFrame(w, "nav cookToGame");
+        // The frames after the one back to the shop are the interior's, apart from the dish's.
+        std::vector<LoggedFrame> afterBack;
+        if (back >= 0) {
+            for (const auto& f : frames)
+                if (f.frame > back) afterBack.push_back(f);
+            std::erase_if(frames, [back](const LoggedFrame& f) { return f.frame > back; });
+        }
         std::vector<double> ms;
         for (const auto& f : frames) ms.push_back(f.ms);
         std::sort(ms.begin(), ms.end());
@@ -635,6 +649,9 @@ void BM_Dish(benchmark::State& state) {
             state.counters["thread_median_ms"] = ownMedian;
             state.counters["thread_longest_ms"] = own.back();
             state.counters["thread_back_ms"] = ownAt(back);
+            double ownAfter = 0;
+            for (const auto& f : afterBack) ownAfter = std::max(ownAfter, f.threadMs);
+            state.counters["thread_after_back_ms"] = ownAfter;
             state.counters["thread_enter_ms"] = ownAt(enter);
             state.counters["thread_over_4x"] =
                 double(std::count_if(frames.begin(), frames.end(), [&](const LoggedFrame& f) {
@@ -645,6 +662,11 @@ void BM_Dish(benchmark::State& state) {
         state.counters["enter_ms"] = at(enter);
         state.counters["first_step_ms"] = at(entered);
         state.counters["back_ms"] = at(back);
+        // The longest frame after it to the cover's end, against the dish's median.
+        double after = 0;
+        for (const auto& f : afterBack) after = std::max(after, f.ms);
+        state.counters["after_back_ms"] = after;
+        state.counters["after_back_vs_median"] = median > 0 ? after / median : 0;
         // Every step's set-up frame (the first one's included): the longest of them.
         int64_t stepFrame = -1;
         double stepMs = 0;
@@ -667,7 +689,7 @@ void BM_Dish(benchmark::State& state) {
         // named: its number, both times, screen, what the trace says happened in it (or the
         // frames' own name: entering, back, the reward), and "kept" when the machine kept a
         // thread of it waiting.
-        std::string past;
+        std::string past, pastAfter;
         for (const auto& f : frames) {
             if (f.ms <= 4 * median && (!gl || f.threadMs <= 4 * ownMedian)) continue;
             char head[96];
@@ -686,6 +708,14 @@ void BM_Dish(benchmark::State& state) {
             if (!what.empty()) past += " (" + what + ")";
             if (kept(f)) past += " kept";
         }
+        for (const auto& f : afterBack) {
+            if (f.ms <= 4 * median && (!gl || f.threadMs <= 4 * ownMedian)) continue;
+            char head[96];
+            std::snprintf(head, sizeof head, "%s+%lld %.1f ms (own %.1f)%s",
+                          pastAfter.empty() ? "" : "; ", static_cast<long long>(f.frame - back),
+                          f.ms, f.threadMs, kept(f) ? " kept" : "");
+            pastAfter += head;
+        }
         state.SetLabel(std::string(!gl          ? "null"
                                    : frameSends ? "gl, sent by the frames"
                                    : cold       ? "gl, the driver not readied"
@@ -695,7 +725,8 @@ void BM_Dish(benchmark::State& state) {
                        ", cooking entered at " + std::to_string(enter) +
                        ", longest step set-up at " + std::to_string(stepFrame) +
                        ", longest but entering at " + std::to_string(rest ? rest->frame : -1) +
-                       "; past 4 x the median: " + (past.empty() ? "none" : past));
+                       "; past 4 x the median: " + (past.empty() ? "none" : past) +
+                       "; after back, frames past it: " + (pastAfter.empty() ? "none" : pastAfter));
     }
 }
 // Each dish on the null renderer (the logic alone), drawn with GL (what a player sees), drawn

@@ -37,6 +37,8 @@ InCook::~InCook() {
 }
 
 void InCook::dispose() {
+    // While the popups, built after the screens, are still whole.
+    releasePopupsNow();
     freeLeavingNow();
     dropPrepared();
     if (_batch) engine::render::PicturePreload::cancel(std::exchange(_batch, 0));
@@ -69,6 +71,8 @@ void InCook::dropPrepared() {
 void InCook::initialize(int) {
     _initialized = true;
     freeLeavingNow();
+    // Still held from the last dish: they stay held for this one.
+    if (_releaseCall) Juggler::main().remove(std::exchange(_releaseCall, 0));
     const int shop = manager::ShopMgr::getInstance().nowShopId;
     // What the cover's frames made is taken, the rest made now. The pictures the dish's steps
     // and its reward load later go on decoding on a worker, so those frames only upload them.
@@ -117,8 +121,6 @@ void InCook::disposeTemporarily() {
     _initialized = false;
     if (_cookObj) _cookObj->disposeTemporarily();
     _cookObj.reset();
-    // Over the shop interior the player is taken back to.
-    manager::QuestMgr::getInstance().releasePopups();
     // The heroine is shared: detached and taken off the clock, never freed.
     if (_char) {
         _char->destroy();
@@ -146,6 +148,24 @@ void InCook::disposeTemporarily() {
     if (_leaving.empty()) freeLeavingNow();
     Assets::releaseUnusedPictures();
     freeLeavingLater();
+    // Over the shop interior the player is taken back to, once its own frame and those freeing
+    // the dish's atlases are past, still under the cover: a quest popup's opening and first
+    // drawing cost a frame a millisecond, as much as the interior's or an atlas freed.
+    _freedThisFrame = false;
+    _releaseCall = engine::display::repeatCall(
+        Juggler::main(), *this, engine::core::FRAME_TIME,
+        [this] {
+            if (_leavingCall || std::exchange(_freedThisFrame, false)) return;
+            Juggler::main().remove(std::exchange(_releaseCall, 0));
+            manager::QuestMgr::getInstance().releasePopups();
+        },
+        0);
+}
+
+void InCook::releasePopupsNow() {
+    if (!_releaseCall) return;
+    Juggler::main().remove(std::exchange(_releaseCall, 0));
+    manager::QuestMgr::getInstance().releasePopups();
 }
 
 void InCook::freeLeavingLater() {
@@ -155,6 +175,7 @@ void InCook::freeLeavingLater() {
         Juggler::main(), *this, engine::core::FRAME_TIME,
         [this] {
             if (!_leaving.empty()) _leaving.pop_back();
+            _freedThisFrame = true;
             if (_leaving.empty()) freeLeavingNow();
         },
         0);

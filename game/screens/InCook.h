@@ -41,12 +41,16 @@ class InCook : public GameScreen {
     objects::ani::CharAni* heroine() const { return _char.get(); }
     // The dish's atlases left to free over the next frames, for tests.
     size_t atlasesLeaving() const { return _leaving.size(); }
+    // A quest popup the dish held is still to open over the next screen, for tests.
+    bool popupsHeld() const { return _releaseCall != 0; }
 
   private:
     void stopAhead();
     // The atlases taken from the cache on leaving go one a frame; all at once on the way in.
     void freeLeavingLater();
     void freeLeavingNow();
+    // The popups the dish held open over the next screen.
+    void releasePopupsNow();
 
     std::unique_ptr<CookAhead> _ahead;
     uint64_t _aheadCall = 0;
@@ -56,6 +60,8 @@ class InCook : public GameScreen {
     std::vector<std::shared_ptr<engine::render::TextureAtlas>> _leaving;
     uint64_t _leavingCall = 0;
     bool _cookDataLeaving = false;  // the cooking animations' data goes with them
+    uint64_t _releaseCall = 0;
+    bool _freedThisFrame = false;  // an atlas went in this frame: the popups wait a frame more
 };
 
 }  // namespace game::screens

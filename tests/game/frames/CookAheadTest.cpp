@@ -538,6 +538,7 @@ TEST_F(CookAheadTest, TheDishsAtlasesGoOneAFrameAfterTheInteriorShows) {
             }
             EXPECT_FALSE(ani.isLoaded(AniMgr::COOK)) << "with the last atlas";
             EXPECT_EQ(cooking().atlasesLeaving(), 0u);
+            frames(1);  // the frame after them, which lets the held popups open
             EXPECT_FALSE(engine::core::Juggler::main().containsDelayedCalls(&cooking()))
                 << "no call a frame once all are freed";
         } else if (then == Then::CookAgain) {

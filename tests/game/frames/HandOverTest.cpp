@@ -10,6 +10,7 @@
 
 #include "engine/anim/WorldClock.h"
 #include "game/cook/CookObj.h"
+#include "game/events/NavigationEvent.h"
 #include "game/manager/DecoMgr.h"
 #include "game/manager/QuestMgr.h"
 #include "game/objects/ani/CharAni.h"
@@ -17,6 +18,7 @@
 #include "game/screens/InCook.h"
 #include "game/screens/InGame.h"
 #include "game/ui/BgObj.h"
+#include "game/ui/LoadingObj.h"
 #include "game/ui/PopQuest.h"
 #include "tests/game/frames/OneStepCookFixture.h"
 
@@ -336,6 +338,67 @@ TEST_F(QuestAheadTest, AQuestTheDishCompletesOpensOverTheInteriorAfterTheReward)
     frames(1);
     EXPECT_TRUE(quest().isOpen());
     EXPECT_EQ(quest().tab(), 3);
+}
+
+// A quest reached while cooking opens over the interior once the frame that shows it and those
+// that free the dish's atlases are past, still under the cover: none of them draws it. Cooking
+// entered again before then keeps it held for the next dish, and the root gone meanwhile leaves
+// nothing held.
+TEST_F(QuestAheadTest, AHeldQuestOpensTheFrameAfterTheInteriorShowsUnderTheCover) {
+    auto& q = QuestMgr::getInstance();
+    // Into cooking, where a quest is reached: held.
+    auto cookReachingAQuest = [&] {
+        go("gameToCook");
+        frames(2);
+        q.chkQuest(QuestMgr::QUEST_MAKE_FOOD, 1000000);
+    };
+    openInterior(0);
+    cookReachingAQuest();
+    frames(1);
+    EXPECT_FALSE(quest().isOpen()) << "held while cooking";
+    events::NavigationEvent ev({.id = "cookToGame", .ani = true});
+    _game->dispatchEvent(ev);
+    int shown = 0;
+    while (!interior().initialized() && shown++ < 60) frames(1);
+    ASSERT_TRUE(interior().initialized());
+    EXPECT_FALSE(quest().isOpen()) << "not in the frame that shows the interior";
+    EXPECT_TRUE(cooking().popupsHeld());
+    ASSERT_GT(cooking().atlasesLeaving(), 0u);
+    for (int i = 0; i < 60 && cooking().atlasesLeaving() > 0; ++i) {
+        frames(1);
+        EXPECT_FALSE(quest().isOpen()) << "an atlas freed in the frame " << i;
+    }
+    ASSERT_EQ(cooking().atlasesLeaving(), 0u);
+    int after = 0;
+    while (!quest().isOpen() && after++ < 2) frames(1);
+    EXPECT_TRUE(quest().isOpen()) << "within the frames after the last";
+    EXPECT_EQ(quest().tab(), 3);
+    EXPECT_FALSE(cooking().popupsHeld());
+    EXPECT_TRUE(_game->loading().interloadShown()) << "the cover still hides it opening";
+    quest().close();
+    wait(2.0);
+
+    // Back into cooking before that frame: held for the dish now cooking.
+    cookReachingAQuest();
+    go("cookToGame");
+    go("gameToCook");
+    frames(2);
+    EXPECT_FALSE(quest().isOpen());
+    EXPECT_FALSE(cooking().popupsHeld());
+    go("cookToGame");
+    frames(static_cast<int>(cooking().atlasesLeaving()) + 2);
+    EXPECT_TRUE(quest().isOpen()) << "once that dish is left";
+    quest().close();
+    wait(0.6);
+
+    // The root gone before that frame.
+    cookReachingAQuest();
+    go("cookToGame");
+    EXPECT_TRUE(cooking().popupsHeld());
+    _game->removeFromParent(true);
+    _game.reset();
+    frames(3);
+    EXPECT_EQ(q.heldTab(), -1);
 }
 
 // The attendance quest's titles by level and language, typed here by hand: "Attendance " N "!"

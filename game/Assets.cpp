@@ -154,6 +154,7 @@ std::shared_ptr<engine::render::TextureAtlas> Assets::prefetched(const std::stri
 
 std::shared_ptr<engine::render::TextureAtlas> Assets::get(const std::string& name,
                                                           const std::string& xmlEmbed) {
+    if (_askHook) _askHook(name);
     auto it = _atlases.find(name);
     if (it != _atlases.end()) return it->second;
     std::shared_ptr<engine::render::TextureAtlas> atlas = prefetched(name);
@@ -355,6 +356,14 @@ void Assets::removeAtlas(const std::string& atlas) {
     releaseUnusedPictures();
 }
 
+std::shared_ptr<engine::render::TextureAtlas> Assets::takeAtlas(const std::string& atlas) {
+    auto it = _atlases.find(atlas);
+    if (it == _atlases.end()) return nullptr;
+    auto taken = std::move(it->second);
+    _atlases.erase(it);
+    return taken;
+}
+
 void Assets::setContentScaleFactor(double factor) {
     _atlases.clear();
     _textures.clear();
@@ -370,6 +379,10 @@ std::string Assets::langFrame(const std::string& prefix) {
         default:
             return prefix + "0001";
     }
+}
+
+Assets::AskHook Assets::setAskHook(AskHook hook) {
+    return std::exchange(_askHook, std::move(hook));
 }
 
 void Assets::reset() {

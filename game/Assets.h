@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -110,6 +111,9 @@ class Assets {
     static bool isResident(const std::string& atlas);
     // Frees one atlas by its name ("Table"), as its group's removal would.
     static void removeAtlas(const std::string& atlas);
+    // The same atlas out of the cache but not freed (null when not resident): the caller lets
+    // it go when it chooses. Asked for again, it is made anew.
+    static std::shared_ptr<engine::render::TextureAtlas> takeAtlas(const std::string& atlas);
     // A single picture or bitmap of that name is cached.
     static bool isPictureResident(const std::string& name);
 
@@ -121,6 +125,9 @@ class Assets {
 
     // Forgets every atlas (tests).
     static void reset();
+    // Told the name of every atlas a getter is asked for, resident or not (tests).
+    using AskHook = std::function<void(const std::string& atlas)>;
+    static AskHook setAskHook(AskHook hook);
 
   private:
     static std::vector<std::string> xmlPathsOf(const std::vector<std::string>& embeds);
@@ -132,6 +139,7 @@ class Assets {
     static inline std::map<std::string, engine::render::TexturePtr> _textures;
     static inline std::map<std::string, std::shared_ptr<engine::display::Image>> _bitmaps;
     static inline std::weak_ptr<engine::render::AtlasPrefetch> _prefetch;
+    static inline AskHook _askHook;
     static inline int _scale = 1;
 };
 

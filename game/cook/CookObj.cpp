@@ -17,6 +17,7 @@
 #include "game/cook/ProgressObj.h"
 #include "game/cook/RecipeRegistry.h"
 #include "game/cook/RecipeStep.h"
+#include "game/cook/StepAtlases.h"
 #include "game/cook/ani/ChangeAni.h"
 #include "game/cook/ani/GuideAni.h"
 #include "game/cook/ani/SuccessAni.h"
@@ -64,6 +65,8 @@ bool askRoomBack(const std::deque<std::string>& stepsLeft,
     if (!stepsLeft.empty() || !prefetch || prefetch->has(ui::BgObj::ITEM_ATLAS) ||
         Assets::isResident(ui::BgObj::ITEM_ATLAS))
         return false;
+    // After the reward's popups, which are held back while the steps before are freed.
+    if (!prefetch->has("Popup") && !Assets::isResident("Popup")) return false;
     Assets::prefetchMore(*prefetch, {{ui::BgObj::ITEM_ATLAS, ui::BgObj::ITEM_ATLAS_XML}});
     return prefetch->has(ui::BgObj::ITEM_ATLAS);
 }
@@ -172,7 +175,8 @@ void CookObj::nextScene() {
     if (_nowScene) {
         if (onStepEnding) onStepEnding();
         _nowScene->destroy();
-        dropCutUnlessAhead();
+        _shown.clear();
+        if (!_stepArr.empty()) releaseEnded(_nowScene->stepName());
         if (_game && _game->onGcHint) _game->onGcHint();
     }
     if (_stepArr.empty()) {
@@ -185,18 +189,31 @@ void CookObj::nextScene() {
     }
     std::string name = _stepArr.front();
     _stepArr.pop_front();
+    _shown = name;
     moveScene(name);
 }
 
 std::vector<std::pair<std::string, std::string>> CookObj::dishAtlases(
     const std::vector<int>& cookAtlases, const std::vector<std::string>& steps) {
+    std::vector<std::string> used;
+    for (const auto& step : steps)
+        for (auto& name : stepAtlases(step)) used.push_back(std::move(name));
+    auto usedBy = [&used](const std::string& name) {
+        return std::find(used.begin(), used.end(), name) != used.end();
+    };
     std::vector<std::pair<std::string, std::string>> atlases;
     for (int n : cookAtlases)
-        atlases.emplace_back("Cook" + std::to_string(n), "AtlasTextureCookXml" + std::to_string(n));
-    const bool cuts = std::any_of(steps.begin(), steps.end(), &drawsFromCut);
-    std::vector<std::string> names{"ToolR", "ToolS"};
+        if (const std::string name = "Cook" + std::to_string(n); usedBy(name))
+            atlases.emplace_back(name, "AtlasTextureCookXml" + std::to_string(n));
+    std::vector<std::string> names;
+    for (const char* tool : {"ToolR", "ToolS"})
+        if (usedBy(tool)) names.emplace_back(tool);
     // A dish that begins on the cutting board wants it before the tools.
-    if (cuts) names.insert(drawsFromCut(steps.front()) ? names.begin() : names.end(), "Cut");
+    if (usedBy("Cut")) {
+        const auto first = steps.empty() ? std::vector<std::string>{} : stepAtlases(steps.front());
+        const bool firstCuts = std::find(first.begin(), first.end(), "Cut") != first.end();
+        names.insert(firstCuts ? names.begin() : names.end(), "Cut");
+    }
     names.push_back("Popup");
     for (const auto& name : names) atlases.emplace_back(name, "AtlasTexture" + name + "Xml");
     return atlases;
@@ -231,23 +248,93 @@ std::vector<std::string> CookObj::dishSteps(int shopId, int menu) {
 }
 
 bool CookObj::drawsFromCut(const std::string& step) {
-    // The cutting-board steps, and the pie shop's lattice, which plays the board's cutting.
-    return cut::CutSteps::find(step) != nullptr || step == "L_7";
+    const auto atlases = stepAtlases(step);
+    return std::find(atlases.begin(), atlases.end(), "Cut") != atlases.end();
 }
 
-void CookObj::dropCutUnlessAhead() {
-    if (!_prefetch || !_prefetch->has("Cut") ||
-        std::any_of(_stepArr.begin(), _stepArr.end(), &drawsFromCut))
-        return;
-    // No step left cuts: its texture goes now rather than with the dish.
-    _prefetch->drop("Cut");
-    Assets::removeAtlas("Cut");
+std::vector<std::string> CookObj::stepAtlases(const std::string& step) {
+    return sources().atlases ? sources().atlases(step) : StepAtlases::of(step);
+}
+
+bool CookObj::wantedLater(const std::string& atlas) const {
+    auto wants = [&atlas](const std::string& step) {
+        const auto used = stepAtlases(step);
+        return std::find(used.begin(), used.end(), atlas) != used.end();
+    };
+    return (!_shown.empty() && wants(_shown)) ||
+           std::any_of(_stepArr.begin(), _stepArr.end(), wants);
+}
+
+void CookObj::releaseEnded(const std::string& step) {
+    if (std::find(_stepArr.begin(), _stepArr.end(), step) == _stepArr.end() &&
+        std::find(_endedSteps.begin(), _endedSteps.end(), step) == _endedSteps.end())
+        _endedSteps.push_back(step);
+    // What it drew from and no step left draws from (a food seen again later is kept).
+    const auto cookAtlases = _registry ? _registry->cookAtlases() : std::vector<int>{_shopId};
+    std::vector<std::string> held{"ToolR", "ToolS", "Cut"};
+    for (int n : cookAtlases) held.insert(held.begin(), "Cook" + std::to_string(n));
+    for (const auto& atlas : held) {
+        const bool made = Assets::isResident(atlas) || (_prefetch && _prefetch->has(atlas));
+        // The board lets go of its pictures as its step ends: its atlas goes at once.
+        if (atlas == "Cut" && made && !wantedLater(atlas)) {
+            if (_prefetch) _prefetch->drop(atlas);
+            Assets::removeAtlas(atlas);
+            continue;
+        }
+        if (made && !wantedLater(atlas) &&
+            std::find(_endedAtlases.begin(), _endedAtlases.end(), atlas) == _endedAtlases.end())
+            _endedAtlases.push_back(atlas);
+    }
+    if (_releasingEnded || (_endedSteps.empty() && _endedAtlases.empty())) return;
+    // From the next frame on, under the change's cover: freeing a step's objects or a large
+    // texture costs a frame milliseconds.
+    _releasingEnded = engine::display::repeatCall(
+        Juggler::main(), *this, engine::core::FRAME_TIME,
+        [this] {
+            if (releaseOnePiece()) return;
+            Juggler::main().remove(std::exchange(_releasingEnded, 0));
+            // The last step's reward pictures, held back until what was before is gone.
+            if (_stepArr.empty() && !_shown.empty()) prefetchAtlases(_shown);
+        },
+        0);
+}
+
+bool CookObj::releaseOnePiece() {
+    while (!_endedSteps.empty()) {
+        const std::string step = _endedSteps.front();
+        // Asked for again meanwhile (a choice that adds steps): kept.
+        if (step == _shown || std::find(_stepArr.begin(), _stepArr.end(), step) != _stepArr.end()) {
+            _endedSteps.pop_front();
+            continue;
+        }
+        // Still the scene named shown while the change covers it: from the next step on.
+        RecipeStep* ended = _registry ? _registry->getRecipe(step) : nullptr;
+        if (ended && ended == _nowScene) return true;
+        _endedSteps.pop_front();
+        if (ended && _registry->release(step)) return true;
+    }
+    while (!_endedAtlases.empty()) {
+        const std::string atlas = std::move(_endedAtlases.front());
+        _endedAtlases.pop_front();
+        if (wantedLater(atlas)) continue;
+        if (_prefetch) _prefetch->drop(atlas);
+        // Freed here, its last holder gone with the step.
+        if (Assets::takeAtlas(atlas)) return true;
+    }
+    return false;
+}
+
+bool CookObj::rewardHeldBack() const {
+    return _stepArr.empty() && _releasingEnded != 0;
 }
 
 void CookObj::prefetchAtlases(const std::string& shown) {
     const auto cookAtlases = _registry ? _registry->cookAtlases() : std::vector<int>{_shopId};
     const std::vector<std::string> rest(_stepArr.begin(), _stepArr.end());
-    const auto atlases = wantedAtlases(cookAtlases, shown, rest);
+    auto atlases = wantedAtlases(cookAtlases, shown, rest);
+    // The reward's popups decode only once the ended steps and their atlases are gone, not on
+    // top of them.
+    if (rewardHeldBack()) std::erase_if(atlases, [](const auto& a) { return a.first == "Popup"; });
     // What a later step wants is not kept decoded meanwhile (the start-up's popups among them),
     // nor holds back the decoding of what is wanted now.
     Assets::dropAhead(laterAtlases(cookAtlases, shown, rest));
@@ -347,12 +434,18 @@ void CookObj::prepareReward(bool now) {
                    ? nullptr
                    : dynamic_cast<ui::PopQuest*>(_game->getChildByName("popQuest"));
     };
+    // Its pictures are the popups' atlas: drawn once that is made, never waiting for it.
+    auto popupsMade = [this] {
+        return !rewardHeldBack() &&
+               (!_prefetch || !_prefetch->has("Popup") || _prefetch->ready("Popup"));
+    };
     if (_preparingQuest) Juggler::main().remove(std::exchange(_preparingQuest, 0));
-    if (!quest() || (now && quest()->prepareStep(tab))) return;
+    if (!quest() || (now && popupsMade() && quest()->prepareStep(tab))) return;
     // A part a frame: no frame of the step pays for all of them.
     _preparingQuest = engine::display::repeatCall(
         Juggler::main(), *this, engine::core::FRAME_TIME,
-        [this, quest, tab] {
+        [this, quest, tab, popupsMade] {
+            if (!popupsMade()) return;
             if (auto* q = quest(); !q || q->prepareStep(tab))
                 Juggler::main().remove(std::exchange(_preparingQuest, 0));
         },
@@ -437,6 +530,13 @@ bool CookObj::videoBusy() const {
 
 void CookObj::addRecipe(const std::vector<std::string>& names) {
     for (auto it = names.rbegin(); it != names.rend(); ++it) _stepArr.push_front(*it);
+    // What the steps added draw from comes up from now on, a freed one anew.
+    if (_prefetch && !_shown.empty() && !names.empty()) {
+        const auto cookAtlases = _registry ? _registry->cookAtlases() : std::vector<int>{_shopId};
+        Assets::prefetchMore(
+            *_prefetch, wantedAtlases(cookAtlases, _shown, {_stepArr.begin(), _stepArr.end()}));
+        advancePrefetch();
+    }
 }
 
 void CookObj::releaseStepsOneAFrame() {
@@ -513,6 +613,10 @@ void CookObj::disposeTemporarily() {
     if (_advancing) Juggler::afterDraw().remove(std::exchange(_advancing, 0));
     _releasing = 0;
     _preparingQuest = 0;
+    _releasingEnded = 0;
+    _endedSteps.clear();
+    _endedAtlases.clear();
+    _shown.clear();
 }
 
 void CookObj::showClear(int kind) {

@@ -60,6 +60,7 @@ class CookObj : public engine::display::Sprite, public CookHost {
     struct Sources {
         std::function<std::shared_ptr<RecipeRegistry>(CookObj&, int shopId)> registry;
         std::function<std::vector<std::string>(int shopId, int menu)> steps;
+        std::function<std::vector<std::string>(const std::string& step)> atlases;
     };
     static Sources& sources();
     // The atlases a dish draws from as (atlas name, embed name) pairs, in the order its steps
@@ -76,6 +77,10 @@ class CookObj : public engine::display::Sprite, public CookHost {
     static std::vector<std::pair<std::string, std::string>> laterAtlases(
         const std::vector<int>& cookAtlases, const std::string& shown,
         const std::vector<std::string>& rest);
+    // The dish atlases a step draws from, of the shop cooking atlases ("Cook11"), "ToolR",
+    // "ToolS" and "Cut" (unset seam: the game's own steps'); the table's, the chrome's and the
+    // shared effects' atlases are every step's.
+    static std::vector<std::string> stepAtlases(const std::string& step);
     // The steps of a menu, in order.
     static std::vector<std::string> dishSteps(int shopId, int menu);
     // Has the sounds the controller plays itself (the stirring ticks, the clear effect, her
@@ -162,8 +167,15 @@ class CookObj : public engine::display::Sprite, public CookHost {
     void prefetchAtlases(const std::string& shown);
     // Sends a share of them each frame while any is still to make.
     void advancePrefetch();
-    // Lets the cutting board's atlas go once no step left draws from it.
-    void dropCutUnlessAhead();
+    // The step that ended goes (unless a later step of the dish runs it again), then the dish
+    // atlases no step left draws from: a piece a frame under the change's cover.
+    void releaseEnded(const std::string& step);
+    // One piece of them; false once none is left.
+    bool releaseOnePiece();
+    // Whether a step left to run draws from that atlas.
+    bool wantedLater(const std::string& atlas) const;
+    // The last step's reward pictures wait while the steps before it are freed.
+    bool rewardHeldBack() const;
     void endCook();
     void releaseStepsOneAFrame();
     void payReward();
@@ -202,8 +214,12 @@ class CookObj : public engine::display::Sprite, public CookHost {
     // first that draws from them; kept across its steps (a cutting board frees its atlas, the
     // next one finds it here).
     std::shared_ptr<engine::render::AtlasPrefetch> _prefetch;
-    uint64_t _advancing = 0;       // the call that advances it, 0: none
-    uint64_t _releasing = 0;       // the call that frees the done dish's steps, 0: none
+    uint64_t _advancing = 0;  // the call that advances it, 0: none
+    uint64_t _releasing = 0;  // the call that frees the done dish's steps, 0: none
+    // The steps that ended and the atlases to free after them, and the call that frees them.
+    std::deque<std::string> _endedSteps, _endedAtlases;
+    uint64_t _releasingEnded = 0;
+    std::string _shown;            // the step changed to last
     uint64_t _preparingQuest = 0;  // the call that prepares the quest popup, 0: none
 };
 

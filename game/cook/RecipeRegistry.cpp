@@ -60,6 +60,16 @@ bool RecipeRegistry::releaseOne() {
     return !_steps.empty();
 }
 
+bool RecipeRegistry::release(const std::string& name) {
+    auto it = _steps.find(name);
+    if (it == _steps.end()) return false;
+    auto step = std::move(it->second);
+    _steps.erase(it);
+    step->destroy();
+    removeChild(step.get(), true);
+    return true;
+}
+
 std::vector<int> RecipeRegistry::cookAtlases() const {
     std::vector<int> out{_letter - 'A'};
     out.insert(out.end(), _moreCookAtlases.begin(), _moreCookAtlases.end());

@@ -38,6 +38,9 @@ class RecipeRegistry : public engine::display::Sprite {
     // false once none is left. getRecipe no longer hands out the steps let go.
     bool releaseOne();
     size_t stepsLeft() const { return _steps.size(); }
+    // Stops and frees the step of that name (a finished one no later step of the dish repeats);
+    // false when there is none.
+    bool release(const std::string& name);
 
     // The numbers of the shop cooking atlases (Assets::getAtlasCook) its steps draw from: its
     // own shop's and any it adds.

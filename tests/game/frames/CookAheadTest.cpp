@@ -111,11 +111,9 @@ class CookAheadTest : public OneStepCookFixture {
     // The descriptions of the dish's atlases its steps load later and not loaded yet, in the
     // order the worker was given them.
     static std::vector<std::string> dishXmls() {
-        // The dish begins on the cutting board: its atlas before the tools.
-        const std::pair<const char*, const char*> atlases[] = {{"Cook0", "AtlasTextureCookXml0"},
-                                                               {"Cut", "AtlasTextureCutXml"},
-                                                               {"ToolR", "AtlasTextureToolRXml"},
-                                                               {"ToolS", "AtlasTextureToolSXml"},
+        // The dish is one cutting board, which draws from its own atlas only: that one and the
+        // reward's popups.
+        const std::pair<const char*, const char*> atlases[] = {{"Cut", "AtlasTextureCutXml"},
                                                                {"Popup", "AtlasTexturePopupXml"}};
         std::vector<std::string> out;
         for (const auto& [name, embed] : atlases)
@@ -312,7 +310,8 @@ TEST_F(CookAheadTest, WhatIsDecodedAheadIsWhatTheDishsStepsUse) {
         {{"A_2", "A_1"}, {"Cook0", "ToolR", "ToolS", "Cut", "Popup"}},
         {{"A_2", "A_3"}, {"Cook0", "ToolR", "ToolS", "Popup"}},
         // The pie shop's lattice plays the board's cutting without being a board step.
-        {{"L_6", "L_7"}, {"Cook11", "ToolR", "ToolS", "Cut", "Popup"}},
+        // Neither draws from the small tools.
+        {{"L_6", "L_7"}, {"Cook11", "ToolR", "Cut", "Popup"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.steps));
@@ -350,8 +349,9 @@ TEST_F(CookAheadTest, TheDishsAtlasesComeWithTheStepShownOrTheNext) {
         {"A_2", {"A_1"}, {"Cook0", "ToolR", "ToolS", "Cut"}},
         {"A_2", {"A_3", "A_1"}, {"Cook0", "ToolR", "ToolS"}},
         {"A_2", {}, {"Cook0", "ToolR", "ToolS", "Popup"}},
-        {"A_1", {}, {"Cook0", "Cut", "ToolR", "ToolS", "Popup"}},
-        {"L_7", {}, {"Cook11", "Cut", "ToolR", "ToolS", "Popup"}},
+        // A board alone draws from none of the shop's pictures or tools.
+        {"A_1", {}, {"Cut", "Popup"}},
+        {"L_7", {}, {"Cook11", "Cut", "ToolR", "Popup"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.shown) + " then " + ::testing::PrintToString(c.rest));

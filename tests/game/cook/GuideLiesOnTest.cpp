@@ -115,6 +115,8 @@ TEST_F(GuideLiesOnTest, C4PipingRoundTheDrawnCircleCoversTheCream) {
     ASSERT_NE(playUntilArmed<cook::kit::PaintAction>(), nullptr) << _result;
     auto* step = dynamic_cast<cook::RecipeC_4*>(cook()->nowScene());
     ASSERT_NE(step, nullptr);
+    // Held: the dish frees an ended step once the next one shows, and the cream is read after.
+    const auto held = step->shared_from_this();
     auto* rot = cook()->rotGuide();
     ASSERT_TRUE(rot->visible());
     EXPECT_EQ(cook::LookChecks::guideFault(*cook()), "");

@@ -107,19 +107,26 @@ TEST_F(SauceObjTest, DropsFallFromTheMouthOfEachType) {
         int type;
         const char* pic;
         float mx, my;
+        bool nozzle;  // a tube drips from its nozzle's end, read off its picture (TubeReachTest)
     };
-    const Case cases[] = {{SauceObj::TYPE_TUBE, "ketchup", 5, 115},
-                          {SauceObj::TYPE_BOTTLE, "teriyaki", 0, 145},
-                          {SauceObj::TYPE_POT, "sesameOil", 0, 135},
-                          {SauceObj::TYPE_VINEGAR, "vinegar", 5, 80}};
+    const Case cases[] = {{SauceObj::TYPE_TUBE, "ketchup", 0, 0, true},
+                          {SauceObj::TYPE_BOTTLE, "teriyaki", 0, 145, false},
+                          {SauceObj::TYPE_POT, "sesameOil", 0, 135, false},
+                          {SauceObj::TYPE_VINEGAR, "vinegar", 5, 80, false}};
     for (const auto& c : cases) {
         auto s = start(c.type, c.pic);
         ASSERT_NE(s->particles(), nullptr);
         press(X, Y);
+        h.wait(0.35);  // upturned, as a player holds it before shaking
         moveBy(0, 20);
         moveBy(0, -2);
-        EXPECT_NEAR(s->particles()->emitterX(), s->body()->x() + c.mx, 1e-3) << c.pic;
-        EXPECT_NEAR(s->particles()->emitterY(), s->body()->y() + c.my, 1e-3) << c.pic;
+        const engine::Point m = s->mouth();
+        EXPECT_NEAR(s->particles()->emitterX(), m.x, 1e-3) << c.pic;
+        EXPECT_NEAR(s->particles()->emitterY(), m.y, 1e-3) << c.pic;
+        if (!c.nozzle) {
+            EXPECT_NEAR(m.x, s->body()->x() + c.mx, 1e-3) << c.pic;
+            EXPECT_NEAR(m.y, s->body()->y() + c.my, 1e-3) << c.pic;
+        }
         release();
         s->destroy();
     }

@@ -116,6 +116,15 @@ A.add("panPowder0000", W, sprinkle([40, 30, 180, 90], "#e8c070", 20, 7, 25))
 A.clip("panFMat0", (28, 26), [chunk([2, 2, 24, 22], "pork", 60, 2), chunk([2, 2, 24, 22], "porkDone", 60, 2)])
 VEG = {"panCarrot0000": ("carrot", 10, 26, 28, "roundrect"), "panPotato0000": ("potato", 10, 30, 29, "roundrect"),
        "panMushroom0000": ("mushroom", 8, 30, 30, "ellipse"), "panGarlic0000": ("garlic", 10, 20, 31, "ellipse")}
+
+
+def veg(c, n, size, seed, shape):
+    """One vegetable's heap in the wok; the carrot as the rounds K_6's board cut."""
+    if c == "carrot":
+        return carrot_rounds([20, 15, 220, 120], n, size, seed)
+    return layer(pieces, c, n, size, seed, shape)
+
+
 # Where the fried meat lies (RecipeK_7::MEAT_PLACES), from the sauce's corner at (110,420).
 MEAT_AT = [(234, 454), (169, 478), (195, 478), (221, 478), (247, 478), (273, 478), (299, 478), (182, 502), (208, 502),
            (234, 502), (260, 502), (286, 502), (312, 502), (169, 526), (195, 526), (221, 526), (247, 526), (273, 526),
@@ -127,16 +136,16 @@ def in_sauce(base, film):
     own layer (10 px lower) lays it, under a thin film of the sauce."""
     x, y, w, h = 10, 10, 240, 130
     inside = sum((chunk([mx - 110 - 12, my - 420 - 11, 24, 22], "porkDone", 60 + k, 2) for k, (mx, my) in enumerate(MEAT_AT)), [])
-    for c, n, size, seed, shape in VEG.values():
-        inside += move(layer(pieces, c, n, size, seed, shape), 0, 10)
+    for v in VEG.values():
+        inside += move(veg(*v), 0, 10)
     return (liquid([x, y, w, h], base) + inside
             + [lay("ellipse", [x + 6, y + 4, w - 12, h - 8], alpha("blackbean", film), None),
                lay("ellipse", [x + w * 0.2, y + h * 0.16, w * 0.3, h * 0.14], alpha("#ffffff", 0.25), None)])
 
 
 A.clip("panJjajang", W, [in_sauce("#4a3020", 0.3), in_sauce("blackbean", 0.36), in_sauce("blackbean", 0.42)])
-for name, (c, n, size, seed, shape) in VEG.items():
-    A.add(name, W, layer(pieces, c, n, size, seed, shape))
+for name, v in VEG.items():
+    A.add(name, W, veg(*v))
 A.add("panChunjang0000", W, liquid([50, 40, 160, 80], "blackbean"))
 A.add("panSugar0000", W, sprinkle([40, 30, 180, 90], "#ffffff", 20, 6, 32))
 A.add("panOyster0000", W, liquid([40, 40, 180, 70], "#5a3018", 0.6))

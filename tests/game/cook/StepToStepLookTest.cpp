@@ -547,8 +547,8 @@ TEST_F(StepToStepLookTest, PiecesKeepTheirCountAndShapeIntoTheNextStep) {
 }
 
 // A heap of pieces is a heap of the pieces the board cut: the carrot the board cuts into rounds
-// goes into the fried rice's wok as rounds (most pieces fill their box as a disc does), not as
-// cubes.
+// goes into the fried rice's and the black bean sauce's woks as rounds (most pieces fill their
+// box as a disc does), not as cubes.
 TEST_F(StepToStepLookTest, AHeapIsMadeOfTheBoardsPieces) {
     auto fill = [](const Mask& m, const engine::Rect& b) {
         int n = 0;
@@ -566,6 +566,7 @@ TEST_F(StepToStepLookTest, AHeapIsMadeOfTheBoardsPieces) {
     auto chinese = Assets::getAtlasCook(10);
     const Case cases[] = {
         {"the carrot in the fried rice's wok", "pCarrot0000", chinese, "panCarrot30000"},
+        {"the carrot in the black bean sauce's wok", "pCarrot0000", chinese, "panCarrot0000"},
     };
     auto cut = Assets::getAtlasCut();
     for (const auto& c : cases) {
@@ -576,7 +577,7 @@ TEST_F(StepToStepLookTest, AHeapIsMadeOfTheBoardsPieces) {
         const Mask heap(*c.atlas, c.heap);
         std::vector<float> fills;
         for (const auto& b : blobs(heap))
-            if (b.width / b.height > 0.8f && b.width / b.height < 1.25f)
+            if (b.width / b.height > 0.9f && b.width / b.height < 1.1f)
                 fills.push_back(fill(heap, b));
         ASSERT_FALSE(fills.empty()) << c.what << ": no piece stands alone";
         std::nth_element(fills.begin(), fills.begin() + fills.size() / 2, fills.end());

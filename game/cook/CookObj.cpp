@@ -275,15 +275,15 @@ void CookObj::releaseEnded(const std::string& step) {
     for (int n : cookAtlases) held.insert(held.begin(), "Cook" + std::to_string(n));
     for (const auto& atlas : held) {
         const bool made = Assets::isResident(atlas) || (_prefetch && _prefetch->has(atlas));
+        if (!made || wantedLater(atlas)) continue;
         // The board lets go of its pictures as its step ends: its atlas goes at once.
-        if (atlas == "Cut" && made && !wantedLater(atlas)) {
+        if (atlas == "Cut") {
             if (_prefetch) _prefetch->drop(atlas);
             Assets::removeAtlas(atlas);
-            continue;
-        }
-        if (made && !wantedLater(atlas) &&
-            std::find(_endedAtlases.begin(), _endedAtlases.end(), atlas) == _endedAtlases.end())
+        } else if (std::find(_endedAtlases.begin(), _endedAtlases.end(), atlas) ==
+                   _endedAtlases.end()) {
             _endedAtlases.push_back(atlas);
+        }
     }
     if (_releasingEnded || (_endedSteps.empty() && _endedAtlases.empty())) return;
     // From the next frame on, under the change's cover: freeing a step's objects or a large

@@ -53,10 +53,7 @@ void RecipeRegistry::destroy() {
 
 bool RecipeRegistry::releaseOne() {
     if (_steps.empty()) return false;
-    auto step = std::move(_steps.begin()->second);
-    _steps.erase(_steps.begin());
-    step->destroy();
-    removeChild(step.get(), true);
+    release(std::string(_steps.begin()->first));
     return !_steps.empty();
 }
 

@@ -315,6 +315,9 @@ def topping_art(n):
     # blueberry cake its blueberries.
     if n == 1:
         return strawberry_half([2, 0, 42, 50])
+    # The cheese cake takes the cubes the board diced off its mango.
+    if n == 4:
+        return shaded("roundrect", [5, 7, 36, 36], "mango", 2, radius=5)
     if n in (14, 15):
         return FRUIT[1]
     return FRUIT[n % 8] if n < 8 else fit(FRUIT[n % 8], [0, 0, 46, 50], [6, 8, 34, 36]) + sprinkle([0, 30, 46, 20], "#ffffff", 4, 4, n)

@@ -46,6 +46,24 @@ Rgb meanColour(const engine::render::TextureAtlas& atlas, const std::string& nam
     return sum;
 }
 
+// A piece's own colour: the most common one among its opaque pixels (its fill, not the outline
+// and shading a mean would mix in).
+Rgb ownColour(const engine::render::TextureAtlas& atlas, const std::string& name) {
+    std::map<int, std::pair<int, Rgb>> bins;
+    pixels::eachPixel(atlas, atlas.getFrame(name), [&](float, float, uint32_t p) {
+        if ((p & 0xff) <= 192) return;
+        const int r = int(p >> 24), g = int((p >> 16) & 0xff), b = int((p >> 8) & 0xff);
+        auto& [n, sum] = bins[(r / 16) * 256 + (g / 16) * 16 + b / 16];
+        ++n, sum.r += r, sum.g += g, sum.b += b;
+    });
+    EXPECT_FALSE(bins.empty()) << name;
+    if (bins.empty()) return {};
+    const auto& [n, sum] = std::max_element(bins.begin(), bins.end(), [](auto& a, auto& b) {
+                               return a.second.first < b.second.first;
+                           })->second;
+    return {sum.r / n, sum.g / n, sum.b / n};
+}
+
 // A frame's opaque pixels as a grid of rows.
 struct Mask {
     int w = 0, h = 0;
@@ -380,20 +398,7 @@ TEST_F(StepToStepLookTest, WhatACookedLookCoversStaysInSight) {
         });
         ASSERT_FALSE(broth.empty()) << c.what;
         for (const auto& piece : c.under) {
-            // the piece's own colour: the most common one among its opaque pixels (its fill,
-            // not the outline and shading a mean would mix in)
-            std::map<int, std::pair<int, Rgb>> bins;
-            pixels::eachPixel(*c.atlas, c.atlas->getFrame(piece), [&](float, float, uint32_t p) {
-                if ((p & 0xff) <= 192) return;
-                const int r = int(p >> 24), g = int((p >> 16) & 0xff), b = int((p >> 8) & 0xff);
-                auto& [n, sum] = bins[(r / 16) * 256 + (g / 16) * 16 + b / 16];
-                ++n, sum.r += r, sum.g += g, sum.b += b;
-            });
-            ASSERT_FALSE(bins.empty()) << piece;
-            const auto& [n, sum] = std::max_element(bins.begin(), bins.end(), [](auto& a, auto& b) {
-                                       return a.second.first < b.second.first;
-                                   })->second;
-            const Rgb colour{sum.r / n, sum.g / n, sum.b / n};
+            const Rgb colour = ownColour(*c.atlas, piece);
             const auto near = std::count_if(broth.begin(), broth.end(),
                                             [&](const Rgb& p) { return distance(p, colour) < 30; });
             EXPECT_GT(near, static_cast<long>(broth.size() / 100))
@@ -848,6 +853,36 @@ TEST_F(StepToStepLookTest, TheStrawberryToastHoldsTheTwoBerriesTheBoardHalved) {
             EXPECT_GT(distance(c, meanColour(*cut, fruit)), 45) << name << " looks like " << fruit;
     }
     EXPECT_EQ(halves, HALVES) << "strawberry halves on the toast";
+}
+
+// The fruit the cake's board cut is the fruit its plating lays on: some picture of the menu's
+// placement list is mostly the colour of the board's pieces (the cheese cake's diced mango, the
+// ice-cream cake's cherries, the blueberries), not another fruit in their place.
+TEST_F(StepToStepLookTest, TheCakeIsToppedWithTheFruitItsBoardCut) {
+    constexpr int PIXELS = 200;  // of that colour in one picture: a few pieces' fill
+    struct Case {
+        int menu;
+        const char* piece;  // as the board leaves it
+    };
+    const Case cases[] = {{2, "cMangoC0000"}, {4, "cherry0001"}, {5, "blueberry0000"}};
+    auto cake = Assets::getAtlasCook(9);
+    auto cut = Assets::getAtlasCut();
+    for (const auto& c : cases) {
+        const Rgb want = ownColour(*cut, c.piece);
+        int best = 0;
+        for (const auto& e : cook::RecipeJ_13::entries(c.menu)) {
+            int n = 0;
+            pixels::eachPixel(*cake, cake->getFrame(cook::RecipeJ_13::entryFrame(c.menu, e.frame)),
+                              [&](float, float, uint32_t p) {
+                                  if ((p & 0xff) <= 192) return;
+                                  const Rgb px{double(p >> 24), double((p >> 16) & 0xff),
+                                               double((p >> 8) & 0xff)};
+                                  n += distance(px, want) < 30;
+                              });
+            best = std::max(best, n);
+        }
+        EXPECT_GE(best, PIXELS) << "menu " << c.menu << " lays nothing the colour of " << c.piece;
+    }
 }
 
 }  // namespace game::testing

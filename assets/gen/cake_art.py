@@ -351,6 +351,9 @@ def top_faces(m):
 # in its middle, so that both show.
 RING = {("C", 1), ("F", 3)}
 SINGLE = {("C", 3), ("E", 2)}
+# Pictures laid as pieces round the topper rather than in a handful at their place, which the
+# topper stands over: each piece's middle on the stage (the frame stays centred on its place).
+AROUND = {("E", 3): ((301, 337), [(322, 398), (347, 388), (337, 423)])}
 # Each picture's place, from the placement lists (the first entry showing that frame).
 FIRST_AT = {("A", 0): (262, 461), ("C", 0): (242, 475), ("D", 0): (242, 490)}
 
@@ -454,6 +457,14 @@ for m, (letter, roles) in enumerate(LISTS.items()):
             size = (230, 120)
             art = sum((fit(topping_art(role), [0, 0, 46, 50], [95 + 52 * r * math.cos(a), 38 + 24 * r * math.sin(a), 36, 40])
                        for r, a in [(0, 0)] + [(1, 2 * math.pi * k / 7) for k in range(7)]), [])
+        elif (letter, f) in AROUND:
+            (px, py), spots = AROUND[(letter, f)]
+            half = 17
+            w = 2 * max(abs(x - px) + half for x, _ in spots)
+            h = 2 * max(abs(y - py) + half for _, y in spots)
+            size = (w, h)
+            art = sum((fit(topping_art(role), [0, 0, 46, 50], [w / 2 + x - px - half, h / 2 + y - py - half, 2 * half, 2 * half + 2])
+                       for x, y in spots), [])
         elif (letter, f) in RING:
             size = (230, 120)
             art = sum((fit(topping_art(role), [0, 0, 46, 50], [95 + 90 * math.cos(a), 38 + 38 * math.sin(a), 40, 44])

@@ -500,6 +500,25 @@ TEST_P(CakePlatingTest, EverythingLaidLiesOnTheCakesTop) {
     }
 }
 
+// The topper stands among what the plating laid without hiding it: at its place of the text,
+// it covers no more than half of any picture of the menu's list (the ice-cream cake's leaf pick
+// stood over its kiwi slices).
+TEST_P(CakePlatingTest, TheTopperLeavesEveryToppingHalfInSight) {
+    const int menu = GetParam();
+    cake(menu, {"J_13"});
+    auto& j13 = step<cook::RecipeJ_13>("J_13");
+    ASSERT_FLOAT_EQ(j13.topper->x(), 290);
+    ASSERT_FLOAT_EQ(j13.topper->y(), menu < 3 ? 430 : 355);
+    auto atlas = Assets::getAtlasCook(9);
+    const pixels::FramePixels topper(*atlas, j13.topper->frame());
+    for (size_t i = 0; i < j13.shown.size(); ++i) {
+        const auto& e = *j13.shown[i];
+        const pixels::FramePixels laid(*atlas, e.frame());
+        EXPECT_LE(pixels::shareOn(laid, e, 128, topper, *j13.topper, 129, 255), 0.5f)
+            << "menu " << menu << ": entry " << i << " (" << e.frame().name << ") under the topper";
+    }
+}
+
 // A topping (a saucer of berries, a chocolate plate) or the topper waits wholly on the stage
 // while the player may take it, and stays there as it is dragged onto the cake.
 TEST_P(CakePlatingTest, WhatIsDraggedOnWaitsWhollyOnTheStage) {

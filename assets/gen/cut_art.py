@@ -8,7 +8,7 @@ import math
 from artkit import (Atlas, alpha, bacon_strip, bell_pepper, board, bread_slice, chunk, chunk_points, darker, dots,
                     ellipse_points, fit, fruit_half, garlic_bulb, highlight, lay, leaf, lemon, lighter, line,
                     long_food, meat, meat_points, mushroom, mussel_dirty, mussel_shell, shrimp_half, onion_bulb, path, poly,
-                    potato_stick, raspberry, round_fruit, shade, shaded, shadow, shrimp, slice_disc, span_at, strawberry, strawberry_half,
+                    potato_stick, raspberry, round_fruit, shade, shaded, shadow, shrimp, fish_slice, slice_disc, span_at, strawberry, strawberry_half,
                     walnut, walnut_kernel)
 
 A = Atlas("cut")
@@ -83,8 +83,9 @@ A.add("pCheese0000", (60, 60), shaded("roundrect", hexa(60), "cheese", 2, radius
 MEAT = [4, 6, 127, 100]
 A.add("meat0000", (135, 110), meat(MEAT, "beef"))
 A.add("pMeat0000", (44, 44), chunk(hexa(44), "beef", 6))
-A.add("pMeat20000", (44, 44), [lay("roundrect", [4, 12, 36, 20], "pork", darker("pork"), 2, radius=8),
-                               line((8, 20), (36, 18), "fat", 3)])
+# The sushi's beef sliced off the block: each slice the block's red with its fat, as long for
+# its width as the slices the pan then fries.
+A.add("pMeat20000", (44, 44), fish_slice([2, 13, 40, 17], "beef", "fat"))
 A.add("garlic0000", (75, 80), garlic_bulb([6, 4, 63, 72]))
 A.add("pGarlic0000", (44, 44), [lay("ellipse", [8, 10, 28, 24], "garlic", "#b8a888", 2),
                                 lay("ellipse", [16, 16, 12, 10], "#f0e8c8")])

@@ -314,6 +314,7 @@ TEST_F(StepToStepLookTest, WhatTheBoardCutGoesIntoTheNextVesselUnchanged) {
         bool sameColour;
     };
     auto cake = Assets::getAtlasCook(9);
+    auto sushi = Assets::getAtlasCook(6);
     const Case cases[] = {
         {"the steamed pumpkin", Assets::getAtlasCook(11), "steamPumpkin0000", "pumpkinBF0000",
          true},
@@ -323,6 +324,9 @@ TEST_F(StepToStepLookTest, WhatTheBoardCutGoesIntoTheNextVesselUnchanged) {
          false},
         // steamed before the board cuts it: the board's whole potato
         {"the steamed sweet potato", cake, "steamPotato0000", "sPotato0000", true},
+        // the sushi's beef, sliced off its red block, goes raw into the pan
+        {"the raw beef slice in the pan", sushi, sushi->getFrames("roastMat1").at(0).name,
+         "pMeat20000", true},
     };
     auto cut = Assets::getAtlasCut();
     for (const auto& c : cases) {

@@ -334,7 +334,7 @@ TOP = [
     ("pepper", lambda b: K.pepper_ring(K._inset(b, 0.05)), (60, 60)),
     ("chocolate", lambda b: _choc_chip(b), (30, 30)),
     ("mint", lambda b: _mint(b), (44, 38)),
-    ("strawberry", lambda b: _board_strawberry(b), (112, 76)),
+    ("strawberry", lambda b: _board_strawberry(b), (96, 56)),
     ("sprinkles", lambda b: _sprinkles(b), (44, 40)),
     ("honey", _sauce("#e8a018"), (150, 120)),
 ]
@@ -348,10 +348,16 @@ def _cheese_slice(b):
                   for u, v in ((0.22, 0.26), (0.56, 0.5), (0.3, 0.64))]
 
 
+# Pieces whose places lie near the toast's back edge: drawn that far below their place (in a
+# frame taller by twice as much), so that they lie on the crumb, not up over the crust.
+LOWER = {"shrimp": 5, "sausage": 10, "strawberry": 24}
+
+
 for i, (name, draw, size) in enumerate(TOP):
     w, h = size
     draw = draw or _cheese_slice
-    frames.append(frame("mat%04d" % i, size, draw([0, 0, w, h])))
+    d = LOWER.get(name, 0)
+    frames.append(frame("mat%04d" % i, (w, h + 2 * d), draw([0, 2 * d, w, h])))
     card = [rr([0, 0, 100, 100], "#fff8e8", "#a07040", 16, 3)]
     if name in ("mayo", "ketchup", "honey"):
         color = {"mayo": "#fffff0", "ketchup": "#e02020", "honey": "#e8a018"}[name]

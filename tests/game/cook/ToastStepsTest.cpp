@@ -1,6 +1,7 @@
 // The toast shop's step scenes run by the real controller: the rules that tell them apart.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/core/Juggler.h"
 #include "game/Assets.h"
@@ -360,6 +361,52 @@ TEST_P(ToastPlatingTest, TheMenusOwnFillingStaysInSightUnderTheLaterToppings) {
     }
 }
 INSTANTIATE_TEST_SUITE_P(Menus, ToastPlatingTest, ::testing::Range(0, 6));
+
+// The menu's own filling lies on the bottom slice where the table drops it: no column of its
+// paint reaches up over the slice's back edge by more than the edge's outline (the strawberry
+// halves at (244,451) stood 22 px over it until the top slice hid them).
+TEST_F(ToastStepsTest, TheMenusOwnFillingLiesOnTheToastNotOverItsBackEdge) {
+    constexpr int OUTLINE = 4;  // px
+    constexpr float BREAD_X = 240, BREAD_Y = 515;
+    struct Own {
+        int menu, topping;
+    };
+    // bacon and egg; shrimp; ham (sausage) and cheese; tuna; chicken; the halved strawberries
+    const Own own[] = {{0, 0}, {0, 1}, {1, 2}, {2, 3}, {2, 4}, {3, 5}, {4, 6}, {5, 21}};
+    auto atlas = Assets::getAtlasCook(0);
+    const pixels::FramePixels bread(*atlas, atlas->getFrame("bread0000"));
+    const float bx = BREAD_X - static_cast<float>(bread.w) / 2,
+                by = BREAD_Y - static_cast<float>(bread.h) / 2;
+    // The slice's back edge: the first painted row of each stage column (none beside the slice,
+    // where a piece may hang over its side).
+    auto backEdge = [&](int x) {
+        for (int y = 0; y < bread.h; ++y)
+            if (bread.alphaAt({static_cast<float>(x) + 0.5f - bx, static_cast<float>(y)}) > 128)
+                return by + static_cast<float>(y);
+        return -1e9f;
+    };
+    for (const Own& o : own) {
+        char name[16];
+        std::snprintf(name, sizeof name, "mat%04d", o.topping);
+        const pixels::FramePixels piece(*atlas, atlas->getFrame(name));
+        for (const auto& row : cook::RecipeA_11::infoArr(o.menu)) {
+            if (row.id != o.topping) continue;
+            const float px = row.x - static_cast<float>(piece.w) / 2,
+                        py = row.y - static_cast<float>(piece.h) / 2;
+            float over = 0;
+            for (int y = 0; y < piece.h; ++y)
+                for (int x = 0; x < piece.w; ++x) {
+                    if (piece.alphaAt({static_cast<float>(x), static_cast<float>(y)}) <= 128)
+                        continue;
+                    const int sx = static_cast<int>(px) + x;
+                    over = std::max(over, backEdge(sx) - (py + static_cast<float>(y)));
+                }
+            EXPECT_LE(over, OUTLINE)
+                << "menu " << o.menu << ": " << name << " at (" << row.x << "," << row.y
+                << ") reaches " << over << " px over the toast's back edge";
+        }
+    }
+}
 
 // Picks faster than the drops queue behind the waiting pieces: in menu 5 the nine pieces and,
 // 0.35 s later, the six drop at 0, 0.1, 0.2, 0.3, 0.35, 0.45 s and so on.

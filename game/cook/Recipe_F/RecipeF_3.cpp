@@ -7,6 +7,21 @@
 namespace game::cook {
 
 namespace {
+// The tint a piece shows once fully coated in the stirred sauce, and how many of the pieces (in
+// the board's order) take it.
+constexpr uint32_t COATED = 0xFF9478;
+constexpr int COATED_MATS = 2;
+
+uint32_t blend(uint32_t from, uint32_t to, float t) {
+    uint32_t out = 0;
+    for (int sh : {16, 8, 0}) {
+        const float a = static_cast<float>(from >> sh & 0xff),
+                    b = static_cast<float>(to >> sh & 0xff);
+        out |= static_cast<uint32_t>(a + (b - a) * t + 0.5f) << sh;
+    }
+    return out;
+}
+
 kit::PotBoilStep::Look widePot() {
     kit::PotBoilStep::Look l;
     l.back = {"widePotB0000", {240, 455}, kit::Pic::Atlas::Shop};
@@ -67,8 +82,17 @@ void RecipeF_3::drawContents() {
         grow(*sauce, r, Growth::Alpha);
         grow(*broth, r, Growth::Alpha);
     };
-    stir("waterMix", "paddle0000", {40, 160}, {350, 450}, SPIN_TOTAL, kit::StirAction::Form::Plain,
-         {240, 470}, waterMix.get());
+    auto mix = stir("waterMix", "paddle0000", {40, 160}, {350, 450}, SPIN_TOTAL,
+                    kit::StirAction::Form::Plain, {240, 470}, waterMix.get());
+    // Stirred, the sauce coats the rice cakes and fish cakes: they take on its red tick by tick
+    // (their own tint, not a thicker film over them, so they keep reading through the sauce);
+    // the onion and green onion keep their colours, as the plate serves them.
+    mix->onTick = [this, mixed = mix->onTick](int k, int sign) {
+        if (mixed) mixed(k, sign);
+        const float t = static_cast<float>(k + 1) / SPIN_TOTAL;
+        for (int i = 0; i < COATED_MATS && i < static_cast<int>(vMMat.size()); ++i)
+            vMMat[static_cast<size_t>(i)]->setColor(blend(0xFFFFFF, COATED, t));
+    };
     _actArr = {"water", "fire", "addMat", "addMat", "addMat", "addMat", "sauce", "waterMix"};
 }
 

@@ -261,6 +261,24 @@ TEST_F(RedBrothTest, TheStirredBrothReadsRed) {
     EXPECT_GE(share, 0.4) << "only " << share << " of the broth is a deep red";
 }
 
+// The rice cakes stirred in it are coated red as well: where they paint, the frame is on the
+// whole a red (its green some two fifths of its red at most), not the pink of white pieces
+// under a thin film (half as much green as red).
+TEST_F(RedBrothTest, TheStirredRiceCakesReadRedNotPink) {
+    double r = 0, g = 0;
+    auto look = [&](cook::CookObj& c, cook::RecipeStep& step) {
+        auto* cakes = sight::find(step, "widePotMMat00000");
+        if (!cakes) return;
+        const std::vector<uint8_t> paint = looks->picture(*cakes);
+        const std::vector<uint8_t> px = looks->picture(c);
+        for (size_t i = 0; i < static_cast<size_t>(W * H); ++i)
+            if (paint[i * 4 + 3] >= OPAQUE) r += px[i * 4], g += px[i * 4 + 1];
+    };
+    ASSERT_TRUE(cookPast({5, 0}, "F_3", "waterMix", look)) << result;
+    ASSERT_GT(r, 0) << "the rice cakes were not shown";
+    EXPECT_LE(g / r, 0.42) << "the rice cakes' green is " << g / r << " of their red";
+}
+
 }  // namespace game::testing
 
 namespace game::testing {

@@ -14,7 +14,7 @@ from artkit import (Atlas, alpha, bowl_back, bowl_front, brush, chunk, darker, d
 A = Atlas("cook11")
 B = Atlas("cook12")
 
-FILLING = ["#e8b850", "#6a3a20", "cherry", "#f8e060", "pumpkin", "#8a4a30"]     # by menu
+FILLING = ["#e8b850", "#6a3a20", "cherry", "#f8e060", "pumpkin", "#8a5432"]     # by menu
 CRUST, BAKED = "crust", "baked"
 
 # ---- L_1: the dough bowl; L_2: rolling ---------------------------------------------------
@@ -412,9 +412,22 @@ def mince(box, c, n, seed, specks):
 
 A.add("frypanGarlic0000", W, pieces([30, 30, 180, 100], "garlic", 12, 18, 14, "ellipse"))
 A.add("frypanMeat0000", W, mince([40, 36, 160, 88], "#e07a80", 46, 15, "#fbd8d8"))
-A.add("frypanMeatMix0000", W, [lay("ellipse", [26, 26, 188, 108], "#8a5432", darker("#8a5432", 0.8), 2)]
-      + mince([34, 32, 172, 96], "porkDone", 60, 16, "#f0d8a0")
-      + [lay("roundrect", [60 + 23 * k, 50 + 31 * (k % 3), 16, 7], alpha("onion", 0.9), "#d8c8a0", 1, radius=3) for k in range(6)])
+# The fried filling: browned crumbs of the meat with the onion's strips through it, on its
+# gravy. The tin (L_6, L_8) and the slice's cut faces (L_17) show the same crumbs and strips.
+MEAT_MIX = "#8a5432"
+
+
+def onion_strip(x, y, w=16, h=7):
+    return lay("roundrect", [x, y, w, h], alpha("onion", 0.9), "#d8c8a0", 1, radius=3)
+
+
+def meat_filling(gravy, crumbs, n, strips):
+    """The gravy's oval, n crumbs scattered over the box `crumbs`, and the onion strips."""
+    return ([lay("ellipse", gravy, MEAT_MIX, darker(MEAT_MIX, 0.8), 2)] + mince(crumbs, "porkDone", n, 16, "#f0d8a0")
+            + [onion_strip(x, y) for x, y in strips])
+
+
+A.add("frypanMeatMix0000", W, meat_filling([26, 26, 188, 108], [34, 32, 172, 96], 60, [(60 + 23 * k, 50 + 31 * (k % 3)) for k in range(6)]))
 A.add("frypanOnion0000", W, pieces([30, 30, 180, 100], "onion", 14, 20, 18))
 A.add("frypanOyster0000", W, liquid([50, 50, 140, 60], "#5a3018", 0.6))
 A.add("frypanSalt0000", W, sprinkle([40, 40, 160, 80], "#ffffff", 18, 6, 19))
@@ -571,7 +584,9 @@ B.clip("frameMat0", (160, 130), [dough_disc([4, 4, 152, 122], "doughRolled", rol
 APPLE = [lay("ellipse", [30, 20, 260, 170], "#e8b850", None)] + sum(
     (apple_wedge(82 + 56 * (k % 3) + 16 * (k // 3), 44 + 56 * (k // 3), 1.6, "#f8d880", darker("apple", 0.8)) for k in range(6)), [])
 PUMPKIN = [lay("ellipse", [30, 20, 260, 170], "pumpkin", darker("pumpkin"), 2, fill2="#e07818")]
-MEAT = [lay("ellipse", [30, 20, 260, 170], "porkDone", None)] + pieces([50, 40, 220, 130], "#a05a38", 18, 24, 32)
+# The pan's filling laid in the tin: its crumbs as close together as in the pan, the onion's six
+# strips spread over the larger oval.
+MEAT = meat_filling([30, 20, 260, 170], [40, 28, 240, 154], 140, [(84, 66), (150, 52), (214, 72), (106, 118), (178, 104), (144, 150)])
 WALNUT = [lay("ellipse", [30, 20, 260, 170], "#8a4a20", None)] + dots([60, 40, 200, 130], "walnut", 10, 30, 33, darker("walnut"))
 CHERRY = [lay("ellipse", [30, 20, 260, 170], "#a01028", None)] + dots([50, 40, 220, 130], "cherry", 12, 28, 34, "#700818")
 LEMON = [lay("ellipse", [30, 20, 260, 170], "#f8e060", darker("#f8e060"), 2)]
@@ -680,6 +695,15 @@ def slice_art(m):
         out.append(poly([a, b, (b[0], b[1] + DEPTH), (a[0], a[1] + DEPTH)], fill, darker(fill), 2))
         out.append(poly([(a[0], a[1] + DEPTH - 6), (b[0], b[1] + DEPTH - 6), (b[0], b[1] + DEPTH), (a[0], a[1] + DEPTH)],
                         BAKED, darker(BAKED), 2))
+        if m == 5:  # the pan's crumbs and onion strips, cut through
+            for k in range(7):
+                t = 0.08 + 0.13 * k
+                px, py = a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t
+                if k % 3 == 1:
+                    out.append(onion_strip(px - 6, py + 4, 12, 6))
+                else:
+                    out += [lay("ellipse", [px - 5, py + 3, 11, 8], "porkDone", darker("porkDone", 0.82), 1),
+                            lay("ellipse", [px + 1, py + 7, 5, 4], "#f0d8a0")]
     closed = TOPS[m][0] is None
     out.append(poly(WEDGE, BAKED, darker(BAKED), 3, fill2=shade(BAKED)) if closed else poly(WEDGE, fill, darker(BAKED), 3))
     if closed:

@@ -851,3 +851,101 @@ TEST_F(StepToStepLookTest, TheStrawberryToastHoldsTheTwoBerriesTheBoardHalved) {
 }
 
 }  // namespace game::testing
+
+namespace game::testing {
+
+namespace {
+
+// The colours a picture is painted in: for each bin of 16 levels a channel, its share of the
+// opaque pixels and their mean colour.
+struct Palette {
+    struct Ink {
+        Rgb colour;
+        double share;
+    };
+    std::vector<Ink> inks;
+    int all = 0;
+    Palette(const engine::render::TextureAtlas& atlas, const std::string& name) {
+        std::map<int, std::pair<int, Rgb>> bins;
+        pixels::eachPixel(atlas, atlas.getFrame(name), [&](float, float, uint32_t p) {
+            if ((p & 0xff) <= 192) return;
+            const int r = int(p >> 24), g = int((p >> 16) & 0xff), b = int((p >> 8) & 0xff);
+            auto& [n, sum] = bins[(r / 16) * 256 + (g / 16) * 16 + b / 16];
+            ++n, sum.r += r, sum.g += g, sum.b += b, ++all;
+        });
+        for (const auto& [bin, v] : bins)
+            inks.push_back({{v.second.r / v.first, v.second.g / v.first, v.second.b / v.first},
+                            double(v.first) / std::max(1, all)});
+    }
+    // The colours that paint at least `share` of the picture, most used first: the inks merged
+    // where they lie within 28 of each other (one piece's fill split over bins, its shading).
+    std::vector<Ink> main(double share) const {
+        std::vector<Ink> sorted = inks, out;
+        std::sort(sorted.begin(), sorted.end(), [](auto& a, auto& b) { return a.share > b.share; });
+        for (const auto& i : sorted) {
+            auto it = std::find_if(out.begin(), out.end(),
+                                   [&](const Ink& o) { return distance(o.colour, i.colour) < 28; });
+            if (it == out.end()) {
+                out.push_back(i);
+                continue;
+            }
+            const double n = it->share + i.share;
+            it->colour = {(it->colour.r * it->share + i.colour.r * i.share) / n,
+                          (it->colour.g * it->share + i.colour.g * i.share) / n,
+                          (it->colour.b * it->share + i.colour.b * i.share) / n};
+            it->share = n;
+        }
+        out.erase(
+            std::remove_if(out.begin(), out.end(), [&](const Ink& o) { return o.share < share; }),
+            out.end());
+        return out;
+    }
+    // The share of the picture painted near a colour.
+    double near(const Rgb& c, double within) const {
+        double s = 0;
+        for (const auto& i : inks) s += distance(i.colour, c) < within ? i.share : 0;
+        return s;
+    }
+};
+
+}  // namespace
+
+// The meat pie's filling goes from the pan into the tin and on into the slice as it fried: the
+// tin (and the item carried to it) shows the pan's crumbs and onion strips on its gravy, about
+// as much of each, and nothing the pan does not hold (no cubes of another meat); the slice's cut
+// faces show the crumbs and the onion too.
+TEST_F(StepToStepLookTest, TheMeatPiesTinAndSliceCarryThePansFilling) {
+    const Palette pan(*Assets::getAtlasCook(11), "frypanMeatMix0000");
+    const auto inks = pan.main(0.015);
+    ASSERT_GE(inks.size(), 3u) << "the pan's filling has no pieces on its gravy";
+    auto pie = Assets::getAtlasCook(12);
+    struct Case {
+        const char* what;
+        std::string frame;
+        bool whole;  // the filling alone, not on a plate or in a slice
+    };
+    const Case cases[] = {
+        {"the tin's filling", "frameMeat0000", true},
+        {"the filling carried to the tin", pie->getFrames("frameMat3").at(0).name, false},
+        {"the slice", "piePiece0005", false}};
+    for (const auto& c : cases) {
+        const Palette shown(*pie, c.frame);
+        ASSERT_GT(shown.all, 0) << c.frame;
+        for (const auto& ink : inks) {
+            const double share = shown.near(ink.colour, 24) * shown.all;
+            const double want = c.whole ? ink.share / 3 * shown.all : 15;
+            EXPECT_GE(share, want)
+                << c.what << " lacks the pan's colour (" << ink.colour.r << "," << ink.colour.g
+                << "," << ink.colour.b << "): " << share << " px";
+        }
+        if (!c.whole) continue;
+        for (const auto& ink : shown.main(0.03)) {
+            double best = 1e9;
+            for (const auto& p : inks) best = std::min(best, distance(p.colour, ink.colour));
+            EXPECT_LT(best, 30) << c.what << " shows (" << ink.colour.r << "," << ink.colour.g
+                                << "," << ink.colour.b << ") the pan does not";
+        }
+    }
+}
+
+}  // namespace game::testing

@@ -948,4 +948,30 @@ TEST_F(StepToStepLookTest, TheMeatPiesTinAndSliceCarryThePansFilling) {
     }
 }
 
+// A food steamed on its way to or from the board is as large as the board shows it: the pie's
+// peeled pumpkin, which the board shows again right after the steamer, and the cake's sweet
+// potato, steamed whole before the board cuts it (both steps show their pictures unscaled).
+TEST_F(StepToStepLookTest, WhatIsSteamedKeepsTheBoardsSize) {
+    struct Case {
+        const char* what;
+        Atlas vessel;
+        const char* steamed;
+        const char* board;
+    };
+    const Case cases[] = {
+        {"the steamed pumpkin", Assets::getAtlasCook(11), "steamPumpkin0000", "pumpkinBF0000"},
+        {"the steamed sweet potato", Assets::getAtlasCook(9), "steamPotato0000", "sPotato0000"},
+    };
+    auto cut = Assets::getAtlasCut();
+    for (const auto& c : cases) {
+        const auto a = pixels::opaqueBox(*c.vessel, c.vessel->getFrame(c.steamed));
+        const auto b = pixels::opaqueBox(*cut, cut->getFrame(c.board));
+        ASSERT_GT(b.width * b.height, 0) << c.board;
+        EXPECT_NEAR(a.width / b.width, 1, 0.08)
+            << c.what << " is " << a.width << " px wide, the board's " << b.width;
+        EXPECT_NEAR(a.height / b.height, 1, 0.08)
+            << c.what << " is " << a.height << " px tall, the board's " << b.height;
+    }
+}
+
 }  // namespace game::testing

@@ -948,6 +948,43 @@ TEST_F(StepToStepLookTest, TheMeatPiesTinAndSliceCarryThePansFilling) {
     }
 }
 
+// The vegetables the board cuts for the meat pie go on with it: the onion's, the carrot's and
+// the green pepper's pieces show in their colours on the plate carried to the pan, in the pan,
+// in the fried filling, in the tin and in the slice (the garlic as far as the pan, where the
+// filling melts it in), instead of two of them being left behind on the board.
+TEST_F(StepToStepLookTest, TheMeatPiesVegetablesGoOnFromTheBoard) {
+    auto pan = Assets::getAtlasCook(11), pie = Assets::getAtlasCook(12);
+    const std::vector<std::pair<Atlas, std::string>> onward = {
+        {pan, pan->getFrames("frypanMat2").at(0).name},
+        {pan, "frypanOnion0000"},
+        {pan, "frypanMeatMix0000"},
+        {pie, "frameMeat0000"},
+        {pie, pie->getFrames("frameMat3").at(0).name},
+        {pie, "piePiece0005"}};
+    struct Case {
+        const char* board;  // one piece as the board cuts it
+        std::vector<std::pair<Atlas, std::string>> shown;
+    };
+    const Case cases[] = {
+        {"cOnion0000", onward},
+        {"pCarrot0000", onward},
+        {"cGPaprika0000", onward},
+        {"pGarlic0000",
+         {{pan, pan->getFrames("frypanMat0").at(0).name}, {pan, "frypanGarlic0000"}}},
+    };
+    auto cut = Assets::getAtlasCut();
+    for (const auto& c : cases) {
+        const auto fill = Palette(*cut, c.board).main(0.15);
+        ASSERT_FALSE(fill.empty()) << c.board;
+        for (const auto& [atlas, frame] : c.shown) {
+            const Palette shown(*atlas, frame);
+            const double px = shown.near(fill[0].colour, 24) * shown.all;
+            EXPECT_GE(px, 15) << frame << " shows nothing of the board's " << c.board << ": " << px
+                              << " px";
+        }
+    }
+}
+
 // A food steamed on its way to or from the board is as large as the board shows it: the pie's
 // peeled pumpkin, which the board shows again right after the steamer, and the cake's sweet
 // potato, steamed whole before the board cuts it (both steps show their pictures unscaled).

@@ -9,12 +9,12 @@ import random
 
 from artkit import (Atlas, alpha, bowl_back, bowl_front, brush, chunk, darker, dots, dough_disc, fit, fork,
                     fruit_half, guide_line, highlight, knife, lay, lighter, leaf, line, liquid, machine, meat, mound, move,
-                    path, pieces, plate, poly, shade, shaded, sprinkle, button)
+                    path, pieces, plate, poly, shade, shaded, slice_disc, sprinkle, button)
 
 A = Atlas("cook11")
 B = Atlas("cook12")
 
-FILLING = ["#e8b850", "#6a3a20", "cherry", "#f8e060", "pumpkin", "#8a4a30"]     # by menu
+FILLING = ["#e8b850", "#6a3a20", "cherry", "#f8e060", "pumpkin", "#8a5432"]     # by menu
 CRUST, BAKED = "crust", "baked"
 
 # ---- L_1: the dough bowl; L_2: rolling ---------------------------------------------------
@@ -103,7 +103,9 @@ def peeled_pumpkin(box, flesh=PEELED, ring="#f8c060", steamed=False):
     return fit(art, [0, 0, 260, 200], box)
 
 
-A.add("steamPumpkin0000", (240, 100), peeled_pumpkin([0, 2, 240, 96], STEAMED, "#f8b450", steamed=True))
+# It is the board's disc at the board's size: it comes back onto the board as large as it left.
+# Under the lid it is out of sight (the step hides it while the lid is on).
+A.add("steamPumpkin0000", (260, 200), peeled_pumpkin([0, 0, 260, 200], STEAMED, "#f8b450", steamed=True))
 A.clip("steamMat0", (150, 110), [plate([0, 40, 150, 70]) + peeled_pumpkin([17, 4, 116, 90]),
                                  plate([0, 40, 150, 70]) + peeled_pumpkin([17, 4, 116, 90], STEAMED, "#f8b450", steamed=True)])
 
@@ -412,14 +414,78 @@ def mince(box, c, n, seed, specks):
 
 A.add("frypanGarlic0000", W, pieces([30, 30, 180, 100], "garlic", 12, 18, 14, "ellipse"))
 A.add("frypanMeat0000", W, mince([40, 36, 160, 88], "#e07a80", 46, 15, "#fbd8d8"))
-A.add("frypanMeatMix0000", W, [lay("ellipse", [26, 26, 188, 108], "#8a5432", darker("#8a5432", 0.8), 2)]
-      + mince([34, 32, 172, 96], "porkDone", 60, 16, "#f0d8a0")
-      + [lay("roundrect", [60 + 23 * k, 50 + 31 * (k % 3), 16, 7], alpha("onion", 0.9), "#d8c8a0", 1, radius=3) for k in range(6)])
-A.add("frypanOnion0000", W, pieces([30, 30, 180, 100], "onion", 14, 20, 18))
+# The fried filling: browned crumbs of the meat with the onion's strips through it, on its
+# gravy. The tin (L_6, L_8) and the slice's cut faces (L_17) show the same crumbs and strips.
+MEAT_MIX = "#8a5432"
+
+
+def onion_strip(x, y, w=16, h=7):
+    return lay("roundrect", [x, y, w, h], alpha("onion", 0.9), "#d8c8a0", 1, radius=3)
+
+
+# The board's other vegetables (L_4): the carrot's rounds and the green pepper's pieces, drawn
+# as the board draws them, and smaller once fried down in the filling.
+def carrot_round(x, y, d=24):
+    return slice_disc([x, y, d, d], "carrot", "#f8a040", "#f8c070", ring=0.14)
+
+
+def pepper_bit(x, y, w=30, h=22):
+    return shaded("roundrect", [x, y, w, h], "greenPepper", 2, radius=max(2, int(w / 6))) + [
+        lay("rect", [x + w * 0.07, y + h * 0.73, w * 0.86, h * 0.18], "#f8f4e0")]
+
+
+def onion_bit(x, y):
+    """The board's chopped onion piece (drawn in a 40 px frame) with its corner at (x, y)."""
+    return move([poly([(6, 30), (14, 8), (34, 10), (30, 32)], "#f4ecd8", "#b0a080", 2), line((12, 22), (30, 18), "#d8c8a8", 2)], x, y)
+
+
+def strewn(box, kinds, seed, gap):
+    """Pieces (each drawn by fn(x, y) about its corner, `size` across) inside the oval of box, at
+    places drawn from a fixed seed: each the one of its tries farthest from those laid (the
+    first that lies `gap` from all of them)."""
+    rnd = random.Random(seed)
+    x, y, w, h = box
+    out, at = [], []
+    for fn, size in kinds:
+        best, far = None, -1.0
+        for _ in range(400):
+            u, v = rnd.random(), rnd.random()
+            px, py = x + u * (w - size), y + v * (h - size)
+            cx, cy = px + size / 2, py + size / 2
+            if ((cx - x - w / 2) / (w / 2 - size / 2)) ** 2 + ((cy - y - h / 2) / (h / 2 - size / 2)) ** 2 > 1:
+                continue
+            d = min([math.hypot(cx - ax, cy - ay) for ax, ay in at] or [gap])
+            if d > far:
+                best, far = (px, py, cx, cy), d
+            if d >= gap:
+                break
+        px, py, cx, cy = best
+        at.append((cx, cy))
+        out += fn(px, py)
+    return out
+
+
+def fried_veg(box, n, seed):
+    """The carrot's and the pepper's bits fried down in the filling, n of each."""
+    return strewn(box, [(lambda x, y: carrot_round(x, y, 12), 12), (lambda x, y: pepper_bit(x, y, 13, 9), 13)] * n, seed, 16)
+
+
+def meat_filling(gravy, crumbs, n, strips, veg):
+    """The gravy's oval, n crumbs scattered over the box `crumbs`, the onion strips and `veg`
+    bits of the carrot and the pepper each."""
+    return ([lay("ellipse", gravy, MEAT_MIX, darker(MEAT_MIX, 0.8), 2)] + mince(crumbs, "porkDone", n, 16, "#f0d8a0")
+            + [onion_strip(x, y) for x, y in strips] + fried_veg(crumbs, veg, 23))
+
+
+A.add("frypanMeatMix0000", W, meat_filling([26, 26, 188, 108], [34, 32, 172, 96], 60, [(60 + 23 * k, 50 + 31 * (k % 3)) for k in range(6)], 5))
+# The onion goes in with the rest of the board's vegetables: its pieces, the carrot's six rounds
+# and the pepper's pieces.
+VEG = strewn([40, 34, 160, 92], [(onion_bit, 32), (carrot_round, 24), (pepper_bit, 30)] * 4 + [(carrot_round, 24)] * 2, 18, 28)
+A.add("frypanOnion0000", W, VEG)
 A.add("frypanOyster0000", W, liquid([50, 50, 140, 60], "#5a3018", 0.6))
 A.add("frypanSalt0000", W, sprinkle([40, 40, 160, 80], "#ffffff", 18, 6, 19))
 for i, art in enumerate([pieces([30, 30, 180, 100], "garlic", 10, 24, 20, "ellipse"), mince([30, 30, 180, 100], "#e07a80", 40, 21, "#fbd8d8"),
-                         pieces([30, 30, 180, 100], "onion", 10, 26, 22)]):
+                         VEG]):
     A.clip("frypanMat%d" % i, (150, 110), [plate([0, 40, 150, 70]) + fit(art, [0, 0, 240, 160], [15, 0, 120, 80])])
 
 # ---- L_7: the top crust cut on the board ---------------------------------------------------
@@ -571,7 +637,9 @@ B.clip("frameMat0", (160, 130), [dough_disc([4, 4, 152, 122], "doughRolled", rol
 APPLE = [lay("ellipse", [30, 20, 260, 170], "#e8b850", None)] + sum(
     (apple_wedge(82 + 56 * (k % 3) + 16 * (k // 3), 44 + 56 * (k // 3), 1.6, "#f8d880", darker("apple", 0.8)) for k in range(6)), [])
 PUMPKIN = [lay("ellipse", [30, 20, 260, 170], "pumpkin", darker("pumpkin"), 2, fill2="#e07818")]
-MEAT = [lay("ellipse", [30, 20, 260, 170], "porkDone", None)] + pieces([50, 40, 220, 130], "#a05a38", 18, 24, 32)
+# The pan's filling laid in the tin: its crumbs as close together as in the pan, the onion's six
+# strips spread over the larger oval.
+MEAT = meat_filling([30, 20, 260, 170], [40, 28, 240, 154], 140, [(84, 66), (150, 52), (214, 72), (106, 118), (178, 104), (144, 150)], 11)
 WALNUT = [lay("ellipse", [30, 20, 260, 170], "#8a4a20", None)] + dots([60, 40, 200, 130], "walnut", 10, 30, 33, darker("walnut"))
 CHERRY = [lay("ellipse", [30, 20, 260, 170], "#a01028", None)] + dots([50, 40, 220, 130], "cherry", 12, 28, 34, "#700818")
 LEMON = [lay("ellipse", [30, 20, 260, 170], "#f8e060", darker("#f8e060"), 2)]
@@ -680,6 +748,17 @@ def slice_art(m):
         out.append(poly([a, b, (b[0], b[1] + DEPTH), (a[0], a[1] + DEPTH)], fill, darker(fill), 2))
         out.append(poly([(a[0], a[1] + DEPTH - 6), (b[0], b[1] + DEPTH - 6), (b[0], b[1] + DEPTH), (a[0], a[1] + DEPTH)],
                         BAKED, darker(BAKED), 2))
+        if m == 5:  # the pan's crumbs and onion strips, cut through
+            for k in range(7):
+                t = 0.08 + 0.13 * k
+                px, py = a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t
+                if k % 3 == 1:
+                    out.append(onion_strip(px - 6, py + 4, 12, 6))
+                elif k == 3:
+                    out += carrot_round(px - 5, py + 3, 10) if a == ARC[0] else pepper_bit(px - 6, py + 4, 12, 8)
+                else:
+                    out += [lay("ellipse", [px - 5, py + 3, 11, 8], "porkDone", darker("porkDone", 0.82), 1),
+                            lay("ellipse", [px + 1, py + 7, 5, 4], "#f0d8a0")]
     closed = TOPS[m][0] is None
     out.append(poly(WEDGE, BAKED, darker(BAKED), 3, fill2=shade(BAKED)) if closed else poly(WEDGE, fill, darker(BAKED), 3))
     if closed:

@@ -890,3 +890,164 @@ TEST_F(StepToStepLookTest, TheCakeIsToppedWithTheFruitItsBoardCut) {
 }
 
 }  // namespace game::testing
+
+namespace game::testing {
+
+namespace {
+
+// The colours a picture is painted in: for each bin of 16 levels a channel, its share of the
+// opaque pixels and their mean colour.
+struct Palette {
+    struct Ink {
+        Rgb colour;
+        double share;
+    };
+    std::vector<Ink> inks;
+    int all = 0;
+    Palette(const engine::render::TextureAtlas& atlas, const std::string& name) {
+        std::map<int, std::pair<int, Rgb>> bins;
+        pixels::eachPixel(atlas, atlas.getFrame(name), [&](float, float, uint32_t p) {
+            if ((p & 0xff) <= 192) return;
+            const int r = int(p >> 24), g = int((p >> 16) & 0xff), b = int((p >> 8) & 0xff);
+            auto& [n, sum] = bins[(r / 16) * 256 + (g / 16) * 16 + b / 16];
+            ++n, sum.r += r, sum.g += g, sum.b += b, ++all;
+        });
+        for (const auto& [bin, v] : bins)
+            inks.push_back({{v.second.r / v.first, v.second.g / v.first, v.second.b / v.first},
+                            double(v.first) / std::max(1, all)});
+    }
+    // The colours that paint at least `share` of the picture, most used first: the inks merged
+    // where they lie within 28 of each other (one piece's fill split over bins, its shading).
+    std::vector<Ink> main(double share) const {
+        std::vector<Ink> sorted = inks, out;
+        std::sort(sorted.begin(), sorted.end(), [](auto& a, auto& b) { return a.share > b.share; });
+        for (const auto& i : sorted) {
+            auto it = std::find_if(out.begin(), out.end(),
+                                   [&](const Ink& o) { return distance(o.colour, i.colour) < 28; });
+            if (it == out.end()) {
+                out.push_back(i);
+                continue;
+            }
+            const double n = it->share + i.share;
+            it->colour = {(it->colour.r * it->share + i.colour.r * i.share) / n,
+                          (it->colour.g * it->share + i.colour.g * i.share) / n,
+                          (it->colour.b * it->share + i.colour.b * i.share) / n};
+            it->share = n;
+        }
+        out.erase(
+            std::remove_if(out.begin(), out.end(), [&](const Ink& o) { return o.share < share; }),
+            out.end());
+        return out;
+    }
+    // The share of the picture painted near a colour.
+    double near(const Rgb& c, double within) const {
+        double s = 0;
+        for (const auto& i : inks) s += distance(i.colour, c) < within ? i.share : 0;
+        return s;
+    }
+};
+
+}  // namespace
+
+// The meat pie's filling goes from the pan into the tin and on into the slice as it fried: the
+// tin (and the item carried to it) shows the pan's crumbs and onion strips on its gravy, about
+// as much of each, and nothing the pan does not hold (no cubes of another meat); the slice's cut
+// faces show the crumbs and the onion too.
+TEST_F(StepToStepLookTest, TheMeatPiesTinAndSliceCarryThePansFilling) {
+    const Palette pan(*Assets::getAtlasCook(11), "frypanMeatMix0000");
+    const auto inks = pan.main(0.015);
+    ASSERT_GE(inks.size(), 3u) << "the pan's filling has no pieces on its gravy";
+    auto pie = Assets::getAtlasCook(12);
+    struct Case {
+        const char* what;
+        std::string frame;
+        bool whole;  // the filling alone, not on a plate or in a slice
+    };
+    const Case cases[] = {
+        {"the tin's filling", "frameMeat0000", true},
+        {"the filling carried to the tin", pie->getFrames("frameMat3").at(0).name, false},
+        {"the slice", "piePiece0005", false}};
+    for (const auto& c : cases) {
+        const Palette shown(*pie, c.frame);
+        ASSERT_GT(shown.all, 0) << c.frame;
+        for (const auto& ink : inks) {
+            const double share = shown.near(ink.colour, 24) * shown.all;
+            const double want = c.whole ? ink.share / 3 * shown.all : 15;
+            EXPECT_GE(share, want)
+                << c.what << " lacks the pan's colour (" << ink.colour.r << "," << ink.colour.g
+                << "," << ink.colour.b << "): " << share << " px";
+        }
+        if (!c.whole) continue;
+        for (const auto& ink : shown.main(0.03)) {
+            double best = 1e9;
+            for (const auto& p : inks) best = std::min(best, distance(p.colour, ink.colour));
+            EXPECT_LT(best, 30) << c.what << " shows (" << ink.colour.r << "," << ink.colour.g
+                                << "," << ink.colour.b << ") the pan does not";
+        }
+    }
+}
+
+// The vegetables the board cuts for the meat pie go on with it: the onion's, the carrot's and
+// the green pepper's pieces show in their colours on the plate carried to the pan, in the pan,
+// in the fried filling, in the tin and in the slice (the garlic as far as the pan, where the
+// filling melts it in), instead of two of them being left behind on the board.
+TEST_F(StepToStepLookTest, TheMeatPiesVegetablesGoOnFromTheBoard) {
+    auto pan = Assets::getAtlasCook(11), pie = Assets::getAtlasCook(12);
+    const std::vector<std::pair<Atlas, std::string>> onward = {
+        {pan, pan->getFrames("frypanMat2").at(0).name},
+        {pan, "frypanOnion0000"},
+        {pan, "frypanMeatMix0000"},
+        {pie, "frameMeat0000"},
+        {pie, pie->getFrames("frameMat3").at(0).name},
+        {pie, "piePiece0005"}};
+    struct Case {
+        const char* board;  // one piece as the board cuts it
+        std::vector<std::pair<Atlas, std::string>> shown;
+    };
+    const Case cases[] = {
+        {"cOnion0000", onward},
+        {"pCarrot0000", onward},
+        {"cGPaprika0000", onward},
+        {"pGarlic0000",
+         {{pan, pan->getFrames("frypanMat0").at(0).name}, {pan, "frypanGarlic0000"}}},
+    };
+    auto cut = Assets::getAtlasCut();
+    for (const auto& c : cases) {
+        const auto fill = Palette(*cut, c.board).main(0.15);
+        ASSERT_FALSE(fill.empty()) << c.board;
+        for (const auto& [atlas, frame] : c.shown) {
+            const Palette shown(*atlas, frame);
+            const double px = shown.near(fill[0].colour, 24) * shown.all;
+            EXPECT_GE(px, 15) << frame << " shows nothing of the board's " << c.board << ": " << px
+                              << " px";
+        }
+    }
+}
+
+// A food steamed on its way to or from the board is as large as the board shows it: the pie's
+// peeled pumpkin, which the board shows again right after the steamer, and the cake's sweet
+// potato, steamed whole before the board cuts it (both steps show their pictures unscaled).
+TEST_F(StepToStepLookTest, WhatIsSteamedKeepsTheBoardsSize) {
+    struct Case {
+        const char* what;
+        Atlas vessel;
+        const char* steamed;
+        const char* board;
+    };
+    const Case cases[] = {
+        {"the steamed pumpkin", Assets::getAtlasCook(11), "steamPumpkin0000", "pumpkinBF0000"},
+        {"the steamed sweet potato", Assets::getAtlasCook(9), "steamPotato0000", "sPotato0000"},
+    };
+    auto cut = Assets::getAtlasCut();
+    for (const auto& c : cases) {
+        const auto a = pixels::opaqueBox(*c.vessel, c.vessel->getFrame(c.steamed));
+        const auto b = pixels::opaqueBox(*cut, cut->getFrame(c.board));
+        ASSERT_GT(b.width * b.height, 0) << c.board;
+        EXPECT_NEAR(a.width / b.width, 1, 0.08)
+            << c.what << " is " << a.width << " px wide, the board's " << b.width;
+        EXPECT_NEAR(a.height / b.height, 1, 0.08)
+            << c.what << " is " << a.height << " px tall, the board's " << b.height;
+    }
+}
+
+}  // namespace game::testing

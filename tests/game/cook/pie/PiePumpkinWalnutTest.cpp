@@ -124,3 +124,38 @@ TEST_F(PiePumpkinWalnutTest, WalnutStirsEndStraightAtTheirLastOpacity) {
 }
 
 }  // namespace game::testing
+
+namespace game::testing {
+
+// The steamer's lid keeps what it covers out of sight: from the lid's landing to its lift, no
+// part of the steamed pumpkin shows beyond the lid, and the pumpkin is back in sight as the
+// lid lifts off it.
+TEST_F(PiePumpkinWalnutTest, TheSteamersLidCoversThePumpkin) {
+    cookPie(4, {"L_12", "L_13"});
+    auto& s = step<RecipeL_12>("L_12");
+    play();
+    ASSERT_TRUE(until([&] { return nowAct() == "close"; }, 20));
+    wait(0.35);  // the lid's drop
+    int looked = 0;
+    while (running("L_12") && nowAct() != "open" && looked < 2000) {
+        ++looked;
+        const auto lid = s.lid->getBounds(nullptr);
+        if (s.sPotato->visible() && s.food->visible()) {
+            const auto seen = s.sPotato->getBounds(nullptr);
+            constexpr float SLACK = 6;
+            ASSERT_TRUE(seen.x >= lid.x - SLACK && seen.y >= lid.y - SLACK &&
+                        seen.x + seen.width <= lid.x + lid.width + SLACK &&
+                        seen.y + seen.height <= lid.y + lid.height + SLACK)
+                << "in '" << nowAct() << "' the pumpkin (" << seen.x << "," << seen.y << " "
+                << seen.width << " x " << seen.height << ") shows beyond the lid (" << lid.x << ","
+                << lid.y << " " << lid.width << " x " << lid.height << ")";
+        }
+        frames(1);
+    }
+    ASSERT_EQ(nowAct(), "open");
+    EXPECT_TRUE(until([&] { return s.lid->alpha() < 1 && s.sPotato->visible(); }, 10))
+        << "the pumpkin is not seen as the lid lifts";
+    stopPlayer();
+}
+
+}  // namespace game::testing

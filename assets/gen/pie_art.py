@@ -9,7 +9,7 @@ import random
 
 from artkit import (Atlas, alpha, bowl_back, bowl_front, brush, chunk, darker, dots, dough_disc, fit, fork,
                     fruit_half, guide_line, highlight, knife, lay, lighter, leaf, line, liquid, machine, meat, mound, move,
-                    path, pieces, plate, poly, shade, shaded, sprinkle, button)
+                    path, pieces, plate, poly, shade, shaded, sprinkle, button, walnut_kernel)
 
 A = Atlas("cook11")
 B = Atlas("cook12")
@@ -64,6 +64,29 @@ def stirred(r, c, bits=()):
 
 
 R = 86  # the contents that fill the bowl; the ones laid off the middle are smaller
+
+# The board shells two walnuts, each into one kernel of two lobes; those two kernels are the
+# walnuts of every later step: on the plate, in the bowl and its batter, in the tin, on the pie.
+WALNUTS = 2
+
+
+def kernel(cx, cy, w):
+    """A shelled walnut as the board leaves it (its 80 x 64 kernel), w wide round (cx, cy)."""
+    return walnut_kernel([cx - w / 2, cy - w * 0.4, w, w * 0.8])
+
+
+def kernels(places, w):
+    assert len(places) == WALNUTS, places
+    return sum((kernel(x, y, w) for x, y in places), [])
+
+
+def kernels_on(box):
+    """The two kernels where the tin's filling holds them, on an open filling's oval."""
+    x, y, w, h = box
+    cx, cy = x + w / 2, y + h / 2
+    return kernels([(cx - 0.23 * w, cy - 0.06 * h), (cx + 0.2 * w, cy + 0.1 * h)], 0.26 * w)
+
+
 A.add("bowlWheat0000", (2 * R, 2 * R), in_disc(R, shaded("circle", [4, 4, 2 * R - 8, 2 * R - 8], "flour")
                                                + [lay("ellipse", [34, 10, 104, 54], lighter("flour", 0.6), darker("flour", 0.9), 2)]
                                                + keep_in_disc(R, [[d] for d in dots([20, 14, 132, 60], "#e0d8c8", 14, 5, 1)])))
@@ -307,8 +330,10 @@ BOWL_B, BOWL_F = bowl_back([0, 0, 160, 60], "porcelain"), bowl_front([0, 0, 160,
 poured_from(("starchBowlB0000", "starchLiquid0000", "starchBowlF0000"),
             [(BOWL_B, (0, 0), (160, 110)), (liquid([0, 0, 140, 50], "#f8f4e8"), (10, 15), (140, 50)), (BOWL_F, (0, 33), (160, 80))],
             (-20, -50), 340, 1.2)
+# The walnut filling carries the bowl's two kernels, above the front (from y 42 of the filling).
 poured_from(("walnutBowlB0000", "walnutLiquid0000", "walnutBowlF0000"),
-            [(BOWL_B, (0, 0), (160, 110)), (liquid([0, 0, 140, 50], "#b88050"), (10, 27), (140, 50)), (BOWL_F, (0, 69), (160, 80))],
+            [(BOWL_B, (0, 0), (160, 110)), (liquid([0, 0, 140, 50], "#b88050") + kernels([(40, 18), (102, 24)], 32), (10, 27), (140, 50)),
+             (BOWL_F, (0, 69), (160, 80))],
             (0, -60), 360)
 A.add("starch0000", (140, 50), liquid([0, 0, 140, 50], "#f8f4e8"))
 # The small pot the cherry and lemon fillings are poured from. Its filling lies 25 px right of
@@ -329,18 +354,7 @@ down = poured_from(("potBowlB0000", "potLiquid0000", "potBowlF0000"),
 A.add("potLiquid0001", (140, 50 + down), move(liquid([4, 2, 132, 44], "#f8e060"), 0, down))
 
 # ---- L_11: walnut filling ------------------------------------------------------------------
-def walnut(cx, cy, w=26):
-    """A walnut half seen from above: a ridged brown oval with its middle seam."""
-    return shaded("ellipse", [cx - w / 2, cy - w * 0.42, w, w * 0.84], "walnut", 2) + [line((cx, cy - w * 0.32), (cx, cy + w * 0.32), darker("walnut"), 2)]
-
-
-def scattered(box, n, seed, w):
-    """Walnut halves strewn over a box, from a fixed seed."""
-    rnd = random.Random(seed)
-    x, y, bw, bh = box
-    return [walnut(x + rnd.random() * bw, y + rnd.random() * bh, w) for _ in range(n)]
-
-
+KERNELS_BOWL = [(67, 46), (105, 56)]
 # The bowl's contents are discs that turn (see L_1): heaps laid off the middle, batters full.
 # The brown sugar's heap beside the white one, the syrup poured between them (see the heaps of L_1).
 A.add("bowlBSugar0000", (2 * R, 2 * R), in_disc(R, mound([38, 25, 36, 28], "brownSugar") + sprinkle([43, 40, 26, 10], "#8a5020", 6, 4, 12)))
@@ -348,13 +362,13 @@ A.add("bowlSyrup0000", (2 * R, 2 * R), in_disc(R, [lay("ellipse", [62, 41, 48, 1
                                                    lay("ellipse", [72, 43, 16, 4], alpha(lighter("caramel", 0.6), 0.8))]))
 A.add("bowlDough0000", (2 * R, 2 * R), stirred(R, "#d8a060"))
 A.add("bowlCinnamon0000", (2 * R, 2 * R), keep_in_disc(R, [[d] for d in sprinkle([20, 8, 132, 64], "#8a4a20", 26, 6, 13)]))
-# The walnuts lie in the hollow of the second stir's arrow (its middle at (86,61) of the layer),
-# above the bowl's front.
-HOLLOW = [(x, y) for y in range(26, 61, 16) for x in range(42, 131, 22) if math.hypot(x - 86, y - 61) <= 40]
-A.add("bowlWalnut0000", (2 * R, 2 * R), in_disc(R, sum((walnut(x + 3 * (k % 2), y, 24) for k, (x, y) in enumerate(HOLLOW)), [])))
-A.add("bowlWalnutMix0000", (2 * R, 2 * R), stirred(R, "#9a5a2a", scattered([14, 14, 144, 144], 30, 22, 24)))
-# The walnuts heaped on their plate.
-A.clip("bowlMat0", (150, 110), [plate([0, 40, 150, 70]) + sum((walnut(x, y, 32) for x, y in ((42, 62), (75, 66), (108, 62), (58, 44), (92, 44), (75, 26))), [])])
+# The two kernels lie inside the hollow of the second stir's arrow (within 46 px of its middle at
+# (86,61) of the layer, where the ring would hide them), above the bowl's front (its top edge at
+# y 68 of the layer); the stir leaves them there in the filling.
+A.add("bowlWalnut0000", (2 * R, 2 * R), in_disc(R, kernels(KERNELS_BOWL, 36)))
+A.add("bowlWalnutMix0000", (2 * R, 2 * R), stirred(R, "#9a5a2a") + in_disc(R, kernels(KERNELS_BOWL, 36)))
+# The two kernels on their plate.
+A.clip("bowlMat0", (150, 110), [plate([0, 40, 150, 70]) + kernels([(44, 66), (106, 60)], 44)])
 
 # ---- L_15: the meat press -----------------------------------------------------------------
 # The press stands with its top left at (140,365); the meat sinks into the funnel on its top,
@@ -507,6 +521,8 @@ def pie_top(box, c, filling=None, slits=0):
     out.append(lay("ellipse", [x + w * 0.06, y + h * 0.06, w * 0.88, h * 0.88], "none", darker(c, 0.85), 3))
     if filling:
         out.append(lay("ellipse", [x + w * 0.14, y + h * 0.14, w * 0.72, h * 0.72], filling, darker(filling, 0.8), 2))
+    if filling == FILLING[1]:  # the walnut filling, open, with its two kernels
+        out += kernels_on([x + w * 0.14, y + h * 0.14, w * 0.72, h * 0.72])
     if slits == -1:  # the lattice laid over the filling
         out += lattice_over(x + w / 2, y + h / 2, w * 0.36, h * 0.36, c)
     if slits == -3:  # lemon slices laid over the open filling
@@ -572,7 +588,7 @@ APPLE = [lay("ellipse", [30, 20, 260, 170], "#e8b850", None)] + sum(
     (apple_wedge(82 + 56 * (k % 3) + 16 * (k // 3), 44 + 56 * (k // 3), 1.6, "#f8d880", darker("apple", 0.8)) for k in range(6)), [])
 PUMPKIN = [lay("ellipse", [30, 20, 260, 170], "pumpkin", darker("pumpkin"), 2, fill2="#e07818")]
 MEAT = [lay("ellipse", [30, 20, 260, 170], "porkDone", None)] + pieces([50, 40, 220, 130], "#a05a38", 18, 24, 32)
-WALNUT = [lay("ellipse", [30, 20, 260, 170], "#8a4a20", None)] + dots([60, 40, 200, 130], "walnut", 10, 30, 33, darker("walnut"))
+WALNUT = [lay("ellipse", [30, 20, 260, 170], "#8a4a20", None)] + kernels_on([30, 20, 260, 170])
 CHERRY = [lay("ellipse", [30, 20, 260, 170], "#a01028", None)] + dots([50, 40, 220, 130], "cherry", 12, 28, 34, "#700818")
 LEMON = [lay("ellipse", [30, 20, 260, 170], "#f8e060", darker("#f8e060"), 2)]
 for name, art in (("Apple", APPLE), ("Pumpkin", PUMPKIN), ("Meat", MEAT), ("Walnut", WALNUT), ("Cherry", CHERRY), ("LemonL", LEMON)):
@@ -693,7 +709,7 @@ def slice_art(m):
                     out.append(line(seg[0], seg[1], darker(BAKED, 0.85), 12))
                     out.append(line(seg[0], seg[1], lighter(BAKED, 0.2), 9))
     elif m == 1:
-        out += dots([44, 28, 112, 46], "walnut", 6, 18, 33, darker("walnut"))
+        out += kernel(100, 68, 40)  # one of the pie's two kernels, clear of the topping's place
     elif m == 3:
         out += lemon_wheel(84, 46, 14) + lemon_wheel(116, 42, 14) + lemon_wheel(100, 74, 12)
     elif m == 4:  # a piece of the face cut into the top
@@ -718,7 +734,7 @@ def slice_art(m):
 for m in range(len(FILLING)):
     B.add("piePiece%04d" % m, (200, 140), slice_art(m))
 for t, art in enumerate([[lay("ellipse", [10, 10, 60, 40], "cream", darker("cream", 0.8), 2)],
-                         shaded("ellipse", [10, 10, 60, 44], "walnut"),
+                         kernel(40, 32, 56),
                          shaded("circle", [16, 10, 44, 44], "cherry"),
                          [lay("ellipse", [10, 10, 60, 44], "cream", darker("cream", 0.8), 2), lay("ellipse", [26, 18, 28, 16], "#f8e8c8")]]):
     # Drawn small in the middle of a frame large enough to lie under the drag hand.

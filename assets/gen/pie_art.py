@@ -9,7 +9,7 @@ import random
 
 from artkit import (Atlas, alpha, bowl_back, bowl_front, brush, chunk, darker, dots, dough_disc, fit, fork,
                     fruit_half, guide_line, highlight, knife, lay, lighter, leaf, line, liquid, machine, meat, mound, move,
-                    path, pieces, plate, poly, shade, shaded, sprinkle, button, walnut_kernel)
+                    path, pieces, plate, poly, round_fruit, shade, shaded, sprinkle, button, walnut_kernel)
 
 A = Atlas("cook11")
 B = Atlas("cook12")
@@ -78,6 +78,23 @@ def kernel(cx, cy, w):
 def kernels(places, w):
     assert len(places) == WALNUTS, places
     return sum((kernel(x, y, w) for x, y in places), [])
+
+
+def tapped_cherry(cx, cy, d):
+    """A cherry as the board's tap leaves it (round, its stem's socket on top), d wide."""
+    x, y, h = cx - d / 2, cy - d * 0.46, d * 0.93
+    return (round_fruit([x, y, d, h], "cherry")
+            + [lay("ellipse", [x + d * 0.43, y + h * 0.05, d * 0.19, h * 0.1], darker("cherry", 0.5)),
+               lay("ellipse", [x + d * 0.48, y + h * 0.06, d * 0.1, h * 0.05], "#f0c8a0")])
+
+
+# The board taps two cherries free of their stems: the plate, the pot and the tin hold those two.
+CHERRIES = 2
+
+
+def cherries(places, d):
+    assert len(places) == CHERRIES, places
+    return sum((tapped_cherry(x, y, d) for x, y in places), [])
 
 
 def kernels_on(box):
@@ -257,8 +274,8 @@ WEDGES = [(112, 318), (170, 320), (228, 318), (286, 320), (140, 366), (252, 366)
 in_pot("potApple0000", (0, 0), sum((apple_wedge(x, y, 1.45) for x, y in WEDGES), []))
 in_pot("potAppleMix0000", (0, 18), liquid(HEAP, "#e8b850")
        + sum((apple_wedge(x, y + 6, 1.2, "#f8d880", darker("apple", 0.8)) for x, y in WEDGES), []))
-in_pot("potCherry0000", (0, 10), sum((shaded("circle", [150 + 24 * k, 336 + 10 * (k % 3), 24, 24], "cherry", 2) for k in range(8)), []))
-in_pot("potCherryMix0000", (0, 20), liquid(FULL, "#a01028") + dots(within(FULL, 0.7), "#d02040", 8, 16, 8, "#800818"))
+in_pot("potCherry0000", (0, 10), cherries([(208, 350), (272, 358)], 46))
+in_pot("potCherryMix0000", (0, 20), liquid(FULL, "#a01028") + cherries([(204, 350), (274, 356)], 42))
 # The lemons start low in the opening: the juice lifts them 17 px.
 # The lemon goes in as the seven little wedges the board cut (L_4): pale flesh in a yellow rind.
 def lemon_bit(x, y, s=1.0):
@@ -278,12 +295,8 @@ in_pot("potEgg0000", (0, 30), [lay("ellipse", [196, 335, 92, 40], alpha("eggWhit
 in_pot("potStarch0000", (0, 30), liquid(within(FULL, 0.85), "#f8f4e8", 0.7))
 # The fillings' fruit heaped on its plate, each large enough to tell at a glance.
 # The cherries come from the board with their stems tapped off.
-def cherry(cx, cy, r=13):
-    return shaded("circle", [cx - r, cy - r, 2 * r, 2 * r], "cherry", 2)
-
-
 POT_MATS = [sum((apple_wedge(14 + 36 * (k % 3) + 16 * (k // 3), 20 + 28 * (k // 3), 1.0) for k in range(6)), []),
-            sum((cherry(40 + 24 * k, 50 - 12 * (k % 2)) for k in range(4)), []) + cherry(62, 36) + cherry(98, 36),
+            cherries([(52, 60), (100, 64)], 40),
             sum((lemon_bit(12 + 32 * (k % 4) + 16 * (k // 4), 34 + 28 * (k // 4), 0.85) for k in range(7)), [])]
 for i, art in enumerate(POT_MATS):
     A.clip("potMat%d" % i, (150, 110), [plate([0, 40, 150, 70]) + art])
@@ -349,7 +362,7 @@ POT_F = [poly([(cx + rx, cy), (cx + rx - 6, 82), (cx + rx * 0.6, 102), (cx - rx 
          lay("roundrect", [0, 24, 16, 14], "#404850", None, radius=4), lay("roundrect", [194, 24, 16, 14], "#404850", None, radius=4),
          highlight([cx - rx * 0.7, 56, 40, 10], "steel")]
 down = poured_from(("potBowlB0000", "potLiquid0000", "potBowlF0000"),
-                   [(POT_B, (0, 0), (190, 110)), (liquid([4, 2, 132, 44], "#a01028"), (25, 40), (140, 50)), (POT_F, (-8, 50), (210, 110))],
+                   [(POT_B, (0, 0), (190, 110)), (liquid([4, 2, 132, 44], "#a01028") + cherries([(52, 18), (92, 24)], 28), (25, 40), (140, 50)), (POT_F, (-8, 50), (210, 110))],
                    (0, -60), 360)
 A.add("potLiquid0001", (140, 50 + down), move(liquid([4, 2, 132, 44], "#f8e060"), 0, down))
 
@@ -589,7 +602,7 @@ APPLE = [lay("ellipse", [30, 20, 260, 170], "#e8b850", None)] + sum(
 PUMPKIN = [lay("ellipse", [30, 20, 260, 170], "pumpkin", darker("pumpkin"), 2, fill2="#e07818")]
 MEAT = [lay("ellipse", [30, 20, 260, 170], "porkDone", None)] + pieces([50, 40, 220, 130], "#a05a38", 18, 24, 32)
 WALNUT = [lay("ellipse", [30, 20, 260, 170], "#8a4a20", None)] + kernels_on([30, 20, 260, 170])
-CHERRY = [lay("ellipse", [30, 20, 260, 170], "#a01028", None)] + dots([50, 40, 220, 130], "cherry", 12, 28, 34, "#700818")
+CHERRY = [lay("ellipse", [30, 20, 260, 170], "#a01028", None)] + cherries([(122, 98), (200, 114)], 54)
 LEMON = [lay("ellipse", [30, 20, 260, 170], "#f8e060", darker("#f8e060"), 2)]
 for name, art in (("Apple", APPLE), ("Pumpkin", PUMPKIN), ("Meat", MEAT), ("Walnut", WALNUT), ("Cherry", CHERRY), ("LemonL", LEMON)):
     B.add("frame%s0000" % name, T, art)

@@ -529,6 +529,9 @@ TEST_F(StepToStepLookTest, PiecesKeepTheirCountAndShapeIntoTheNextStep) {
         // the board shells two walnuts, a kernel each, and the walnut filling's bowl takes them
         {"shelled walnuts", Assets::getAtlasCut(), "walnut0003", Assets::getAtlasCook(11),
          "bowlWalnut0000", 2},
+        // the board taps two cherries free of their stems, the pie's pot takes them
+        {"tapped cherries", Assets::getAtlasCut(), "cherry0001", Assets::getAtlasCook(11),
+         "potCherry0000", 2},
     };
     for (const Case& c : cases) {
         const auto shown = blobs(Mask(*c.shownAtlas, c.shown));
@@ -929,6 +932,50 @@ TEST_F(StepToStepLookTest, TheWalnutPiesKernelsAreTheTwoTheBoardShelled) {
         EXPECT_EQ(static_cast<int>(shown.size()), c.kernels) << c.what << " (" << c.frame << ")";
         for (const auto& k : shown)
             EXPECT_EQ(k.size(), 2u) << c.what << ": a kernel of " << k.size() << " lobes";
+    }
+}
+
+}  // namespace game::testing
+
+namespace game::testing {
+
+// The cherry pie's board taps two cherries free of their stems: those two go onto the plate,
+// into the pot, stay in sight in the pot's filling and the pot poured from, and lie in the
+// filled tin, each as round as the board's. A cherry is told by its skin's bright red, which
+// the darker filling it lies in does not share.
+TEST_F(StepToStepLookTest, TheCherryPiesCherriesAreTheTwoTheBoardTapped) {
+    constexpr int CHERRIES = 2;  // the board's foods for the cherry pie: two cherries
+    auto skins = [](const engine::render::TextureAtlas& atlas, const std::string& name) {
+        return blobs(Mask(atlas, name, [](uint32_t rgba) {
+            const uint32_t r = rgba >> 24, g = (rgba >> 16) & 0xff, b = (rgba >> 8) & 0xff;
+            return (rgba & 0xff) > 192 && r > 176 && g < 64 && b < 96;
+        }));
+    };
+    const auto made = skins(*Assets::getAtlasCut(), "cherry0001");
+    ASSERT_EQ(made.size(), 1u) << "the board's tapped cherry";
+    const float aspect = made[0].width / made[0].height;
+    struct Case {
+        const char* what;
+        Atlas atlas;
+        const char* frame;
+    };
+    auto shop = Assets::getAtlasCook(11);
+    const Case cases[] = {
+        {"the plate dragged to the pot", shop, "potMat10000"},
+        {"the cherries in the pot", shop, "potCherry0000"},
+        {"the cooked filling", shop, "potCherryMix0000"},
+        {"the pot poured from", shop, "potLiquid0000"},
+        {"the filled tin", Assets::getAtlasCook(12), "frameCherry0000"},
+    };
+    for (const auto& c : cases) {
+        const auto shown = skins(*c.atlas, c.frame);
+        EXPECT_EQ(static_cast<int>(shown.size()), CHERRIES) << c.what << " (" << c.frame << ")";
+        for (const auto& b : shown) {
+            const float ratio = b.width / b.height / aspect;
+            EXPECT_TRUE(ratio > 1 / 1.3f && ratio < 1.3f)
+                << c.what << ": a cherry of " << b.width << " x " << b.height
+                << " where the board's is " << made[0].width << " x " << made[0].height;
+        }
     }
 }
 

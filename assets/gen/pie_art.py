@@ -274,8 +274,11 @@ WEDGES = [(112, 318), (170, 320), (228, 318), (286, 320), (140, 366), (252, 366)
 in_pot("potApple0000", (0, 0), sum((apple_wedge(x, y, 1.45) for x, y in WEDGES), []))
 in_pot("potAppleMix0000", (0, 18), liquid(HEAP, "#e8b850")
        + sum((apple_wedge(x, y + 6, 1.2, "#f8d880", darker("apple", 0.8)) for x, y in WEDGES), []))
-in_pot("potCherry0000", (0, 10), cherries([(208, 350), (272, 358)], 46))
-in_pot("potCherryMix0000", (0, 20), liquid(FULL, "#a01028") + cherries([(204, 350), (274, 356)], 42))
+# The egg and the sugar go in the middle: the cherries lie either side of them, in sight, and
+# stay where they lie in the filling, covering their raw look beneath it.
+POT_CHERRIES = [(164, 352), (316, 358)]
+in_pot("potCherry0000", (0, 10), cherries(POT_CHERRIES, 44))
+in_pot("potCherryMix0000", (0, 20), liquid(FULL, "#a01028") + cherries(POT_CHERRIES, 44))
 # The lemons start low in the opening: the juice lifts them 17 px.
 # The lemon goes in as the seven little wedges the board cut (L_4): pale flesh in a yellow rind.
 def lemon_bit(x, y, s=1.0):

@@ -980,3 +980,51 @@ TEST_F(StepToStepLookTest, TheCherryPiesCherriesAreTheTwoTheBoardTapped) {
 }
 
 }  // namespace game::testing
+
+namespace game::testing {
+
+// The egg and the sugar go into the cherry pie's pot after the cherries and lie above them: each
+// cherry stays in sight beside them, not under the egg white or the sugar's heap. The layers
+// stand at their offsets from the pot's contents at (240,460).
+TEST_F(StepToStepLookTest, TheCherriesInThePotStayInSightBesideTheEggAndTheSugar) {
+    auto atlas = Assets::getAtlasCook(11);
+    struct Layer {
+        const char* frame;
+        float dx, dy;
+    };
+    const Layer cherries{"potCherry0000", 0, 10};
+    const Layer over[] = {{"potEgg0000", 0, 30}, {"potSugar0000", 0, 15}};
+    auto corner = [&](const Layer& l) {
+        const auto& f = atlas->getFrame(l.frame);
+        return engine::Point{240 + l.dx - f.width() / 2, 460 + l.dy - f.height() / 2};
+    };
+    auto skin = [](uint32_t rgba) {
+        const uint32_t r = rgba >> 24, g = (rgba >> 16) & 0xff, b = (rgba >> 8) & 0xff;
+        return (rgba & 0xff) > 192 && r > 176 && g < 64 && b < 96;
+    };
+    const Mask m(*atlas, cherries.frame, skin);
+    const auto each = blobs(m);
+    ASSERT_EQ(each.size(), 2u) << "cherries in the pot";
+    const auto at = corner(cherries);
+    std::vector<std::pair<pixels::FramePixels, engine::Point>> above;
+    for (const auto& l : over)
+        above.emplace_back(pixels::FramePixels(*atlas, atlas->getFrame(l.frame)), corner(l));
+    for (const auto& b : each) {
+        int shown = 0, hidden = 0;
+        for (int y = static_cast<int>(b.y); y < static_cast<int>(b.y + b.height); ++y)
+            for (int x = static_cast<int>(b.x); x < static_cast<int>(b.x + b.width); ++x) {
+                if (!m.at(x, y)) continue;
+                const engine::Point p{at.x + static_cast<float>(x) + 0.5f,
+                                      at.y + static_cast<float>(y) + 0.5f};
+                const bool under = std::any_of(above.begin(), above.end(), [&](const auto& l) {
+                    return l.first.alphaAt({p.x - l.second.x, p.y - l.second.y}) > 128;
+                });
+                (under ? hidden : shown) += 1;
+            }
+        EXPECT_LT(hidden, (shown + hidden) / 10)
+            << "a cherry at " << at.x + b.x << "," << at.y + b.y
+            << " lies under the egg or the sugar (" << hidden << " of " << shown + hidden << " px)";
+    }
+}
+
+}  // namespace game::testing

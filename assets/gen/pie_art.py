@@ -9,7 +9,7 @@ import random
 
 from artkit import (Atlas, alpha, bowl_back, bowl_front, brush, chunk, darker, dots, dough_disc, fit, fork,
                     fruit_half, guide_line, highlight, knife, lay, lighter, leaf, line, liquid, machine, meat, mound, move,
-                    path, pieces, plate, poly, shade, shaded, slice_disc, sprinkle, button)
+                    path, pieces, plate, poly, round_fruit, shade, shaded, slice_disc, sprinkle, button, walnut_kernel)
 
 A = Atlas("cook11")
 B = Atlas("cook12")
@@ -64,6 +64,46 @@ def stirred(r, c, bits=()):
 
 
 R = 86  # the contents that fill the bowl; the ones laid off the middle are smaller
+
+# The board shells two walnuts, each into one kernel of two lobes; those two kernels are the
+# walnuts of every later step: on the plate, in the bowl and its batter, in the tin, on the pie.
+WALNUTS = 2
+
+
+def kernel(cx, cy, w):
+    """A shelled walnut as the board leaves it (its 80 x 64 kernel), w wide round (cx, cy)."""
+    return walnut_kernel([cx - w / 2, cy - w * 0.4, w, w * 0.8])
+
+
+def kernels(places, w):
+    assert len(places) == WALNUTS, places
+    return sum((kernel(x, y, w) for x, y in places), [])
+
+
+def tapped_cherry(cx, cy, d):
+    """A cherry as the board's tap leaves it (round, its stem's socket on top), d wide."""
+    x, y, h = cx - d / 2, cy - d * 0.46, d * 0.93
+    return (round_fruit([x, y, d, h], "cherry")
+            + [lay("ellipse", [x + d * 0.43, y + h * 0.05, d * 0.19, h * 0.1], darker("cherry", 0.5)),
+               lay("ellipse", [x + d * 0.48, y + h * 0.06, d * 0.1, h * 0.05], "#f0c8a0")])
+
+
+# The board taps two cherries free of their stems: the plate, the pot and the tin hold those two.
+CHERRIES = 2
+
+
+def cherries(places, d):
+    assert len(places) == CHERRIES, places
+    return sum((tapped_cherry(x, y, d) for x, y in places), [])
+
+
+def kernels_on(box):
+    """The two kernels where the tin's filling holds them, on an open filling's oval."""
+    x, y, w, h = box
+    cx, cy = x + w / 2, y + h / 2
+    return kernels([(cx - 0.23 * w, cy - 0.06 * h), (cx + 0.2 * w, cy + 0.1 * h)], 0.26 * w)
+
+
 A.add("bowlWheat0000", (2 * R, 2 * R), in_disc(R, shaded("circle", [4, 4, 2 * R - 8, 2 * R - 8], "flour")
                                                + [lay("ellipse", [34, 10, 104, 54], lighter("flour", 0.6), darker("flour", 0.9), 2)]
                                                + keep_in_disc(R, [[d] for d in dots([20, 14, 132, 60], "#e0d8c8", 14, 5, 1)])))
@@ -236,8 +276,11 @@ WEDGES = [(112, 318), (170, 320), (228, 318), (286, 320), (140, 366), (252, 366)
 in_pot("potApple0000", (0, 0), sum((apple_wedge(x, y, 1.45) for x, y in WEDGES), []))
 in_pot("potAppleMix0000", (0, 18), liquid(HEAP, "#e8b850")
        + sum((apple_wedge(x, y + 6, 1.2, "#f8d880", darker("apple", 0.8)) for x, y in WEDGES), []))
-in_pot("potCherry0000", (0, 10), sum((shaded("circle", [150 + 24 * k, 336 + 10 * (k % 3), 24, 24], "cherry", 2) for k in range(8)), []))
-in_pot("potCherryMix0000", (0, 20), liquid(FULL, "#a01028") + dots(within(FULL, 0.7), "#d02040", 8, 16, 8, "#800818"))
+# The egg and the sugar go in the middle: the cherries lie either side of them, in sight, and
+# stay where they lie in the filling, covering their raw look beneath it.
+POT_CHERRIES = [(164, 352), (316, 358)]
+in_pot("potCherry0000", (0, 10), cherries(POT_CHERRIES, 44))
+in_pot("potCherryMix0000", (0, 20), liquid(FULL, "#a01028") + cherries(POT_CHERRIES, 44))
 # The lemons start low in the opening: the juice lifts them 17 px.
 # The lemon goes in as the seven little wedges the board cut (L_4): pale flesh in a yellow rind.
 def lemon_bit(x, y, s=1.0):
@@ -257,12 +300,8 @@ in_pot("potEgg0000", (0, 30), [lay("ellipse", [196, 335, 92, 40], alpha("eggWhit
 in_pot("potStarch0000", (0, 30), liquid(within(FULL, 0.85), "#f8f4e8", 0.7))
 # The fillings' fruit heaped on its plate, each large enough to tell at a glance.
 # The cherries come from the board with their stems tapped off.
-def cherry(cx, cy, r=13):
-    return shaded("circle", [cx - r, cy - r, 2 * r, 2 * r], "cherry", 2)
-
-
 POT_MATS = [sum((apple_wedge(14 + 36 * (k % 3) + 16 * (k // 3), 20 + 28 * (k // 3), 1.0) for k in range(6)), []),
-            sum((cherry(40 + 24 * k, 50 - 12 * (k % 2)) for k in range(4)), []) + cherry(62, 36) + cherry(98, 36),
+            cherries([(52, 60), (100, 64)], 40),
             sum((lemon_bit(12 + 32 * (k % 4) + 16 * (k // 4), 34 + 28 * (k // 4), 0.85) for k in range(7)), [])]
 for i, art in enumerate(POT_MATS):
     A.clip("potMat%d" % i, (150, 110), [plate([0, 40, 150, 70]) + art])
@@ -309,8 +348,10 @@ BOWL_B, BOWL_F = bowl_back([0, 0, 160, 60], "porcelain"), bowl_front([0, 0, 160,
 poured_from(("starchBowlB0000", "starchLiquid0000", "starchBowlF0000"),
             [(BOWL_B, (0, 0), (160, 110)), (liquid([0, 0, 140, 50], "#f8f4e8"), (10, 15), (140, 50)), (BOWL_F, (0, 33), (160, 80))],
             (-20, -50), 340, 1.2)
+# The walnut filling carries the bowl's two kernels, above the front (from y 42 of the filling).
 poured_from(("walnutBowlB0000", "walnutLiquid0000", "walnutBowlF0000"),
-            [(BOWL_B, (0, 0), (160, 110)), (liquid([0, 0, 140, 50], "#b88050"), (10, 27), (140, 50)), (BOWL_F, (0, 69), (160, 80))],
+            [(BOWL_B, (0, 0), (160, 110)), (liquid([0, 0, 140, 50], "#b88050") + kernels([(40, 18), (102, 24)], 32), (10, 27), (140, 50)),
+             (BOWL_F, (0, 69), (160, 80))],
             (0, -60), 360)
 A.add("starch0000", (140, 50), liquid([0, 0, 140, 50], "#f8f4e8"))
 # The small pot the cherry and lemon fillings are poured from. Its filling lies 25 px right of
@@ -326,23 +367,12 @@ POT_F = [poly([(cx + rx, cy), (cx + rx - 6, 82), (cx + rx * 0.6, 102), (cx - rx 
          lay("roundrect", [0, 24, 16, 14], "#404850", None, radius=4), lay("roundrect", [194, 24, 16, 14], "#404850", None, radius=4),
          highlight([cx - rx * 0.7, 56, 40, 10], "steel")]
 down = poured_from(("potBowlB0000", "potLiquid0000", "potBowlF0000"),
-                   [(POT_B, (0, 0), (190, 110)), (liquid([4, 2, 132, 44], "#a01028"), (25, 40), (140, 50)), (POT_F, (-8, 50), (210, 110))],
+                   [(POT_B, (0, 0), (190, 110)), (liquid([4, 2, 132, 44], "#a01028") + cherries([(52, 18), (92, 24)], 28), (25, 40), (140, 50)), (POT_F, (-8, 50), (210, 110))],
                    (0, -60), 360)
 A.add("potLiquid0001", (140, 50 + down), move(liquid([4, 2, 132, 44], "#f8e060"), 0, down))
 
 # ---- L_11: walnut filling ------------------------------------------------------------------
-def walnut(cx, cy, w=26):
-    """A walnut half seen from above: a ridged brown oval with its middle seam."""
-    return shaded("ellipse", [cx - w / 2, cy - w * 0.42, w, w * 0.84], "walnut", 2) + [line((cx, cy - w * 0.32), (cx, cy + w * 0.32), darker("walnut"), 2)]
-
-
-def scattered(box, n, seed, w):
-    """Walnut halves strewn over a box, from a fixed seed."""
-    rnd = random.Random(seed)
-    x, y, bw, bh = box
-    return [walnut(x + rnd.random() * bw, y + rnd.random() * bh, w) for _ in range(n)]
-
-
+KERNELS_BOWL = [(67, 46), (105, 56)]
 # The bowl's contents are discs that turn (see L_1): heaps laid off the middle, batters full.
 # The brown sugar's heap beside the white one, the syrup poured between them (see the heaps of L_1).
 A.add("bowlBSugar0000", (2 * R, 2 * R), in_disc(R, mound([38, 25, 36, 28], "brownSugar") + sprinkle([43, 40, 26, 10], "#8a5020", 6, 4, 12)))
@@ -350,13 +380,13 @@ A.add("bowlSyrup0000", (2 * R, 2 * R), in_disc(R, [lay("ellipse", [62, 41, 48, 1
                                                    lay("ellipse", [72, 43, 16, 4], alpha(lighter("caramel", 0.6), 0.8))]))
 A.add("bowlDough0000", (2 * R, 2 * R), stirred(R, "#d8a060"))
 A.add("bowlCinnamon0000", (2 * R, 2 * R), keep_in_disc(R, [[d] for d in sprinkle([20, 8, 132, 64], "#8a4a20", 26, 6, 13)]))
-# The walnuts lie in the hollow of the second stir's arrow (its middle at (86,61) of the layer),
-# above the bowl's front.
-HOLLOW = [(x, y) for y in range(26, 61, 16) for x in range(42, 131, 22) if math.hypot(x - 86, y - 61) <= 40]
-A.add("bowlWalnut0000", (2 * R, 2 * R), in_disc(R, sum((walnut(x + 3 * (k % 2), y, 24) for k, (x, y) in enumerate(HOLLOW)), [])))
-A.add("bowlWalnutMix0000", (2 * R, 2 * R), stirred(R, "#9a5a2a", scattered([14, 14, 144, 144], 30, 22, 24)))
-# The walnuts heaped on their plate.
-A.clip("bowlMat0", (150, 110), [plate([0, 40, 150, 70]) + sum((walnut(x, y, 32) for x, y in ((42, 62), (75, 66), (108, 62), (58, 44), (92, 44), (75, 26))), [])])
+# The two kernels lie inside the hollow of the second stir's arrow (within 46 px of its middle at
+# (86,61) of the layer, where the ring would hide them), above the bowl's front (its top edge at
+# y 68 of the layer); the stir leaves them there in the filling.
+A.add("bowlWalnut0000", (2 * R, 2 * R), in_disc(R, kernels(KERNELS_BOWL, 36)))
+A.add("bowlWalnutMix0000", (2 * R, 2 * R), stirred(R, "#9a5a2a") + in_disc(R, kernels(KERNELS_BOWL, 36)))
+# The two kernels on their plate.
+A.clip("bowlMat0", (150, 110), [plate([0, 40, 150, 70]) + kernels([(44, 66), (106, 60)], 44)])
 
 # ---- L_15: the meat press -----------------------------------------------------------------
 # The press stands with its top left at (140,365); the meat sinks into the funnel on its top,
@@ -573,6 +603,8 @@ def pie_top(box, c, filling=None, slits=0):
     out.append(lay("ellipse", [x + w * 0.06, y + h * 0.06, w * 0.88, h * 0.88], "none", darker(c, 0.85), 3))
     if filling:
         out.append(lay("ellipse", [x + w * 0.14, y + h * 0.14, w * 0.72, h * 0.72], filling, darker(filling, 0.8), 2))
+    if filling == FILLING[1]:  # the walnut filling, open, with its two kernels
+        out += kernels_on([x + w * 0.14, y + h * 0.14, w * 0.72, h * 0.72])
     if slits == -1:  # the lattice laid over the filling
         out += lattice_over(x + w / 2, y + h / 2, w * 0.36, h * 0.36, c)
     if slits == -3:  # lemon slices laid over the open filling
@@ -640,8 +672,8 @@ PUMPKIN = [lay("ellipse", [30, 20, 260, 170], "pumpkin", darker("pumpkin"), 2, f
 # The pan's filling laid in the tin: its crumbs as close together as in the pan, the onion's six
 # strips spread over the larger oval.
 MEAT = meat_filling([30, 20, 260, 170], [40, 28, 240, 154], 140, [(84, 66), (150, 52), (214, 72), (106, 118), (178, 104), (144, 150)], 11)
-WALNUT = [lay("ellipse", [30, 20, 260, 170], "#8a4a20", None)] + dots([60, 40, 200, 130], "walnut", 10, 30, 33, darker("walnut"))
-CHERRY = [lay("ellipse", [30, 20, 260, 170], "#a01028", None)] + dots([50, 40, 220, 130], "cherry", 12, 28, 34, "#700818")
+WALNUT = [lay("ellipse", [30, 20, 260, 170], "#8a4a20", None)] + kernels_on([30, 20, 260, 170])
+CHERRY = [lay("ellipse", [30, 20, 260, 170], "#a01028", None)] + cherries([(122, 98), (200, 114)], 54)
 LEMON = [lay("ellipse", [30, 20, 260, 170], "#f8e060", darker("#f8e060"), 2)]
 for name, art in (("Apple", APPLE), ("Pumpkin", PUMPKIN), ("Meat", MEAT), ("Walnut", WALNUT), ("Cherry", CHERRY), ("LemonL", LEMON)):
     B.add("frame%s0000" % name, T, art)
@@ -772,7 +804,7 @@ def slice_art(m):
                     out.append(line(seg[0], seg[1], darker(BAKED, 0.85), 12))
                     out.append(line(seg[0], seg[1], lighter(BAKED, 0.2), 9))
     elif m == 1:
-        out += dots([44, 28, 112, 46], "walnut", 6, 18, 33, darker("walnut"))
+        out += kernel(100, 68, 40)  # one of the pie's two kernels, clear of the topping's place
     elif m == 3:
         out += lemon_wheel(84, 46, 14) + lemon_wheel(116, 42, 14) + lemon_wheel(100, 74, 12)
     elif m == 4:  # a piece of the face cut into the top
@@ -797,7 +829,7 @@ def slice_art(m):
 for m in range(len(FILLING)):
     B.add("piePiece%04d" % m, (200, 140), slice_art(m))
 for t, art in enumerate([[lay("ellipse", [10, 10, 60, 40], "cream", darker("cream", 0.8), 2)],
-                         shaded("ellipse", [10, 10, 60, 44], "walnut"),
+                         kernel(40, 32, 56),
                          shaded("circle", [16, 10, 44, 44], "cherry"),
                          [lay("ellipse", [10, 10, 60, 44], "cream", darker("cream", 0.8), 2), lay("ellipse", [26, 18, 28, 16], "#f8e8c8")]]):
     # Drawn small in the middle of a frame large enough to lie under the drag hand.

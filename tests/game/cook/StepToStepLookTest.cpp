@@ -68,12 +68,16 @@ Rgb ownColour(const engine::render::TextureAtlas& atlas, const std::string& name
 struct Mask {
     int w = 0, h = 0;
     std::vector<bool> on;
-    Mask(const engine::render::TextureAtlas& atlas, const std::string& name) {
+    Mask(const engine::render::TextureAtlas& atlas, const std::string& name)
+        : Mask(atlas, name, [](uint32_t rgba) { return (rgba & 0xff) > 128; }) {}
+    // Only the pixels `keep` accepts.
+    template <class Keep>
+    Mask(const engine::render::TextureAtlas& atlas, const std::string& name, Keep keep) {
         const auto& f = atlas.getFrame(name);
         w = static_cast<int>(f.width()), h = static_cast<int>(f.height());
         on.assign(static_cast<size_t>(w * h), false);
         pixels::eachPixel(atlas, f, [&](float x, float y, uint32_t rgba) {
-            if ((rgba & 0xff) > 128 && x >= 0 && y >= 0 && x < w && y < h)
+            if (keep(rgba) && x >= 0 && y >= 0 && x < w && y < h)
                 on[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] = true;
         });
     }
@@ -531,6 +535,12 @@ TEST_F(StepToStepLookTest, PiecesKeepTheirCountAndShapeIntoTheNextStep) {
         // the board cuts the chilli into small pieces, the pasta's pan takes them one a piece
         {"chilli pieces", Assets::getAtlasCut(), "cHotPepper0000", Assets::getAtlasCook(3),
          "mat100000", 1},
+        // the board shells two walnuts, a kernel each, and the walnut filling's bowl takes them
+        {"shelled walnuts", Assets::getAtlasCut(), "walnut0003", Assets::getAtlasCook(11),
+         "bowlWalnut0000", 2},
+        // the board taps two cherries free of their stems, the pie's pot takes them
+        {"tapped cherries", Assets::getAtlasCut(), "cherry0001", Assets::getAtlasCook(11),
+         "potCherry0000", 2},
     };
     for (const Case& c : cases) {
         const auto shown = blobs(Mask(*c.shownAtlas, c.shown));
@@ -1047,6 +1057,173 @@ TEST_F(StepToStepLookTest, WhatIsSteamedKeepsTheBoardsSize) {
             << c.what << " is " << a.width << " px wide, the board's " << b.width;
         EXPECT_NEAR(a.height / b.height, 1, 0.08)
             << c.what << " is " << a.height << " px tall, the board's " << b.height;
+    }
+}
+
+}  // namespace game::testing
+
+namespace game::testing {
+
+// The walnut pie's board shells two walnuts, one kernel of two lobes each: those two kernels
+// are the walnuts the later steps show, on the plate, in the bowl, its batter and the bowl
+// poured from, in the tin, in the oven and on the finished pie; a slice holds one of them, and
+// the slice's topping is one kernel more. Each kernel is told by the board's kernel colour and
+// its two lobes side by side, each lobe as tall for its width as the board's.
+TEST_F(StepToStepLookTest, TheWalnutPiesKernelsAreTheTwoTheBoardShelled) {
+    constexpr int WALNUTS = 2;  // the board's foods for the walnut pie: two walnuts
+    auto cut = Assets::getAtlasCut();
+    const Rgb kernelColour = meanColour(*cut, "walnut0003");
+    // Boxes of the kernel-coloured lobes, grouped into kernels.
+    auto kernels = [&](const engine::render::TextureAtlas& atlas, const std::string& name,
+                       float lobeAspect) {
+        const Mask m(atlas, name, [&](uint32_t rgba) {
+            const Rgb c{double(rgba >> 24), double((rgba >> 16) & 0xff),
+                        double((rgba >> 8) & 0xff)};
+            return (rgba & 0xff) > 192 && distance(c, kernelColour) < 40;
+        });
+        std::vector<engine::Rect> lobes;
+        for (const auto& b : blobs(m)) {
+            // A lobe stands as the board's does (any shape on the board itself).
+            const float ratio = lobeAspect > 0 ? b.width / b.height / lobeAspect : 1;
+            if (ratio > 1 / 1.3f && ratio < 1.3f) lobes.push_back(b);
+        }
+        std::vector<std::vector<engine::Rect>> out;
+        for (const auto& l : lobes) {
+            // A kernel's lobes stand side by side, their tops level.
+            auto near = [&](const engine::Rect& o) {
+                return l.x <= o.x + o.width + 6 && o.x <= l.x + l.width + 6 &&
+                       std::abs(l.y - o.y) <= 3;
+            };
+            auto it = std::find_if(out.begin(), out.end(), [&](const auto& k) {
+                return std::any_of(k.begin(), k.end(), near);
+            });
+            if (it == out.end())
+                out.push_back({l});
+            else
+                it->push_back(l);
+        }
+        return out;
+    };
+    const auto made = kernels(*cut, "walnut0003", 0);
+    ASSERT_EQ(made.size(), 1u) << "the board's kernel";
+    ASSERT_EQ(made[0].size(), 2u) << "the board's kernel has two lobes";
+    const float lobeAspect = made[0][0].width / made[0][0].height;
+    struct Case {
+        const char* what;
+        Atlas atlas;
+        const char* frame;
+        int kernels;
+    };
+    auto shop = Assets::getAtlasCook(11), pie = Assets::getAtlasCook(12);
+    const Case cases[] = {
+        {"the plate dragged to the bowl", shop, "bowlMat00000", WALNUTS},
+        {"the walnuts in the bowl", shop, "bowlWalnut0000", WALNUTS},
+        {"the stirred walnut filling", shop, "bowlWalnutMix0000", WALNUTS},
+        {"the filling in the bowl poured from", shop, "walnutLiquid0000", WALNUTS},
+        {"the filled tin", pie, "frameWalnut0000", WALNUTS},
+        {"the pie going into the oven", shop, "ovenMat0001", WALNUTS},
+        {"the baked pie", shop, "ovenMat0007", WALNUTS},
+        {"the finished pie", pie, "pie0001", WALNUTS},
+        {"the slice", pie, "piePiece0001", 1},
+        {"the slice's topping", pie, "piePieceMat10000", 1},
+    };
+    for (const auto& c : cases) {
+        const auto shown = kernels(*c.atlas, c.frame, lobeAspect);
+        EXPECT_EQ(static_cast<int>(shown.size()), c.kernels) << c.what << " (" << c.frame << ")";
+        for (const auto& k : shown)
+            EXPECT_EQ(k.size(), 2u) << c.what << ": a kernel of " << k.size() << " lobes";
+    }
+}
+
+}  // namespace game::testing
+
+namespace game::testing {
+
+// The cherry pie's board taps two cherries free of their stems: those two go onto the plate,
+// into the pot, stay in sight in the pot's filling and the pot poured from, and lie in the
+// filled tin, each as round as the board's. A cherry is told by its skin's bright red, which
+// the darker filling it lies in does not share.
+TEST_F(StepToStepLookTest, TheCherryPiesCherriesAreTheTwoTheBoardTapped) {
+    constexpr int CHERRIES = 2;  // the board's foods for the cherry pie: two cherries
+    auto skins = [](const engine::render::TextureAtlas& atlas, const std::string& name) {
+        return blobs(Mask(atlas, name, [](uint32_t rgba) {
+            const uint32_t r = rgba >> 24, g = (rgba >> 16) & 0xff, b = (rgba >> 8) & 0xff;
+            return (rgba & 0xff) > 192 && r > 176 && g < 64 && b < 96;
+        }));
+    };
+    const auto made = skins(*Assets::getAtlasCut(), "cherry0001");
+    ASSERT_EQ(made.size(), 1u) << "the board's tapped cherry";
+    const float aspect = made[0].width / made[0].height;
+    struct Case {
+        const char* what;
+        Atlas atlas;
+        const char* frame;
+    };
+    auto shop = Assets::getAtlasCook(11);
+    const Case cases[] = {
+        {"the plate dragged to the pot", shop, "potMat10000"},
+        {"the cherries in the pot", shop, "potCherry0000"},
+        {"the cooked filling", shop, "potCherryMix0000"},
+        {"the pot poured from", shop, "potLiquid0000"},
+        {"the filled tin", Assets::getAtlasCook(12), "frameCherry0000"},
+    };
+    for (const auto& c : cases) {
+        const auto shown = skins(*c.atlas, c.frame);
+        EXPECT_EQ(static_cast<int>(shown.size()), CHERRIES) << c.what << " (" << c.frame << ")";
+        for (const auto& b : shown) {
+            const float ratio = b.width / b.height / aspect;
+            EXPECT_TRUE(ratio > 1 / 1.3f && ratio < 1.3f)
+                << c.what << ": a cherry of " << b.width << " x " << b.height
+                << " where the board's is " << made[0].width << " x " << made[0].height;
+        }
+    }
+}
+
+}  // namespace game::testing
+
+namespace game::testing {
+
+// The egg and the sugar go into the cherry pie's pot after the cherries and lie above them: each
+// cherry stays in sight beside them, not under the egg white or the sugar's heap. The layers
+// stand at their offsets from the pot's contents at (240,460).
+TEST_F(StepToStepLookTest, TheCherriesInThePotStayInSightBesideTheEggAndTheSugar) {
+    auto atlas = Assets::getAtlasCook(11);
+    struct Layer {
+        const char* frame;
+        float dx, dy;
+    };
+    const Layer cherries{"potCherry0000", 0, 10};
+    const Layer over[] = {{"potEgg0000", 0, 30}, {"potSugar0000", 0, 15}};
+    auto corner = [&](const Layer& l) {
+        const auto& f = atlas->getFrame(l.frame);
+        return engine::Point{240 + l.dx - f.width() / 2, 460 + l.dy - f.height() / 2};
+    };
+    auto skin = [](uint32_t rgba) {
+        const uint32_t r = rgba >> 24, g = (rgba >> 16) & 0xff, b = (rgba >> 8) & 0xff;
+        return (rgba & 0xff) > 192 && r > 176 && g < 64 && b < 96;
+    };
+    const Mask m(*atlas, cherries.frame, skin);
+    const auto each = blobs(m);
+    ASSERT_EQ(each.size(), 2u) << "cherries in the pot";
+    const auto at = corner(cherries);
+    std::vector<std::pair<pixels::FramePixels, engine::Point>> above;
+    for (const auto& l : over)
+        above.emplace_back(pixels::FramePixels(*atlas, atlas->getFrame(l.frame)), corner(l));
+    for (const auto& b : each) {
+        int shown = 0, hidden = 0;
+        for (int y = static_cast<int>(b.y); y < static_cast<int>(b.y + b.height); ++y)
+            for (int x = static_cast<int>(b.x); x < static_cast<int>(b.x + b.width); ++x) {
+                if (!m.at(x, y)) continue;
+                const engine::Point p{at.x + static_cast<float>(x) + 0.5f,
+                                      at.y + static_cast<float>(y) + 0.5f};
+                const bool under = std::any_of(above.begin(), above.end(), [&](const auto& l) {
+                    return l.first.alphaAt({p.x - l.second.x, p.y - l.second.y}) > 128;
+                });
+                (under ? hidden : shown) += 1;
+            }
+        EXPECT_LT(hidden, (shown + hidden) / 10)
+            << "a cherry at " << at.x + b.x << "," << at.y + b.y
+            << " lies under the egg or the sugar (" << hidden << " of " << shown + hidden << " px)";
     }
 }
 

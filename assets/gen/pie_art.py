@@ -143,9 +143,8 @@ def peeled_pumpkin(box, flesh=PEELED, ring="#f8c060", steamed=False):
     return fit(art, [0, 0, 260, 200], box)
 
 
-# It is the board's disc at the board's size: it comes back onto the board as large as it left.
-# Under the lid it is out of sight (the step hides it while the lid is on).
-A.add("steamPumpkin0000", (260, 200), peeled_pumpkin([0, 0, 260, 200], STEAMED, "#f8b450", steamed=True))
+# Drawn at the steamer's scale: at the board's it would lie over the basket's front and the range.
+A.add("steamPumpkin0000", (240, 100), peeled_pumpkin([0, 2, 240, 96], STEAMED, "#f8b450", steamed=True))
 A.clip("steamMat0", (150, 110), [plate([0, 40, 150, 70]) + peeled_pumpkin([17, 4, 116, 90]),
                                  plate([0, 40, 150, 70]) + peeled_pumpkin([17, 4, 116, 90], STEAMED, "#f8b450", steamed=True)])
 

@@ -27,10 +27,6 @@ void RecipeL_12::drawContents() {
     addMat->hintFromItem = true;
     addMat->onStart = [this] { pumpkin->setCurrentFrame(0); };
     open->touchSound = manager::SOUND_TOUCH;
-    // The disc is as large as the board's, larger than the lid: once the lid has come down on
-    // it, it is out of sight until the lid lifts.
-    close->onClose = [this] { after(close->seconds, [this] { sPotato->setVisible(false); }); };
-    open->onOpen = [this] { sPotato->setVisible(true); };
 }
 
 }  // namespace game::cook

@@ -1034,8 +1034,7 @@ TEST_F(StepToStepLookTest, TheMeatPiesVegetablesGoOnFromTheBoard) {
     }
 }
 
-// A food steamed on its way to or from the board is as large as the board shows it: the pie's
-// peeled pumpkin, which the board shows again right after the steamer, and the cake's sweet
+// A food steamed on its way to the board is as large as the board shows it: the cake's sweet
 // potato, steamed whole before the board cuts it (both steps show their pictures unscaled).
 TEST_F(StepToStepLookTest, WhatIsSteamedKeepsTheBoardsSize) {
     struct Case {
@@ -1045,7 +1044,6 @@ TEST_F(StepToStepLookTest, WhatIsSteamedKeepsTheBoardsSize) {
         const char* board;
     };
     const Case cases[] = {
-        {"the steamed pumpkin", Assets::getAtlasCook(11), "steamPumpkin0000", "pumpkinBF0000"},
         {"the steamed sweet potato", Assets::getAtlasCook(9), "steamPotato0000", "sPotato0000"},
     };
     auto cut = Assets::getAtlasCut();

@@ -223,9 +223,13 @@ def sauce_pieces(colour, k, at, shape):
     for n, (x, y) in enumerate(sauce_slots()[k::4]):
         fx = x - at[0] + W[0] / 2 + rnd.uniform(-2, 2)
         fy = y - at[1] + W[1] / 2 + rnd.uniform(-2, 2)
-        box = [fx - 12, fy - 9, 24, 19]
-        out += chunk(box, colour, 70 + 5 * k + n, 2) if shape == "chunk" else shaded(shape, box, colour, 2, light=(n % 3 == 0))
+        out += sauce_piece(colour, shape, [fx - 12, fy - 9, 24, 19], 70 + 5 * k + n, n % 3 == 0)
     return out
+
+
+def sauce_piece(colour, shape, box, seed, light):
+    """One piece of the sweet and sour sauce, as it lies in the wok and on the plate."""
+    return chunk(box, colour, seed, 2) if shape == "chunk" else shaded(shape, box, colour, 2, light=light)
 
 
 A.add("panCarrot20000", W, sauce_pieces("carrot", 0, (240, 485), "circle"))
@@ -281,8 +285,12 @@ SOUP = liquid([28, 20, 124, 66], "redSoup") + noodles([40, 36, 90, 36], "noodle"
     + mussel([38, 30, 34, 24], True) + shrimp([96, 28, 44, 34], "shrimpDone") + leaf([70, 50, 36, 28], "cabbage")
 # The pork and the rice are heaped in their bowls, above its front.
 PORK = sum((chunk([36 + 36 * (k % 3), 20 + 26 * (k // 3), 38, 30], "cutletDone", k) for k in range(6)), [])
-GLAZE = [lay("ellipse", [38, 26, 104, 46], alpha("sweetSour", 0.75), None)] + pieces([42, 22, 96, 50], "pineapple", 4, 16, 64) \
-    + pieces([42, 22, 96, 50], "carrot", 3, 12, 65)
+# The ladle pours the wok's finished sauce: each kind of piece it holds lies in the glaze, drawn
+# as the wok draws it, two thirds its size, above the bowl's front.
+GLAZE_PIECES = [(46, 26, 0), (64, 30, 2), (82, 25, 1), (100, 30, 3), (118, 26, 0),
+                (54, 43, 1), (72, 46, 3), (90, 43, 2), (108, 46, 0), (126, 42, 1)]
+GLAZE = [lay("ellipse", [38, 26, 104, 46], alpha("sweetSour", 0.75), None)] \
+    + sum((sauce_piece(*SAUCE_ITEMS[k], [x, y, 16, 13], 90 + n, n % 3 == 0) for n, (x, y, k) in enumerate(GLAZE_PIECES)), [])
 FRIED_RICE = [lay("ellipse", [36, 16, 108, 62], "#f8e0a0", "#c8a860", 3)] + carrot_rounds([46, 22, 88, 42], 8, 12, 66) \
     + dots([46, 22, 88, 42], "egg", 6, 10, 67) + shrimp([56, 26, 30, 24], "shrimpDone") + shrimp([96, 40, 30, 24], "shrimpDone")
 FOOD = [

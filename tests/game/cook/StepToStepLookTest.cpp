@@ -851,3 +851,46 @@ TEST_F(StepToStepLookTest, TheStrawberryToastHoldsTheTwoBerriesTheBoardHalved) {
 }
 
 }  // namespace game::testing
+
+namespace game::testing {
+
+// The ladle pours the wok's finished sweet and sour sauce over the plated pork: the glaze brings
+// the sauce's cucumber, pineapple and onion onto the plate (not pineapple and carrot alone).
+TEST_F(StepToStepLookTest, ThePlatedPorksGlazeCarriesTheSaucesPieces) {
+    struct Kind {
+        const char* what;
+        bool (*is)(int r, int g, int b);
+    };
+    const Kind kinds[] = {
+        {"cucumber", [](int r, int g, int b) { return g > r + 30 && g > b + 30; }},
+        {"pineapple", [](int r, int g, int b) { return r > 220 && g > 180 && b < 120; }},
+        {"onion", [](int r, int g,
+                     int b) { return r > 215 && g > 205 && b > 180 && r - b >= 8 && r - b <= 45; }},
+    };
+    auto atlas = Assets::getAtlasCook(10);
+    const auto frames = atlas->getFrames("dishFood2");
+    ASSERT_EQ(frames.size(), 2u);
+    auto colours = [&](const engine::render::Frame& f) {
+        std::map<std::pair<int, int>, std::array<int, 3>> out;
+        pixels::eachPixel(*atlas, f, [&](float x, float y, uint32_t rgba) {
+            if ((rgba & 0xff) <= 192) return;
+            out[{static_cast<int>(x), static_cast<int>(y)}] = {
+                static_cast<int>(rgba >> 24), static_cast<int>((rgba >> 16) & 0xff),
+                static_cast<int>((rgba >> 8) & 0xff)};
+        });
+        return out;
+    };
+    const auto before = colours(frames[0]), after = colours(frames[1]);
+    for (const auto& k : kinds) {
+        int added = 0;
+        for (const auto& [at, c] : after) {
+            auto was = before.find(at);
+            const bool already =
+                was != before.end() && k.is(was->second[0], was->second[1], was->second[2]);
+            added += !already && k.is(c[0], c[1], c[2]);
+        }
+        EXPECT_GE(added, 15) << "the glazed pork shows no " << k.what << " of the sauce";
+    }
+}
+
+}  // namespace game::testing

@@ -6,8 +6,8 @@ starch bowls, and the two-dish plating."""
 import math
 import random
 
-from artkit import (Atlas, alpha, bowl_back, bowl_front, chunk, darker, dots, dough_disc, fish_slice, fit,
-                    guide_line, highlight, lay, leaf, line, liquid, machine, meat, mound, move, mussel, noodles,
+from artkit import (Atlas, alpha, bowl_back, bowl_front, chunk, chunk_points, darker, dots, dough_disc, fish_slice,
+                    fit, guide_line, highlight, lay, leaf, line, liquid, machine, mound, move, mussel, noodles,
                     pieces, plate, poly, rice, shaded, shrimp, slice_disc, sprinkle)
 
 A = Atlas("cook10")
@@ -58,9 +58,41 @@ def carrot_rounds(box, n, size, seed):
     return out
 
 
+# The board chops the meat (K_4, K_6) to mince: a clump of it keeps the board's red with its
+# darker and paler strands and flecks of fat; fried, the same clump browns.
+MINCE = {False: ("#c4605a", "#b04c46", ("#9a3a34", "#dc8078", "#b84a44")),
+         True: ("#9a6040", "#7a4a2a", ("#6a3a20", "#b87850", "#845030"))}
+
+
+def mince_clump(box, seed, fried=False):
+    x, y, w, h = box
+    body, edge, strands = MINCE[fried]
+    rnd = random.Random(seed)
+    out = [poly(chunk_points(box, seed), body, edge, 1, fill2=edge)]
+    for k in range(max(3, int(w * h / 90))):
+        cx, cy, a = x + w * (0.2 + 0.6 * rnd.random()), y + h * (0.2 + 0.6 * rnd.random()), rnd.random() * 6.3
+        r = min(w, h) * 0.12
+        out.append(line((cx - r * math.cos(a), cy - r * math.sin(a)), (cx + r * math.cos(a + 0.8), cy + r * math.sin(a + 0.8)),
+                        strands[k % 3], max(2, w / 12)))
+    out.append(lay("ellipse", [x + w * 0.3, y + h * 0.35, w * 0.14, h * 0.1], "#f8d8d0" if not fried else "#e0b890", None))
+    return out
+
+
+def mince_heap(box, n, size, seed, fried=False):
+    """The board's mince heaped in a box, each clump a little apart from the last."""
+    rnd = random.Random(seed)
+    x, y, w, h = box
+    out = []
+    for k in range(n):
+        u, v = (k * 0.618 + rnd.random() * 0.2) % 1, rnd.random()
+        out += mince_clump([x + u * (w - size), y + v * (h - size), size, size], seed * 31 + k, fried)
+    return out
+
+
 ITEM = {
-    1: meat([20, 20, 220, 110], "pork", "fat"), 2: carrot_rounds([20, 20, 220, 110], 10, 40, 2),
-    3: pieces([20, 20, 220, 110], "potato", 10, 44, 3), 4: pieces([20, 20, 220, 110], "mushroom", 8, 46, 4, "ellipse"),
+    1: mince_heap([20, 15, 220, 120], 14, 60, 1), 2: carrot_rounds([20, 20, 220, 110], 10, 40, 2),
+    # peeled by the board (K_6): its pale flesh, not the skin
+    3: pieces([20, 20, 220, 110], "potatoFlesh", 10, 44, 3), 4: pieces([20, 20, 220, 110], "mushroom", 8, 46, 4, "ellipse"),
     5: sum(([lay("ellipse", [30 + 60 * k, 40, 56, 44], "none", "#e0c8c0", 12), lay("ellipse", [30 + 60 * k, 40, 56, 44], "none", "#fff4ee", 8)] for k in range(3)), []),
     6: pieces([20, 20, 220, 110], "onion", 10, 40, 6), 7: pieces([20, 20, 220, 110], "#e8d8c0", 8, 46, 7, "ellipse"),
     8: sum((leaf([20 + 50 * k, 30 + 20 * (k % 2), 80, 70], "cabbage") for k in range(4)), []),
@@ -104,7 +136,7 @@ SOUP_PIECES = (sum((leaf([36 + 62 * k, 34 + 26 * (k % 2), 50, 40], "cabbage") fo
 A.clip("panJjamppong", W, [liquid([10, 10, 240, 130], "#e87850", 0.8), liquid([10, 10, 240, 130], "redSoup") + SOUP_PIECES])
 A.clip("panMussel", (60, 44), [mussel([2, 4, 56, 36], False), mussel([2, 4, 56, 36], True)])
 A.add("panMushroom20000", W, layer(pieces, "#e8d8c0", 6, 40, 22, "ellipse"))
-A.add("panMeat0000", W, layer(pieces, "porkDone", 7, 36, 23))
+A.add("panMeat0000", W, mince_heap([30, 25, 200, 100], 12, 30, 23, fried=True))
 A.add("panCabbage0000", W, sum((leaf([30 + 46 * k, 40 + 20 * (k % 2), 60, 50], "cabbage") for k in range(4)), []))
 A.add("panShrimp0000", W, sum((shrimp([30 + 64 * k, 40, 70, 60], "shrimpDone") for k in range(3)), []))
 # The fried rice's sauce and salt keep within its round as it turns (the salt lies 20 px higher).
@@ -113,8 +145,8 @@ A.add("panSalt0000", W, sprinkle([90, 60, 80, 60], "#ffffff", 16, 6, 24))
 A.add("panPowder0000", W, sprinkle([40, 30, 180, 90], "#e8c070", 20, 7, 25))
 
 # K_7: the twenty meat pieces of the physics wok (raw, then fried), the size of their bodies.
-A.clip("panFMat0", (28, 26), [chunk([2, 2, 24, 22], "pork", 60, 2), chunk([2, 2, 24, 22], "porkDone", 60, 2)])
-VEG = {"panCarrot0000": ("carrot", 10, 26, 28, "roundrect"), "panPotato0000": ("potato", 10, 30, 29, "roundrect"),
+A.clip("panFMat0", (28, 26), [mince_clump([2, 2, 24, 22], 60), mince_clump([2, 2, 24, 22], 60, fried=True)])
+VEG = {"panCarrot0000": ("carrot", 10, 26, 28, "roundrect"), "panPotato0000": ("potatoFlesh", 10, 30, 29, "roundrect"),
        "panMushroom0000": ("mushroom", 8, 30, 30, "ellipse"), "panGarlic0000": ("garlic", 10, 20, 31, "ellipse")}
 
 
@@ -135,7 +167,7 @@ def in_sauce(base, film):
     """The sauce with what was fried in it still in sight: the meat and each vegetable where its
     own layer (10 px lower) lays it, under a thin film of the sauce."""
     x, y, w, h = 10, 10, 240, 130
-    inside = sum((chunk([mx - 110 - 12, my - 420 - 11, 24, 22], "porkDone", 60 + k, 2) for k, (mx, my) in enumerate(MEAT_AT)), [])
+    inside = sum((mince_clump([mx - 110 - 12, my - 420 - 11, 24, 22], 60 + k, fried=True) for k, (mx, my) in enumerate(MEAT_AT)), [])
     for v in VEG.values():
         inside += move(veg(*v), 0, 10)
     return (liquid([x, y, w, h], base) + inside

@@ -854,6 +854,46 @@ TEST_F(StepToStepLookTest, TheStrawberryToastHoldsTheTwoBerriesTheBoardHalved) {
 
 namespace game::testing {
 
+// What the board chopped or peeled goes into the wok as the board left it: the meat the soup's
+// and the black bean sauce's boards mince is offered and fried as mince of the board's red (not
+// an uncut pink slab or pale pink cubes), and the potato the sauce's board peels goes in with
+// its pale flesh (not brown with its skin). Only the food's warm pixels count, not its plate nor
+// the meat's flecks of fat.
+TEST_F(StepToStepLookTest, TheWokTakesTheBoardsMinceAndPeeledPotato) {
+    auto food = [](const engine::render::TextureAtlas& atlas, const std::string& name) {
+        Rgb sum;
+        int n = 0;
+        pixels::eachPixel(atlas, atlas.getFrame(name), [&](float, float, uint32_t rgba) {
+            const int r = static_cast<int>(rgba >> 24), b = static_cast<int>((rgba >> 8) & 0xff);
+            if ((rgba & 0xff) <= 192 || r - b <= 40) return;
+            sum.r += r, sum.g += (rgba >> 16) & 0xff, sum.b += b;
+            ++n;
+        });
+        EXPECT_GT(n, 0) << name;
+        if (n) sum = {sum.r / n, sum.g / n, sum.b / n};
+        return sum;
+    };
+    struct Case {
+        const char* what;
+        const char* frame;
+        const char* board;
+    };
+    const Case cases[] = {
+        {"the meat offered to the woks", "panMat10000", "cMeat0000"},
+        {"the black bean sauce's raw meat pieces", "panFMat00000", "cMeat0000"},
+        {"the potato offered to the black bean sauce", "panMat30000", "cPotato0000"},
+        {"the potato in the black bean sauce's wok", "panPotato0000", "cPotato0000"},
+    };
+    auto chinese = Assets::getAtlasCook(10);
+    auto cut = Assets::getAtlasCut();
+    for (const auto& c : cases) {
+        const Rgb board = food(*cut, c.board), got = food(*chinese, c.frame);
+        EXPECT_LT(distance(got, board), 30)
+            << c.what << " (" << c.frame << ") is " << got.r << "," << got.g << "," << got.b
+            << ", the board's " << c.board << " " << board.r << "," << board.g << "," << board.b;
+    }
+}
+
 // The ladle pours the wok's finished sweet and sour sauce over the plated pork: the glaze brings
 // the sauce's cucumber, pineapple and onion onto the plate (not pineapple and carrot alone).
 TEST_F(StepToStepLookTest, ThePlatedPorksGlazeCarriesTheSaucesPieces) {

@@ -203,7 +203,10 @@ R = [60, 5, 140, 140]
 # smaller, so it too keeps within the rice's round.
 R_EGG = [66, 16, 128, 128]
 A.clip("panEgg", W, [[lay("circle", R_EGG, alpha("egg", 1.0 - 0.1 * k), darker("egg", 0.8), 2)] + pieces([90, 40, 80, 80], "#f8d040", 3 * k, 30 - 2 * k, 40 + k) for k in range(6)])
-A.add("panRice0000", W, [lay("circle", R, "rice", darker("rice", 0.85), 2)] + rice([72, 17, 116, 116]))
+# The rice goes in over the scrambled egg: some of the egg's pieces (where the egg's last frame
+# lays them, the egg lying 5 px higher) show through the rice, so the egg does not vanish.
+A.add("panRice0000", W, [lay("circle", R, "rice", darker("rice", 0.85), 2)] + rice([72, 17, 116, 116])
+      + move(pieces([90, 40, 80, 80], "#f8d040", 7, 20, 45), 0, -5))
 A.add("panCarrot30000", W, carrot_rounds([75, 20, 110, 110], 14, 16, 33))
 # The shrimps lie well inside the rice's round (centred 5 px lower than it), whatever the turn.
 A.add("panShrimp20000", W, sum((shrimp([x, y, 50, 40], "shrimpDone") for x, y in ((78, 22), (132, 40), (96, 70))), []))

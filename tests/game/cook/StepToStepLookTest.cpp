@@ -349,7 +349,7 @@ TEST_F(StepToStepLookTest, WhatIsCookedWholeShowsNoCutFace) {
 // soup, poured over the cabbage, shrimp and mushroom, shows each of them in it (not a plain red
 // pool that swallows every piece), and the fried rice stirred from the rice, carrot and shrimp
 // still shows the carrot and the shrimp (not peas that never went in), in the wok and on the
-// plate.
+// plate. The rice laid over the scrambled egg, before it is all stirred, lets the egg show.
 TEST_F(StepToStepLookTest, WhatACookedLookCoversStaysInSight) {
     struct Case {
         const char* what;
@@ -370,6 +370,11 @@ TEST_F(StepToStepLookTest, WhatACookedLookCoversStaysInSight) {
          chinese,
          chinese->getFrames("dishFood3").at(0).name,
          {"panCarrot30000", "panShrimp20000"}},
+        // the rice goes in over the scrambled egg, which it is then fried with
+        {"the rice laid on the egg",
+         chinese,
+         "panRice0000",
+         {chinese->getFrames("panEgg").back().name}},
     };
     for (const auto& c : cases) {
         std::vector<Rgb> broth;

@@ -48,14 +48,40 @@ def bowl_item(art, src=(0, 0, 260, 150)):
 A.clip("panMat0", (150, 110), [bowl_item(noodles([20, 20, 220, 110], "noodleRaw", 8, 1)), bowl_item(noodles([20, 20, 220, 110], "noodle", 8, 2))])
 
 # ---- the wok's items and layers: K_5 (soup), K_7 (black bean), K_10 (fried rice), K_14 ----
-def carrot_rounds(box, n, size, seed):
-    """The board's carrot rounds (K_6, K_8: a disc in its darker rind), heaped as pieces() heaps."""
+def heap_of(piece, box, n, size, seed):
+    """Pieces the board cut, each drawn by piece(square box), heaped as pieces() heaps."""
     out = []
     for l in pieces(box, "carrot", n, size, seed, "ellipse"):
         if l.get("outline", "none") != "none":
             x, y, w, _ = l["box"]
-            out += slice_disc([x, y, w, w], "carrot", "#f8a040", "#f8c070", ring=0.14)
+            out += piece([x, y, w, w])
     return out
+
+
+def carrot_round(b):
+    """The board's carrot round (K_6, K_8): a disc in its darker rind."""
+    return slice_disc(b, "carrot", "#f8a040", "#f8c070", ring=0.14)
+
+
+def carrot_rounds(box, n, size, seed):
+    return heap_of(carrot_round, box, n, size, seed)
+
+
+def onion_ring(b, fill="#f4ecd8"):
+    """The board's onion round (K_4): a pale disc with its inner rings."""
+    x, y, w, h = b
+    return [lay("ellipse", b, fill, darker(fill, 0.7), 2),
+            lay("ellipse", [x + w * 0.26, y + h * 0.26, w * 0.48, h * 0.48], "none", darker(fill, 0.88), 2),
+            lay("ellipse", [x + w * 0.37, y + h * 0.37, w * 0.26, h * 0.26], "none", darker(fill, 0.88), 2)]
+
+
+def mushroom_piece(b):
+    """The board's mushroom piece (K_4, K_6): a pale cap on its stem."""
+    x, y, w, h = b
+    k = w / 44
+    pts = [(6, 22), (10, 10), (22, 5), (34, 10), (38, 22), (28, 24), (28, 38), (16, 38), (16, 24)]
+    return [poly([(x + px * k, y + py * k) for px, py in pts], "#f0e0c8", darker("mushroom"), 2),
+            lay("ellipse", [x + 8 * k, y + 8 * k, 28 * k, 10 * k], alpha("mushroom", 0.6), None)]
 
 
 # The board chops the meat (K_4, K_6) to mince: a clump of it keeps the board's red with its
@@ -92,9 +118,9 @@ def mince_heap(box, n, size, seed, fried=False):
 ITEM = {
     1: mince_heap([20, 15, 220, 120], 14, 60, 1), 2: carrot_rounds([20, 20, 220, 110], 10, 40, 2),
     # peeled by the board (K_6): its pale flesh, not the skin
-    3: pieces([20, 20, 220, 110], "potatoFlesh", 10, 44, 3), 4: pieces([20, 20, 220, 110], "mushroom", 8, 46, 4, "ellipse"),
+    3: pieces([20, 20, 220, 110], "potatoFlesh", 10, 44, 3), 4: heap_of(mushroom_piece, [20, 20, 220, 110], 8, 46, 4),
     5: sum(([lay("ellipse", [30 + 60 * k, 40, 56, 44], "none", "#e0c8c0", 12), lay("ellipse", [30 + 60 * k, 40, 56, 44], "none", "#fff4ee", 8)] for k in range(3)), []),
-    6: pieces([20, 20, 220, 110], "onion", 10, 40, 6), 7: pieces([20, 20, 220, 110], "#e8d8c0", 8, 46, 7, "ellipse"),
+    6: heap_of(onion_ring, [20, 20, 220, 110], 10, 40, 6), 7: heap_of(mushroom_piece, [20, 20, 220, 110], 8, 46, 7),
     8: sum((leaf([20 + 50 * k, 30 + 20 * (k % 2), 80, 70], "cabbage") for k in range(4)), []),
     9: sum((shrimp([20 + 70 * k, 30, 80, 70], "shrimp") for k in range(3)), []),
     10: sum((mussel([20 + 44 * k, 40 + 20 * (k % 2), 50, 36]) for k in range(5)), []),
@@ -127,15 +153,15 @@ A.add("panOil0000", (220, 100), [lay("circle", [60, 0, 100, 100], alpha("oil", 0
 A.clip("panChiliOil", W, [liquid([30, 30, 200, 90], "#e04010", 0.8), liquid([20, 20, 220, 110], "#c02808", 0.9)])
 A.clip("panFMat1", (60, 50), [[lay("ellipse", [4, 4, 52, 42], "none", "#e0c8c0", 10), lay("ellipse", [4, 4, 52, 42], "none", "#fff4ee", 6)],
                               [lay("ellipse", [4, 4, 52, 42], "none", "#a04020", 10), lay("ellipse", [4, 4, 52, 42], "none", "#e07040", 6)]])
-A.clip("panFMat2", (60, 50), [chunk([4, 6, 52, 38], "onion", 21), chunk([4, 6, 52, 38], "#e0a060", 21)])
+A.clip("panFMat2", (60, 50), [onion_ring([9, 4, 42, 42]), onion_ring([9, 4, 42, 42], "#e0a060")])
 # The boiled soup is drawn over what went into the wok: the cabbage, the shrimp and the mushroom
 # float in it so the broth does not swallow them.
 SOUP_PIECES = (sum((leaf([36 + 62 * k, 34 + 26 * (k % 2), 50, 40], "cabbage") for k in range(3)), [])
                + sum((shrimp([62 + 74 * k, 78 - 14 * k, 56, 46], "shrimpDone") for k in range(2)), [])
-               + sum((shaded("ellipse", [x, y, 34, 20], "#e8d8c0") for x, y in ((150, 40), (186, 92), (26, 84))), []))
+               + sum((mushroom_piece([x, y - 6, 30, 30]) for x, y in ((150, 40), (186, 92), (26, 84))), []))
 A.clip("panJjamppong", W, [liquid([10, 10, 240, 130], "#e87850", 0.8), liquid([10, 10, 240, 130], "redSoup") + SOUP_PIECES])
 A.clip("panMussel", (60, 44), [mussel([2, 4, 56, 36], False), mussel([2, 4, 56, 36], True)])
-A.add("panMushroom20000", W, layer(pieces, "#e8d8c0", 6, 40, 22, "ellipse"))
+A.add("panMushroom20000", W, heap_of(mushroom_piece, [20, 15, 220, 120], 6, 40, 22))
 A.add("panMeat0000", W, mince_heap([30, 25, 200, 100], 12, 30, 23, fried=True))
 A.add("panCabbage0000", W, sum((leaf([30 + 46 * k, 40 + 20 * (k % 2), 60, 50], "cabbage") for k in range(4)), []))
 A.add("panShrimp0000", W, sum((shrimp([30 + 64 * k, 40, 70, 60], "shrimpDone") for k in range(3)), []))
@@ -151,9 +177,9 @@ VEG = {"panCarrot0000": ("carrot", 10, 26, 28, "roundrect"), "panPotato0000": ("
 
 
 def veg(c, n, size, seed, shape):
-    """One vegetable's heap in the wok; the carrot as the rounds K_6's board cut."""
-    if c == "carrot":
-        return carrot_rounds([20, 15, 220, 120], n, size, seed)
+    """One vegetable's heap in the wok; the carrot and the mushroom as K_6's board cut them."""
+    if c in ("carrot", "mushroom"):
+        return heap_of(carrot_round if c == "carrot" else mushroom_piece, [20, 15, 220, 120], n, size, seed)
     return layer(pieces, c, n, size, seed, shape)
 
 

@@ -553,7 +553,8 @@ TEST_F(StepToStepLookTest, PiecesKeepTheirCountAndShapeIntoTheNextStep) {
 
 // A heap of pieces is a heap of the pieces the board cut: the carrot the board cuts into rounds
 // goes into the fried rice's and the black bean sauce's woks as rounds (most pieces fill their
-// box as a disc does), not as cubes.
+// box as a disc does), not as cubes; so do the seafood soup's onion rounds, and the mushrooms go
+// into both woks as the board's capped pieces, not as plain ovals.
 TEST_F(StepToStepLookTest, AHeapIsMadeOfTheBoardsPieces) {
     auto fill = [](const Mask& m, const engine::Rect& b) {
         int n = 0;
@@ -572,6 +573,10 @@ TEST_F(StepToStepLookTest, AHeapIsMadeOfTheBoardsPieces) {
     const Case cases[] = {
         {"the carrot in the fried rice's wok", "pCarrot0000", chinese, "panCarrot30000"},
         {"the carrot in the black bean sauce's wok", "pCarrot0000", chinese, "panCarrot0000"},
+        // the board's onion rounds and mushroom pieces, fried and boiled
+        {"the onion frying in the seafood soup's wok", "pOnion0000", chinese, "panFMat20000"},
+        {"the mushroom in the seafood soup's wok", "pMushroom0000", chinese, "panMushroom20000"},
+        {"the mushroom in the black bean sauce's wok", "pMushroom0000", chinese, "panMushroom0000"},
     };
     auto cut = Assets::getAtlasCut();
     for (const auto& c : cases) {

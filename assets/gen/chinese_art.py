@@ -140,8 +140,10 @@ WOK_ITEM = (150, 170)
 for n, art in ITEM.items():
     A.add(("panMat%d0000" if n < 10 else "panMatA%d0000") % n, WOK_ITEM, wok_item(art))
 # The batter-fried pork (before and after frying) and the rice (raw, then in the pan).
-PORK_RAW = sum((chunk([24 + 60 * (k % 3), 20 + 50 * (k // 3), 56, 44], "pork", k) for k in range(6)), [])
-PORK_DONE = sum((chunk([24 + 60 * (k % 3), 20 + 50 * (k // 3), 56, 44], "cutletDone", k) for k in range(6)), [])
+# The fryer's eight pieces (K_13, its pieces' shape), in their batter going in and fried coming
+# out.
+PORK_RAW = sum((chunk([20 + 56 * (k % 4), 24 + 48 * (k // 4), 50, 38], "#f4e8c8", 41) for k in range(8)), [])
+PORK_DONE = sum((chunk([20 + 56 * (k % 4), 24 + 48 * (k // 4), 50, 38], "cutletDone", 41) for k in range(8)), [])
 A.clip("panMatA11", WOK_ITEM, [wok_item(PORK_RAW), wok_item(PORK_DONE)])
 A.clip("panMatA17", WOK_ITEM, [wok_item(rice([30, 20, 200, 110])), wok_item(rice([30, 20, 200, 110], "#f8e8b0", 4))])
 
@@ -344,8 +346,8 @@ EGG_HALF = [lay("ellipse", [92, 26, 34, 26], "eggWhite", "#d8d0b8", 2), lay("ell
 PEAS = dots([50, 40, 50, 24], "pea", 5, 9, 63)
 SOUP = liquid([28, 20, 124, 66], "redSoup") + noodles([40, 36, 90, 36], "noodle", 3, 4) \
     + mussel([38, 30, 34, 24], True) + shrimp([96, 28, 44, 34], "shrimpDone") + leaf([70, 50, 36, 28], "cabbage")
-# The pork and the rice are heaped in their bowls, above its front.
-PORK = sum((chunk([36 + 36 * (k % 3), 20 + 26 * (k // 3), 38, 30], "cutletDone", k) for k in range(6)), [])
+# The pork (the fryer's eight pieces) and the rice are heaped in their bowls, above its front.
+PORK = sum((chunk([36 + 27 * (k % 4), 22 + 22 * (k // 4), 26, 20], "cutletDone", 41) for k in range(8)), [])
 # The ladle pours the wok's finished sauce: each kind of piece it holds lies in the glaze, drawn
 # as the wok draws it, two thirds its size, above the bowl's front.
 GLAZE_PIECES = [(46, 26, 0), (64, 30, 2), (82, 25, 1), (100, 30, 3), (118, 26, 0),
@@ -376,7 +378,7 @@ SIDE = [noodles([8, 14, 84, 62], "noodle", 6, 5),
         [lay("ellipse", [14, 16, 72, 58], "eggWhite", "#d8d0b8", 3), lay("ellipse", [32, 30, 36, 30], "yolk", darker("yolk"), 2),
          highlight([36, 33, 12, 9], "yolk")],
         dots([12, 18, 76, 54], "pea", 9, 18, 69),
-        sum((chunk([10 + 28 * (k % 3), 18 + 28 * (k // 3), 30, 26], "cutletDone", k) for k in range(6)), []),
+        sum((chunk([4 + 24 * (k % 4), 26 + 22 * (k // 4), 21, 16], "cutletDone", 41) for k in range(8)), []),
         [lay("ellipse", [8, 20, 84, 56], "#f8e0a0", "#c8a860", 3)] + carrot_rounds([16, 26, 68, 42], 7, 11, 70)
         + shrimp([18, 28, 28, 22], "shrimpDone") + shrimp([52, 42, 28, 22], "shrimpDone")]
 for k, art in enumerate(SIDE):

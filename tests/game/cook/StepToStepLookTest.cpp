@@ -510,6 +510,9 @@ TEST_F(StepToStepLookTest, PiecesKeepTheirCountAndShapeIntoTheNextStep) {
         // the board cuts the pork into five chunks, the bowl batters them
         {"meat chunks", Assets::getAtlasCut(), "pMeat0000", Assets::getAtlasCook(10),
          "bowlMeat0000", 5},
+        // the fryer's eight battered pieces, lifted out together and carried to the plate
+        {"fried pork", Assets::getAtlasCook(10), "panFMeat0001", Assets::getAtlasCook(10),
+         "dishMat40000", 8},
         // the board cuts six wedges off the apple, each on its peel, and the pot cooks them
         {"apple wedges", Assets::getAtlasCut(), "pApple0000", Assets::getAtlasCook(11),
          "potApple0000", 6},

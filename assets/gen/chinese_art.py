@@ -340,7 +340,9 @@ def in_bowl(kind, contents):
 
 
 NOODLES_IN = noodles([30, 22, 120, 60], "noodle", 6, 3)
-BEAN = liquid([45, 20, 90, 44], "blackbean") + dots([55, 26, 70, 30], "potato", 5, 8, 61) + dots([55, 26, 70, 30], "onion", 4, 7, 62)
+# The black bean sauce as its wok made it: the peeled potato and the carrot rounds in it (its
+# wok took no onion).
+BEAN = liquid([45, 20, 90, 44], "blackbean") + dots([55, 26, 70, 30], "potatoFlesh", 5, 8, 61) + dots([55, 26, 70, 30], "carrot", 4, 7, 62)
 CUKE = [line((70 + 6 * k, 18), (82 + 6 * k, 34), "cucumber", 4) for k in range(4)]
 EGG_HALF = [lay("ellipse", [92, 26, 34, 26], "eggWhite", "#d8d0b8", 2), lay("ellipse", [101, 32, 16, 14], "yolk", darker("yolk"), 2)]
 PEAS = dots([50, 40, 50, 24], "pea", 5, 9, 63)

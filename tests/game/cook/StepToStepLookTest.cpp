@@ -907,22 +907,38 @@ TEST_F(StepToStepLookTest, TheWokTakesTheBoardsMinceAndPeeledPotato) {
     }
 }
 
-// The ladle pours the wok's finished sweet and sour sauce over the plated pork: the glaze brings
-// the sauce's cucumber, pineapple and onion onto the plate (not pineapple and carrot alone).
-TEST_F(StepToStepLookTest, ThePlatedPorksGlazeCarriesTheSaucesPieces) {
+// The ladle pours each wok's sauce over its plated dish as the wok made it: the sweet and sour
+// glaze brings the sauce's cucumber, pineapple and onion onto the pork (not pineapple and carrot
+// alone), and the black bean sauce on the noodles holds the wok's carrot and no onion, which its
+// wok never took.
+TEST_F(StepToStepLookTest, ThePlatedSaucesCarryWhatTheirWoksHeld) {
+    using Is = bool (*)(int r, int g, int b);
+    const Is cucumber = [](int r, int g, int b) { return g > r + 30 && g > b + 30; };
+    const Is pineapple = [](int r, int g, int b) { return r > 220 && g > 180 && b < 120; };
+    const Is onion = [](int r, int g, int b) {
+        return r > 215 && g > 205 && b > 180 && r - b >= 8 && r - b <= 45;
+    };
+    const Is carrot = [](int r, int g, int b) { return r > 200 && g > 90 && g < 150 && b < 80; };
     struct Kind {
         const char* what;
-        bool (*is)(int r, int g, int b);
+        Is is;
     };
-    const Kind kinds[] = {
-        {"cucumber", [](int r, int g, int b) { return g > r + 30 && g > b + 30; }},
-        {"pineapple", [](int r, int g, int b) { return r > 220 && g > 180 && b < 120; }},
-        {"onion", [](int r, int g,
-                     int b) { return r > 215 && g > 205 && b > 180 && r - b >= 8 && r - b <= 45; }},
+    struct Case {
+        const char* dish;
+        const char* clip;  // its frame 0 before the ladle, frame 1 after
+        std::vector<Kind> shows, never;
+    };
+    const Case cases[] = {
+        {"the glazed pork",
+         "dishFood2",
+         {{"cucumber", cucumber}, {"pineapple", pineapple}, {"onion", onion}},
+         {}},
+        {"the black bean sauce on the noodles",
+         "dishFood0",
+         {{"carrot", carrot}},
+         {{"onion", onion}}},
     };
     auto atlas = Assets::getAtlasCook(10);
-    const auto frames = atlas->getFrames("dishFood2");
-    ASSERT_EQ(frames.size(), 2u);
     auto colours = [&](const engine::render::Frame& f) {
         std::map<std::pair<int, int>, std::array<int, 3>> out;
         pixels::eachPixel(*atlas, f, [&](float x, float y, uint32_t rgba) {
@@ -933,16 +949,25 @@ TEST_F(StepToStepLookTest, ThePlatedPorksGlazeCarriesTheSaucesPieces) {
         });
         return out;
     };
-    const auto before = colours(frames[0]), after = colours(frames[1]);
-    for (const auto& k : kinds) {
-        int added = 0;
-        for (const auto& [at, c] : after) {
-            auto was = before.find(at);
-            const bool already =
-                was != before.end() && k.is(was->second[0], was->second[1], was->second[2]);
-            added += !already && k.is(c[0], c[1], c[2]);
-        }
-        EXPECT_GE(added, 15) << "the glazed pork shows no " << k.what << " of the sauce";
+    for (const auto& c : cases) {
+        const auto frames = atlas->getFrames(c.clip);
+        ASSERT_GE(frames.size(), 2u) << c.clip;
+        const auto before = colours(frames[0]), after = colours(frames[1]);
+        // the pixels of a kind the ladle's sauce adds where there was none of it before
+        auto added = [&](const Kind& k) {
+            int n = 0;
+            for (const auto& [at, px] : after) {
+                auto was = before.find(at);
+                const bool already =
+                    was != before.end() && k.is(was->second[0], was->second[1], was->second[2]);
+                n += !already && k.is(px[0], px[1], px[2]);
+            }
+            return n;
+        };
+        for (const auto& k : c.shows)
+            EXPECT_GE(added(k), 15) << c.dish << " shows no " << k.what << " of its wok";
+        for (const auto& k : c.never)
+            EXPECT_LT(added(k), 5) << c.dish << " shows " << k.what << " its wok never took";
     }
 }
 

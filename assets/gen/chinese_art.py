@@ -6,8 +6,8 @@ starch bowls, and the two-dish plating."""
 import math
 import random
 
-from artkit import (Atlas, alpha, bowl_back, bowl_front, chunk, darker, dots, dough_disc, fish_slice, fit,
-                    guide_line, highlight, lay, leaf, line, liquid, machine, meat, mound, move, mussel, noodles,
+from artkit import (Atlas, alpha, bowl_back, bowl_front, chunk, chunk_points, darker, dots, dough_disc, fish_slice,
+                    fit, guide_line, highlight, lay, leaf, line, liquid, machine, mound, move, mussel, noodles,
                     pieces, plate, poly, rice, shaded, shrimp, slice_disc, sprinkle)
 
 A = Atlas("cook10")
@@ -48,21 +48,79 @@ def bowl_item(art, src=(0, 0, 260, 150)):
 A.clip("panMat0", (150, 110), [bowl_item(noodles([20, 20, 220, 110], "noodleRaw", 8, 1)), bowl_item(noodles([20, 20, 220, 110], "noodle", 8, 2))])
 
 # ---- the wok's items and layers: K_5 (soup), K_7 (black bean), K_10 (fried rice), K_14 ----
-def carrot_rounds(box, n, size, seed):
-    """The board's carrot rounds (K_6, K_8: a disc in its darker rind), heaped as pieces() heaps."""
+def heap_of(piece, box, n, size, seed):
+    """Pieces the board cut, each drawn by piece(square box), heaped as pieces() heaps."""
     out = []
     for l in pieces(box, "carrot", n, size, seed, "ellipse"):
         if l.get("outline", "none") != "none":
             x, y, w, _ = l["box"]
-            out += slice_disc([x, y, w, w], "carrot", "#f8a040", "#f8c070", ring=0.14)
+            out += piece([x, y, w, w])
+    return out
+
+
+def carrot_round(b):
+    """The board's carrot round (K_6, K_8): a disc in its darker rind."""
+    return slice_disc(b, "carrot", "#f8a040", "#f8c070", ring=0.14)
+
+
+def carrot_rounds(box, n, size, seed):
+    return heap_of(carrot_round, box, n, size, seed)
+
+
+def onion_ring(b, fill="#f4ecd8"):
+    """The board's onion round (K_4): a pale disc with its inner rings."""
+    x, y, w, h = b
+    return [lay("ellipse", b, fill, darker(fill, 0.7), 2),
+            lay("ellipse", [x + w * 0.26, y + h * 0.26, w * 0.48, h * 0.48], "none", darker(fill, 0.88), 2),
+            lay("ellipse", [x + w * 0.37, y + h * 0.37, w * 0.26, h * 0.26], "none", darker(fill, 0.88), 2)]
+
+
+def mushroom_piece(b):
+    """The board's mushroom piece (K_4, K_6): a pale cap on its stem."""
+    x, y, w, h = b
+    k = w / 44
+    pts = [(6, 22), (10, 10), (22, 5), (34, 10), (38, 22), (28, 24), (28, 38), (16, 38), (16, 24)]
+    return [poly([(x + px * k, y + py * k) for px, py in pts], "#f0e0c8", darker("mushroom"), 2),
+            lay("ellipse", [x + 8 * k, y + 8 * k, 28 * k, 10 * k], alpha("mushroom", 0.6), None)]
+
+
+# The board chops the meat (K_4, K_6) to mince: a clump of it keeps the board's red with its
+# darker and paler strands and flecks of fat; fried, the same clump browns.
+MINCE = {False: ("#c4605a", "#b04c46", ("#9a3a34", "#dc8078", "#b84a44")),
+         True: ("#9a6040", "#7a4a2a", ("#6a3a20", "#b87850", "#845030"))}
+
+
+def mince_clump(box, seed, fried=False):
+    x, y, w, h = box
+    body, edge, strands = MINCE[fried]
+    rnd = random.Random(seed)
+    out = [poly(chunk_points(box, seed), body, edge, 1, fill2=edge)]
+    for k in range(max(3, int(w * h / 90))):
+        cx, cy, a = x + w * (0.2 + 0.6 * rnd.random()), y + h * (0.2 + 0.6 * rnd.random()), rnd.random() * 6.3
+        r = min(w, h) * 0.12
+        out.append(line((cx - r * math.cos(a), cy - r * math.sin(a)), (cx + r * math.cos(a + 0.8), cy + r * math.sin(a + 0.8)),
+                        strands[k % 3], max(2, w / 12)))
+    out.append(lay("ellipse", [x + w * 0.3, y + h * 0.35, w * 0.14, h * 0.1], "#f8d8d0" if not fried else "#e0b890", None))
+    return out
+
+
+def mince_heap(box, n, size, seed, fried=False):
+    """The board's mince heaped in a box, each clump a little apart from the last."""
+    rnd = random.Random(seed)
+    x, y, w, h = box
+    out = []
+    for k in range(n):
+        u, v = (k * 0.618 + rnd.random() * 0.2) % 1, rnd.random()
+        out += mince_clump([x + u * (w - size), y + v * (h - size), size, size], seed * 31 + k, fried)
     return out
 
 
 ITEM = {
-    1: meat([20, 20, 220, 110], "pork", "fat"), 2: carrot_rounds([20, 20, 220, 110], 10, 40, 2),
-    3: pieces([20, 20, 220, 110], "potato", 10, 44, 3), 4: pieces([20, 20, 220, 110], "mushroom", 8, 46, 4, "ellipse"),
+    1: mince_heap([20, 15, 220, 120], 14, 60, 1), 2: carrot_rounds([20, 20, 220, 110], 10, 40, 2),
+    # peeled by the board (K_6): its pale flesh, not the skin
+    3: pieces([20, 20, 220, 110], "potatoFlesh", 10, 44, 3), 4: heap_of(mushroom_piece, [20, 20, 220, 110], 8, 46, 4),
     5: sum(([lay("ellipse", [30 + 60 * k, 40, 56, 44], "none", "#e0c8c0", 12), lay("ellipse", [30 + 60 * k, 40, 56, 44], "none", "#fff4ee", 8)] for k in range(3)), []),
-    6: pieces([20, 20, 220, 110], "onion", 10, 40, 6), 7: pieces([20, 20, 220, 110], "#e8d8c0", 8, 46, 7, "ellipse"),
+    6: heap_of(onion_ring, [20, 20, 220, 110], 10, 40, 6), 7: heap_of(mushroom_piece, [20, 20, 220, 110], 8, 46, 7),
     8: sum((leaf([20 + 50 * k, 30 + 20 * (k % 2), 80, 70], "cabbage") for k in range(4)), []),
     9: sum((shrimp([20 + 70 * k, 30, 80, 70], "shrimp") for k in range(3)), []),
     10: sum((mussel([20 + 44 * k, 40 + 20 * (k % 2), 50, 36]) for k in range(5)), []),
@@ -82,8 +140,10 @@ WOK_ITEM = (150, 170)
 for n, art in ITEM.items():
     A.add(("panMat%d0000" if n < 10 else "panMatA%d0000") % n, WOK_ITEM, wok_item(art))
 # The batter-fried pork (before and after frying) and the rice (raw, then in the pan).
-PORK_RAW = sum((chunk([24 + 60 * (k % 3), 20 + 50 * (k // 3), 56, 44], "pork", k) for k in range(6)), [])
-PORK_DONE = sum((chunk([24 + 60 * (k % 3), 20 + 50 * (k // 3), 56, 44], "cutletDone", k) for k in range(6)), [])
+# The fryer's eight pieces (K_13, its pieces' shape), in their batter going in and fried coming
+# out.
+PORK_RAW = sum((chunk([20 + 56 * (k % 4), 24 + 48 * (k // 4), 50, 38], "#f4e8c8", 41) for k in range(8)), [])
+PORK_DONE = sum((chunk([20 + 56 * (k % 4), 24 + 48 * (k // 4), 50, 38], "cutletDone", 41) for k in range(8)), [])
 A.clip("panMatA11", WOK_ITEM, [wok_item(PORK_RAW), wok_item(PORK_DONE)])
 A.clip("panMatA17", WOK_ITEM, [wok_item(rice([30, 20, 200, 110])), wok_item(rice([30, 20, 200, 110], "#f8e8b0", 4))])
 
@@ -95,16 +155,16 @@ A.add("panOil0000", (220, 100), [lay("circle", [60, 0, 100, 100], alpha("oil", 0
 A.clip("panChiliOil", W, [liquid([30, 30, 200, 90], "#e04010", 0.8), liquid([20, 20, 220, 110], "#c02808", 0.9)])
 A.clip("panFMat1", (60, 50), [[lay("ellipse", [4, 4, 52, 42], "none", "#e0c8c0", 10), lay("ellipse", [4, 4, 52, 42], "none", "#fff4ee", 6)],
                               [lay("ellipse", [4, 4, 52, 42], "none", "#a04020", 10), lay("ellipse", [4, 4, 52, 42], "none", "#e07040", 6)]])
-A.clip("panFMat2", (60, 50), [chunk([4, 6, 52, 38], "onion", 21), chunk([4, 6, 52, 38], "#e0a060", 21)])
+A.clip("panFMat2", (60, 50), [onion_ring([9, 4, 42, 42]), onion_ring([9, 4, 42, 42], "#e0a060")])
 # The boiled soup is drawn over what went into the wok: the cabbage, the shrimp and the mushroom
 # float in it so the broth does not swallow them.
 SOUP_PIECES = (sum((leaf([36 + 62 * k, 34 + 26 * (k % 2), 50, 40], "cabbage") for k in range(3)), [])
                + sum((shrimp([62 + 74 * k, 78 - 14 * k, 56, 46], "shrimpDone") for k in range(2)), [])
-               + sum((shaded("ellipse", [x, y, 34, 20], "#e8d8c0") for x, y in ((150, 40), (186, 92), (26, 84))), []))
+               + sum((mushroom_piece([x, y - 6, 30, 30]) for x, y in ((150, 40), (186, 92), (26, 84))), []))
 A.clip("panJjamppong", W, [liquid([10, 10, 240, 130], "#e87850", 0.8), liquid([10, 10, 240, 130], "redSoup") + SOUP_PIECES])
 A.clip("panMussel", (60, 44), [mussel([2, 4, 56, 36], False), mussel([2, 4, 56, 36], True)])
-A.add("panMushroom20000", W, layer(pieces, "#e8d8c0", 6, 40, 22, "ellipse"))
-A.add("panMeat0000", W, layer(pieces, "porkDone", 7, 36, 23))
+A.add("panMushroom20000", W, heap_of(mushroom_piece, [20, 15, 220, 120], 6, 40, 22))
+A.add("panMeat0000", W, mince_heap([30, 25, 200, 100], 12, 30, 23, fried=True))
 A.add("panCabbage0000", W, sum((leaf([30 + 46 * k, 40 + 20 * (k % 2), 60, 50], "cabbage") for k in range(4)), []))
 A.add("panShrimp0000", W, sum((shrimp([30 + 64 * k, 40, 70, 60], "shrimpDone") for k in range(3)), []))
 # The fried rice's sauce and salt keep within its round as it turns (the salt lies 20 px higher).
@@ -113,15 +173,15 @@ A.add("panSalt0000", W, sprinkle([90, 60, 80, 60], "#ffffff", 16, 6, 24))
 A.add("panPowder0000", W, sprinkle([40, 30, 180, 90], "#e8c070", 20, 7, 25))
 
 # K_7: the twenty meat pieces of the physics wok (raw, then fried), the size of their bodies.
-A.clip("panFMat0", (28, 26), [chunk([2, 2, 24, 22], "pork", 60, 2), chunk([2, 2, 24, 22], "porkDone", 60, 2)])
-VEG = {"panCarrot0000": ("carrot", 10, 26, 28, "roundrect"), "panPotato0000": ("potato", 10, 30, 29, "roundrect"),
+A.clip("panFMat0", (28, 26), [mince_clump([2, 2, 24, 22], 60), mince_clump([2, 2, 24, 22], 60, fried=True)])
+VEG = {"panCarrot0000": ("carrot", 10, 26, 28, "roundrect"), "panPotato0000": ("potatoFlesh", 10, 30, 29, "roundrect"),
        "panMushroom0000": ("mushroom", 8, 30, 30, "ellipse"), "panGarlic0000": ("garlic", 10, 20, 31, "ellipse")}
 
 
 def veg(c, n, size, seed, shape):
-    """One vegetable's heap in the wok; the carrot as the rounds K_6's board cut."""
-    if c == "carrot":
-        return carrot_rounds([20, 15, 220, 120], n, size, seed)
+    """One vegetable's heap in the wok; the carrot and the mushroom as K_6's board cut them."""
+    if c in ("carrot", "mushroom"):
+        return heap_of(carrot_round if c == "carrot" else mushroom_piece, [20, 15, 220, 120], n, size, seed)
     return layer(pieces, c, n, size, seed, shape)
 
 
@@ -135,7 +195,7 @@ def in_sauce(base, film):
     """The sauce with what was fried in it still in sight: the meat and each vegetable where its
     own layer (10 px lower) lays it, under a thin film of the sauce."""
     x, y, w, h = 10, 10, 240, 130
-    inside = sum((chunk([mx - 110 - 12, my - 420 - 11, 24, 22], "porkDone", 60 + k, 2) for k, (mx, my) in enumerate(MEAT_AT)), [])
+    inside = sum((mince_clump([mx - 110 - 12, my - 420 - 11, 24, 22], 60 + k, fried=True) for k, (mx, my) in enumerate(MEAT_AT)), [])
     for v in VEG.values():
         inside += move(veg(*v), 0, 10)
     return (liquid([x, y, w, h], base) + inside
@@ -171,7 +231,10 @@ R = [60, 5, 140, 140]
 # smaller, so it too keeps within the rice's round.
 R_EGG = [66, 16, 128, 128]
 A.clip("panEgg", W, [[lay("circle", R_EGG, alpha("egg", 1.0 - 0.1 * k), darker("egg", 0.8), 2)] + pieces([90, 40, 80, 80], "#f8d040", 3 * k, 30 - 2 * k, 40 + k) for k in range(6)])
-A.add("panRice0000", W, [lay("circle", R, "rice", darker("rice", 0.85), 2)] + rice([72, 17, 116, 116]))
+# The rice goes in over the scrambled egg: some of the egg's pieces (where the egg's last frame
+# lays them, the egg lying 5 px higher) show through the rice, so the egg does not vanish.
+A.add("panRice0000", W, [lay("circle", R, "rice", darker("rice", 0.85), 2)] + rice([72, 17, 116, 116])
+      + move(pieces([90, 40, 80, 80], "#f8d040", 7, 20, 45), 0, -5))
 A.add("panCarrot30000", W, carrot_rounds([75, 20, 110, 110], 14, 16, 33))
 # The shrimps lie well inside the rice's round (centred 5 px lower than it), whatever the turn.
 A.add("panShrimp20000", W, sum((shrimp([x, y, 50, 40], "shrimpDone") for x, y in ((78, 22), (132, 40), (96, 70))), []))
@@ -223,9 +286,13 @@ def sauce_pieces(colour, k, at, shape):
     for n, (x, y) in enumerate(sauce_slots()[k::4]):
         fx = x - at[0] + W[0] / 2 + rnd.uniform(-2, 2)
         fy = y - at[1] + W[1] / 2 + rnd.uniform(-2, 2)
-        box = [fx - 12, fy - 9, 24, 19]
-        out += chunk(box, colour, 70 + 5 * k + n, 2) if shape == "chunk" else shaded(shape, box, colour, 2, light=(n % 3 == 0))
+        out += sauce_piece(colour, shape, [fx - 12, fy - 9, 24, 19], 70 + 5 * k + n, n % 3 == 0)
     return out
+
+
+def sauce_piece(colour, shape, box, seed, light):
+    """One piece of the sweet and sour sauce, as it lies in the wok and on the plate."""
+    return chunk(box, colour, seed, 2) if shape == "chunk" else shaded(shape, box, colour, 2, light=light)
 
 
 A.add("panCarrot20000", W, sauce_pieces("carrot", 0, (240, 485), "circle"))
@@ -273,16 +340,22 @@ def in_bowl(kind, contents):
 
 
 NOODLES_IN = noodles([30, 22, 120, 60], "noodle", 6, 3)
-BEAN = liquid([45, 20, 90, 44], "blackbean") + dots([55, 26, 70, 30], "potato", 5, 8, 61) + dots([55, 26, 70, 30], "onion", 4, 7, 62)
+# The black bean sauce as its wok made it: the peeled potato and the carrot rounds in it (its
+# wok took no onion).
+BEAN = liquid([45, 20, 90, 44], "blackbean") + dots([55, 26, 70, 30], "potatoFlesh", 5, 8, 61) + dots([55, 26, 70, 30], "carrot", 4, 7, 62)
 CUKE = [line((70 + 6 * k, 18), (82 + 6 * k, 34), "cucumber", 4) for k in range(4)]
 EGG_HALF = [lay("ellipse", [92, 26, 34, 26], "eggWhite", "#d8d0b8", 2), lay("ellipse", [101, 32, 16, 14], "yolk", darker("yolk"), 2)]
 PEAS = dots([50, 40, 50, 24], "pea", 5, 9, 63)
 SOUP = liquid([28, 20, 124, 66], "redSoup") + noodles([40, 36, 90, 36], "noodle", 3, 4) \
     + mussel([38, 30, 34, 24], True) + shrimp([96, 28, 44, 34], "shrimpDone") + leaf([70, 50, 36, 28], "cabbage")
-# The pork and the rice are heaped in their bowls, above its front.
-PORK = sum((chunk([36 + 36 * (k % 3), 20 + 26 * (k // 3), 38, 30], "cutletDone", k) for k in range(6)), [])
-GLAZE = [lay("ellipse", [38, 26, 104, 46], alpha("sweetSour", 0.75), None)] + pieces([42, 22, 96, 50], "pineapple", 4, 16, 64) \
-    + pieces([42, 22, 96, 50], "carrot", 3, 12, 65)
+# The pork (the fryer's eight pieces) and the rice are heaped in their bowls, above its front.
+PORK = sum((chunk([36 + 27 * (k % 4), 22 + 22 * (k // 4), 26, 20], "cutletDone", 41) for k in range(8)), [])
+# The ladle pours the wok's finished sauce: each kind of piece it holds lies in the glaze, drawn
+# as the wok draws it, two thirds its size, above the bowl's front.
+GLAZE_PIECES = [(46, 26, 0), (64, 30, 2), (82, 25, 1), (100, 30, 3), (118, 26, 0),
+                (54, 43, 1), (72, 46, 3), (90, 43, 2), (108, 46, 0), (126, 42, 1)]
+GLAZE = [lay("ellipse", [38, 26, 104, 46], alpha("sweetSour", 0.75), None)] \
+    + sum((sauce_piece(*SAUCE_ITEMS[k], [x, y, 16, 13], 90 + n, n % 3 == 0) for n, (x, y, k) in enumerate(GLAZE_PIECES)), [])
 FRIED_RICE = [lay("ellipse", [36, 16, 108, 62], "#f8e0a0", "#c8a860", 3)] + carrot_rounds([46, 22, 88, 42], 8, 12, 66) \
     + dots([46, 22, 88, 42], "egg", 6, 10, 67) + shrimp([56, 26, 30, 24], "shrimpDone") + shrimp([96, 40, 30, 24], "shrimpDone")
 FOOD = [
@@ -307,7 +380,7 @@ SIDE = [noodles([8, 14, 84, 62], "noodle", 6, 5),
         [lay("ellipse", [14, 16, 72, 58], "eggWhite", "#d8d0b8", 3), lay("ellipse", [32, 30, 36, 30], "yolk", darker("yolk"), 2),
          highlight([36, 33, 12, 9], "yolk")],
         dots([12, 18, 76, 54], "pea", 9, 18, 69),
-        sum((chunk([10 + 28 * (k % 3), 18 + 28 * (k // 3), 30, 26], "cutletDone", k) for k in range(6)), []),
+        sum((chunk([4 + 24 * (k % 4), 26 + 22 * (k // 4), 21, 16], "cutletDone", 41) for k in range(8)), []),
         [lay("ellipse", [8, 20, 84, 56], "#f8e0a0", "#c8a860", 3)] + carrot_rounds([16, 26, 68, 42], 7, 11, 70)
         + shrimp([18, 28, 28, 22], "shrimpDone") + shrimp([52, 42, 28, 22], "shrimpDone")]
 for k, art in enumerate(SIDE):

@@ -375,7 +375,7 @@ TEST_F(StepToStepLookTest, WhatIsCookedWholeShowsNoCutFace) {
 // soup, poured over the cabbage, shrimp and mushroom, shows each of them in it (not a plain red
 // pool that swallows every piece), and the fried rice stirred from the rice, carrot and shrimp
 // still shows the carrot and the shrimp (not peas that never went in), in the wok and on the
-// plate.
+// plate. The rice laid over the scrambled egg, before it is all stirred, lets the egg show.
 TEST_F(StepToStepLookTest, WhatACookedLookCoversStaysInSight) {
     struct Case {
         const char* what;
@@ -396,6 +396,11 @@ TEST_F(StepToStepLookTest, WhatACookedLookCoversStaysInSight) {
          chinese,
          chinese->getFrames("dishFood3").at(0).name,
          {"panCarrot30000", "panShrimp20000"}},
+        // the rice goes in over the scrambled egg, which it is then fried with
+        {"the rice laid on the egg",
+         chinese,
+         "panRice0000",
+         {chinese->getFrames("panEgg").back().name}},
     };
     for (const auto& c : cases) {
         std::vector<Rgb> broth;
@@ -518,6 +523,9 @@ TEST_F(StepToStepLookTest, PiecesKeepTheirCountAndShapeIntoTheNextStep) {
         // the board cuts the pork into five chunks, the bowl batters them
         {"meat chunks", Assets::getAtlasCut(), "pMeat0000", Assets::getAtlasCook(10),
          "bowlMeat0000", 5},
+        // the fryer's eight battered pieces, lifted out together and carried to the plate
+        {"fried pork", Assets::getAtlasCook(10), "panFMeat0001", Assets::getAtlasCook(10),
+         "dishMat40000", 8},
         // the board cuts six wedges off the apple, each on its peel, and the pot cooks them
         {"apple wedges", Assets::getAtlasCut(), "pApple0000", Assets::getAtlasCook(11),
          "potApple0000", 6},
@@ -567,7 +575,8 @@ TEST_F(StepToStepLookTest, PiecesKeepTheirCountAndShapeIntoTheNextStep) {
 
 // A heap of pieces is a heap of the pieces the board cut: the carrot the board cuts into rounds
 // goes into the fried rice's and the black bean sauce's woks as rounds (most pieces fill their
-// box as a disc does), not as cubes.
+// box as a disc does), not as cubes; so do the seafood soup's onion rounds, and the mushrooms go
+// into both woks as the board's capped pieces, not as plain ovals.
 TEST_F(StepToStepLookTest, AHeapIsMadeOfTheBoardsPieces) {
     auto fill = [](const Mask& m, const engine::Rect& b) {
         int n = 0;
@@ -586,6 +595,10 @@ TEST_F(StepToStepLookTest, AHeapIsMadeOfTheBoardsPieces) {
     const Case cases[] = {
         {"the carrot in the fried rice's wok", "pCarrot0000", chinese, "panCarrot30000"},
         {"the carrot in the black bean sauce's wok", "pCarrot0000", chinese, "panCarrot0000"},
+        // the board's onion rounds and mushroom pieces, fried and boiled
+        {"the onion frying in the seafood soup's wok", "pOnion0000", chinese, "panFMat20000"},
+        {"the mushroom in the seafood soup's wok", "pMushroom0000", chinese, "panMushroom20000"},
+        {"the mushroom in the black bean sauce's wok", "pMushroom0000", chinese, "panMushroom0000"},
     };
     auto cut = Assets::getAtlasCut();
     for (const auto& c : cases) {
@@ -1222,6 +1235,114 @@ TEST_F(StepToStepLookTest, TheCherriesInThePotStayInSightBesideTheEggAndTheSugar
         EXPECT_LT(hidden, (shown + hidden) / 10)
             << "a cherry at " << at.x + b.x << "," << at.y + b.y
             << " lies under the egg or the sugar (" << hidden << " of " << shown + hidden << " px)";
+    }
+}
+
+}  // namespace game::testing
+
+namespace game::testing {
+
+// What the board chopped or peeled goes into the wok as the board left it: the meat the soup's
+// and the black bean sauce's boards mince is offered and fried as mince of the board's red (not
+// an uncut pink slab or pale pink cubes), and the potato the sauce's board peels goes in with
+// its pale flesh (not brown with its skin). Only the food's warm pixels count, not its plate nor
+// the meat's flecks of fat.
+TEST_F(StepToStepLookTest, TheWokTakesTheBoardsMinceAndPeeledPotato) {
+    auto food = [](const engine::render::TextureAtlas& atlas, const std::string& name) {
+        Rgb sum;
+        int n = 0;
+        pixels::eachPixel(atlas, atlas.getFrame(name), [&](float, float, uint32_t rgba) {
+            const int r = static_cast<int>(rgba >> 24), b = static_cast<int>((rgba >> 8) & 0xff);
+            if ((rgba & 0xff) <= 192 || r - b <= 40) return;
+            sum.r += r, sum.g += (rgba >> 16) & 0xff, sum.b += b;
+            ++n;
+        });
+        EXPECT_GT(n, 0) << name;
+        if (n) sum = {sum.r / n, sum.g / n, sum.b / n};
+        return sum;
+    };
+    struct Case {
+        const char* what;
+        const char* frame;
+        const char* board;
+    };
+    const Case cases[] = {
+        {"the meat offered to the woks", "panMat10000", "cMeat0000"},
+        {"the black bean sauce's raw meat pieces", "panFMat00000", "cMeat0000"},
+        {"the potato offered to the black bean sauce", "panMat30000", "cPotato0000"},
+        {"the potato in the black bean sauce's wok", "panPotato0000", "cPotato0000"},
+    };
+    auto chinese = Assets::getAtlasCook(10);
+    auto cut = Assets::getAtlasCut();
+    for (const auto& c : cases) {
+        const Rgb board = food(*cut, c.board), got = food(*chinese, c.frame);
+        EXPECT_LT(distance(got, board), 30)
+            << c.what << " (" << c.frame << ") is " << got.r << "," << got.g << "," << got.b
+            << ", the board's " << c.board << " " << board.r << "," << board.g << "," << board.b;
+    }
+}
+
+// The ladle pours each wok's sauce over its plated dish as the wok made it: the sweet and sour
+// glaze brings the sauce's cucumber, pineapple and onion onto the pork (not pineapple and carrot
+// alone), and the black bean sauce on the noodles holds the wok's carrot and no onion, which its
+// wok never took.
+TEST_F(StepToStepLookTest, ThePlatedSaucesCarryWhatTheirWoksHeld) {
+    using Is = bool (*)(int r, int g, int b);
+    const Is cucumber = [](int r, int g, int b) { return g > r + 30 && g > b + 30; };
+    const Is pineapple = [](int r, int g, int b) { return r > 220 && g > 180 && b < 120; };
+    const Is onion = [](int r, int g, int b) {
+        return r > 215 && g > 205 && b > 180 && r - b >= 8 && r - b <= 45;
+    };
+    const Is carrot = [](int r, int g, int b) { return r > 200 && g > 90 && g < 150 && b < 80; };
+    struct Kind {
+        const char* what;
+        Is is;
+    };
+    struct Case {
+        const char* dish;
+        const char* clip;  // its frame 0 before the ladle, frame 1 after
+        std::vector<Kind> shows, never;
+    };
+    const Case cases[] = {
+        {"the glazed pork",
+         "dishFood2",
+         {{"cucumber", cucumber}, {"pineapple", pineapple}, {"onion", onion}},
+         {}},
+        {"the black bean sauce on the noodles",
+         "dishFood0",
+         {{"carrot", carrot}},
+         {{"onion", onion}}},
+    };
+    auto atlas = Assets::getAtlasCook(10);
+    auto colours = [&](const engine::render::Frame& f) {
+        std::map<std::pair<int, int>, std::array<int, 3>> out;
+        pixels::eachPixel(*atlas, f, [&](float x, float y, uint32_t rgba) {
+            if ((rgba & 0xff) <= 192) return;
+            out[{static_cast<int>(x), static_cast<int>(y)}] = {
+                static_cast<int>(rgba >> 24), static_cast<int>((rgba >> 16) & 0xff),
+                static_cast<int>((rgba >> 8) & 0xff)};
+        });
+        return out;
+    };
+    for (const auto& c : cases) {
+        const auto frames = atlas->getFrames(c.clip);
+        ASSERT_GE(frames.size(), 2u) << c.clip;
+        const auto before = colours(frames[0]), after = colours(frames[1]);
+        // the pixels of a kind the ladle's sauce adds where there was none of it before
+        auto added = [&](const Kind& k) {
+            int n = 0;
+            for (const auto& [at, px] : after) {
+                auto was = before.find(at);
+                const bool already =
+                    was != before.end() && k.is(was->second[0], was->second[1], was->second[2]);
+                n += !already && k.is(px[0], px[1], px[2]);
+            }
+            return n;
+        };
+        for (const auto& k : c.shows)
+            EXPECT_GE(added(k), 15) << c.dish << " shows no " << k.what << " of its wok";
+        for (const auto& k : c.never)
+            EXPECT_LT(added(k), 5) << c.dish << " shows " << k.what << " its wok never took";
     }
 }
 

@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "GLTestSupport.h"
+#include "engine/display/Image.h"
+#include "engine/display/Quad.h"
+#include "engine/display/Sprite.h"
+#include "engine/display/Stage.h"
 #include "engine/media/Bitmap.h"
 #include "engine/render/BitmapTexture.h"
 
@@ -1292,4 +1296,38 @@ TEST_F(GLRendererTest, BigTexturesLetGoAreFreedOutsideTheirFrame) {
         for (size_t i = 1; i < left.size(); ++i)
             EXPECT_GE(left[i], left[i - 1] - 1) << "more than one in a frame";
     }
+}
+
+// Rows apart drawn a layer at a time make the same picture as drawn row by row, in fewer draw
+// calls: each pixel gets its own row's pieces in their order.
+TEST_F(GLRendererTest, RowsApartDrawnByLayerMakeTheSamePicture) {
+    GLRenderer& r = *renderer;
+    auto slotTex = BitmapTexture::toTexture(r, gltest::patterned(120, 30));
+    auto textTex = BitmapTexture::toTexture(r, gltest::patterned(50, 12));
+    engine::display::Stage stage(480, 800);
+    auto ground = std::make_shared<engine::display::Quad>(480, 800, 0x335577);
+    stage.addChild(ground);
+    auto list = std::make_shared<engine::display::Sprite>();
+    list->setPosition(13.5f, 20.25f);
+    for (int i = 0; i < 5; ++i) {
+        auto row = std::make_shared<engine::display::Sprite>();
+        row->setY(31.0f * float(i));
+        row->setAlpha(i == 3 ? 0.6f : 1.0f);
+        row->addChild(std::make_shared<engine::display::Image>(slotTex));
+        auto text = row->addChild(std::make_shared<engine::display::Image>(textTex));
+        text->setPosition(30.5f, 9);
+        text->setRotation(0.1f);
+        row->addChild(std::make_shared<engine::display::Image>(slotTex))->setScale(0.25f);
+        list->addChild(row);
+    }
+    stage.addChild(list);
+    auto shot = [&](bool apart) {
+        list->setChildrenApart(apart);
+        r.resetStats();
+        stage.render(r);
+        return std::pair{BitmapTexture::capture(r, {0, 0, 480, 800}), r.stats().drawCalls};
+    };
+    const auto usual = shot(false), layered = shot(true);
+    EXPECT_TRUE(layered.first == usual.first);
+    EXPECT_LT(layered.second, usual.second);
 }

@@ -287,8 +287,37 @@ bool DisplayObjectContainer::hitTestGeometricLocal(Point local) const {
 
 void DisplayObjectContainer::render(RenderSupport& support, float alpha) {
     if (_clipRect) support.pushClip(*_clipRect);
-    for (size_t i = 0; i < _children.size(); ++i) support.renderObject(*_children[i], alpha);
+    if (!_apart || !renderByLayer(support, alpha))
+        for (size_t i = 0; i < _children.size(); ++i) support.renderObject(*_children[i], alpha);
     if (_clipRect) support.popClip();
+}
+
+bool DisplayObjectContainer::renderByLayer(RenderSupport& support, float alpha) {
+    _rows.clear();
+    _rowBoxes.clear();
+    size_t layers = 0;
+    for (const auto& child : _children) {
+        if (!child->hasVisibleArea() || child->inPicture()) continue;
+        auto* row = dynamic_cast<DisplayObjectContainer*>(child.get());
+        if (!row || row->mask() || row->filter() || row->clipRect() ||
+            row->blendMode() != render::BlendMode::Auto)
+            return false;
+        Rect extent;
+        const Extent kind = row->localExtent(extent);
+        if (kind == Extent::None) continue;
+        if (kind != Extent::Some) return false;
+        // Pixels are those whose centres a quad covers: rows that only touch share none.
+        const Rect box = row->transformationMatrix().transformRect(extent);
+        for (const Rect& other : _rowBoxes)
+            if (other.intersects(box)) return false;
+        _rows.push_back(row);
+        _rowBoxes.push_back(box);
+        layers = std::max(layers, row->_children.size());
+    }
+    for (size_t k = 0; k < layers; ++k)
+        for (DisplayObjectContainer* row : _rows)
+            if (k < row->_children.size()) support.renderChildOf(*row, *row->_children[k], alpha);
+    return true;
 }
 
 void DisplayObjectContainer::dispose() {

@@ -57,6 +57,15 @@ class DisplayObjectContainer : public DisplayObject {
         invalidateBounds();
     }
 
+    // Children that never overlap one another (a list's rows): while their drawn extents lie
+    // apart, they are drawn a layer at a time, every child's first child, then every child's
+    // second..., so the rows' pictures of one texture batch together; each pixel still gets
+    // its own row's pieces in their order, so the picture is the same. Children that draw
+    // anything of their own beyond their children, or clip, mask, filter or blend them, or rows
+    // that meet, are drawn in the usual order.
+    void setChildrenApart(bool on) { _apart = on; }
+    bool childrenApart() const { return _apart; }
+
     // Dispatches a non-bubbling event to this object and every descendant.
     void broadcastEvent(core::Event& e);
 
@@ -71,6 +80,11 @@ class DisplayObjectContainer : public DisplayObject {
 
   private:
     void addChildImpl(const DisplayObjectPtr& child, int index);
+    // The layered drawing of children apart; false (nothing drawn) when they may not be.
+    bool renderByLayer(RenderSupport& support, float alpha);
+    bool _apart = false;
+    std::vector<DisplayObjectContainer*> _rows;  // renderByLayer's scratch, kept
+    std::vector<Rect> _rowBoxes;
     std::vector<DisplayObjectPtr> _children;
     std::optional<Rect> _clipRect;
     mutable Rect _extent;

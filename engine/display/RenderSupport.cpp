@@ -44,6 +44,15 @@ void RenderSupport::renderObject(DisplayObject& obj, float parentAlpha) {
     renderObjectAt(obj, m, parentAlpha);
 }
 
+void RenderSupport::renderChildOf(DisplayObject& parent, DisplayObject& child, float parentAlpha) {
+    const float alpha = parentAlpha * parent.alpha();
+    if (alpha <= 0) return;
+    const Matrix saved = _matrix;
+    _matrix = _matrix * parent.transformationMatrix();
+    renderObject(child, alpha);
+    _matrix = saved;
+}
+
 void RenderSupport::renderObjectAt(DisplayObject& obj, const Matrix& toTarget, float parentAlpha) {
     float alpha = parentAlpha * obj.alpha();
     if (alpha <= 0) return;

@@ -27,6 +27,9 @@ class RenderSupport {
     // Draws `obj` with its transform, alpha, blend mode, filter and mask on top of the
     // current state; skips it when it has no visible area.
     void renderObject(DisplayObject& obj, float parentAlpha);
+    // Draws `child` of `parent` as drawing `parent` would (its transform and alpha over the
+    // current state), without the parent's other children.
+    void renderChildOf(DisplayObject& parent, DisplayObject& child, float parentAlpha);
     // Draws `obj` with `toTarget` as its full transform, whether visible or not (render
     // textures draw hidden brushes).
     void renderObjectAt(DisplayObject& obj, const Matrix& toTarget, float parentAlpha);

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <deque>
+#include <mutex>
 
 #define GL_GLEXT_PROTOTYPES
 #include <GL/glcorearb.h>
@@ -140,12 +142,44 @@ class GLHandle {
     virtual bool opaque() const { return false; }
 };
 
+}  // namespace
+
+// Big textures let go of, kept until a moment between frames: a software driver's free of one
+// gives its pages back to the system there and then (1 to 2.5 ms for an atlas), in whatever
+// frame dropped the last owner. Any thread may let one go; the frame's thread deletes them.
+struct GLRenderer::Freed {
+    struct Entry {
+        GLuint id = 0;
+        std::size_t bytes = 0;
+        int frame = 0;  // frames begun when it was let go
+    };
+    std::mutex mutex;
+    std::deque<Entry> entries;
+    std::size_t bytes = 0;
+    int frame = 0;   // frames begun
+    int sentAt = 0;  // the frame the loop last said it waits after (0: never)
+    void put(GLuint id, std::size_t size) {
+        std::lock_guard lock(mutex);
+        entries.push_back({id, size, frame});
+        bytes += size;
+    }
+};
+
+namespace {
+
 class GLTexture : public Texture, public GLHandle {
   public:
-    GLTexture(int w, int h, GLuint id, std::shared_ptr<bool> alive)
-        : Texture(w, h), _id(id), _alive(std::move(alive)) {}
+    GLTexture(int w, int h, GLuint id, std::shared_ptr<bool> alive,
+              std::shared_ptr<GLRenderer::Freed> freed)
+        : Texture(w, h), _id(id), _alive(std::move(alive)), _freed(std::move(freed)) {}
     ~GLTexture() override {
-        if (_alive && *_alive) glDeleteTextures(1, &_id);
+        if (!_alive || !*_alive) return;
+        const std::size_t bytes =
+            std::size_t(width()) * std::size_t(height()) * (_coverage ? 1 : 4);
+        if (_freed && bytes >= GLRenderer::FREE_LATER_BYTES)
+            _freed->put(_id, bytes);
+        else
+            glDeleteTextures(1, &_id);
     }
     GLuint glTexture() const override { return _id; }
     bool opaque() const override { return _opaque; }
@@ -175,6 +209,7 @@ class GLTexture : public Texture, public GLHandle {
   private:
     GLuint _id;
     std::shared_ptr<bool> _alive;
+    std::shared_ptr<GLRenderer::Freed> _freed;
     bool _opaque = false;
     bool _coverage = false;
     int _rowsSent = -1;  // -1: not being filled in parts
@@ -379,6 +414,7 @@ bool GLRenderer::init(std::string* error) {
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     _vertices.reserve(MAX_BATCH_QUADS * 4);
     _alive = std::make_shared<bool>(true);
+    _freed = std::make_shared<Freed>();
     return true;
 }
 
@@ -418,9 +454,10 @@ void GLRenderer::warmDriver() {
 GLRenderer::~GLRenderer() {
     if (!_alive) return;
     _warmTarget.reset();
+    _loader.reset();
+    freeTextures(std::chrono::steady_clock::time_point::max(), true);
     // Textures that outlive the renderer must not touch GL any more.
     *_alive = false;
-    _loader.reset();
     for (const Program& p : _programs)
         if (p.id) glDeleteProgram(p.id);
     glDeleteBuffers(1, &_vbo);
@@ -529,7 +566,7 @@ TexturePtr GLRenderer::createTexture(int width, int height, const uint8_t* rgba)
         allocTexture(id, width, height);
         opaque = uploadStrips(0, 0, width, height, rgba);
     }
-    auto t = std::make_shared<GLTexture>(width, height, id, _alive);
+    auto t = std::make_shared<GLTexture>(width, height, id, _alive, _freed);
     t->setOpaque(opaque);
     return t;
 }
@@ -537,13 +574,14 @@ TexturePtr GLRenderer::createTexture(int width, int height, const uint8_t* rgba)
 namespace {
 // Storage for a texture of at least one pixel a side, its pixels undefined.
 std::shared_ptr<GLTexture> madeTexture(int width, int height, bool coverage,
-                                       std::shared_ptr<bool> alive) {
+                                       std::shared_ptr<bool> alive,
+                                       std::shared_ptr<GLRenderer::Freed> freed) {
     width = std::max(1, width);
     height = std::max(1, height);
     GLuint id = 0;
     glGenTextures(1, &id);
     allocTexture(id, width, height, coverage);
-    auto t = std::make_shared<GLTexture>(width, height, id, std::move(alive));
+    auto t = std::make_shared<GLTexture>(width, height, id, std::move(alive), std::move(freed));
     if (coverage) t->setCoverage();
     return t;
 }
@@ -552,7 +590,7 @@ std::shared_ptr<GLTexture> madeTexture(int width, int height, bool coverage,
 TexturePtr GLRenderer::allocateTexture(int width, int height) {
     if (width > _maxTextureSize || height > _maxTextureSize)
         return createTexture(width, height, nullptr);
-    auto t = madeTexture(width, height, false, _alive);
+    auto t = madeTexture(width, height, false, _alive, _freed);
     t->startParts();
     return t;
 }
@@ -560,7 +598,7 @@ TexturePtr GLRenderer::allocateTexture(int width, int height) {
 TexturePtr GLRenderer::createCoverageTexture(int width, int height) {
     if (width > _maxTextureSize || height > _maxTextureSize)
         return createTexture(width, height, nullptr);
-    auto t = madeTexture(width, height, true, _alive);
+    auto t = madeTexture(width, height, true, _alive, _freed);
     uploadCoverage(0, 0, t->width(), t->height(), nullptr);
     return t;
 }
@@ -593,8 +631,12 @@ void GLRenderer::uploadCoverage(int x, int y, int width, int height, const uint8
 namespace {
 class LoaderUpload : public BackgroundUpload {
   public:
-    LoaderUpload(GLLoader& loader, GLLoader::JobPtr job, std::shared_ptr<bool> alive)
-        : _loader(loader), _job(std::move(job)), _alive(std::move(alive)) {}
+    LoaderUpload(GLLoader& loader, GLLoader::JobPtr job, std::shared_ptr<bool> alive,
+                 std::shared_ptr<GLRenderer::Freed> freed)
+        : _loader(loader),
+          _job(std::move(job)),
+          _alive(std::move(alive)),
+          _freed(std::move(freed)) {}
     ~LoaderUpload() override {
         if (_job && *_alive) _loader.drop(*_job);
     }
@@ -603,7 +645,7 @@ class LoaderUpload : public BackgroundUpload {
         if (!_job || !*_alive) return {};
         std::vector<TexturePtr> out;
         for (const GLLoader::Band& b : _loader.take(*_job)) {
-            auto t = std::make_shared<GLTexture>(b.width, b.height, b.id, _alive);
+            auto t = std::make_shared<GLTexture>(b.width, b.height, b.id, _alive, _freed);
             t->setOpaque(b.opaque);
             out.push_back(std::move(t));
         }
@@ -615,6 +657,7 @@ class LoaderUpload : public BackgroundUpload {
     GLLoader& _loader;  // lives as long as the renderer, which _alive tells
     GLLoader::JobPtr _job;
     std::shared_ptr<bool> _alive;
+    std::shared_ptr<GLRenderer::Freed> _freed;
 };
 }  // namespace
 
@@ -643,6 +686,13 @@ void GLRenderer::frameSent(std::chrono::steady_clock::time_point nextFrame) {
     const auto now = std::chrono::steady_clock::now();
     if (_warming && nextFrame > now)
         warmBetweenFrames(std::min(now + (nextFrame - now) / 2, now + MAX_WARMING));
+    // Then the textures let go of, in half of what is left of the wait.
+    {
+        std::lock_guard lock(_freed->mutex);
+        _freed->sentAt = _freed->frame;
+    }
+    const auto after = std::chrono::steady_clock::now();
+    if (nextFrame > after) freeTextures(after + (nextFrame - after) / 2, false);
     if (_loader) _loader->frameSent(nextFrame);
 }
 
@@ -758,7 +808,7 @@ std::unique_ptr<BackgroundUpload> GLRenderer::uploadInBackground(media::Bitmap p
                                                                  int bandRows) {
     if (!_loader) return nullptr;
     return std::make_unique<LoaderUpload>(*_loader, _loader->send(std::move(picture), bandRows),
-                                          _alive);
+                                          _alive, _freed);
 }
 
 void GLRenderer::updateTexture(Texture& texture, const uint8_t* rgba) {
@@ -1183,8 +1233,57 @@ void GLRenderer::drawQuad(const std::array<Vertex, 4>& corners, const Texture* t
     }
 }
 
+int GLRenderer::texturesAwaitingFree() const {
+    std::lock_guard lock(_freed->mutex);
+    return int(_freed->entries.size());
+}
+
+void GLRenderer::freeTextures(std::chrono::steady_clock::time_point until, bool all) {
+    using Clock = std::chrono::steady_clock;
+    for (;;) {
+        Freed::Entry e;
+        {
+            std::lock_guard lock(_freed->mutex);
+            if (_freed->entries.empty()) return;
+            e = _freed->entries.front();
+            const auto cost = std::chrono::nanoseconds(int64_t(double(e.bytes) * _freeNsPerByte));
+            if (!all && Clock::now() + cost >= until) return;
+            _freed->entries.pop_front();
+            _freed->bytes -= e.bytes;
+        }
+        const auto began = Clock::now();
+        glDeleteTextures(1, &e.id);
+        // The longest a byte took lately.
+        const double took =
+            double(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - began)
+                       .count()) /
+            double(std::max<std::size_t>(e.bytes, 1));
+        _freeNsPerByte = std::max(took, _freeNsPerByte * 0.9);
+    }
+}
+
+void GLRenderer::freeOverdueTexture() {
+    Freed::Entry e;
+    {
+        std::lock_guard lock(_freed->mutex);
+        ++_freed->frame;
+        if (_freed->entries.empty()) return;
+        e = _freed->entries.front();
+        // A loop that does not wait between frames frees them here, one a frame; one that does
+        // too, once they have waited long enough there or hold too much.
+        const bool paced = _freed->sentAt > 0 && _freed->frame - _freed->sentAt <= 2;
+        if (paced && _freed->frame - e.frame < FREE_WITHIN_FRAMES &&
+            _freed->bytes <= FREE_HELD_BYTES)
+            return;
+        _freed->entries.pop_front();
+        _freed->bytes -= e.bytes;
+    }
+    glDeleteTextures(1, &e.id);
+}
+
 void GLRenderer::beginFrame(int stageWidth, int stageHeight, uint32_t clearRgb) {
     flush();
+    freeOverdueTexture();
     _stageWidth = std::max(1, stageWidth);
     _stageHeight = std::max(1, stageHeight);
     _scale = std::min(float(_outWidth) / _stageWidth, float(_outHeight) / _stageHeight);

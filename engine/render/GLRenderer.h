@@ -148,6 +148,18 @@ class GLRenderer : public Renderer {
     // Whether frameSent readies them (on unless turned off: the benchmark's baseline).
     void setWarming(bool on) { _warming = on; }
 
+    // A texture of this many bytes or more, once let go of, is deleted later, outside the frame
+    // that let it go: in a loop that waits between frames, in frameSent's wait (at the start of
+    // a frame, one a frame, once it has waited FREE_WITHIN_FRAMES frames or the waiting ones
+    // hold more than FREE_HELD_BYTES); in one that does not, at the next frame's start, one a
+    // frame.
+    static constexpr std::size_t FREE_LATER_BYTES = 256 * 1024;
+    static constexpr int FREE_WITHIN_FRAMES = 30;
+    static constexpr std::size_t FREE_HELD_BYTES = 32u << 20;
+    // Textures let go of and not deleted yet (tests).
+    int texturesAwaitingFree() const;
+    struct Freed;
+
   private:
     // Uploads into the bound texture in strips of premultiplied rows.
     // True when every pixel sent is opaque.
@@ -240,6 +252,13 @@ class GLRenderer : public Renderer {
     bool _warming = true;
     unsigned _warmTextures[4] = {};
     RenderTargetPtr _warmTarget;
+    // Deletes the textures let go of, oldest first, while each fits before `until` (all: every
+    // one).
+    void freeTextures(std::chrono::steady_clock::time_point until, bool all);
+    // At a frame's start: the oldest, when overdue.
+    void freeOverdueTexture();
+    std::shared_ptr<Freed> _freed;
+    double _freeNsPerByte = 0.15;  // what deleting a byte took, the longest lately
     // The next free part of the vertex ring, given `quads` quads; the index of their first.
     uintptr_t ringPut(const GpuVertex* vertices, int quads);
 

@@ -118,6 +118,8 @@ void PopQuest::build(bool open) {
     _list = addChild(std::make_shared<util::ScrollSprite>());
     _list->setPosition(-185, -130);
     _list->initData(items, engine::Rect{0, 0, 375, 320}, util::ScrollSprite::COL, ROW_STEP);
+    // The rows lie one under another: their slots, titles and numbers each batch as one.
+    _list->setItemsApart(true);
     _list->init(true);
 }
 

@@ -19,6 +19,9 @@ class ScrollSprite : public engine::display::Sprite {
 
     ScrollSprite();
 
+    // Items that never overlap one another are drawn a layer at a time (their pictures of one
+    // texture batch together).
+    void setItemsApart(bool on) { _content->setChildrenApart(on); }
     void initData(std::vector<engine::display::DisplayObjectPtr> items, engine::Rect view,
                   int direction = ROW, float spacing = -1, bool clip = true,
                   std::optional<engine::Rect> cull = std::nullopt);

@@ -216,3 +216,66 @@ TEST(NullRendererTest, ReadsWhiteAndKeepsTextureSizes) {
     RenderTexture rt(16, 16);
     EXPECT_FALSE(rt.disposed());
 }
+
+// A list's rows apart from one another are drawn a layer at a time, so each texture's pieces
+// come together; rows that meet, or that clip, filter or blend their pieces, keep the usual
+// order, which alone draws them right.
+TEST_F(RenderTree, ChildrenApartDrawALayerAtATime) {
+    const render::Frame slot = testutil::frame(100, 40, "slot"),
+                        text = testutil::frame(60, 10, "t");
+    const uint64_t S = slot.texture->uid(), T = text.texture->uid();
+    struct Case {
+        const char* what;
+        bool apart;
+        float step;       // between the rows' tops; the slots are 40 high
+        int special = 0;  // 1: the middle row clips, 2: it has a filter, 3: it blends by itself
+        bool layered = false;
+    };
+    const Case cases[] = {
+        {"apart", true, 50, 0, true},
+        {"touching", true, 40, 0, true},
+        {"overlapping", true, 30, 0, false},
+        {"a row clips", true, 50, 1, false},
+        {"a row has a filter", true, 50, 2, false},
+        {"a row blends its own way", true, 50, 3, false},
+        {"not asked", false, 50, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        stage.removeChildren();
+        auto list = testutil::sprite("list");
+        list->setPosition(5, 7);
+        list->setChildrenApart(c.apart);
+        for (int i = 0; i < 3; ++i) {
+            auto row = testutil::sprite("row");
+            row->setY(c.step * float(i));
+            row->setAlpha(i == 2 ? 0.5f : 1.0f);
+            row->addChild(std::make_shared<Image>(slot));
+            auto t = row->addChild(std::make_shared<Image>(text));
+            t->setPosition(20, 15);
+            if (i == 1 && c.special == 1) row->setClipRect(Rect{0, 0, 100, 40});
+            if (i == 1 && c.special == 2) row->setFilter(render::ColorMatrix::greyscale());
+            if (i == 1 && c.special == 3) row->setBlendMode(BlendMode::Add);
+            list->addChild(row);
+        }
+        stage.addChild(list);
+        draw();
+        auto q = quads();
+        ASSERT_EQ(q.size(), 6u);
+        std::vector<uint64_t> order;
+        for (const Op* op : q) order.push_back(op->texture);
+        const std::vector<uint64_t> layered{S, S, S, T, T, T}, usual{S, T, S, T, S, T};
+        EXPECT_EQ(order, c.layered ? layered : usual);
+        // Each piece where and as the rows put it: the text 20, 15 into its row, the last row
+        // at half alpha.
+        for (int i = 0; i < 3; ++i) {
+            const Op* s = c.layered ? q[size_t(i)] : q[size_t(2 * i)];
+            const Op* t = c.layered ? q[size_t(3 + i)] : q[size_t(2 * i + 1)];
+            EXPECT_EQ(s->corners[0].x, 5);
+            EXPECT_EQ(s->corners[0].y, 7 + c.step * float(i));
+            EXPECT_EQ(t->corners[0].x, 25);
+            EXPECT_EQ(t->corners[0].y, 22 + c.step * float(i));
+            EXPECT_EQ(alphaOf(t), i == 2 ? 128u : 255u);
+        }
+    }
+}

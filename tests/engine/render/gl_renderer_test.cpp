@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "GLTestSupport.h"
+#include "engine/display/Image.h"
+#include "engine/display/Quad.h"
+#include "engine/display/Sprite.h"
+#include "engine/display/Stage.h"
 #include "engine/media/Bitmap.h"
 #include "engine/render/BitmapTexture.h"
 
@@ -1221,4 +1225,109 @@ TEST(GLRendererLetterbox, ScalesStageIntoOutput) {
         ctx.reset();
         gltest::sharedContext();  // current again for the other tests
     }
+}
+
+// A big texture's GL free gives its pages back there and then: it waits for the loop's wait
+// between frames, or in a loop that never waits, for the next frame's start, one a frame; a
+// small one goes at once. A texture let go of after its quads were batched still draws them.
+TEST_F(GLRendererTest, BigTexturesLetGoAreFreedOutsideTheirFrame) {
+    using Clock = std::chrono::steady_clock;
+    GLRenderer& r = *renderer;
+    const int side = 512;  // 1 MB
+    ASSERT_GE(std::size_t(side) * side * 4, GLRenderer::FREE_LATER_BYTES);
+    auto frame = [&r](std::function<void()> draw = {}) {
+        r.beginFrame(480, 800, 0x000000);
+        if (draw) draw();
+        r.endFrame();
+    };
+
+    // Drawn, then let go of before the batch is sent.
+    Bitmap green(side, side);
+    green.fill(0x00FF00FF);
+    auto big = BitmapTexture::toTexture(r, green);
+    frame([&] {
+        r.drawQuad(quad(0, 0, 100, 100), big.get(), BlendMode::Normal, nullptr);
+        big.reset();
+    });
+    EXPECT_EQ(pixel(50, 50), (std::array<int, 4>{0, 255, 0, 255})) << "the batch drew it";
+    EXPECT_EQ(r.texturesAwaitingFree(), 1);
+    frame();
+    EXPECT_EQ(r.texturesAwaitingFree(), 0) << "no wait between frames: the next frame frees it";
+
+    struct Case {
+        const char* what;
+        int textures;
+        bool small;
+        Clock::duration wait;  // what frameSent is given after each frame (negative: not called)
+        int framesToFreeAll;   // frames begun after the one that let them go
+        bool freedInTheWait;   // gone before the next frame begins
+    };
+    const Case cases[] = {
+        {"small: at once", 1, true, std::chrono::hours(1), 0, true},
+        {"waits with room: in the wait", 3, false, std::chrono::hours(1), 0, true},
+        {"waits without room: when overdue, one a frame", 2, false, Clock::duration::zero(),
+         GLRenderer::FREE_WITHIN_FRAMES + 1, false},
+        {"never waits: one a frame", 3, false, -Clock::duration(1), 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto sent = [&] {
+            if (c.wait >= Clock::duration::zero()) r.frameSent(Clock::now() + c.wait);
+        };
+        // The loop's pace is known from its last frames.
+        for (int i = 0; i < 3; ++i) frame(), sent();
+        std::vector<engine::render::TexturePtr> textures;
+        for (int i = 0; i < c.textures; ++i)
+            textures.push_back(r.createTexture(c.small ? 4 : side, c.small ? 4 : side, nullptr));
+        frame([&] { textures.clear(); });
+        EXPECT_EQ(r.texturesAwaitingFree(), c.small ? 0 : c.textures);
+        sent();
+        if (c.freedInTheWait) {
+            EXPECT_EQ(r.texturesAwaitingFree(), 0);
+            continue;
+        }
+        int frames = 0;
+        std::vector<int> left;
+        while (r.texturesAwaitingFree() > 0 && frames < 1000) {
+            frame(), sent(), ++frames;
+            left.push_back(r.texturesAwaitingFree());
+        }
+        EXPECT_EQ(frames, c.framesToFreeAll);
+        for (size_t i = 1; i < left.size(); ++i)
+            EXPECT_GE(left[i], left[i - 1] - 1) << "more than one in a frame";
+    }
+}
+
+// Rows apart drawn a layer at a time make the same picture as drawn row by row, in fewer draw
+// calls: each pixel gets its own row's pieces in their order.
+TEST_F(GLRendererTest, RowsApartDrawnByLayerMakeTheSamePicture) {
+    GLRenderer& r = *renderer;
+    auto slotTex = BitmapTexture::toTexture(r, gltest::patterned(120, 30));
+    auto textTex = BitmapTexture::toTexture(r, gltest::patterned(50, 12));
+    engine::display::Stage stage(480, 800);
+    auto ground = std::make_shared<engine::display::Quad>(480, 800, 0x335577);
+    stage.addChild(ground);
+    auto list = std::make_shared<engine::display::Sprite>();
+    list->setPosition(13.5f, 20.25f);
+    for (int i = 0; i < 5; ++i) {
+        auto row = std::make_shared<engine::display::Sprite>();
+        row->setY(31.0f * float(i));
+        row->setAlpha(i == 3 ? 0.6f : 1.0f);
+        row->addChild(std::make_shared<engine::display::Image>(slotTex));
+        auto text = row->addChild(std::make_shared<engine::display::Image>(textTex));
+        text->setPosition(30.5f, 9);
+        text->setRotation(0.1f);
+        row->addChild(std::make_shared<engine::display::Image>(slotTex))->setScale(0.25f);
+        list->addChild(row);
+    }
+    stage.addChild(list);
+    auto shot = [&](bool apart) {
+        list->setChildrenApart(apart);
+        r.resetStats();
+        stage.render(r);
+        return std::pair{BitmapTexture::capture(r, {0, 0, 480, 800}), r.stats().drawCalls};
+    };
+    const auto usual = shot(false), layered = shot(true);
+    EXPECT_TRUE(layered.first == usual.first);
+    EXPECT_LT(layered.second, usual.second);
 }

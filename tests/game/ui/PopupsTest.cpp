@@ -1,4 +1,6 @@
+#include "engine/display/RenderSupport.h"
 #include "engine/display/TextField.h"
+#include "engine/render/NullRenderer.h"
 #include "game/Assets.h"
 #include "game/objects/board/BoardObj.h"
 #include "game/screens/InBoard.h"
@@ -11,6 +13,7 @@
 #include "game/ui/PopQuest.h"
 #include "game/ui/PopSetup.h"
 #include "game/ui/PopShop.h"
+#include "game/util/ScrollSprite.h"
 #include "tests/game/friends/FriendsFixture.h"
 #include "tests/game/ui/Ink.h"
 #include "tests/game/ui/PopupFixture.h"
@@ -317,6 +320,60 @@ TEST_F(PopupsTest, QuestRowsPutReadyFirstAndClaimOnlyWhenTheServerAccepts) {
     tapOn(pop.tabButton(0));
     EXPECT_EQ(pop.shownRows().size(), 4u);
     EXPECT_EQ(pop.shownRows()[0]->tab(), 0);
+}
+
+// The open quest popup's steady frames lay out no title again, and its rows, one under another,
+// draw a layer at a time: fewer runs of one texture than row by row, the same quads.
+TEST_F(PopupsTest, OpenQuestPopupsSteadyFramesRedoNothing) {
+    QuestMgr::getInstance().init(nullptr);
+    _game->showCustomPopup("quest", 3);
+    auto& pop = popup<ui::PopQuest>("quest");
+    wait(0.35);
+    const auto rows = pop.shownRows();
+    ASSERT_EQ(rows.size(), 8u);
+    std::vector<int> redraws;
+    for (auto* row : rows) redraws.push_back(row->titleField().redrawCount());
+    frames(30);
+    for (size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i]->titleField().redrawCount(), redraws[i]) << "row " << i;
+
+    util::ScrollSprite* list = nullptr;
+    for (auto& c : pop.children())
+        if (auto* l = dynamic_cast<util::ScrollSprite*>(c.get())) list = l;
+    ASSERT_NE(list, nullptr);
+    // The list's quads in draw order, and the runs of one texture among them; drawn once
+    // before, so the texts' pictures on this renderer are made.
+    engine::render::NullRenderer rec;
+    rec.setRecording(true);
+    auto drawn = [&list, &rec](bool apart) {
+        list->setItemsApart(apart);
+        rec.clearOps();
+        engine::display::RenderSupport support(rec);
+        rec.beginFrame(480, 800, 0);
+        support.renderObject(*list, 1);
+        rec.endFrame();
+        int runs = 0;
+        uint64_t last = 0;
+        std::vector<std::pair<uint64_t, std::array<engine::render::Vertex, 4>>> quads;
+        for (const auto* q : rec.quads()) {
+            if (runs == 0 || q->texture != last) ++runs;
+            last = q->texture;
+            quads.emplace_back(q->texture, q->corners);
+        }
+        return std::pair{runs, quads};
+    };
+    drawn(false);
+    auto usual = drawn(false), layered = drawn(true);
+    EXPECT_LT(layered.first, usual.first / 2);
+    auto byPlace = [](auto& v) {
+        std::sort(v.begin(), v.end(), [](const auto& a, const auto& b) {
+            return std::tie(a.first, a.second[0].y, a.second[0].x, a.second[0].u) <
+                   std::tie(b.first, b.second[0].y, b.second[0].x, b.second[0].u);
+        });
+    };
+    byPlace(usual.second);
+    byPlace(layered.second);
+    EXPECT_TRUE(usual.second == layered.second);
 }
 
 TEST_F(PopupsTest, AClaimAnsweredAfterClosingStillCompletes) {

@@ -6,7 +6,7 @@ roasted sweet potatoes, and the plating's toppings, toppers and decorations."""
 import math
 
 from artkit import (Atlas, alpha, card, cream_swirl, darker, lighter, dots, fit, fruit_half, highlight, lay, leaf, line,
-                    liquid, long_food, mound, move, pan_front, plate, poly, pot_back, round_fruit, shade, shaded, sponge, sprinkle,
+                    liquid, long_food, mound, move, pan_front, plate, poly, pot_back, raspberry, round_fruit, shade, shaded, sponge, sprinkle,
                     slice_disc, strawberry, strawberry_half, stirred, guide_line, bowl_back, bowl_front, path)
 
 A = Atlas("cook9")
@@ -320,6 +320,9 @@ def topping_art(n):
         return shaded("roundrect", [5, 7, 36, 36], "mango", 2, radius=5)
     if n in (14, 15):
         return FRUIT[1]
+    # The ice-cream cake's raspberries are the board's: the same drupelet cone in its red.
+    if n == 10:
+        return fit(raspberry([3, 4, 40, 42]), [0, 0, 46, 50], [6, 8, 34, 36]) + sprinkle([0, 30, 46, 20], "#ffffff", 4, 4, n)
     return FRUIT[n % 8] if n < 8 else fit(FRUIT[n % 8], [0, 0, 46, 50], [6, 8, 34, 36]) + sprinkle([0, 30, 46, 20], "#ffffff", 4, 4, n)
 
 

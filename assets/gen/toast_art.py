@@ -313,15 +313,15 @@ def _sprinkles(b):
 TOP = [
     ("bacon", lambda b: K.bacon_strip(K._inset(b, 0.04), "#c85040", "#f8d8c0"), (90, 50)),
     ("egg", lambda b: _pan_egg(K._inset(b, 0.03)), (84, 84)),
-    ("shrimp", _tailless_shrimp, (70, 60)),
+    ("shrimp", _tailless_shrimp, (64, 46)),
     ("sausage", _sausage_slices, (80, 70)),
     ("cheese", _cheese_cubes, (84, 78)),
     ("tuna", lambda b: K.flakes(b, "#e8a8a0", 6, 5), (60, 50)),
     ("chicken", lambda b: K.chunk(K._inset(b, 0.05), "chickenDone", 4)
      + [K.line((b[0] + b[2] * (0.3 + 0.18 * k), b[1] + b[3] * 0.2), (b[0] + b[2] * (0.22 + 0.18 * k), b[1] + b[3] * 0.8),
                K.darker("chickenDone", 0.7), 4) for k in range(3)], (100, 70)),
-    ("cream", lambda b: K.cream_dollop(K._inset(b, 0.06)), (60, 54)),
-    ("lettuce", lambda b: K.lettuce_leaf(K._inset(b, 0.04)), (80, 80)),
+    ("cream", lambda b: K.cream_dollop(K._inset(b, 0.06)), (52, 44)),
+    ("lettuce", lambda b: K.lettuce_leaf(K._inset(b, 0.04)), (70, 48)),
     ("tomato", lambda b: K.slice_disc(K._inset(b, 0.04), "tomato", "#f05040", "#f8a090", "#fff0a0"), (80, 70)),
     ("cheese", None, (110, 100)),
     ("mayo", _sauce("#fffff0"), (150, 120)),
@@ -330,12 +330,12 @@ TOP = [
     ("avocado", lambda b: K.fruit_half(K._inset(b, 0.05), "#3c6a20", "#c8e088", "#8a5a30", ring=0.1), (60, 60)),
     ("onion", lambda b: K.onion_ring(K._inset(b, 0.06)), (60, 60)),
     ("cucumber", lambda b: K.slice_disc(K._inset(b, 0.05), "cucumber", "#d8f0b0", seeds="#f4f8e0"), (60, 60)),
-    ("broccoli", lambda b: K.broccoli(K._inset(b, 0.04)), (60, 60)),
+    ("broccoli", lambda b: K.broccoli(K._inset(b, 0.04)), (56, 54)),
     ("pepper", lambda b: K.pepper_ring(K._inset(b, 0.05)), (60, 60)),
     ("chocolate", lambda b: _choc_chip(b), (30, 30)),
     ("mint", lambda b: _mint(b), (44, 38)),
     ("strawberry", lambda b: _board_strawberry(b), (96, 56)),
-    ("sprinkles", lambda b: _sprinkles(b), (44, 40)),
+    ("sprinkles", lambda b: _sprinkles(b), (36, 32)),
     ("honey", _sauce("#e8a018"), (150, 120)),
 ]
 # The square cheese slice, told apart from the wedge by its shape.
@@ -349,15 +349,16 @@ def _cheese_slice(b):
 
 
 # Pieces whose places lie near the toast's back edge: drawn that far below their place (in a
-# frame taller by twice as much), so that they lie on the crumb, not up over the crust.
-LOWER = {"shrimp": 5, "sausage": 10, "strawberry": 24}
+# frame taller by twice as much), so that they lie on the crumb, not up over the crust; the
+# broccoli, whose lowest place lies near the front edge, as far above it.
+LOWER = {"broccoli": -4, "sausage": 10, "cream": 8, "lettuce": 10, "strawberry": 24, "sprinkles": 6}
 
 
 for i, (name, draw, size) in enumerate(TOP):
     w, h = size
     draw = draw or _cheese_slice
     d = LOWER.get(name, 0)
-    frames.append(frame("mat%04d" % i, (w, h + 2 * d), draw([0, 2 * d, w, h])))
+    frames.append(frame("mat%04d" % i, (w, h + 2 * abs(d)), draw([0, abs(d) + d, w, h])))
     card = [rr([0, 0, 100, 100], "#fff8e8", "#a07040", 16, 3)]
     if name in ("mayo", "ketchup", "honey"):
         color = {"mayo": "#fffff0", "ketchup": "#e02020", "honey": "#e8a018"}[name]

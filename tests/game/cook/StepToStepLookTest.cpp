@@ -884,28 +884,37 @@ TEST_F(StepToStepLookTest, TheStrawberryToastHoldsTheTwoBerriesTheBoardHalved) {
 
 // The fruit the cake's board cut is the fruit its plating lays on: some picture of the menu's
 // placement list is mostly the colour of the board's pieces (the cheese cake's diced mango, the
-// ice-cream cake's cherries, the blueberries), not another fruit in their place.
+// ice-cream cake's cherries and raspberries, the blueberries), not another fruit in their place.
+// Where one board cuts two red fruits, a pixel counts for the one whose colour it lies nearer,
+// so the cherries cannot stand in for the raspberries.
 TEST_F(StepToStepLookTest, TheCakeIsToppedWithTheFruitItsBoardCut) {
     constexpr int PIXELS = 200;  // of that colour in one picture: a few pieces' fill
     struct Case {
         int menu;
         const char* piece;  // as the board leaves it
     };
-    const Case cases[] = {{2, "cMangoC0000"}, {4, "cherry0001"}, {5, "blueberry0000"}};
+    const Case cases[] = {
+        {2, "cMangoC0000"}, {4, "cherry0001"}, {4, "pRaspberry0000"}, {5, "blueberry0000"}};
     auto cake = Assets::getAtlasCook(9);
     auto cut = Assets::getAtlasCut();
     for (const auto& c : cases) {
         const Rgb want = ownColour(*cut, c.piece);
+        std::vector<Rgb> others;  // the other fruits of the same board
+        for (const auto& o : cases)
+            if (o.menu == c.menu && o.piece != c.piece) others.push_back(ownColour(*cut, o.piece));
         int best = 0;
         for (const auto& e : cook::RecipeJ_13::entries(c.menu)) {
             int n = 0;
-            pixels::eachPixel(*cake, cake->getFrame(cook::RecipeJ_13::entryFrame(c.menu, e.frame)),
-                              [&](float, float, uint32_t p) {
-                                  if ((p & 0xff) <= 192) return;
-                                  const Rgb px{double(p >> 24), double((p >> 16) & 0xff),
-                                               double((p >> 8) & 0xff)};
-                                  n += distance(px, want) < 30;
-                              });
+            pixels::eachPixel(
+                *cake, cake->getFrame(cook::RecipeJ_13::entryFrame(c.menu, e.frame)),
+                [&](float, float, uint32_t p) {
+                    if ((p & 0xff) <= 192) return;
+                    const Rgb px{double(p >> 24), double((p >> 16) & 0xff),
+                                 double((p >> 8) & 0xff)};
+                    const double d = distance(px, want);
+                    n += d < 30 && std::all_of(others.begin(), others.end(),
+                                               [&](const Rgb& o) { return d < distance(px, o); });
+                });
             best = std::max(best, n);
         }
         EXPECT_GE(best, PIXELS) << "menu " << c.menu << " lays nothing the colour of " << c.piece;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/core/Juggler.h"
 #include "game/Assets.h"
@@ -362,50 +363,63 @@ TEST_P(ToastPlatingTest, TheMenusOwnFillingStaysInSightUnderTheLaterToppings) {
 }
 INSTANTIATE_TEST_SUITE_P(Menus, ToastPlatingTest, ::testing::Range(0, 6));
 
-// The menu's own filling lies on the bottom slice where the table drops it: no column of its
-// paint reaches up over the slice's back edge by more than the edge's outline (the strawberry
-// halves at (244,451) stood 22 px over it until the top slice hid them).
+// Every piece lies on the bottom slice where the table drops it: no column of its paint reaches
+// up over the slice's back edge, and none of it lies off the slice past its sides or front, by
+// more than the edge's outline (the strawberry halves at (244,451) stood 22 px over the back edge
+// until the top slice hid them; the lettuce at (194,450) hung over two edges at once).
 TEST_F(ToastStepsTest, TheMenusOwnFillingLiesOnTheToastNotOverItsBackEdge) {
     constexpr int OUTLINE = 4;  // px
+    constexpr int FAR = 40;     // px: how far off the slice a piece's paint is looked for
     constexpr float BREAD_X = 240, BREAD_Y = 515;
-    struct Own {
-        int menu, topping;
-    };
-    // bacon and egg; shrimp; ham (sausage) and cheese; tuna; chicken; the halved strawberries
-    const Own own[] = {{0, 0}, {0, 1}, {1, 2}, {2, 3}, {2, 4}, {3, 5}, {4, 6}, {5, 21}};
     auto atlas = Assets::getAtlasCook(0);
     const pixels::FramePixels bread(*atlas, atlas->getFrame("bread0000"));
     const float bx = BREAD_X - static_cast<float>(bread.w) / 2,
                 by = BREAD_Y - static_cast<float>(bread.h) / 2;
+    auto onBread = [&](int sx, int sy) {
+        return bread.alphaAt(
+                   {static_cast<float>(sx) + 0.5f - bx, static_cast<float>(sy) + 0.5f - by}) > 128;
+    };
     // The slice's back edge: the first painted row of each stage column (none beside the slice,
-    // where a piece may hang over its side).
+    // where the off-slice check below takes over).
     auto backEdge = [&](int x) {
         for (int y = 0; y < bread.h; ++y)
             if (bread.alphaAt({static_cast<float>(x) + 0.5f - bx, static_cast<float>(y)}) > 128)
                 return by + static_cast<float>(y);
         return -1e9f;
     };
-    for (const Own& o : own) {
-        char name[16];
-        std::snprintf(name, sizeof name, "mat%04d", o.topping);
-        const pixels::FramePixels piece(*atlas, atlas->getFrame(name));
-        for (const auto& row : cook::RecipeA_11::infoArr(o.menu)) {
-            if (row.id != o.topping) continue;
+    // How far a stage pixel lies off the slice: the side of the smallest square round it that
+    // holds a pixel of the slice (FAR when none does).
+    auto offBread = [&](int sx, int sy) {
+        for (int r = 0; r < FAR; ++r)
+            for (int dy = -r; dy <= r; ++dy)
+                for (int dx = -r; dx <= r; ++dx)
+                    if ((std::abs(dx) == r || std::abs(dy) == r) && onBread(sx + dx, sy + dy))
+                        return r;
+        return FAR;
+    };
+    for (int menu = 0; menu < 6; ++menu)
+        for (const auto& row : cook::RecipeA_11::infoArr(menu)) {
+            char name[16];
+            std::snprintf(name, sizeof name, "mat%04d", row.id);
+            const pixels::FramePixels piece(*atlas, atlas->getFrame(name));
             const float px = row.x - static_cast<float>(piece.w) / 2,
                         py = row.y - static_cast<float>(piece.h) / 2;
-            float over = 0;
+            float back = 0;
+            int off = 0;
             for (int y = 0; y < piece.h; ++y)
                 for (int x = 0; x < piece.w; ++x) {
                     if (piece.alphaAt({static_cast<float>(x), static_cast<float>(y)}) <= 128)
                         continue;
-                    const int sx = static_cast<int>(px) + x;
-                    over = std::max(over, backEdge(sx) - (py + static_cast<float>(y)));
+                    const int sx = static_cast<int>(px) + x, sy = static_cast<int>(py) + y;
+                    back = std::max(back, backEdge(sx) - static_cast<float>(sy));
+                    if (!onBread(sx, sy)) off = std::max(off, offBread(sx, sy));
                 }
-            EXPECT_LE(over, OUTLINE)
-                << "menu " << o.menu << ": " << name << " at (" << row.x << "," << row.y
-                << ") reaches " << over << " px over the toast's back edge";
+            EXPECT_LE(back, OUTLINE)
+                << "menu " << menu << ": " << name << " at (" << row.x << "," << row.y
+                << ") reaches " << back << " px over the toast's back edge";
+            EXPECT_LE(off, OUTLINE) << "menu " << menu << ": " << name << " at (" << row.x << ","
+                                    << row.y << ") hangs " << off << " px off the toast";
         }
-    }
 }
 
 // Picks faster than the drops queue behind the waiting pieces: in menu 5 the nine pieces and,

@@ -145,7 +145,16 @@ class GLTexture : public Texture, public GLHandle {
     GLTexture(int w, int h, GLuint id, std::shared_ptr<bool> alive)
         : Texture(w, h), _id(id), _alive(std::move(alive)) {}
     ~GLTexture() override {
-        if (_alive && *_alive) glDeleteTextures(1, &_id);
+        if (!_alive || !*_alive || !_id) return;
+        // The driver keeps a deleted texture's storage for as long as its own state still names
+        // the texture (seconds, or until the screen is left: a freed atlas stayed resident
+        // under the next one); storage made anew at one pixel goes back at once.
+        static constexpr uint8_t CLEAR[4] = {};
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, _id);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, CLEAR);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glDeleteTextures(1, &_id);
     }
     GLuint glTexture() const override { return _id; }
     bool opaque() const override { return _opaque; }

@@ -1,5 +1,7 @@
 #include "engine/media/PictureCodec.h"
 
+#include <png.h>
+
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
@@ -50,6 +52,97 @@ void appendBytes(void* context, void* data, int size) {
     out->insert(out->end(), p, p + size);
 }
 
+// A PNG decoded by libpng straight into the bitmap's rows: the whole inflated stream is never
+// held beside the pixels, as stb_image holds it (a second picture's worth while it decodes).
+// Same pixels as stb_image gives: 16-bit channels keep their high byte, no gamma is applied.
+struct PngInput {
+    const uint8_t* bytes;
+    std::size_t size;
+    std::size_t at;
+};
+
+void pngRead(png_structp png, png_bytep out, png_size_t length) {
+    auto* in = static_cast<PngInput*>(png_get_io_ptr(png));
+    if (length > in->size - in->at) png_error(png, "truncated picture");
+    std::memcpy(out, in->bytes + in->at, length);
+    in->at += length;
+}
+
+void pngFail(png_structp png, png_const_charp message) {
+    auto* why = static_cast<std::string*>(png_get_error_ptr(png));
+    if (why) *why = message ? message : "unreadable picture";
+    png_longjmp(png, 1);
+}
+
+void pngWarn(png_structp, png_const_charp) {}
+
+// What the decoding leaves behind, kept outside the function that sets the jump point, so that
+// a jump out of libpng finds it as it was last written.
+struct PngDecoding {
+    PngInput input;
+    std::string why;
+    uint8_t* pixels = nullptr;
+    png_bytep* rows = nullptr;
+    int width = 0, height = 0;
+};
+
+// False when libpng failed (the reason in `d.why`); `d.pixels` is then the caller's to free.
+bool readPng(png_structp png, png_infop info, PngDecoding& d) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_read_fn(png, &d.input, pngRead);
+    png_read_info(png, info);
+    const int w = static_cast<int>(png_get_image_width(png, info));
+    const int h = static_cast<int>(png_get_image_height(png, info));
+    if (w <= 0 || h <= 0 || w > PictureCodec::MAX_SIDE || h > PictureCodec::MAX_SIDE ||
+        static_cast<long long>(w) * h > PictureCodec::MAX_PIXELS) {
+        d.why = "picture too large";
+        return false;
+    }
+    const int type = png_get_color_type(png, info);
+    png_set_strip_16(png);
+    png_set_packing(png);
+    if (type == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
+    if (type == PNG_COLOR_TYPE_GRAY && png_get_bit_depth(png, info) < 8)
+        png_set_expand_gray_1_2_4_to_8(png);
+    if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
+    if (type == PNG_COLOR_TYPE_GRAY || type == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
+    png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    const std::size_t rowBytes = static_cast<std::size_t>(w) * 4;
+    if (png_get_rowbytes(png, info) != rowBytes) {
+        d.why = "unexpected row layout";
+        return false;
+    }
+    d.pixels = static_cast<uint8_t*>(std::malloc(rowBytes * static_cast<std::size_t>(h)));
+    d.rows = static_cast<png_bytep*>(std::malloc(sizeof(png_bytep) * static_cast<std::size_t>(h)));
+    if (!d.pixels || !d.rows) {
+        d.why = "out of memory";
+        return false;
+    }
+    for (int y = 0; y < h; ++y) d.rows[y] = d.pixels + rowBytes * static_cast<std::size_t>(y);
+    png_read_image(png, d.rows);
+    png_read_end(png, nullptr);
+    d.width = w;
+    d.height = h;
+    return true;
+}
+
+std::optional<Bitmap> decodePng(const uint8_t* bytes, std::size_t size, std::string* error) {
+    PngDecoding d{{bytes, size, 0}, {}, nullptr, nullptr, 0, 0};
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &d.why, pngFail, pngWarn);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    const bool ok = info && readPng(png, info, d);
+    png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+    std::free(d.rows);
+    if (!ok) {
+        std::free(d.pixels);
+        setError(error, "picture decoding failed: " + (d.why.empty() ? "out of memory" : d.why));
+        return {};
+    }
+    return Bitmap::adoptRgba(d.width, d.height, d.pixels);
+}
+
 }  // namespace
 
 PictureType PictureCodec::sniff(const uint8_t* bytes, std::size_t size) {
@@ -80,6 +173,7 @@ std::optional<Bitmap> PictureCodec::decode(const uint8_t* bytes, std::size_t siz
         setError(error, "picture file too large");
         return {};
     }
+    if (type == PictureType::Png) return decodePng(bytes, size, error);
     int w = 0, h = 0, comp = 0;
     if (!stbi_info_from_memory(bytes, static_cast<int>(size), &w, &h, &comp)) {
         setError(error, std::string("unreadable picture header: ") + stbi_failure_reason());

@@ -8,6 +8,11 @@
 #define GL_GLEXT_PROTOTYPES
 #include <GL/glcorearb.h>
 
+#ifdef __linux__
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 namespace engine::render {
 
 namespace {
@@ -21,6 +26,21 @@ void learn(double& nsPerByte, Clock::time_point since, std::size_t bytes) {
         double(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - since).count()) /
         double(std::max<std::size_t>(bytes, 1));
     nsPerByte = std::max(took, nsPerByte * 0.9);
+}
+
+// The whole pages of a picture's bytes in [from, to) go back to the system: rows already sent
+// are never read again, so a big picture shrinks as its texture grows instead of the two
+// standing side by side until the last row is in. Its allocation is freed as usual later.
+void letGoOfSent(uint8_t* from, uint8_t* to) {
+#ifdef __linux__
+    static const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    const uintptr_t begin = (reinterpret_cast<uintptr_t>(from) + page - 1) & ~(page - 1);
+    const uintptr_t end = reinterpret_cast<uintptr_t>(to) & ~(page - 1);
+    if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+#else
+    (void)from;
+    (void)to;
+#endif
 }
 
 void deleteBands(std::vector<GLLoader::Band>& bands) {
@@ -253,6 +273,9 @@ bool GLLoader::make(Job& job, std::vector<Band>& bands) {
     const std::size_t rowBytes = std::size_t(w) * 4;
     const int strip = int(std::clamp<std::size_t>(STRIP_BYTES / rowBytes, 1, std::size_t(h)));
     std::vector<uint8_t> buffer(rowBytes * std::size_t(strip));
+    // The sent rows' pages go back a megabyte at a time (each call costs a system call).
+    constexpr std::size_t LET_GO_BYTES = 1u << 20;
+    uint8_t* sentFrom = job.picture.data();
     for (int top = 0; top < h; top += bandRows) {
         Band b;
         b.width = w;
@@ -289,6 +312,12 @@ bool GLLoader::make(Job& job, std::vector<Band>& bands) {
             glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, w, n, GL_RGBA, GL_UNSIGNED_BYTE,
                             buffer.data());
             learn(_rowsNs, sent, bytes);
+            if (!sentFrom) continue;
+            uint8_t* sentEnd = job.picture.data() + rowBytes * std::size_t(top + row + n);
+            if (std::size_t(sentEnd - sentFrom) >= LET_GO_BYTES) {
+                letGoOfSent(sentFrom, sentEnd);
+                sentFrom = sentEnd;
+            }
         }
         bands.back().opaque = opaque;
     }

@@ -167,19 +167,31 @@ struct GLRenderer::Freed {
 
 namespace {
 
+// The driver keeps a deleted texture's storage for as long as its own state still names the
+// texture (seconds, or until the screen is left: a freed atlas stayed resident under the next
+// one); storage made anew at one pixel goes back at once. No pixels are passed, so no unpack
+// setting of a running upload is read.
+void deleteTexture(GLuint id) {
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glDeleteTextures(1, &id);
+}
+
 class GLTexture : public Texture, public GLHandle {
   public:
     GLTexture(int w, int h, GLuint id, std::shared_ptr<bool> alive,
               std::shared_ptr<GLRenderer::Freed> freed)
         : Texture(w, h), _id(id), _alive(std::move(alive)), _freed(std::move(freed)) {}
     ~GLTexture() override {
-        if (!_alive || !*_alive) return;
+        if (!_alive || !*_alive || !_id) return;
         const std::size_t bytes =
             std::size_t(width()) * std::size_t(height()) * (_coverage ? 1 : 4);
         if (_freed && bytes >= GLRenderer::FREE_LATER_BYTES)
             _freed->put(_id, bytes);
         else
-            glDeleteTextures(1, &_id);
+            deleteTexture(_id);
     }
     GLuint glTexture() const override { return _id; }
     bool opaque() const override { return _opaque; }
@@ -1252,7 +1264,7 @@ void GLRenderer::freeTextures(std::chrono::steady_clock::time_point until, bool 
             _freed->bytes -= e.bytes;
         }
         const auto began = Clock::now();
-        glDeleteTextures(1, &e.id);
+        deleteTexture(e.id);
         // The longest a byte took lately.
         const double took =
             double(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - began)
@@ -1278,7 +1290,7 @@ void GLRenderer::freeOverdueTexture() {
         _freed->entries.pop_front();
         _freed->bytes -= e.bytes;
     }
-    glDeleteTextures(1, &e.id);
+    deleteTexture(e.id);
 }
 
 void GLRenderer::beginFrame(int stageWidth, int stageHeight, uint32_t clearRgb) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -155,4 +156,82 @@ TEST(PictureCodec, WritesAndReadsFiles) {
     EXPECT_TRUE(*back == src);
     EXPECT_FALSE(PictureCodec::writePng(src, (dir / "missing" / "b.png").string()));
     std::filesystem::remove_all(dir);
+}
+
+namespace {
+
+// A PNG of the given kind written by libpng from raw rows (a palette and its alpha when given).
+std::vector<uint8_t> writeKind(int w, int h, int colorType, int depth, bool interlaced,
+                               const std::vector<std::vector<uint8_t>>& rows,
+                               const std::vector<png_color>& palette = {},
+                               const std::vector<uint8_t>& paletteAlpha = {}) {
+    std::vector<uint8_t> out;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return {};
+    }
+    png_set_write_fn(
+        png, &out,
+        [](png_structp p, png_bytep data, png_size_t n) {
+            auto* o = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(p));
+            o->insert(o->end(), data, data + n);
+        },
+        nullptr);
+    png_set_IHDR(png, info, png_uint_32(w), png_uint_32(h), depth, colorType,
+                 interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (!palette.empty()) png_set_PLTE(png, info, palette.data(), int(palette.size()));
+    if (!paletteAlpha.empty())
+        png_set_tRNS(png, info, paletteAlpha.data(), int(paletteAlpha.size()), nullptr);
+    png_write_info(png, info);
+    std::vector<png_bytep> pointers;
+    for (const auto& r : rows) pointers.push_back(const_cast<png_bytep>(r.data()));
+    png_write_image(png, pointers.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return out;
+}
+
+}  // namespace
+
+// Pictures of every kind a PNG may store come out as straight 8-bit RGBA: a palette with alpha,
+// grey at 2 bits, grey and alpha at 16 bits (the high byte kept), colour interlaced.
+TEST(PictureCodec, EveryKindOfPngDecodesToRgba) {
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        std::vector<uint32_t> want;  // 0xRRGGBBAA, row by row, 3 x 2
+    };
+    const std::vector<png_color> palette{{255, 0, 0}, {0, 128, 255}, {10, 20, 30}};
+    const Case cases[] = {
+        {"palette with alpha",
+         writeKind(3, 2, PNG_COLOR_TYPE_PALETTE, 8, false, {{0, 1, 2}, {2, 1, 0}}, palette,
+                   {255, 128}),
+         {0xFF0000FF, 0x0080FF80, 0x0A141EFF, 0x0A141EFF, 0x0080FF80, 0xFF0000FF}},
+        // 2-bit grey 0..3 scales to 0, 85, 170, 255; rows pack four pixels a byte, high first.
+        {"grey at 2 bits",
+         writeKind(3, 2, PNG_COLOR_TYPE_GRAY, 2, false, {{0b00011000}, {0b11100100}}),
+         {0x000000FF, 0x555555FF, 0xAAAAAAFF, 0xFFFFFFFF, 0xAAAAAAFF, 0x555555FF}},
+        {"grey and alpha at 16 bits",
+         writeKind(3, 2, PNG_COLOR_TYPE_GRAY_ALPHA, 16, false,
+                   {{0x12, 0x34, 0xFF, 0xFF, 0x80, 0x00, 0x40, 0x11, 0x00, 0x00, 0x00, 0x00},
+                    {0xFF, 0xFF, 0x01, 0x02, 0xAB, 0xCD, 0xEF, 0x01, 0x7F, 0xFF, 0xFF, 0x00}}),
+         {0x121212FF, 0x80808040, 0x00000000, 0xFFFFFF01, 0xABABABEF, 0x7F7F7FFF}},
+        {"colour interlaced",
+         writeKind(3, 2, PNG_COLOR_TYPE_RGB, 8, true,
+                   {{1, 2, 3, 4, 5, 6, 7, 8, 9}, {10, 11, 12, 13, 14, 15, 16, 17, 18}}),
+         {0x010203FF, 0x040506FF, 0x070809FF, 0x0A0B0CFF, 0x0D0E0FFF, 0x101112FF}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_FALSE(c.bytes.empty()) << c.name;
+        std::string error;
+        auto got = PictureCodec::decode(c.bytes, &error);
+        ASSERT_TRUE(got) << c.name << ": " << error;
+        ASSERT_EQ(got->width(), 3) << c.name;
+        ASSERT_EQ(got->height(), 2) << c.name;
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(got->getPixel(i % 3, i / 3), c.want[size_t(i)]) << c.name << " pixel " << i;
+    }
 }

@@ -80,6 +80,8 @@ TEST_F(GLLoaderTest, APictureSentOnTheLoaderDrawsAsOneSentAtOnce) {
         {"a band as tall as the picture", 20, 12, 12, false},
         {"opaque, drawn over a ground", 33, 20, 0, true},
         {"many strips in a band", 512, 300, 256, false},
+        // Past a megabyte the rows sent give their pages back while the rest still goes.
+        {"rows given back as they are sent", 640, 720, 256, false},
     };
     for (const auto& c : cases) {
         const Bitmap src = patterned(c.w, c.h, c.opaque);

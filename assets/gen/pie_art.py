@@ -319,7 +319,7 @@ laid_at("blenderEgg0000", (240, 545), [lay("ellipse", [252, 530, 80, 30], alpha(
                                        lay("ellipse", [278, 534, 28, 22], "yolk", darker("yolk"), 2), highlight([283, 537, 9, 6], "yolk")])
 laid_at("blenderCinnamon0000", (240, 540), sprinkle([160, 540, 70, 24], "#8a4a20", 14, 6, 5))
 
-PUREE = "#f49428"  # the pumpkin's orange, blended smooth
+PUREE = "#ee8a1c"  # the pumpkin's orange, blended smooth
 
 
 def puree(level, tilt):
@@ -330,7 +330,7 @@ def puree(level, tilt):
     a0 = math.asin((level - cy) / ry)
     under = [(cx + rx * math.cos(a), cy + ry * math.sin(a)) for a in (a0 + (math.pi - 2 * a0) * k / 40 for k in range(41))]
     body = [(cx + half, level + tilt)] + under + [(cx - half, level - tilt)]
-    return [poly(body, PUREE, None),
+    return [poly(body, PUREE, None, fill2=darker(PUREE, 0.8)),
             lay("ellipse", [cx - half + 6, level - 8, 2 * half - 12, 16], lighter(PUREE, 0.3), darker(PUREE), 2)]
 
 

@@ -336,8 +336,31 @@ DECO = [[poly([(40, 0), (50, 28), (80, 28), (56, 46), (66, 76), (40, 58), (14, 7
         shaded("ellipse", [10, 10, 60, 60], "#ffffff") + [line((40, 14), (40, 66), "#e03040", 5)],
         leaf([6, 14, 68, 52], "#60b848"),
         leaf([4, 4, 44, 34], "#60b848") + sum((round_fruit([x, y, 30, 30], "blueberry") for x, y in ((14, 40), (40, 32), (30, 12))), [])]
+# The toppers are one clip, centred by its frames' common size; the blueberry cake's frame's
+# corner on the stage, its middle at the topper's place (290,355).
+DECO_AT = (225, 300)
+
+
+def berry_pick():
+    """The blueberry cake's pick: a small leaf and three berries on a tall stick whose foot stands
+    in the cake among the back dollops, so the head rises above them and hides no dollop."""
+    stick = [line((HEAD[0] + 1, HEAD[1] + 8), FOOT, "#a08060", 7), line((HEAD[0] + 1, HEAD[1] + 8), FOOT, "#f8f0e0", 4)]
+    hx, hy = HEAD
+    head = leaf([hx - 38, hy - 30, 46, 32], "#60b848") + sum(
+        (round_fruit([hx + dx - 11, hy + dy - 11, 22, 22], "blueberry") for dx, dy in ((-8, 4), (10, 0), (1, -15))), [])
+    return move(stick + head, -DECO_AT[0], -DECO_AT[1])
+
+
+HEAD, FOOT = (302, 332), (292, 404)
+# The chocolate plate stands a little right of and behind its place, clear of the kiwis.
+DECO_SHIFT = {1: (12, -8)}
 for m, art in enumerate(DECO):
-    A.add("deco%04d" % m, (130, 110), fit(art, [0, 0, 80, 80], [20, 10, 90, 90]) + [lay("roundrect", [60, 90, 10, 20], "#f8f0e0", "#a08060", 2, radius=3)])
+    if m == 5:
+        A.add("deco%04d" % m, (130, 110), berry_pick())
+        continue
+    dx, dy = DECO_SHIFT.get(m, (0, 0))
+    A.add("deco%04d" % m, (130, 110), move(fit(art, [0, 0, 80, 80], [20, 10, 90, 90])
+                                           + [lay("roundrect", [60, 90, 10, 20], "#f8f0e0", "#a08060", 2, radius=3)], dx, dy))
 # What each picture of a menu's placement list is, in the order of its frames: the syrup, a
 # sieved dusting, a cream dollop, or the topping (by index) its drag lays on the cake.
 LISTS = {"A": ["syrup", 0, 1, 1, 1, "dollop"], "B": [2, "dollop", 3], "C": ["sugar", 4, 5, 6],

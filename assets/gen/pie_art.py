@@ -149,9 +149,12 @@ A.clip("steamMat0", (150, 110), [plate([0, 40, 150, 70]) + peeled_pumpkin([17, 4
                                  plate([0, 40, 150, 70]) + peeled_pumpkin([17, 4, 116, 90], STEAMED, "#f8b450", steamed=True)])
 
 # ---- L_14: the hand-cranked blender -------------------------------------------------------
-# One tall glass jar on the motor base; its hinged lid, with the crank on top, sits on the rim.
-# Every picture is drawn in stage units and moved into its own frame.
-JAR = (178, 395, 302, 592)  # left, rim, right, bottom
+# A round glass jar with a short neck on the motor base; its hinged lid, with the crank on top,
+# sits on the neck's rim. The jar is as wide as the board's pumpkin, so the board's pieces go in
+# at the board's size. Every picture is drawn in stage units and moved into its own frame.
+NECK = (180, 304, 395)        # the neck's left and right, its rim
+BELLY = (240, 497, 138, 103)  # the round jar's middle and outer half-width, half-height
+GLASS_W = 3
 
 
 def at(layers, frame_left, frame_top):
@@ -159,32 +162,57 @@ def at(layers, frame_left, frame_top):
     return move(layers, -frame_left, -frame_top)
 
 
-def jar_body(c, a, w):
-    l, t, r, b = JAR
-    return lay("roundrect", [l, t, r - l, b - t], alpha(c, a), darker("glass", 0.6), w, radius=16)
+def belly_box(inset=0):
+    cx, cy, rx, ry = BELLY
+    return [cx - rx + inset, cy - ry + inset, 2 * (rx - inset), 2 * (ry - inset)]
+
+
+def in_jar(px, py, pad=0.0):
+    """Whether a stage point lies inside the jar's glass, pad px clear of it."""
+    cx, cy, rx, ry = BELLY
+    rx, ry = rx - GLASS_W - pad, ry - GLASS_W - pad
+    return ((px - cx) / rx) ** 2 + ((py - cy) / ry) ** 2 <= 1
+
+
+def jar_outline():
+    """The jar's glass as one outline: up the neck's left wall, round the body, up the right."""
+    l, r, rim = NECK
+    cx, cy, rx, ry = BELLY
+    t0 = -math.acos((l - cx) / rx)                # where the body meets the neck's left wall
+    t1 = -math.acos((r - cx) / rx) - 2 * math.pi  # and its right, round the bottom
+    body = [(cx + rx * math.cos(t), cy + ry * math.sin(t)) for t in (t0 + (t1 - t0) * k / 72 for k in range(73))]
+    return [(l, rim)] + body + [(r, rim)]
+
+
+def jar_glass(a):
+    """The jar's glass at opacity a."""
+    return [poly(jar_outline(), alpha("glass", a), darker("glass", 0.6), GLASS_W)]
 
 
 BASE = "#4a78c8"
-A.add("blender0000", (260, 160), at([lay("roundrect", [170, 584, 140, 20], "#404850", "#202830", 2, radius=6)]
-                                    + shaded("roundrect", [130, 598, 220, 46], BASE, 3, radius=16)
-                                    + [lay("roundrect", [160, 608, 120, 24], darker(BASE, 0.7), darker(BASE, 0.45), 2, radius=8),
-                                       lay("circle", [296, 609, 22, 22], "#f0f0f0", "#808890", 2),
-                                       lay("roundrect", [150, 642, 34, 10], "#404040", None, radius=4),
-                                       lay("roundrect", [296, 642, 34, 10], "#404040", None, radius=4)], 110, 495))
-A.clip("blenderBlade", (170, 70), [at([line((240, 548), (240, 584), "#505860", 6),
-                                       line((240 - 48 * c, 545 - 6 * s), (240 + 48 * c, 545 + 6 * s), "steel", 8),
-                                       line((240 - 48 * c, 545 - 6 * s), (240 + 48 * c, 545 + 6 * s), darker("steel"), 2),
-                                       lay("circle", [232, 537, 16, 16], "#303030", None)], 155, 525)
+A.add("blender0000", (260, 160), at([lay("roundrect", [162, 588, 156, 18], "#404850", "#202830", 2, radius=6)]
+                                    + shaded("roundrect", [122, 600, 236, 42], BASE, 3, radius=16)
+                                    + [lay("roundrect", [152, 608, 136, 24], darker(BASE, 0.7), darker(BASE, 0.45), 2, radius=8),
+                                       lay("circle", [304, 609, 22, 22], "#f0f0f0", "#808890", 2),
+                                       lay("roundrect", [140, 640, 34, 10], "#404040", None, radius=4),
+                                       lay("roundrect", [306, 640, 34, 10], "#404040", None, radius=4)], 110, 495))
+A.clip("blenderBlade", (170, 70), [at([line((240, 556), (240, 592), "#505860", 6),
+                                       line((240 - 48 * c, 553 - 6 * s), (240 + 48 * c, 553 + 6 * s), "steel", 8),
+                                       line((240 - 48 * c, 553 - 6 * s), (240 + 48 * c, 553 + 6 * s), darker("steel"), 2),
+                                       lay("circle", [232, 545, 16, 16], "#303030", None)], 155, 525)
                                    for c, s in ((1, 0), (0.7, 0.7), (0.1, 1), (-0.6, 0.8))])
-A.add("blenderCB0000", (200, 410), at([jar_body("glass", 0.55, 3),
-                                       lay("ellipse", [JAR[0], JAR[1] - 6, JAR[2] - JAR[0], 12], alpha(darker("glass", 0.8), 0.9), darker("glass", 0.6), 2)], 140, 182))
-A.add("blenderCF0000", (220, 330), at([jar_body("glass", 0.2, 3)]
-                                      + [line((JAR[0] + 4, 430 + 30 * k), (JAR[0] + 18, 430 + 30 * k), alpha(darker("glass", 0.6), 0.8), 3) for k in range(4)]
-                                      + path([(JAR[2] - 2, 425), (326, 425), (326, 545), (JAR[2] - 2, 545)], darker("glass", 0.6), 12)
-                                      + path([(JAR[2] - 2, 425), (326, 425), (326, 545), (JAR[2] - 2, 545)], alpha("glass", 0.9), 6), 130, 265))
-A.add("blenderGloss0000", (160, 140), at([line((194, 456), (196, 584), "#ffffff90", 8), line((286, 470), (285, 520), "#ffffff60", 5)], 150, 450))
+# The back, with the opening seen at the neck's rim; the front, with its marks and the handle.
+A.add("blenderCB0000", (280, 430), at(jar_glass(0.55)
+                                      + [lay("ellipse", [NECK[0], NECK[2] - 6, NECK[1] - NECK[0], 12], alpha(darker("glass", 0.8), 0.9),
+                                             darker("glass", 0.6), 2)], 100, 172))
+HANDLE = [(370, 440), (404, 440), (404, 550), (370, 550)]
+A.add("blenderCF0000", (330, 344), at(jar_glass(0.2)
+                                      + [line((112 + 4 * k, 450 + 30 * k), (128 + 4 * k, 450 + 30 * k), alpha(darker("glass", 0.6), 0.8), 3)
+                                         for k in range(4)]
+                                      + path(HANDLE, darker("glass", 0.6), 12) + path(HANDLE, alpha("glass", 0.9), 6), 75, 258))
+A.add("blenderGloss0000", (160, 140), at([line((158, 470), (154, 560), "#ffffff90", 8), line((300, 462), (306, 500), "#ffffff60", 5)], 150, 450))
 # The lid, its top left at the hinge container's origin (stage (180,345)); the hinge is its
-# lower left corner, on the jar's left rim.
+# lower left corner, on the neck's left rim.
 LID = "#404850"
 A.add("blenderPart0000", (124, 50), at(shaded("roundrect", [180, 374, 124, 21], LID, 2, radius=7)
                                        + [lay("roundrect", [222, 362, 40, 14], LID, darker(LID), 2, radius=4),
@@ -203,34 +231,112 @@ def crank(angle):
 
 # The crank's top left lies at (-30,-90) in the hinge container: stage (150,255).
 A.clip("blenderH", (190, 120), [at(crank(k * math.pi / 4), 150, 255) for k in range(8)])
-# The pumpkin, salt, butter, egg and cinnamon pile up from the jar's floor, each drawn where it
-# lies in the jar (the layers stand at fixed places round (240,520)).
-# The pumpkin goes in as the four quarters the board scored (L_13): each a quarter of the same
-# orange disc with its pale rings, piled two and two on the jar's floor.
-def pumpkin_quarter(cx, cy, rx, ry, k):
-    """The quarter k (0 right-down, 1 left-down, 2 left-up, 3 right-up) of the peeled disc whose
-    middle, the corner of the cut, lies at (cx, cy)."""
-    def arc(f):
-        return [(cx + rx * f * math.cos(math.pi / 2 * (k + t / 8.0)), cy + ry * f * math.sin(math.pi / 2 * (k + t / 8.0)))
-                for t in range(9)]
-    out = [poly([(cx, cy)] + arc(1), PEELED, darker(PEELED), 2, fill2=shade(PEELED))]
-    for f in (0.79, 0.41):
-        out += path(arc(f), "#f8c060", 3)
+
+# The pumpkin goes in as the four pieces the board's two scores mark off its disc (L_13): the
+# down stroke at the middle, the stroke to the left 20 px under the disc's top edge (its mark
+# drawn 18-22 px down its own frame), so two slivers off the top and two large pieces. Each keeps
+# the board's size, shape and pale rings; they lie as they were cut, a little apart, in the jar.
+DISC = (130, 103, 126, 93)      # the board's disc in its 260 x 200 frame: middle, half-axes
+SCORE = (135, 40)               # where the board's two marks cross, in that frame
+RINGS = [(130, 103, 100, 73), (130, 100, 50, 40)]
+DISC_AT = (240, 499)            # the disc's middle in the jar
+SPREAD = 3                      # px each piece lies off the cut
+
+
+def quadrant_arc(ellipse, right, low, n=360):
+    """The points of an ellipse that lie in one quarter the scores mark off, in order round it."""
+    cx, cy, rx, ry = ellipse
+    sx, sy = SCORE
+    pts = [(cx + rx * math.cos(2 * math.pi * k / n), cy + ry * math.sin(2 * math.pi * k / n)) for k in range(n)]
+    inside = [(x >= sx) == right and (y >= sy) == low for x, y in pts]
+    if all(inside) or not any(inside):
+        return pts if all(inside) else []
+    first = next(k for k in range(n) if inside[k] and not inside[k - 1])
+    out = []
+    for k in range(n):
+        if not inside[(first + k) % n]:
+            break
+        out.append(pts[(first + k) % n])
     return out
 
 
-QUARTERS = (pumpkin_quarter(184, 547, 48, 38, 0) + pumpkin_quarter(278, 547, 48, 38, 1)
-            + pumpkin_quarter(200, 508, 44, 36, 0) + pumpkin_quarter(266, 508, 44, 36, 1))
-A.add("blenderMat00000", (100, 140), at(QUARTERS, 180, 450))
-A.add("blenderSalt0000", (100, 110), at(sprinkle([205, 513, 70, 20], "#ffffff", 12, 6, 4), 190, 425))
-A.add("blenderButter0000", (90, 120), at(shaded("roundrect", [213, 500, 54, 24], "butter", 2, radius=6), 195, 410))
-A.add("blenderEgg0000", (100, 200), at([lay("ellipse", [198, 490, 84, 32], alpha("eggWhite", 0.9), "#d8d0b8", 2),
-                                        lay("ellipse", [226, 494, 28, 22], "yolk", darker("yolk"), 2), highlight([231, 497, 9, 6], "yolk")], 190, 445))
-A.add("blenderCinnamon0000", (100, 190), at(sprinkle([204, 488, 72, 26], "#8a4a20", 14, 6, 5), 190, 445))
-# The puree fills the jar from its floor; its surface rocks as the blade runs.
-A.clip("blenderMix", (120, 140), [at([lay("roundrect", [182, 478 + 2 * k, 116, 111 - 2 * k], "#f8a030", None, radius=14),
-                                      lay("ellipse", [182, 470 + 2 * k, 116, 18], "#fcc050", darker("#f8a030"), 2)]
-                                     + dots([192, 500, 96, 80], alpha("#fff0c0", 0.6), 5, 10, k), 180, 450) for k in range(4)])
+def board_piece(right, low):
+    """One piece of the scored disc, drawn where it lies in the jar."""
+    dx = DISC_AT[0] - DISC[0] + (SPREAD if right else -SPREAD)
+    dy = DISC_AT[1] - DISC[1] + (0 if low else -SPREAD - 1)
+
+    def put(points):
+        return [(x + dx, y + dy) for x, y in points]
+    edge = quadrant_arc(DISC, right, low, 720)
+    body = put([SCORE] + edge)
+    assert all(in_jar(x, y, 1) for x, y in body), (right, low)
+    out = [poly(body, PEELED, darker(PEELED), 2, fill2=shade(PEELED))]
+    for ring in RINGS:
+        arc = put(quadrant_arc(ring, right, low))
+        # a ring's arc keeps 3 px inside the cut edges
+        arc = [(x, y) for x, y in arc if abs(x - SCORE[0] - dx) > 3 and abs(y - SCORE[1] - dy) > 3]
+        out += path(arc, "#f8c060", 3)
+    return out
+
+
+PIECES = sum((board_piece(right, low) for low in (False, True) for right in (False, True)), [])
+# Its frame's middle stands at (230,520), the pumpkin layer's place in the jar.
+A.add("blenderMat00000", (290, 240), at(PIECES, 85, 400))
+
+
+def bounds(layers):
+    xs, ys = [], []
+    for l in layers:
+        if "box" in l:
+            x, y, w, h = l["box"]
+            xs += [x, x + w]
+            ys += [y, y + h]
+        for px, py in l.get("points", []):
+            xs.append(px)
+            ys.append(py)
+        for k in ("from", "to"):
+            if k in l:
+                xs.append(l[k][0] - l["width"] / 2 - 1)
+                xs.append(l[k][0] + l["width"] / 2 + 1)
+                ys.append(l[k][1] - l["width"] / 2 - 1)
+                ys.append(l[k][1] + l["width"] / 2 + 1)
+    return min(xs), min(ys), max(xs), max(ys)
+
+
+def laid_at(name, place, layers):
+    """A layer of the contents drawn where it lies in the jar, in a frame centred on its place."""
+    x0, y0, x1, y1 = bounds(layers)
+    hw = math.ceil(max(place[0] - x0, x1 - place[0])) + 2
+    hh = math.ceil(max(place[1] - y0, y1 - place[1])) + 2
+    A.add(name, (2 * hw, 2 * hh), at(layers, place[0] - hw, place[1] - hh))
+
+
+# Each of the others falls on a piece of its own, so none hides another, all of them low
+# enough to lie over the base's rectangle, where the step looks for what went in.
+laid_at("blenderSalt0000", (240, 480), sprinkle([262, 498, 70, 22], "#ffffff", 12, 6, 4))
+laid_at("blenderButter0000", (240, 470), shaded("roundrect", [160, 498, 54, 24], "butter", 2, radius=6))
+laid_at("blenderEgg0000", (240, 545), [lay("ellipse", [252, 530, 80, 30], alpha("eggWhite", 0.9), "#d8d0b8", 2),
+                                       lay("ellipse", [278, 534, 28, 22], "yolk", darker("yolk"), 2), highlight([283, 537, 9, 6], "yolk")])
+laid_at("blenderCinnamon0000", (240, 540), sprinkle([160, 540, 70, 24], "#8a4a20", 14, 6, 5))
+
+PUREE = "#ee8a1c"  # the pumpkin's orange, blended smooth
+
+
+def puree(level, tilt):
+    """The puree filling the round jar from its floor up to a surface at `level`, tipped a little."""
+    cx, cy, rx, ry = BELLY
+    rx, ry = rx - GLASS_W - 1, ry - GLASS_W - 1
+    half = rx * math.sqrt(max(0.0, 1 - ((level - cy) / ry) ** 2))
+    a0 = math.asin((level - cy) / ry)
+    under = [(cx + rx * math.cos(a), cy + ry * math.sin(a)) for a in (a0 + (math.pi - 2 * a0) * k / 40 for k in range(41))]
+    body = [(cx + half, level + tilt)] + under + [(cx - half, level - tilt)]
+    return [poly(body, PUREE, None, fill2=darker(PUREE, 0.8)),
+            lay("ellipse", [cx - half + 6, level - 8, 2 * half - 12, 16], lighter(PUREE, 0.3), darker(PUREE), 2)]
+
+
+# The puree fills the jar to where the pieces stood; its surface rocks as the blade runs.
+A.clip("blenderMix", (280, 200), [at(puree(432 + 2 * k, (-3, 0, 3, 0)[k]) + dots([140, 460, 200, 110], alpha("#fff0c0", 0.6), 6, 10, k), 100, 420)
+                                  for k in range(4)])
 
 # ---- L_5: fruit fillings in the pot --------------------------------------------------------
 # Everything put in the pot lies in its opening, never on its wall below. The pictures are

@@ -64,6 +64,7 @@ void RecipeL_14::drawScene() {
     crank->setPosition(-30, -90);
     item = clip(atlas, "blenderMat0");
     item->setLoop(false);
+    item->setScale(OFFERED_SCALE);
     Juggler::main().add(*blade);
     Juggler::main().add(*mix);
 

@@ -21,6 +21,9 @@ class RecipeL_14 : public kit::KitStep, public kit::VesselLayers {
     static constexpr int TOTAL_BAR = 100;
     // The blade and the puree run this long after the last tick.
     static constexpr double RUN_ON = 0.3;
+    // The pumpkin's pieces fill the jar at the board's size; offered beside it, just under the
+    // progress bar, the same picture is shown this much smaller.
+    static constexpr float OFFERED_SCALE = 0.25f;
     explicit RecipeL_14(CookObj& cookObj);
 
     std::shared_ptr<engine::display::Image> blender, blenderCB, blenderCF, gloss, pumpkin, salt,

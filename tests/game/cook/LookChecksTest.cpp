@@ -73,7 +73,7 @@ const std::map<std::string, std::string> KNOWN_LOOK_FAULTS = {
     {"L_11 cinnamon: tool over", "11:1"},
     {"L_14 salt: tool over", "11:4"},
     // The blender's lid swings open about its hinge at (185,395) by 110 degrees; as wide as the
-    // jar it covers (124 px), its far end rises to y 283.
+    // jar's neck it covers (124 px), its far end rises to y 283.
     {"L_14 open: tool over", "11:4"},
     // The bowl of fruit waits at (420,350) with its fruit heaped above its rim, over the bar's
     // lower edge, until it is carried into the sink.

@@ -439,6 +439,46 @@ TEST_F(StepToStepLookTest, TheBlendersPumpkinIsTheScoredDiscsQuarters) {
         << "the blender's pumpkin shows none of the board's rings";
 }
 
+// The board scores the pie's pumpkin with a mark down its middle and one across 20 px under the
+// top of its picture (each mark placed by its picture's corner: (w / 2, 0) and (0, 20)); the
+// blender takes the four pieces those marks cut off, each as large as the board drew it, and
+// lying as it was cut, so matched piece to piece by where it lies (the jar shows them unscaled).
+TEST_F(StepToStepLookTest, TheBlendersPumpkinPiecesKeepTheBoardsSize) {
+    auto cut = Assets::getAtlasCut();
+    const auto& disc = cut->getFrame("pumpkinBF0000");
+    const auto down = pixels::opaqueBox(*cut, cut->getFrame("pumpkinLineH0000"));
+    const auto across = pixels::opaqueBox(*cut, cut->getFrame("pumpkinLineW0000"));
+    const float sx = disc.width() / 2 + down.x + down.width / 2;
+    const float sy = 20 + across.y + across.height / 2;
+    // The disc's opaque pixels on each side of the two marks: top left, top right, bottom left,
+    // bottom right.
+    std::array<engine::Rect, 4> board;
+    std::array<bool, 4> any{};
+    pixels::eachPixel(*cut, disc, [&](float x, float y, uint32_t rgba) {
+        if ((rgba & 0xff) <= 128) return;
+        const size_t k = (y >= sy ? 2 : 0) + (x >= sx ? 1 : 0);
+        const engine::Rect p{x, y, 1, 1};
+        board[k] = any[k] ? board[k].united(p) : p;
+        any[k] = true;
+    });
+    ASSERT_TRUE(any[0] && any[1] && any[2] && any[3]) << "the marks cross outside the disc";
+    auto shown = blobs(Mask(*Assets::getAtlasCook(11), "blenderMat00000"));
+    ASSERT_EQ(shown.size(), 4u) << "pieces in the blender";
+    // Top row first, each row from the left.
+    std::sort(shown.begin(), shown.end(), [](const engine::Rect& a, const engine::Rect& b) {
+        const float ay = a.y + a.height / 2, by = b.y + b.height / 2;
+        if (std::abs(ay - by) > 20) return ay < by;
+        return a.x < b.x;
+    });
+    const char* names[] = {"top left", "top right", "bottom left", "bottom right"};
+    for (size_t k = 0; k < 4; ++k) {
+        EXPECT_NEAR(shown[k].width / board[k].width, 1, 0.1)
+            << names[k] << ": " << shown[k].width << " px wide, the board's " << board[k].width;
+        EXPECT_NEAR(shown[k].height / board[k].height, 1, 0.1)
+            << names[k] << ": " << shown[k].height << " px tall, the board's " << board[k].height;
+    }
+}
+
 // The cheese roll's side on its plate is the onion mix its bowl stirred with the egg the board
 // cut: the cucumber's green and the boiled egg's yolk show in it, before and after the sauce
 // (yellow halves of some other fruit would read as eggs that changed between the steps).

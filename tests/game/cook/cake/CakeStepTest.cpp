@@ -500,10 +500,10 @@ TEST_P(CakePlatingTest, EverythingLaidLiesOnTheCakesTop) {
     }
 }
 
-// The topper stands among what the plating laid without hiding it: at its place of the text,
-// it covers no more than half of any picture of the menu's list (the ice-cream cake's leaf pick
-// stood over its kiwi slices).
-TEST_P(CakePlatingTest, TheTopperLeavesEveryToppingHalfInSight) {
+// The topper stands among what the plating laid without hiding it: at its place, it covers no
+// more than a quarter of any picture of the menu's list (the ice-cream cake's leaf pick stood
+// over its kiwi slices, the blueberry cake's pick hid two of its back dollops by nearly half).
+TEST_P(CakePlatingTest, TheTopperLeavesEveryToppingThreeQuartersInSight) {
     const int menu = GetParam();
     cake(menu, {"J_13"});
     auto& j13 = step<cook::RecipeJ_13>("J_13");
@@ -514,7 +514,7 @@ TEST_P(CakePlatingTest, TheTopperLeavesEveryToppingHalfInSight) {
     for (size_t i = 0; i < j13.shown.size(); ++i) {
         const auto& e = *j13.shown[i];
         const pixels::FramePixels laid(*atlas, e.frame());
-        EXPECT_LE(pixels::shareOn(laid, e, 128, topper, *j13.topper, 129, 255), 0.5f)
+        EXPECT_LE(pixels::shareOn(laid, e, 128, topper, *j13.topper, 129, 255), 0.25f)
             << "menu " << menu << ": entry " << i << " (" << e.frame().name << ") under the topper";
     }
 }

@@ -36,6 +36,18 @@ engine::Rect onStage(const engine::display::DisplayObject& o, const engine::rend
 engine::Rect onStage(const engine::display::Image& o) {
     return onStage(o, o.frame());
 }
+
+// The jar's opening: the span of its back's pixels along the rows of its rim, on the stage.
+engine::Rect openingOf(const engine::display::Image& jar) {
+    const engine::Rect b = opaqueBox(jar.frame());
+    float l = 1e9f, r = -1;
+    pixels::eachPixel(*Assets::getAtlasCook(11), jar.frame(), [&](float x, float y, uint32_t p) {
+        if ((p & 0xff) <= 64 || y > b.top() + 6) return;
+        l = std::min(l, x), r = std::max(r, x + 1);
+    });
+    const auto a = jar.localToGlobal({l, b.top()}), z = jar.localToGlobal({r, b.top() + 6});
+    return {a.x, a.y, z.x - a.x, z.y - a.y};
+}
 }  // namespace
 
 class PieLooksTest : public PieFillingFixture {};
@@ -49,9 +61,10 @@ TEST_F(PieLooksTest, TheBlendersLidSitsOnTheRimAndSwingsUpOnItsHinge) {
     const auto jar = onStage(*s.blenderCB);
     ASSERT_FALSE(jar.empty());
     const auto lid = onStage(*s.lidPart);
-    EXPECT_GE(lid.left(), jar.left() - 6);
-    EXPECT_LE(lid.right(), jar.right() + 6);
-    EXPECT_GE(lid.width, 0.9f * jar.width);
+    const auto mouth = openingOf(*s.blenderCB);
+    EXPECT_GE(lid.left(), mouth.left() - 6);
+    EXPECT_LE(lid.right(), mouth.right() + 6);
+    EXPECT_GE(lid.width, 0.9f * mouth.width);
     EXPECT_GE(lid.bottom(), jar.top());
     EXPECT_LE(lid.bottom(), jar.top() + 12);
     for (const auto& f : s.crank->frames()) {
@@ -94,6 +107,30 @@ TEST_F(PieLooksTest, TheBlendersContentsLieInsideTheJar) {
         EXPECT_GE(b.top(), jar.top()) << name;
         EXPECT_LE(b.bottom(), jar.bottom() - 2) << name;
     }
+}
+
+// The pumpkin's pieces lie inside the jar's glass, every pixel of them over the clear back
+// within its outline, not over the outline or beside the jar; offered beside the jar they wait
+// wholly on the stage, under the progress bar.
+TEST_F(PieLooksTest, TheBlendersPumpkinLiesWithinTheGlassAndWaitsUnderTheBar) {
+    cookPie(4, {"L_14", "L_17"});
+    auto& s = step<RecipeL_14>("L_14");
+    auto atlas = Assets::getAtlasCook(11);
+    const pixels::FramePixels pumpkin(*atlas, s.pumpkin->frame()),
+        back(*atlas, s.blenderCB->frame());
+    // The back's clear glass, not its opaque outline.
+    EXPECT_GE(pixels::shareOn(pumpkin, *s.pumpkin, 128, back, *s.blenderCB, 100, 200), 0.99f);
+    ASSERT_TRUE(reach("open", 5));
+    harness().down(400, 600);
+    harness().move(400, 599);
+    harness().up(400, 599);
+    ASSERT_TRUE(reach("addMat", 5));
+    wait(0.6);
+    const auto b = bar().getBounds(nullptr);
+    const auto offered = onStage(*s.item, s.item->frames().at(0));
+    EXPECT_GE(offered.top(), b.y + b.height - 2) << "over the progress bar";
+    EXPECT_GE(offered.left(), 0);
+    EXPECT_LE(offered.right(), 480);
 }
 
 // The strand grows out of the nozzle on the press's left side, its nozzle end staying put; out

@@ -108,14 +108,12 @@ def pot_fish_cake():
     return out
 
 
-def pot_onion(flesh=1.0):
-    """The onion strips, pale white-yellow; `flesh` < 1 lets what they lie in show a little
-    through them, as cooked onion does."""
+def pot_onion():
     out = []
     for k in range(6):
         x, y = 4 + 40 * (k % 3) + 14 * (k // 3), 2 + 18 * (k // 3)
-        out += [poly([(x, y + 18), (x + 6, y + 2), (x + 26, y), (x + 30, y + 16)], alpha("#f8f2d0", flesh), "#b8a878", 2),
-                line((x + 7, y + 11), (x + 25, y + 8), "#fffbe8", 2)]
+        out += [poly([(x, y + 18), (x + 6, y + 2), (x + 26, y), (x + 30, y + 16)], "#f4ecd8", "#b0a080", 2),
+                line((x + 7, y + 11), (x + 25, y + 8), "#d8c8a8", 2)]
     return out
 
 
@@ -135,8 +133,7 @@ WIDE = [pot_tteok, pot_fish_cake, pot_onion, pot_leek]
 WIDE_AT = [(36, 6), (160, 6), (50, 38), (160, 38)]
 for i, art in enumerate(WIDE):
     A.clip("widePotMat%d" % i, (150, 124), [padded(plate([0, 40, 150, 70]) + fit(art(), [0, 0, 130, 40], [10, 10, 130, 70]), (150, 110), (150, 124))])
-    A.add("widePotMMat%d0000" % i, (320, 100), move(art(0.9) if art is pot_onion else art(), WIDE_AT[i][0], WIDE_AT[i][1], 1),
-          trim=True)
+    A.add("widePotMMat%d0000" % i, (320, 100), move(art(), WIDE_AT[i][0], WIDE_AT[i][1], 1), trim=True)
 # The egg and the leek are each one picture: the drag item and what lies in the pot.
 A.clip("potMat2", GRAB, [padded(plate([0, 40, 150, 70]) + sum((fish_cake([20 + 40 * (k % 3), 16 + 26 * (k // 3), 46, 26]) for k in range(6)), []), (150, 110), GRAB)])
 # The egg goes in whole, in its shell (the board peels and halves it after the boil).

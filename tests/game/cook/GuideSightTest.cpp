@@ -176,6 +176,12 @@ const Through THROUGH[] = {
     {{5, 0}, "F_3", "waterMix", RICE_CAKES, {"widePotSauce0000", "widePotWaterMix0000"}},
     // the egg boiled in its water
     {{5, 0}, "F_4", "addMat", {"potMat00000"}, {"potWater0000"}},
+    // the seafood soup's cabbage, shrimps and mushrooms under the water poured over them
+    {{10, 0},
+     "K_5",
+     "water",
+     {"panCabbage0000", "panShrimp0000", "panMushroom20000"},
+     {"panJjamppong0000"}},
 };
 
 // Of the contrast a piece makes in the frame, the share at least that it keeps with what lies

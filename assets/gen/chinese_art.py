@@ -156,17 +156,22 @@ A.clip("panChiliOil", W, [liquid([30, 30, 200, 90], "#e04010", 0.8), liquid([20,
 A.clip("panFMat1", (60, 50), [[lay("ellipse", [4, 4, 52, 42], "none", "#e0c8c0", 10), lay("ellipse", [4, 4, 52, 42], "none", "#fff4ee", 6)],
                               [lay("ellipse", [4, 4, 52, 42], "none", "#a04020", 10), lay("ellipse", [4, 4, 52, 42], "none", "#e07040", 6)]])
 A.clip("panFMat2", (60, 50), [onion_ring([9, 4, 42, 42]), onion_ring([9, 4, 42, 42], "#e0a060")])
-# The boiled soup is drawn over what went into the wok: the cabbage, the shrimp and the mushroom
-# float in it so the broth does not swallow them.
-SOUP_PIECES = (sum((leaf([36 + 62 * k, 34 + 26 * (k % 2), 50, 40], "cabbage") for k in range(3)), [])
-               + sum((shrimp([62 + 74 * k, 78 - 14 * k, 56, 46], "shrimpDone") for k in range(2)), [])
-               + sum((mushroom_piece([x, y - 6, 30, 30]) for x, y in ((150, 40), (186, 92), (26, 84))), []))
-A.clip("panJjamppong", W, [liquid([10, 10, 240, 130], "#e87850", 0.8), liquid([10, 10, 240, 130], "redSoup") + SOUP_PIECES])
+# What the soup's wok takes, each a layer of its own: the mushrooms, the meat, the cabbage and the
+# shrimps.
+SOUP_MUSHROOMS = heap_of(mushroom_piece, [20, 15, 220, 120], 6, 40, 22)
+SOUP_CABBAGE = sum((leaf([30 + 46 * k, 40 + 20 * (k % 2), 60, 50], "cabbage") for k in range(4)), [])
+SOUP_SHRIMPS = sum((shrimp([30 + 64 * k, 40, 70, 60], "shrimpDone") for k in range(3)), [])
+# The water poured over them is thin enough that they read through it. The boiled soup is drawn
+# over what went into the wok; the cabbage, the shrimps and the mushrooms float in it as their
+# own layers lay them (each layer's place on the stage less the soup's, 240,505), so none
+# changes its count or place as the broth boils.
+SOUP_PIECES = move(SOUP_CABBAGE, 0, 5) + move(SOUP_SHRIMPS, 0, -15) + move(SOUP_MUSHROOMS, 0, -5)
+A.clip("panJjamppong", W, [liquid([10, 10, 240, 130], "#e87850", 0.45), liquid([10, 10, 240, 130], "redSoup") + SOUP_PIECES])
 A.clip("panMussel", (60, 44), [mussel([2, 4, 56, 36], False), mussel([2, 4, 56, 36], True)])
-A.add("panMushroom20000", W, heap_of(mushroom_piece, [20, 15, 220, 120], 6, 40, 22))
+A.add("panMushroom20000", W, SOUP_MUSHROOMS)
 A.add("panMeat0000", W, mince_heap([30, 25, 200, 100], 12, 30, 23, fried=True))
-A.add("panCabbage0000", W, sum((leaf([30 + 46 * k, 40 + 20 * (k % 2), 60, 50], "cabbage") for k in range(4)), []))
-A.add("panShrimp0000", W, sum((shrimp([30 + 64 * k, 40, 70, 60], "shrimpDone") for k in range(3)), []))
+A.add("panCabbage0000", W, SOUP_CABBAGE)
+A.add("panShrimp0000", W, SOUP_SHRIMPS)
 # The fried rice's sauce and salt keep within its round as it turns (the salt lies 20 px higher).
 A.add("panOyster20000", W, liquid([85, 38, 90, 60], "#5a3018", 0.6))
 A.add("panSalt0000", W, sprinkle([90, 60, 80, 60], "#ffffff", 16, 6, 24))

@@ -473,8 +473,17 @@ A.add("shrimpBT0000", (160, 80), [poly([(6, 40), (30, 12), (120, 8), (156, 30), 
                                        fill2="#f0b0a0")]
       + [line((40 + 22 * k, 12), (36 + 22 * k, 70), alpha("#e08070", 0.6), 3) for k in range(5)])
 A.add("shrimpBL0000", (100, 40), [line((10 + 20 * k, 0), (6 + 20 * k, 40), "#a8a0a8", 4) for k in range(5)])
-A.add("shrimpBH0000", (90, 60), [poly([(88, 30), (60, 4), (20, 6), (2, 24), (20, 50), (60, 56)], "#8a90a0", "#505868", 3, fill2="#6a7080")]
-      + [line((20, 20), (0, 0), "#505868", 2), line((24, 16), (8, 0), "#505868", 2), lay("circle", [26, 18, 10, 10], "#202020")])
+# The head twisted off: the body's pink, a pointed beak to the left, a black eye on its stalk,
+# two feelers swept back over it and small legs under it. Its right end, where it meets the
+# body, stays where the old frame put it, so the twist still turns it about its pivot.
+A.add("shrimpBH0000", (90, 60), [line((30, 16), (2, 2), "#c07060", 3), line((34, 14), (20, 1), "#c07060", 3),
+                                 line((30, 16), (2, 2), "#f0a890", 1), line((34, 14), (20, 1), "#f0a890", 1)]
+      + [line((44 + 10 * k, 48), (36 + 10 * k, 58), "#d07868", 3) for k in range(3)]
+      + [poly([(88, 14), (88, 48), (64, 54), (42, 50), (28, 40), (2, 30), (24, 24), (32, 14), (58, 6)],
+              "#f6b09a", "#c07060", 3, fill2="#ee9a84"),
+         line((60, 8), (58, 50), alpha("#c07060", 0.7), 2), line((48, 10), (44, 46), alpha("#c07060", 0.45), 2),
+         highlight([46, 12, 26, 8], "#f6b09a"),
+         lay("circle", [26, 18, 12, 12], "#202020", "#c07060", 2), lay("circle", [29, 20, 4, 4], "#ffffff")])
 A.add("shrimpBB0000", (120, 40), [poly([(2, 30), (20, 6), (100, 2), (118, 16), (110, 36), (20, 38)], "#9aa0b0", "#505868", 3, fill2="#7a8090")]
       + [line((30 + 18 * k, 4), (26 + 18 * k, 36), "#6a7080", 2) for k in range(5)])
 # The mussel under its grit, then scrubbed clean: the grit lies over the clean shell and fades

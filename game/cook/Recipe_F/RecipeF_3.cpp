@@ -47,10 +47,13 @@ void RecipeF_3::drawContents() {
     // The red the sauce turns the water, under the pieces, so the broth reads red between them
     // while what lies over them stays thin enough for them to read through.
     broth = layer(atlas, "widePotBroth0000");
-    for (int i = 0; i < MATS; ++i)
-        vMMat.push_back(layer(atlas, "widePotMMat" + std::to_string(i) + "0000"));
+    auto piece = [&](int i) { return layer(atlas, "widePotMMat" + std::to_string(i) + "0000"); };
+    for (int i = 0; i < COATED_MATS; ++i) vMMat.push_back(piece(i));
     sauce = layer(atlas, "widePotSauce0000");
     waterMix = layer(atlas, "widePotWaterMix0000");
+    // The onion and green onion lie on the sauce, not under its films: two reds over the pale
+    // onion turned it pink.
+    for (int i = COATED_MATS; i < MATS; ++i) vMMat.push_back(piece(i));
     vMat.clear();
     for (int i = 0; i < MATS; ++i) {
         vMat.push_back(clip(atlas, "widePotMat" + std::to_string(i)));

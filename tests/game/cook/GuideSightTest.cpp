@@ -176,6 +176,12 @@ const Through THROUGH[] = {
     {{5, 0}, "F_3", "waterMix", RICE_CAKES, {"widePotSauce0000", "widePotWaterMix0000"}},
     // the egg boiled in its water
     {{5, 0}, "F_4", "addMat", {"potMat00000"}, {"potWater0000"}},
+    // the seafood soup's cabbage, shrimps and mushrooms under the water poured over them
+    {{10, 0},
+     "K_5",
+     "water",
+     {"panCabbage0000", "panShrimp0000", "panMushroom20000"},
+     {"panJjamppong0000"}},
 };
 
 // Of the contrast a piece makes in the frame, the share at least that it keeps with what lies
@@ -233,7 +239,31 @@ INSTANTIATE_TEST_SUITE_P(Pots, ReadThroughTest, ::testing::ValuesIn(THROUGH),
                              return std::string(i.param.step) + "_" + i.param.after;
                          });
 
-class RedBrothTest : public PotLookFixture {};
+class RedBrothTest : public PotLookFixture {
+  protected:
+    // Once the broth is stirred, the frame's mean colour where `piece` paints, and how many px
+    // it paints.
+    struct Mean {
+        double r = 0, g = 0, b = 0;
+        int n = 0;
+    };
+    Mean meanOnceStirred(const char* piece) {
+        Mean m;
+        auto look = [&](cook::CookObj& c, cook::RecipeStep& step) {
+            auto* p = sight::find(step, piece);
+            if (!p) return;
+            const std::vector<uint8_t> paint = looks->picture(*p);
+            const std::vector<uint8_t> px = looks->picture(c);
+            m = {};
+            for (size_t i = 0; i < static_cast<size_t>(W * H); ++i)
+                if (paint[i * 4 + 3] >= OPAQUE)
+                    m.r += px[i * 4], m.g += px[i * 4 + 1], m.b += px[i * 4 + 2], ++m.n;
+        };
+        EXPECT_TRUE(cookPast({5, 0}, "F_3", "waterMix", look)) << result;
+        if (m.n) m.r /= m.n, m.g /= m.n, m.b /= m.n;
+        return m;
+    }
+};
 
 // The rice cakes simmer in a red broth: once stirred, most of the broth's oval in the pot is a
 // deep red (the pieces in it aside), not the pale pink of water with a trace of sauce.
@@ -265,18 +295,19 @@ TEST_F(RedBrothTest, TheStirredBrothReadsRed) {
 // whole a red (its green some two fifths of its red at most), not the pink of white pieces
 // under a thin film (half as much green as red).
 TEST_F(RedBrothTest, TheStirredRiceCakesReadRedNotPink) {
-    double r = 0, g = 0;
-    auto look = [&](cook::CookObj& c, cook::RecipeStep& step) {
-        auto* cakes = sight::find(step, "widePotMMat00000");
-        if (!cakes) return;
-        const std::vector<uint8_t> paint = looks->picture(*cakes);
-        const std::vector<uint8_t> px = looks->picture(c);
-        for (size_t i = 0; i < static_cast<size_t>(W * H); ++i)
-            if (paint[i * 4 + 3] >= OPAQUE) r += px[i * 4], g += px[i * 4 + 1];
-    };
-    ASSERT_TRUE(cookPast({5, 0}, "F_3", "waterMix", look)) << result;
-    ASSERT_GT(r, 0) << "the rice cakes were not shown";
-    EXPECT_LE(g / r, 0.42) << "the rice cakes' green is " << g / r << " of their red";
+    const Mean m = meanOnceStirred("widePotMMat00000");
+    ASSERT_GT(m.n, 0) << "the rice cakes were not shown";
+    EXPECT_LE(m.g / m.r, 0.42) << "the rice cakes' green is " << m.g / m.r << " of their red";
+}
+
+// The onion stirred in with them stays onion: where its strips paint, the frame is a pale
+// white-yellow (green and blue near its red), not the pink of white under two red films.
+TEST_F(RedBrothTest, TheStirredOnionReadsPaleNotPink) {
+    const Mean m = meanOnceStirred("widePotMMat20000");
+    ASSERT_GT(m.n, 0) << "the onion was not shown";
+    EXPECT_GE(m.r, 180) << "the onion is dark";
+    EXPECT_GE(m.g / m.r, 0.85) << "the onion's green is " << m.g / m.r << " of its red";
+    EXPECT_GE(m.b / m.r, 0.65) << "the onion's blue is " << m.b / m.r << " of its red";
 }
 
 }  // namespace game::testing

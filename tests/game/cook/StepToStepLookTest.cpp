@@ -421,6 +421,46 @@ TEST_F(StepToStepLookTest, WhatACookedLookCoversStaysInSight) {
     }
 }
 
+// The seafood soup boils over the wok's cabbage, shrimps and mushrooms: the boiled soup shows
+// each of them as many as went in and where each lay (its layer's place less the soup's), not
+// a few stand-ins elsewhere, so nothing jumps or goes missing as the broth boils. The soup
+// floats them cabbage first, then the shrimps, the mushrooms on top; what a later one covers
+// is not asked of an earlier one.
+TEST_F(StepToStepLookTest, TheBoiledSoupKeepsThePiecesWhereTheyLay) {
+    struct Layer {
+        const char* frame;
+        float y;  // its place on the stage, x 240 like the soup's
+    };
+    constexpr float SOUP_Y = 505;
+    const Layer layers[] = {
+        {"panCabbage0000", 510}, {"panShrimp0000", 490}, {"panMushroom20000", 500}};
+    auto chinese = Assets::getAtlasCook(10);
+    const pixels::FramePixels soup(*chinese, chinese->getFrames("panJjamppong").at(1));
+    std::vector<pixels::FramePixels> pics;
+    for (const auto& l : layers) pics.emplace_back(*chinese, chinese->getFrame(l.frame));
+    // A layer's pixel at a point of the soup's frame.
+    auto at = [&](size_t k, float x, float y) { return pics[k].at({x, y - layers[k].y + SOUP_Y}); };
+    for (size_t k = 0; k < pics.size(); ++k) {
+        int all = 0, kept = 0;
+        for (int y = 0; y < soup.h; ++y)
+            for (int x = 0; x < soup.w; ++x) {
+                const float fx = float(x), fy = float(y);
+                const uint32_t p = at(k, fx, fy);
+                if ((p & 0xff) <= 192) continue;
+                bool covered = false;
+                for (size_t o = k + 1; o < pics.size(); ++o)
+                    covered = covered || (at(o, fx, fy) & 0xff) > 64;
+                if (covered) continue;
+                ++all;
+                const uint32_t q = soup.at({fx, fy});
+                kept += (q & 0xff) > 192 && pixels::colourDistance(p, q) < 40;
+            }
+        ASSERT_GT(all, 0) << layers[k].frame;
+        EXPECT_GE(kept, all * 8 / 10)
+            << "the boiled soup shows " << kept << " of " << all << " px of " << layers[k].frame;
+    }
+}
+
 // The pumpkin the board scored goes into the blender as its quarters: the blender's pumpkin shows
 // the pale rings of the board's disc, not plain orange cubes.
 TEST_F(StepToStepLookTest, TheBlendersPumpkinIsTheScoredDiscsQuarters) {

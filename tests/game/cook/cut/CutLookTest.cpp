@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
+#include <utility>
 
 #include "engine/display/Image.h"
 #include "engine/display/MovieClip.h"
@@ -287,6 +289,56 @@ TEST_F(CutPictureTest, TheCutEggsHalvesAreRoundWithoutPoints) {
         }
         EXPECT_GT(rows, h / 2) << "half " << half;
     }
+}
+
+}  // namespace game::testing
+
+namespace game::testing {
+
+namespace {
+constexpr double PI = 3.14159265358979323846;
+
+// A pixel's hue in degrees and its saturation (0..1), from 0xRRGGBBAA.
+std::pair<float, float> hueSat(uint32_t rgba) {
+    const float r = static_cast<float>(rgba >> 24), g = static_cast<float>(rgba >> 16 & 0xff),
+                b = static_cast<float>(rgba >> 8 & 0xff);
+    const float hi = std::max({r, g, b}), lo = std::min({r, g, b}), d = hi - lo;
+    if (hi <= 0 || d <= 0) return {0.f, 0.f};
+    float h = hi == r ? (g - b) / d : hi == g ? 2 + (b - r) / d : 4 + (r - g) / d;
+    h *= 60;
+    if (h < 0) h += 360;
+    return {h, d / hi};
+}
+}  // namespace
+
+// The shrimp's head twisted off on the board is a shrimp's head, not a grey tag: most of its
+// paint has the hue of the body it came off, coloured (not a pale grey), and it has a dark eye.
+TEST_F(CutPictureTest, TheShrimpsHeadIsTheBodysColourWithAnEye) {
+    auto atlas = Assets::getAtlasCut();
+    double hx = 0, hy = 0;  // the body's mean hue, as a direction
+    ASSERT_TRUE(pixels::eachPixel(*atlas, atlas->getFrame("shrimpBT0000"),
+                                  [&](float, float, uint32_t rgba) {
+                                      if ((rgba & 0xff) <= 128) return;
+                                      const auto [h, s] = hueSat(rgba);
+                                      hx += s * std::cos(h * PI / 180);
+                                      hy += s * std::sin(h * PI / 180);
+                                  }));
+    const double body = std::atan2(hy, hx) * 180 / PI;
+    int opaque = 0, bodyHued = 0, dark = 0;
+    ASSERT_TRUE(pixels::eachPixel(
+        *atlas, atlas->getFrame("shrimpBH0000"), [&](float, float, uint32_t rgba) {
+            if ((rgba & 0xff) <= 128) return;
+            ++opaque;
+            const auto [h, s] = hueSat(rgba);
+            const double off = std::remainder(h - body, 360.0);
+            bodyHued += std::abs(off) <= 20 && s >= 0.2f;
+            dark += std::max({rgba >> 24, rgba >> 16 & 0xff, rgba >> 8 & 0xff}) < 60;
+        }));
+    ASSERT_GT(opaque, 0);
+    EXPECT_GE(bodyHued, opaque * 6 / 10)
+        << bodyHued << " of " << opaque << " px of the head have the body's hue (" << body
+        << " degrees)";
+    EXPECT_GE(dark, 20) << "no eye";
 }
 
 }  // namespace game::testing

@@ -36,7 +36,9 @@
 //   Frames run back to back, but at the display's rate while the dish's pictures decode on
 //   the workers (the time a player's frames give them); the interior shows for a second and a
 //   half at that rate first, the renderer readying the driver's code between its frames as in
-//   play (G 3: not, its baseline).
+//   play (G 3: not, its baseline). On GL every frame is followed by the renderer's work between
+//   frames, given the wait to the next frame as the window's loop gives it, outside the frame's
+//   time: the big textures let go of are freed there, as in a player's window.
 // The heap is set up as the game sets it, so the driver's allocations cost what they cost there.
 #include <benchmark/benchmark.h>
 #include <time.h>
@@ -571,15 +573,17 @@ void BM_Dish(benchmark::State& state) {
             frames.push_back({n, 1000 * seconds(t0, Clock::now()), root->nowScreen()});
             frames.back().cpuWaitMs = waits.longestSinceLast();
             frames.back().threadMs = threadCpuMs() - cpu0;
-            // The game's frames come at the display's rate: while the workers decode or send
-            // the dish's pictures, a frame lasts what it would on screen, so what the steps load
-            // later is ready when the player gets there, as in play.
-            if (gl && loadingAhead(w)) {
-                // As the game's loop does while it waits for the display.
+            if (gl) {
+                // After every frame, as the game's window does before it waits for the display:
+                // the renderer's work between frames (the big textures let go of are freed there).
                 const auto next = t0 + std::chrono::microseconds(16'667);
+                const bool ahead = loadingAhead(w);
                 if (auto* r = dynamic_cast<render::GLRenderer*>(&app.renderer()))
                     r->frameSent(next);
-                std::this_thread::sleep_until(next);
+                // The game's frames come at the display's rate: while the workers decode or send
+                // the dish's pictures, a frame lasts what it would on screen, so what the steps
+                // load later is ready when the player gets there, as in play.
+                if (ahead) std::this_thread::sleep_until(next);
             }
         }
         app.removeFrameEndHook(hook);

@@ -178,7 +178,7 @@ A.add("panSalt0000", W, sprinkle([90, 60, 80, 60], "#ffffff", 16, 6, 24))
 A.add("panPowder0000", W, sprinkle([40, 30, 180, 90], "#e8c070", 20, 7, 25))
 
 # K_7: the twenty meat pieces of the physics wok (raw, then fried), the size of their bodies.
-A.clip("panFMat0", (28, 26), [mince_clump([2, 2, 24, 22], 60), mince_clump([2, 2, 24, 22], 60, fried=True)])
+A.clip("panFMat0", (28, 26), [mince_clump([2, 2, 24, 22], 60), mince_clump([2, 2, 24, 22], 60, fried=True)], trim=1)
 VEG = {"panCarrot0000": ("carrot", 10, 26, 28, "roundrect"), "panPotato0000": ("potatoFlesh", 10, 30, 29, "roundrect"),
        "panMushroom0000": ("mushroom", 8, 30, 30, "ellipse"), "panGarlic0000": ("garlic", 10, 20, 31, "ellipse")}
 

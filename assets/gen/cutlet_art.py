@@ -105,7 +105,7 @@ for m in range(4):
 # The fryer's oil: thin, so the piece frying under its surface reads as itself.
 A.add("panOil0000", (270, 120), liquid([0, 0, 270, 120], "oil", 0.4))
 for m in range(4):
-    A.clip("panFMat%d" % m, (170, 170), [crumbed(m, [13, 43, 144, 84]), fried(m, [13, 43, 144, 84])])
+    A.clip("panFMat%d" % m, (170, 170), [crumbed(m, [13, 43, 144, 84]), fried(m, [13, 43, 144, 84])], trim=1)
 
 # ---- H_8 and H_12: salad bowls -------------------------------------------------------------
 C = (240, 110)
@@ -222,7 +222,7 @@ A.clip("frypanMat0", (150, 170), [plate([0, 70, 150, 70]) + sum((potato_stick(a,
 # Each of the three pieces (half-axes 24 and 50) is a bundle of the sticks, small enough that the
 # three lie side by side on the pan's floor: two sticks each, the six the board cut.
 A.clip("roastMat0", (48, 100), [sum((potato_stick((12 + 20 * k, 6 + 3 * k), (14 + 18 * k, 94 - 2 * k), 14, c)
-                                     for k in range(2)), []) for c in ("potatoFlesh", "potatoFried")])
+                                     for k in range(2)), []) for c in ("potatoFlesh", "potatoFried")], trim=1)
 POT = (260, 96)
 A.add("potWater0000", POT, liquid([0, 0, 260, 96], "water", 0.8))
 A.add("potButter0000", (90, 60), shaded("roundrect", [6, 10, 78, 44], "butter", radius=8))

@@ -216,7 +216,7 @@ A.add("dishEgg0000", (150, 80), EGG_HALVES)
 A.add("dishParsley0000", (120, 110), leaf([8, 4, 58, 46], "parsley") + leaf([52, 12, 58, 46], "parsley"))
 A.add("dishSalt0000", (120, 70), sprinkle([6, 6, 108, 60], "#ffffff", 14, 6, 43))
 A.add("dishPepper0000", (120, 70), sprinkle([6, 6, 108, 60], "#c82010", 16, 5, 44))
-A.clip("dishMat0", (150, 120), [padded(EGG_HALVES, (150, 80), (150, 120))])
+A.clip("dishMat0", (150, 120), [padded(EGG_HALVES, (150, 80), (150, 120))], trim=1)
 A.clip("dishMat1", (140, 120), [padded(leaf([4, 4, 72, 62], "parsley"), (80, 70), (140, 120))])
 # The soup bowl of the fish-cake skewers: its broth inside, the skewers stand between back and front.
 A.add("bowlB0000", (380, 170), bowl_back([0, 0, 380, 170], "#e8e0d0") + liquid([30, 40, 320, 110], "broth", 0.9))

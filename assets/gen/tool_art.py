@@ -199,13 +199,13 @@ TOOL_S = [
     # y 420 with its pivot at (40, 210); the progress bar ends at y 302, so each is drawn short
     # enough to stay below it there: the paddle and whisk within 66 px of the pivot (stirring the
     # pot they go as high as y 369), the tongs 80, the turner 116 and the ladle 140.
-    frame("ladle0000", (80, 162), ladle([4, 22, 72, 140])),
+    frame("ladle0000", (80, 162), ladle([4, 22, 72, 140]), trim=1),
     frame("paddle0000", (80, 162), shaded("roundrect", [35, 94, 10, 40], "wood", 2, radius=5)
           + shaded("ellipse", [21, 120, 38, 40], "#e0b070", 3)),
     frame("whisk0000", (80, 162), whisk([10, 94, 60, 66])),
     frame("turner0000", (90, 212), shaded("roundrect", [37, 94, 16, 66], "#303030", 2, radius=6)
           + shaded("roundrect", [6, 150, 78, 60], "steel", 3, radius=8)
-          + [line((22, 168), (68, 168), "#808490", 3), line((22, 190), (68, 190), "#808490", 3)]),
+          + [line((22, 168), (68, 168), "#808490", 3), line((22, 190), (68, 190), "#808490", 3)], trim=1),
     frame("tongs0000", (80, 140), tongs(80, 140, tip=(40, 120), top=40)),  # the tips at the pivot (40, 120)
     # The box grater, its middle where the steps glide it (the pizza's (240,350)); its handle
     # starts 70 px down its 230 px frame, so it stays below the progress bar (y 302) there, and

@@ -235,6 +235,7 @@ TEST_F(Artgen, BadManifestsFailWithAReasonAndWriteNothing) {
         {"{\"frames\": [{\"name\": \"p\", \"size\": [4, 4], \"shape\": \"polygon\", \"points\": "
          "[[0, 0]]}]}",
          "polygon"},
+        {"{\"frames\": [{\"name\": \"a\", \"size\": [4, 4], \"trim\": -1}]}", "'trim'"},
     };
     int i = 0;
     for (const auto& c : cases) {
@@ -277,6 +278,50 @@ TEST_F(Artgen, RepeatsDefaultsAndLayers) {
     EXPECT_NEAR(int(mix >> 24), 128, 2);
     EXPECT_NEAR(int((mix >> 8) & 0xFF), 255, 1);
     EXPECT_EQ(mix & 0xFF, 0xFFu);
+}
+
+// A count of clear pixels to keep round the paint, where the picture has them: none beyond its
+// edges.
+TEST_F(Artgen, ATrimCanKeepClearPixelsRoundThePaint) {
+    fs::path m = write("keep", R"({
+      "frames": [
+        {"name": "tight", "size": [30, 20], "trim": true, "shape": "rect", "box": [0, 5, 10, 8],
+         "fill": "#0000ff", "outline": "none"},
+        {"name": "kept", "size": [30, 20], "trim": 2, "shape": "rect", "box": [0, 5, 10, 8],
+         "fill": "#0000ff", "outline": "none"},
+        {"name": "inside", "size": [30, 20], "trim": 1, "shape": "rect", "box": [7, 5, 10, 8],
+         "fill": "#0000ff", "outline": "none"}
+      ]})");
+    ASSERT_EQ(runArtgen(m, dir, dir / "log.txt"), 0) << slurp(dir / "log.txt");
+    auto f = frames(dir / "keep.xml");
+    struct Want {
+        const char* name;
+        int paintX;  // the paint's left edge in the untrimmed picture (its top is 5)
+        int fx, fy, w, h;
+    };
+    const Want wants[] = {
+        {"tight", 0, 0, -5, 10, 8}, {"kept", 0, 0, -3, 12, 12}, {"inside", 7, -6, -4, 12, 10}};
+    auto png = PictureCodec::decodeFile((dir / "keep.png").string());
+    ASSERT_TRUE(png);
+    for (const Want& want : wants) {
+        SCOPED_TRACE(want.name);
+        const Sub& s = f[want.name];
+        EXPECT_EQ(s.fx, want.fx);
+        EXPECT_EQ(s.fy, want.fy);
+        EXPECT_EQ(s.w, want.w);
+        EXPECT_EQ(s.h, want.h);
+        EXPECT_EQ(s.fw, 30);
+        EXPECT_EQ(s.fh, 20);
+        // The paint lies where its untrimmed place says; what is kept round it is clear.
+        const int x = s.x + want.paintX + s.fx, y = s.y + 5 + s.fy;
+        EXPECT_EQ(png->getPixel(x, y), 0x0000FFFFu);
+        if (x > s.x) {
+            EXPECT_EQ(png->getPixel(x - 1, y) & 0xFF, 0u);
+        }
+        if (y > s.y) {
+            EXPECT_EQ(png->getPixel(x, y - 1) & 0xFF, 0u);
+        }
+    }
 }
 
 TEST_F(Artgen, StarsRegularPolygonsAndLines) {

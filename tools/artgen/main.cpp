@@ -571,7 +571,12 @@ Sprite drawFrame(Painter& painter, const json& f) {
         throw Error("frame '" + s.name + "': " + e.what());
     }
     int l = 0, t = 0, r = s.fullW, b = s.fullH;
-    if (f.value("trim", false)) {
+    // true: to the paint; a number: keeping that many clear pixels round it, where the picture
+    // has them, so a quad drawn turned or scaled still reaches every pixel its filtering touches.
+    const json trim = f.value("trim", json(false));
+    if (!trim.is_boolean() && !(trim.is_number_integer() && trim.get<int>() >= 0))
+        throw Error("frame '" + s.name + "': 'trim' is true, false or a count of clear pixels");
+    if (trim.is_number() || trim.get<bool>()) {
         l = s.fullW, t = s.fullH, r = 0, b = 0;
         for (int y = 0; y < s.fullH; ++y)
             for (int x = 0; x < s.fullW; ++x)
@@ -582,6 +587,11 @@ Sprite drawFrame(Painter& painter, const json& f) {
                     b = std::max(b, y + 1);
                 }
         if (r <= l) l = t = 0, r = b = 1;  // nothing visible: keep one clear pixel
+        if (trim.is_number()) {
+            const int keep = trim.get<int>();
+            l = std::max(0, l - keep), t = std::max(0, t - keep);
+            r = std::min(s.fullW, r + keep), b = std::min(s.fullH, b + keep);
+        }
         s.trimmed = !(l == 0 && t == 0 && r == s.fullW && b == s.fullH);
     }
     s.trimX = l;

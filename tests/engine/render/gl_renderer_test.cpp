@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -1330,4 +1332,64 @@ TEST_F(GLRendererTest, RowsApartDrawnByLayerMakeTheSamePicture) {
     const auto usual = shot(false), layered = shot(true);
     EXPECT_TRUE(layered.first == usual.first);
     EXPECT_LT(layered.second, usual.second);
+}
+
+// A picture stored trimmed to its paint with one clear texel kept round it draws, turned and
+// scaled at places between pixels, as the whole picture does: the filtering of its edge texels
+// reaches no pixel the smaller quad leaves out. Trimmed tight, the quad leaves out pixels its
+// edge texels' filtering still reaches.
+TEST_F(GLRendererTest, APictureTrimmedWithAClearTexelRoundItsPaintDrawsAsTheWholePicture) {
+    GLRenderer& r = *renderer;
+    // 40 x 30, clear but for a hard-edged patterned paint from (9, 7) to (27, 22).
+    constexpr int W = 40, H = 30, L = 9, T = 7, R = 27, B = 22;
+    Bitmap whole(W, H);
+    const Bitmap paint = gltest::patterned(R - L, B - T, true);
+    for (int y = T; y < B; ++y)
+        for (int x = L; x < R; ++x) whole.setPixel(x, y, paint.getPixel(x - L, y - T));
+    // The kept part placed in an atlas page with clear texels round it, as the atlas packs it.
+    auto trimmed = [&](int keep) {
+        const int l = L - keep, t = T - keep, w = R - L + 2 * keep, h = B - T + 2 * keep;
+        Bitmap page(64, 64);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) page.setPixel(5 + x, 6 + y, whole.getPixel(l + x, t + y));
+        engine::render::Frame f;
+        f.texture = BitmapTexture::toTexture(r, page);
+        f.region = {5, 6, float(w), float(h)};
+        f.offsetX = float(l), f.offsetY = float(t), f.frameWidth = W, f.frameHeight = H;
+        return f;
+    };
+    struct Place {
+        const char* name;
+        float x, y, rotation, scale;
+    };
+    const Place places[] = {{"upright, between pixels", 100.5f, 200.25f, 0, 1},
+                            {"magnified and turned", 150.3f, 300.7f, 0.4f, 2.3f},
+                            {"shrunk and turned", 60.6f, 500.2f, -0.9f, 0.6f},
+                            {"magnified between pixels", 300.25f, 100.75f, 0, 3.1f}};
+    auto shot = [&](const engine::render::Frame& frame) {
+        engine::display::Stage stage(480, 800);
+        stage.addChild(std::make_shared<engine::display::Quad>(480, 800, 0x335577));
+        for (const Place& p : places) {
+            auto img = stage.addChild(std::make_shared<engine::display::Image>(frame));
+            img->setPosition(p.x, p.y);
+            img->setRotation(p.rotation);
+            img->setScale(p.scale);
+        }
+        stage.render(r);
+        return BitmapTexture::capture(r, {0, 0, 480, 800});
+    };
+    // The largest difference of a channel between two shots.
+    auto largest = [](const Bitmap& a, const Bitmap& b) {
+        int most = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const uint32_t p = a.getPixel(x, y), q = b.getPixel(x, y);
+                for (int s = 0; s < 32; s += 8)
+                    most = std::max(most, std::abs(int((p >> s) & 0xFF) - int((q >> s) & 0xFF)));
+            }
+        return most;
+    };
+    const Bitmap usual = shot(engine::display::Image::frameOf(BitmapTexture::toTexture(r, whole)));
+    EXPECT_LE(largest(shot(trimmed(1)), usual), 1);
+    EXPECT_GT(largest(shot(trimmed(0)), usual), 16) << "the fixture shows no edge";
 }

@@ -11,7 +11,9 @@
 //   title (--cook, the guide-following player) against the local server and is back in the shop
 //   interior, headless with offscreen GL (W 0) or in a window (W 1); the median of its runs, and
 //   the highest beside it. Its label names the trace line last seen before the highest resident
-//   memory the runs were sampled at ("peak after step L_10"): where the peak falls.
+//   memory the runs were sampled at ("peak after step L_10"): where the peak falls; that sample
+//   is given too, whole and in its anonymous and file-backed parts (sampled_anon_mb,
+//   sampled_file_mb: the latter is mostly the software rasteriser's code).
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -100,17 +102,32 @@ void headlessGL(std::vector<std::string>& args, int frame, const fs::path& shot)
 
 // A dish's run with its trace read as it comes, its resident memory sampled meanwhile: the
 // sample's highest and the trace line of the screen, step or dish shown when it was taken.
+// Resident memory as /proc tells it: all of it, and the parts that are anonymous (heap, mapped
+// buffers, the driver's textures) and backed by files (the code of the program and its
+// libraries).
+struct Resident {
+    long kb = 0, anonKb = 0, fileKb = 0;
+};
+
 struct Traced {
     Run run;
-    long sampledKb = 0;
+    Resident sampled;
     std::string peakAfter;
 };
 
-long residentKb(pid_t pid) {
+Resident residentOf(pid_t pid) {
+    Resident r;
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
-    return 0;
+    auto field = [](const std::string& line, const char* name, long& out) {
+        const std::size_t n = std::char_traits<char>::length(name);
+        if (line.compare(0, n, name) == 0) out = std::atol(line.c_str() + n);
+    };
+    for (std::string line; std::getline(status, line);) {
+        field(line, "VmRSS:", r.kb);
+        field(line, "RssAnon:", r.anonKb);
+        field(line, "RssFile:", r.fileKb);
+    }
+    return r;
 }
 
 // Runs to its end, or until a trace line begins with `until` (then stopped) when one is given;
@@ -126,12 +143,12 @@ Traced runTraced(const std::vector<std::string>& argv, bool window, const std::s
     bool over = false;            // guarded too
     std::thread sampler([&] {
         for (;;) {
-            const long kb = residentKb(pid);
+            const Resident r = residentOf(pid);
             {
                 std::lock_guard lock(mutex);
                 if (over) return;
-                if (kb > out.sampledKb) {
-                    out.sampledKb = kb;
+                if (r.kb > out.sampled.kb) {
+                    out.sampled = r;
                     out.peakAfter = shown;
                 }
             }
@@ -194,7 +211,7 @@ void BM_PeakRssDish(benchmark::State& state) {
     const int shop = int(state.range(0));
     const bool window = state.range(1) != 0;
     std::vector<double> peaks;
-    long sampledKb = 0;
+    Resident sampled;
     std::string peakAfter;
     for (auto _ : state) {
         fs::path dir = scratch("dish");
@@ -209,8 +226,8 @@ void BM_PeakRssDish(benchmark::State& state) {
             const Traced t = runTraced(args, window, window ? "nav cookToGame" : "");
             if (t.run.status != 0) return state.SkipWithError("the dish did not end in the shop");
             peaks.push_back(double(t.run.peakKb) / 1024.0);
-            if (t.sampledKb > sampledKb) {
-                sampledKb = t.sampledKb;
+            if (t.sampled.kb > sampled.kb) {
+                sampled = t.sampled;
                 peakAfter = t.peakAfter;
             }
         }
@@ -219,6 +236,10 @@ void BM_PeakRssDish(benchmark::State& state) {
     state.counters["peak_rss_mb"] = median(peaks);
     state.counters["highest_mb"] =
         peaks.empty() ? 0 : *std::max_element(peaks.begin(), peaks.end());
+    // The highest sample's parts: what the dish's pictures can change is in the anonymous one.
+    state.counters["sampled_mb"] = double(sampled.kb) / 1024.0;
+    state.counters["sampled_anon_mb"] = double(sampled.anonKb) / 1024.0;
+    state.counters["sampled_file_mb"] = double(sampled.fileKb) / 1024.0;
     state.SetLabel(std::string(window ? "window" : "headless GL") + ", shop " +
                    std::to_string(shop) + " menu 0, peak after " + peakAfter);
 }

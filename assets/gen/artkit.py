@@ -11,6 +11,7 @@ import json
 import math
 import os
 import random
+import re
 
 ATLASES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "atlases")
 
@@ -852,7 +853,10 @@ class Atlas:
 
     def write(self):
         out = os.path.join(ATLASES, self.name + ".json")
-        text = ('{\n  "padding": 2,\n  "defaults": {"outline": "#402000"},\n  "frames": [\n'
+        # A dish's own pictures are stored trimmed to their paint, one clear texel kept round it
+        # so they draw exactly as whole: their atlases are what a dish holds resident.
+        defaults = '"outline": "#402000"' + (', "trim": 1' if re.fullmatch(r"cook\d+", self.name) else "")
+        text = ('{\n  "padding": 2,\n  "defaults": {' + defaults + '},\n  "frames": [\n'
                 + ",\n".join("    " + json.dumps(f, ensure_ascii=False) for f in self.frames) + "\n  ]\n}\n")
         json.loads(text)
         with open(out, "w", encoding="utf-8") as fh:

@@ -2,12 +2,15 @@
 // typed from the steps' descriptions, not read from the generators that draw the atlases.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/render/TextureAtlas.h"
 #include "game/Assets.h"
+#include "tests/game/cook/AtlasPixels.h"
 
 namespace {
 
@@ -394,6 +397,41 @@ TEST(CookAtlasClipTest, PrefixClipsShowTheStepsFramesFirst) {
         auto frames = game::Assets::getAtlasCook(c.atlas)->getFrames(c.prefix);
         ASSERT_GT(frames.size(), c.index) << c.prefix;
         EXPECT_EQ(frames[c.index].name, c.frame) << c.prefix;
+    }
+    game::Assets::removeTextureAtlas("cook");
+}
+
+// A dish holds its shop's cook atlases resident while it cooks, so their pages keep no clear
+// margin a picture does not need: every stored picture reaches within a texel of each edge of
+// its region (the one clear texel that keeps it drawn, turned or scaled, as whole).
+TEST(CookAtlasTest, ADishsPicturesAreStoredWithoutClearMargins) {
+    constexpr int KEPT = 1;  // clear texels kept round the paint
+    for (int n = 0; n <= 12; ++n) {
+        auto atlas = game::Assets::getAtlasCook(n);
+        ASSERT_GT(atlas->size(), 0u) << n;
+        int wide = 0;
+        std::string first;
+        for (const auto& name : atlas->names()) {
+            const auto f = atlas->getFrame(name);
+            float l = 1e9f, t = 1e9f, r = -1e9f, b = -1e9f;
+            ASSERT_TRUE(game::testing::pixels::eachPixel(*atlas, f,
+                                                         [&](float x, float y, uint32_t rgba) {
+                                                             if ((rgba & 0xff) == 0) return;
+                                                             l = std::min(l, x), t = std::min(t, y);
+                                                             r = std::max(r, x + 1),
+                                                             b = std::max(b, y + 1);
+                                                         }))
+                << name;
+            if (r < l) continue;  // a wholly clear picture stays as it is given
+            const float margin =
+                std::max({l - f.offsetX, t - f.offsetY, f.offsetX + f.region.width - r,
+                          f.offsetY + f.region.height - b});
+            if (margin > KEPT) {
+                if (wide++ == 0) first = name + " keeps " + std::to_string(int(margin)) + " px";
+            }
+        }
+        EXPECT_EQ(wide, 0) << "cook" << n << ": " << wide << " pictures keep clear margins, "
+                           << first;
     }
     game::Assets::removeTextureAtlas("cook");
 }

@@ -14,17 +14,6 @@ float lerp(float a, float b, float t) {
     return a + (b - a) * t;
 }
 
-uint32_t lerpRgb(uint32_t a, uint32_t b, float t) {
-    uint32_t out = 0;
-    for (int shift = 0; shift <= 16; shift += 8) {
-        float ca = static_cast<float>((a >> shift) & 0xFF);
-        float cb = static_cast<float>((b >> shift) & 0xFF);
-        float c = std::clamp(std::round(lerp(ca, cb, t)), 0.0f, 255.0f);
-        out |= static_cast<uint32_t>(c) << shift;
-    }
-    return out;
-}
-
 Point bezierAt(const std::vector<Point>& pts, float t) {
     // de Casteljau on a small fixed buffer; long control lists fall back to the heap.
     Point buf[16];
@@ -60,6 +49,17 @@ Point catmullRomAt(const std::vector<Point>& pts, float t) {
 }
 
 }  // namespace
+
+uint32_t lerpRgb(uint32_t a, uint32_t b, float t) {
+    uint32_t out = 0;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        float ca = static_cast<float>((a >> shift) & 0xFF);
+        float cb = static_cast<float>((b >> shift) & 0xFF);
+        float c = std::clamp(std::round(lerp(ca, cb, t)), 0.0f, 255.0f);
+        out |= static_cast<uint32_t>(c) << shift;
+    }
+    return out;
+}
 
 Tween::Tween(double duration, Ease ease) : _duration(std::max(0.0, duration)), _ease(ease) {}
 

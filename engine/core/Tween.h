@@ -14,6 +14,9 @@ namespace engine::core {
 
 class Juggler;
 
+// The colour `t` of the way from `a` to `b` (0xRRGGBB), each channel rounded.
+uint32_t lerpRgb(uint32_t a, uint32_t b, float t);
+
 // A tweenable value: read and written through functions, so any property can be tweened.
 // `object` and `key` name the property (e.g. the x of this sprite): a tween that starts
 // on a named property takes it over from any other tween of the same juggler (overwrite).

@@ -1,5 +1,6 @@
 #include "game/cook/Recipe_F/RecipeF_3.h"
 
+#include "engine/core/Tween.h"
 #include "game/cook/kit/KitParts.h"
 #include "game/cook/material/LiquidObj.h"
 #include "game/custom/ColorConst.h"
@@ -11,16 +12,6 @@ namespace {
 // the board's order) take it.
 constexpr uint32_t COATED = 0xFF9478;
 constexpr int COATED_MATS = 2;
-
-uint32_t blend(uint32_t from, uint32_t to, float t) {
-    uint32_t out = 0;
-    for (int sh : {16, 8, 0}) {
-        const float a = static_cast<float>(from >> sh & 0xff),
-                    b = static_cast<float>(to >> sh & 0xff);
-        out |= static_cast<uint32_t>(a + (b - a) * t + 0.5f) << sh;
-    }
-    return out;
-}
 
 kit::PotBoilStep::Look widePot() {
     kit::PotBoilStep::Look l;
@@ -94,7 +85,7 @@ void RecipeF_3::drawContents() {
         if (mixed) mixed(k, sign);
         const float t = static_cast<float>(k + 1) / SPIN_TOTAL;
         for (int i = 0; i < COATED_MATS && i < static_cast<int>(vMMat.size()); ++i)
-            vMMat[static_cast<size_t>(i)]->setColor(blend(0xFFFFFF, COATED, t));
+            vMMat[static_cast<size_t>(i)]->setColor(engine::core::lerpRgb(0xFFFFFF, COATED, t));
     };
     _actArr = {"water", "fire", "addMat", "addMat", "addMat", "addMat", "sauce", "waterMix"};
 }

@@ -19,6 +19,13 @@ AudioMixerBackend* gInstance = nullptr;
 
 constexpr int INITIAL_CHANNELS = 32;
 
+// The game's sounds are all 16-bit mono at this rate: a device opened at it mixes them as
+// they are stored, a quarter of what they take widened to stereo at twice the rate. The
+// buffer is the same 23 ms as 1,024 frames at 44.1 kHz.
+constexpr int SOUND_RATE = 22050;
+constexpr int SOUND_CHANNELS = 1;
+constexpr int DEVICE_FRAMES = 512;
+
 // The chunk plays the decoded samples where they lie: a music's megabytes are not copied on
 // the game thread when it is first played.
 class MixerBuffer : public AudioBuffer {
@@ -58,7 +65,7 @@ std::unique_ptr<AudioMixerBackend> AudioMixerBackend::open(std::string* error) {
         // Without a device the sound libraries list every back end they tried.
         QuietStderr quiet;
         bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-        if (ok && mix->OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        if (ok && mix->OpenAudio(SOUND_RATE, AUDIO_S16SYS, SOUND_CHANNELS, DEVICE_FRAMES) != 0) {
             ok = false;
             if (error) *error = SDL_GetError();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);

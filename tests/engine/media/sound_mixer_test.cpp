@@ -70,6 +70,17 @@ TEST_F(SoundMixerTest, StoppedChannelsReportNothingAndTheirVoicesComeBack) {
     EXPECT_EQ(events, 0);
 }
 
+// The sounds are 16-bit mono at 22,050 Hz; the device is asked for that, and a sound is held as
+// it is stored: a second of it 44,100 bytes, not widened to stereo at twice the rate (four
+// times as many).
+TEST_F(SoundMixerTest, ASoundIsHeldAsItIsStored) {
+    sound_test::writeWav(dir / "second.wav", 22050);
+    auto decoded = sounds->backend().decode((dir / "second.wav").string());
+    ASSERT_TRUE(decoded.ok);
+    EXPECT_EQ(decoded.pcm.size(), 44100u);
+    EXPECT_NEAR(decoded.durationMs, 1000, 1);
+}
+
 TEST_F(SoundMixerTest, OffsetPastTheEndCompletesOnTheNextUpdate) {
     auto sound = sounds->load("long");
     ASSERT_TRUE(sound);

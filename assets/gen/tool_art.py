@@ -503,6 +503,13 @@ def update(path, frames, indent):
         kept.append(lines[i])
         i += 1
     lines = kept
+    # Every picture is stored trimmed to its paint with one clear texel round it, so it draws
+    # exactly as whole (those trimmed tight on purpose keep that): the tool atlases stay
+    # resident through every step of every dish.
+    pad = next(i for i, l in enumerate(lines) if l.strip().startswith('"padding"'))
+    lines = [l for l in lines if not l.strip().startswith('"defaults"')]
+    lines.insert(pad + 1, lines[pad][:len(lines[pad]) - len(lines[pad].lstrip())] + '"defaults": {"trim": 1},')
+    lines = [l.replace('"trim": false', '"trim": 1') for l in lines]
     close = max(i for i, l in enumerate(lines) if l.strip() == "]")
     last = close - 1
     while not lines[last].strip():

@@ -22,16 +22,14 @@ namespace {
 constexpr float POUR_REACH = 60;  // the arrow's swipe starts on the body and runs this far up
 constexpr float BAR_GAP = 2;      // px the arrow keeps clear of the progress bar
 
-// The middle of what is drawn of `o` on the stage: a trimmed picture's opaque box, else its
-// bounds (a pot drawn in one corner of its frame has its arrow over the pot).
-engine::Point drawnMiddle(const engine::display::DisplayObject& o) {
-    const auto* img = dynamic_cast<const engine::display::Image*>(&o);
-    const engine::render::Frame* f = img ? &img->frame() : nullptr;
-    if (!f || f->frameWidth <= 0 || f->frameHeight <= 0) {
-        auto r = o.getBounds(nullptr);
-        return {r.x + r.width / 2, r.y + r.height / 2};
-    }
-    return o.localToGlobal({f->offsetX + f->region.width / 2, f->offsetY + f->region.height / 2});
+// The middle of the body as drawn on the stage: its frame's middle, or the middle of its paint
+// where the tool says it is painted elsewhere (a pot drawn in one corner of its frame has its
+// arrow over the pot); not from the room its picture's storage keeps round the paint.
+engine::Point drawnMiddle(const CookTool& tool) {
+    const auto& body = *tool.body();
+    if (auto m = tool.paintMiddle()) return body.localToGlobal(*m);
+    auto r = body.getBounds(nullptr);
+    return {r.x + r.width / 2, r.y + r.height / 2};
 }
 }  // namespace
 
@@ -88,7 +86,7 @@ void GuidedTool::showGuide() {
         auto* body = _tool->body();
         const float bx = body->x(), by = body->y();
         body->setPosition(0, 0);
-        _rest = drawnMiddle(*body);
+        _rest = drawnMiddle(*_tool);
         _arrowY = _guide == Guide::Pour ? pourArrowY() : shakeArrowY();
         body->setPosition(bx, by);
     }

@@ -28,6 +28,8 @@ class ChocoObj : public CookTool {
     int distance() const { return _distance; }
     bool pouring() const { return _pouring; }
     float bodyDegrees() const;
+    // The pot is painted in one corner of its frame: its guide stands over the pot.
+    std::optional<engine::Point> paintMiddle() const override { return tightPaintMiddle(); }
     engine::anim::Armature* chocolate() const { return _choco.get(); }
 
   private:

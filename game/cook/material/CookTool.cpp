@@ -15,6 +15,16 @@ CookTool::CookTool() {
 
 CookTool::~CookTool() = default;
 
+std::optional<engine::Point> CookTool::tightPaintMiddle() const {
+    const auto* img = dynamic_cast<const engine::display::Image*>(_body.get());
+    if (!img) return std::nullopt;
+    const auto& f = img->frame();
+    // A picture whose paint fills its frame is stored whole.
+    if (f.frameWidth <= 0 || f.frameHeight <= 0)
+        return engine::Point{f.width() / 2, f.height() / 2};
+    return engine::Point{f.offsetX + f.region.width / 2, f.offsetY + f.region.height / 2};
+}
+
 bool CookTool::guideShown() const {
     return _guide && _guide->visible() && visible();
 }

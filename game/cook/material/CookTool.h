@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Image.h"
@@ -25,6 +26,9 @@ class CookTool : public engine::display::Sprite {
     engine::display::Image* guide() const { return _guide.get(); }
     bool guideShown() const;
     bool destroyed() const { return _destroyed; }
+    // Where a guide over the body stands, in the body's own units, for a tool whose picture is
+    // painted off its frame's middle; unset: the frame's middle, the pivot a bottle tips about.
+    virtual std::optional<engine::Point> paintMiddle() const { return std::nullopt; }
     // Stops the tool and frees what it holds; safe on a tool never started and more than once.
     virtual void destroy() = 0;
 
@@ -42,6 +46,10 @@ class CookTool : public engine::display::Sprite {
     bool endTool();
     // The body fades out over 0.5 s.
     void fadeBody();
+
+    // The middle of the body's paint, for a picture its art stores trimmed tight to it (one
+    // stored whole fills its frame); unset for a body that is not one picture.
+    std::optional<engine::Point> tightPaintMiddle() const;
 
     virtual void onTouch(const engine::display::Touch& t) = 0;
     virtual void onFrame() = 0;

@@ -71,6 +71,10 @@ engine::Point SauceObj::mouth() const {
     return {_body->x() + m.x, _body->y() + m.y};
 }
 
+std::optional<engine::Point> SauceObj::paintMiddle() const {
+    return _type == TYPE_TUBE ? tightPaintMiddle() : std::nullopt;
+}
+
 void SauceObj::drip() {
     manager::SoundMgr::getInstance().playSound(manager::SOUND_SAUCE_DROP);
     if (!_ps) return;

@@ -24,6 +24,8 @@ class SauceObj : public ShakeTool {
     SauceObj(int type, const std::string& picture, Act act);
 
     void init(const Rgba& color, int bodyFrame = 0);
+    // A tube is painted low in its frame: its guide stands over the paint.
+    std::optional<engine::Point> paintMiddle() const override;
 
   protected:
     void drip() override;

@@ -401,37 +401,50 @@ TEST(CookAtlasClipTest, PrefixClipsShowTheStepsFramesFirst) {
     game::Assets::removeTextureAtlas("cook");
 }
 
+// How many of `atlas`'s stored pictures keep more than one clear texel (the one that keeps a
+// picture drawn, turned or scaled, as whole) between their paint and an edge of their region;
+// `first` names the first of them. -1: a picture's pixels could not be read.
+int widePictures(const engine::render::TextureAtlas& atlas, std::string& first) {
+    constexpr int KEPT = 1;
+    int wide = 0;
+    for (const auto& name : atlas.names()) {
+        const auto f = atlas.getFrame(name);
+        float l = 1e9f, t = 1e9f, r = -1e9f, b = -1e9f;
+        if (!game::testing::pixels::eachPixel(atlas, f, [&](float x, float y, uint32_t rgba) {
+                if ((rgba & 0xff) == 0) return;
+                l = std::min(l, x), t = std::min(t, y);
+                r = std::max(r, x + 1), b = std::max(b, y + 1);
+            })) {
+            first = name + " unreadable";
+            return -1;
+        }
+        if (r < l) continue;  // a wholly clear picture stays as it is given
+        const float margin = std::max({l - f.offsetX, t - f.offsetY, f.offsetX + f.region.width - r,
+                                       f.offsetY + f.region.height - b});
+        if (margin > KEPT && wide++ == 0)
+            first = name + " keeps " + std::to_string(int(margin)) + " px";
+    }
+    return wide;
+}
+
 // A dish holds its shop's cook atlases resident while it cooks, so their pages keep no clear
-// margin a picture does not need: every stored picture reaches within a texel of each edge of
-// its region (the one clear texel that keeps it drawn, turned or scaled, as whole).
+// margin a picture does not need.
 TEST(CookAtlasTest, ADishsPicturesAreStoredWithoutClearMargins) {
-    constexpr int KEPT = 1;  // clear texels kept round the paint
     for (int n = 0; n <= 12; ++n) {
         auto atlas = game::Assets::getAtlasCook(n);
         ASSERT_GT(atlas->size(), 0u) << n;
-        int wide = 0;
         std::string first;
-        for (const auto& name : atlas->names()) {
-            const auto f = atlas->getFrame(name);
-            float l = 1e9f, t = 1e9f, r = -1e9f, b = -1e9f;
-            ASSERT_TRUE(game::testing::pixels::eachPixel(*atlas, f,
-                                                         [&](float x, float y, uint32_t rgba) {
-                                                             if ((rgba & 0xff) == 0) return;
-                                                             l = std::min(l, x), t = std::min(t, y);
-                                                             r = std::max(r, x + 1),
-                                                             b = std::max(b, y + 1);
-                                                         }))
-                << name;
-            if (r < l) continue;  // a wholly clear picture stays as it is given
-            const float margin =
-                std::max({l - f.offsetX, t - f.offsetY, f.offsetX + f.region.width - r,
-                          f.offsetY + f.region.height - b});
-            if (margin > KEPT) {
-                if (wide++ == 0) first = name + " keeps " + std::to_string(int(margin)) + " px";
-            }
-        }
-        EXPECT_EQ(wide, 0) << "cook" << n << ": " << wide << " pictures keep clear margins, "
-                           << first;
+        EXPECT_EQ(widePictures(*atlas, first), 0) << "cook" << n << ": " << first;
+    }
+    game::Assets::removeTextureAtlas("cook");
+}
+
+// The two tool atlases are resident through every step of every dish: the same holds for them.
+TEST(ToolAtlasTest, TheToolsAreStoredWithoutClearMargins) {
+    for (auto atlas : {game::Assets::getAtlasToolR(), game::Assets::getAtlasToolS()}) {
+        ASSERT_GT(atlas->size(), 0u);
+        std::string first;
+        EXPECT_EQ(widePictures(*atlas, first), 0) << first;
     }
     game::Assets::removeTextureAtlas("cook");
 }

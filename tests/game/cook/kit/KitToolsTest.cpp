@@ -367,6 +367,69 @@ TEST_P(KitShakerTest, ItsArrowStandsOnTheBodyUnderTheBar) {
 INSTANTIATE_TEST_SUITE_P(Shakers, KitShakerTest, ::testing::ValuesIn(SHAKERS),
                          [](const auto& i) { return std::string(i.param.id); });
 
+// Where each hand-held tool's arrow stands on the bowl's step, as it always stood whatever
+// room its picture keeps round the paint: a bottle, jug, bag or shaker has it over the middle
+// of its frame, the pivot it tips about; a tube or pot drawn off that middle over its paint.
+struct ArrowPlace {
+    const char* id;
+    std::function<KitTool::Maker()> maker;
+    bool pour;
+    int x, y;
+};
+inline void PrintTo(const ArrowPlace& c, std::ostream* os) {
+    *os << c.id;
+}
+using cook::LiquidObj;
+using cook::PowderSObj;
+using cook::SauceObj;
+const ArrowPlace ARROW_PLACES[] = {
+    {"Oil", [] { return KitParts::oil(); }, true, 356, 312},
+    {"Water", [] { return KitParts::liquid(LiquidObj::WATER); }, true, 380, 359},
+    {"Milk", [] { return KitParts::liquid(LiquidObj::MILK); }, true, 376, 359},
+    {"Oyster", [] { return KitParts::liquid(LiquidObj::OYSTER); }, true, 365, 298},
+    {"Cream", [] { return KitParts::liquid(LiquidObj::CREAM); }, true, 367, 317},
+    {"Yogurt", [] { return KitParts::liquid(LiquidObj::YOGOURMET); }, true, 366, 323},
+    {"Wine", [] { return KitParts::liquid(LiquidObj::WINE_W); }, true, 365, 319},
+    {"RawRice", [] { return KitParts::liquid(LiquidObj::RAWRICE); }, true, 364, 319},
+    {"Chili", [] { return KitParts::liquid(LiquidObj::CHILI); }, true, 360, 304},
+    {"Syrup", [] { return KitParts::liquid(LiquidObj::STARCHSYRUP); }, true, 360, 307},
+    {"RiceBowl", [] { return KitParts::liquid(LiquidObj::BOWL_RICE, "bowlM"); }, true, 360, 301},
+    {"DoughBowl", [] { return KitParts::liquid(LiquidObj::BOWL_DOUGH); }, true, 360, 316},
+    {"Flour", [] { return KitParts::powder("wheat"); }, true, 360, 359},
+    {"Chicken", [] { return KitParts::powder("chickenPowder"); }, true, 360, 359},
+    {"Curry", [] { return KitParts::powder("curryPowder"); }, true, 360, 359},
+    {"Kettle", [] { return KitParts::kettle(); }, true, 360, 341},
+    {"ChocolatePot", [] { return KitParts::choco(1); }, true, 308, 359},
+    {"Salt", [] { return KitParts::shaker(PowderSObj::SALT); }, false, 350, 383},
+    {"Sesame", [] { return KitParts::shaker(PowderSObj::SESAME); }, false, 350, 383},
+    {"Ketchup", [] { return KitParts::sauce(SauceObj::TYPE_TUBE, "ketchup", ColorConst::RED); },
+     false, 350, 379},
+    {"Mayonnaise", [] { return KitParts::sauce(SauceObj::TYPE_TUBE, "mayo", ColorConst::WHITE); },
+     false, 350, 379},
+    {"SesameOil",
+     [] { return KitParts::sauce(SauceObj::TYPE_BOTTLE, "sesameOil", ColorConst::BROWN); }, false,
+     350, 379},
+    {"Vinegar",
+     [] { return KitParts::sauce(SauceObj::TYPE_VINEGAR, "vinegar", ColorConst::WHITE); }, false,
+     350, 379},
+};
+
+class KitArrowPlaceTest : public KitToolsTest, public ::testing::WithParamInterface<ArrowPlace> {};
+
+TEST_P(KitArrowPlaceTest, StandsWhereItAlwaysStood) {
+    const ArrowPlace& c = GetParam();
+    auto& action = arm(c.pour ? "oil" : "salt", c.maker());
+    ASSERT_NE(dynamic_cast<GuidedTool*>(action.tool()), nullptr);
+    wait(0.35);
+    auto* arrow = c.pour ? cook().dirGuide() : cook().shakeGuide();
+    ASSERT_TRUE(arrow->visible());
+    EXPECT_EQ(arrow->x(), c.x);
+    EXPECT_EQ(arrow->y(), c.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, KitArrowPlaceTest, ::testing::ValuesIn(ARROW_PLACES),
+                         [](const auto& i) { return std::string(i.param.id); });
+
 TEST_F(KitToolsTest, TheJarsSpoonDroppedInTheBoxReportsOnce) {
     auto& action = arm("butter", KitParts::gochujang());
     auto* prop = dynamic_cast<GuidedProp*>(action.tool());

@@ -516,7 +516,8 @@ TEST_P(RewardPicturesTest, ADishAndTheQuestItCompletesNeverAskForThePopupsPage) 
     ASSERT_GT(shown.size(), 10u);
     std::set<const engine::render::Texture*> own;
     for (const auto& t : Assets::getQuest()->textures()) own.insert(t.get());
-    for (const auto* t : shown) EXPECT_TRUE(own.count(t)) << "a picture from another atlas";
+    EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [&](auto* t) { return !own.count(t); }), 0)
+        << "pictures from another atlas, of " << shown.size();
     EXPECT_TRUE(engine::render::TextureAtlas::missingFrames().empty())
         << ::testing::PrintToString(engine::render::TextureAtlas::missingFrames());
     bool titled = false;

@@ -82,6 +82,7 @@ std::map<std::string, AssetEmbeds_1x::Entry> build() {
     atlas("AtlasTextureLumi2", "AtlasTextureLumiXml2", "lumi2");
     atlas("AtlasTextureHouse", "AtlasTextureHouseXml", "house");
     atlas("AtlasTextureContest", "AtlasTextureContestXml", "contest");
+    atlas("AtlasTextureQuest", "AtlasTextureQuestXml", "quest");
     for (int n = 0; n <= 12; ++n) {
         atlas("AtlasTextureCook" + std::to_string(n), "AtlasTextureCookXml" + std::to_string(n),
               "cook" + std::to_string(n));

@@ -239,6 +239,9 @@ std::shared_ptr<engine::render::TextureAtlas> Assets::getLumi2() {
 std::shared_ptr<engine::render::TextureAtlas> Assets::getPopup() {
     return get("Popup", "AtlasTexturePopupXml");
 }
+std::shared_ptr<engine::render::TextureAtlas> Assets::getQuest() {
+    return get("Quest", "AtlasTextureQuestXml");
+}
 std::shared_ptr<engine::render::TextureAtlas> Assets::getHouse() {
     return get("House", "AtlasTextureHouseXml");
 }

@@ -51,6 +51,9 @@ class Assets {
     static std::shared_ptr<engine::render::TextureAtlas> getLumi();
     static std::shared_ptr<engine::render::TextureAtlas> getLumi2();
     static std::shared_ptr<engine::render::TextureAtlas> getPopup();
+    // The quest popup's own pictures, so the reward a dish opens never makes the whole popups'
+    // page; never freed, like theirs.
+    static std::shared_ptr<engine::render::TextureAtlas> getQuest();
     // The kitchen ranking's own pictures (title, rows, labels); never freed, like the popups'.
     static std::shared_ptr<engine::render::TextureAtlas> getHouse();
     static std::shared_ptr<engine::render::TextureAtlas> getAtlasPng();

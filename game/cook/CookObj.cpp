@@ -65,8 +65,9 @@ bool askRoomBack(const std::deque<std::string>& stepsLeft,
     if (!stepsLeft.empty() || !prefetch || prefetch->has(ui::BgObj::ITEM_ATLAS) ||
         Assets::isResident(ui::BgObj::ITEM_ATLAS))
         return false;
-    // After the reward's popups, which are held back while the steps before are freed.
-    if (!prefetch->has("Popup") && !Assets::isResident("Popup")) return false;
+    // After the reward's popup, which is held back while the steps before are freed.
+    if (!prefetch->has(ui::PopQuest::ATLAS) && !Assets::isResident(ui::PopQuest::ATLAS))
+        return false;
     Assets::prefetchMore(*prefetch, {{ui::BgObj::ITEM_ATLAS, ui::BgObj::ITEM_ATLAS_XML}});
     return prefetch->has(ui::BgObj::ITEM_ATLAS);
 }
@@ -214,8 +215,9 @@ std::vector<std::pair<std::string, std::string>> CookObj::dishAtlases(
         const bool firstCuts = std::find(first.begin(), first.end(), "Cut") != first.end();
         names.insert(firstCuts ? names.begin() : names.end(), "Cut");
     }
-    names.push_back("Popup");
     for (const auto& name : names) atlases.emplace_back(name, "AtlasTexture" + name + "Xml");
+    // The reward's popup, from its own small atlas rather than the popups' whole page.
+    atlases.emplace_back(ui::PopQuest::ATLAS, ui::PopQuest::ATLAS_XML);
     return atlases;
 }
 
@@ -225,8 +227,9 @@ std::vector<std::pair<std::string, std::string>> CookObj::wantedAtlases(
     std::vector<std::string> steps{shown};
     if (!rest.empty()) steps.push_back(rest.front());
     auto atlases = dishAtlases(cookAtlases, steps);
-    // The popups are the reward's, which comes only after the last step.
-    if (!rest.empty()) std::erase_if(atlases, [](const auto& a) { return a.first == "Popup"; });
+    // The reward's popup comes only after the last step.
+    if (!rest.empty())
+        std::erase_if(atlases, [](const auto& a) { return a.first == ui::PopQuest::ATLAS; });
     return atlases;
 }
 
@@ -239,6 +242,8 @@ std::vector<std::pair<std::string, std::string>> CookObj::laterAtlases(
     const auto now = wantedAtlases(cookAtlases, shown, rest);
     std::erase_if(later,
                   [&](const auto& a) { return std::find(now.begin(), now.end(), a) != now.end(); });
+    // The popups' page the start-up decoded: neither a step nor the reward draws from it.
+    later.emplace_back("Popup", "AtlasTexturePopupXml");
     return later;
 }
 
@@ -332,9 +337,10 @@ void CookObj::prefetchAtlases(const std::string& shown) {
     const auto cookAtlases = _registry ? _registry->cookAtlases() : std::vector<int>{_shopId};
     const std::vector<std::string> rest(_stepArr.begin(), _stepArr.end());
     auto atlases = wantedAtlases(cookAtlases, shown, rest);
-    // The reward's popups decode only once the ended steps and their atlases are gone, not on
+    // The reward's popup decodes only once the ended steps and their atlases are gone, not on
     // top of them.
-    if (rewardHeldBack()) std::erase_if(atlases, [](const auto& a) { return a.first == "Popup"; });
+    if (rewardHeldBack())
+        std::erase_if(atlases, [](const auto& a) { return a.first == ui::PopQuest::ATLAS; });
     // What a later step wants is not kept decoded meanwhile (the start-up's popups among them),
     // nor holds back the decoding of what is wanted now.
     Assets::dropAhead(laterAtlases(cookAtlases, shown, rest));
@@ -434,10 +440,10 @@ void CookObj::prepareReward(bool now) {
                    ? nullptr
                    : dynamic_cast<ui::PopQuest*>(_game->getChildByName("popQuest"));
     };
-    // Its pictures are the popups' atlas: drawn once that is made, never waiting for it.
+    // Its pictures are its own atlas: drawn once that is made, never waiting for it.
     auto popupsMade = [this] {
-        return !rewardHeldBack() &&
-               (!_prefetch || !_prefetch->has("Popup") || _prefetch->ready("Popup"));
+        return !rewardHeldBack() && (!_prefetch || !_prefetch->has(ui::PopQuest::ATLAS) ||
+                                     _prefetch->ready(ui::PopQuest::ATLAS));
     };
     if (_preparingQuest) Juggler::main().remove(std::exchange(_preparingQuest, 0));
     if (!quest() || (now && popupsMade() && quest()->prepareStep(tab))) return;

@@ -73,7 +73,8 @@ class CookObj : public engine::display::Sprite, public CookHost {
     static std::vector<std::pair<std::string, std::string>> wantedAtlases(
         const std::vector<int>& cookAtlases, const std::string& shown,
         const std::vector<std::string>& rest);
-    // And the others: what only later steps, or the reward after them, draw from.
+    // And the others: what only later steps, or the reward after them, draw from, and the popups'
+    // page, which none of them does.
     static std::vector<std::pair<std::string, std::string>> laterAtlases(
         const std::vector<int>& cookAtlases, const std::string& shown,
         const std::vector<std::string>& rest);

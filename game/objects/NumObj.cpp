@@ -37,10 +37,14 @@ const NumObj::StyleInfo& NumObj::styleInfo(int style) {
 }
 
 NumObj::NumObj(int places, int style, bool showAll, int align)
+    : NumObj(places, style, showAll, align, nullptr) {}
+
+NumObj::NumObj(int places, int style, bool showAll, int align,
+               std::shared_ptr<engine::render::TextureAtlas> from)
     : _style(style < 0 || style >= STYLE_COUNT ? IWS : style), _showAll(showAll), _align(align) {
     if (places < 1) places = 1;
     const StyleInfo& s = styleInfo(_style);
-    auto frames = atlasOf(s.atlas)->getFrames(s.prefix);
+    auto frames = (from ? from : atlasOf(s.atlas))->getFrames(s.prefix);
     if (frames.empty())
         frames.push_back(engine::render::TextureAtlas::missingFrame(s.atlas, s.prefix));
     for (int k = 0; k < places; ++k) {

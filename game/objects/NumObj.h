@@ -5,6 +5,7 @@
 
 #include "engine/display/MovieClip.h"
 #include "engine/display/Sprite.h"
+#include "engine/render/TextureAtlas.h"
 
 namespace game::objects {
 
@@ -50,6 +51,10 @@ class NumObj : public engine::display::Sprite {
     static const StyleInfo& styleInfo(int style);
 
     explicit NumObj(int places, int style = IWS, bool showAll = true, int align = RIGNT);
+    // The style's digits taken from `from` instead of the style's atlas (a popup whose pictures
+    // are an atlas of their own carries copies of them).
+    NumObj(int places, int style, bool showAll, int align,
+           std::shared_ptr<engine::render::TextureAtlas> from);
 
     int num() const { return _num; }
     // Truncates toward zero, so a tween driving it rolls through whole numbers.

@@ -64,7 +64,9 @@ class PopBase : public engine::display::Sprite {
     // with the parts.
     void shrinkWithList(std::shared_ptr<util::ScrollSprite>& list, float toScale,
                         std::function<void()> after = {});
-    std::shared_ptr<engine::render::TextureAtlas> atlas() const;
+    // Where addImage and addButton take their pictures: the popups' atlas unless the popup has
+    // one of its own.
+    virtual std::shared_ptr<engine::render::TextureAtlas> atlas() const;
 
   private:
     bool _open = false;

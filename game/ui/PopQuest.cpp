@@ -23,6 +23,10 @@ constexpr int TAB_COUNT[4] = {QuestMgr::DAILY_NUM, QuestMgr::QUEST_COOK_NUM,
 
 PopQuest::PopQuest() : PopBase("popQuest") {}
 
+std::shared_ptr<engine::render::TextureAtlas> PopQuest::atlas() const {
+    return Assets::getQuest();
+}
+
 engine::display::Button* PopQuest::tabButton(int tab) const {
     return tab >= 0 && tab < static_cast<int>(_tabs.size()) ? _tabs[static_cast<size_t>(tab)].get()
                                                             : nullptr;
@@ -125,10 +129,10 @@ void PopQuest::build(bool open) {
 
 void PopQuest::setTab(int tab) {
     _tab = tab;
-    auto atlas = Assets::getPopup();
+    auto pictures = atlas();
     for (int t = 0; t < 4; ++t)
         _tabs[static_cast<size_t>(t)]->setUpState(
-            atlas->getFrame(std::string(TAB_FRAMES[t]) + (t == tab ? "0000" : "0003")));
+            pictures->getFrame(std::string(TAB_FRAMES[t]) + (t == tab ? "0000" : "0003")));
     fill();
 }
 

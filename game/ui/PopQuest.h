@@ -15,6 +15,9 @@ class PopQuest : public PopBase {
   public:
     static constexpr int ROWS = 15;
     static constexpr float ROW_STEP = 60;
+    // Its pictures' own atlas (Assets::getQuest), and that atlas' description embed.
+    static constexpr const char* ATLAS = "Quest";
+    static constexpr const char* ATLAS_XML = "AtlasTextureQuestXml";
 
     PopQuest();
     // a: the tab (0 daily, 1 cook, 2 town, 3 other). Does nothing while open.
@@ -37,6 +40,9 @@ class PopQuest : public PopBase {
     // The visible rows from the top down.
     std::vector<PopQuestObj*> shownRows() const;
     engine::display::Button* tabButton(int tab) const;
+
+  protected:
+    std::shared_ptr<engine::render::TextureAtlas> atlas() const override;
 
   private:
     void build(bool open);

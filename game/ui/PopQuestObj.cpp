@@ -12,10 +12,10 @@ using manager::QuestMgr;
 using objects::NumObj;
 
 PopQuestObj::PopQuestObj() {
-    auto atlas = Assets::getPopup();
+    auto atlas = Assets::getQuest();
     addChild(std::make_shared<engine::display::Image>(atlas->getFrame("questSlot0000")))
         ->setTouchable(false);
-    _level = addChild(std::make_shared<NumObj>(2, NumObj::POM, false, NumObj::CENTER));
+    _level = addChild(std::make_shared<NumObj>(2, NumObj::POM, false, NumObj::CENTER, atlas));
     _level->setPosition(53, 16);
     const bool ja = manager::LangSetting::get() == manager::Lang::JA;
     _title = addChild(std::make_shared<engine::display::TextField>(
@@ -24,14 +24,14 @@ PopQuestObj::PopQuestObj() {
     _title->setAutoSize(engine::display::TextField::AutoSize::Vertical);
     _title->setPosition(103, 9);
     _title->setTouchable(false);
-    _progress = addChild(std::make_shared<NumObj>(7, NumObj::PWS, false, NumObj::RIGNT));
+    _progress = addChild(std::make_shared<NumObj>(7, NumObj::PWS, false, NumObj::RIGNT, atlas));
     _progress->setPosition(107, 36);
-    _target = addChild(std::make_shared<NumObj>(7, NumObj::PWS, false, NumObj::LEFT));
+    _target = addChild(std::make_shared<NumObj>(7, NumObj::PWS, false, NumObj::LEFT, atlas));
     _target->setPosition(195, 36);
     _reward = addChild(std::make_shared<engine::display::Button>(atlas->getFrame("rewardBtn0001")));
     _reward->setPosition(285, 7);
-    _rewardNum =
-        _reward->face().addChild(std::make_shared<NumObj>(2, NumObj::PWS, false, NumObj::CENTER));
+    _rewardNum = _reward->face().addChild(
+        std::make_shared<NumObj>(2, NumObj::PWS, false, NumObj::CENTER, atlas));
     _rewardNum->setPosition(35, 14);
     _check = addChild(std::make_shared<engine::display::Image>(atlas->getFrame("chkMark0000")));
     _check->setScale(0.9f);
@@ -60,7 +60,7 @@ void PopQuestObj::init(int id, int tab) {
     _target->setNum(target);
     _rewardNum->setNum(daily ? q.getDailyReward(id) : q.getQuestReward(id));
     const int state = getQuestState();
-    auto atlas = Assets::getPopup();
+    auto atlas = Assets::getQuest();
     _claimable = state == QuestMgr::QUEST_CLEAR;
     _reward->setUpState(atlas->getFrame(_claimable ? "rewardBtn0000" : "rewardBtn0001"));
     _reward->setVisible(state != QuestMgr::QUEST_DONE);

@@ -17,8 +17,8 @@ namespace game::testing {
 
 namespace {
 // Drawn from by the cooking screen and every step: the table, the chrome, the effects, the
-// popups, the room.
-const std::set<std::string> SHARED{"Table", "CookUI", "Png", "Popup", "Game", "Lumi2"};
+// popups and the reward's, the room.
+const std::set<std::string> SHARED{"Table", "CookUI", "Png", "Popup", "Quest", "Game", "Lumi2"};
 
 std::vector<std::string> dishAtlasNames() {
     std::vector<std::string> names{"ToolR", "ToolS", "Cut"};

@@ -152,11 +152,11 @@ TEST_F(StepLifetimeTest, AStepRunAgainLaterIsKept) {
     EXPECT_EQ(got, inits);
 }
 
-// The last step's reward popups decode only once the step before and what only it drew from
-// are gone, so their pictures never sit on top of those.
+// The last step's reward popup decodes only once the step before and what only it drew from
+// are gone, so its pictures never sit on top of those.
 TEST_F(StepLifetimeTest, TheRewardsPopupsComeOnceTheStepsBeforeAreFreed) {
     draws = {{"A_1", {"Cook0", "ToolR"}}, {"A_2", {"Cook0"}}};
-    ASSERT_FALSE(Assets::isResident("Popup"));
+    ASSERT_FALSE(Assets::isResident("Quest"));
     start({"A_1", "A_2"});
     frames(60);
     const auto toolR = textureOf("ToolR");
@@ -164,14 +164,14 @@ TEST_F(StepLifetimeTest, TheRewardsPopupsComeOnceTheStepsBeforeAreFreed) {
     bool asked = false;
     for (int i = 0; i < 60 * 5; ++i) {
         frames(1);
-        const bool popups = cook().prefetch() && cook().prefetch()->has("Popup");
+        const bool popups = cook().prefetch() && cook().prefetch()->has("Quest");
         if (popups && !asked) {
             asked = true;
             EXPECT_TRUE(made["A_1"].expired());
             EXPECT_TRUE(toolR.expired());
         }
     }
-    EXPECT_TRUE(asked) << "the popups come during the last step";
+    EXPECT_TRUE(asked) << "the popup comes during the last step";
     // The dish still ends with its reward and leaves.
     steps["A_2"]->finish();
     frames(60 * 6);

@@ -112,9 +112,9 @@ class CookAheadTest : public OneStepCookFixture {
     // order the worker was given them.
     static std::vector<std::string> dishXmls() {
         // The dish is one cutting board, which draws from its own atlas only: that one and the
-        // reward's popups.
+        // reward's popup.
         const std::pair<const char*, const char*> atlases[] = {{"Cut", "AtlasTextureCutXml"},
-                                                               {"Popup", "AtlasTexturePopupXml"}};
+                                                               {"Quest", "AtlasTextureQuestXml"}};
         std::vector<std::string> out;
         for (const auto& [name, embed] : atlases)
             if (!Assets::isResident(name)) out.push_back(Assets::atlasXmlPath(embed));
@@ -306,12 +306,12 @@ TEST_F(CookAheadTest, WhatIsDecodedAheadIsWhatTheDishsStepsUse) {
         std::vector<std::string> atlases;
     };
     const Case cases[] = {
-        {{"A_1", "A_2"}, {"Cook0", "Cut", "ToolR", "ToolS", "Popup"}},
-        {{"A_2", "A_1"}, {"Cook0", "ToolR", "ToolS", "Cut", "Popup"}},
-        {{"A_2", "A_3"}, {"Cook0", "ToolR", "ToolS", "Popup"}},
+        {{"A_1", "A_2"}, {"Cook0", "Cut", "ToolR", "ToolS", "Quest"}},
+        {{"A_2", "A_1"}, {"Cook0", "ToolR", "ToolS", "Cut", "Quest"}},
+        {{"A_2", "A_3"}, {"Cook0", "ToolR", "ToolS", "Quest"}},
         // The pie shop's lattice plays the board's cutting without being a board step.
         // Neither draws from the small tools.
-        {{"L_6", "L_7"}, {"Cook11", "ToolR", "Cut", "Popup"}},
+        {{"L_6", "L_7"}, {"Cook11", "ToolR", "Cut", "Quest"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.steps));
@@ -337,7 +337,7 @@ TEST_F(CookAheadTest, WhatIsDecodedAheadIsWhatTheDishsStepsUse) {
 }
 
 // A step's atlases come with the change into it or into the step before it, the reward's
-// popups with the last step: what is two steps away is neither made nor decoding.
+// popup with the last step: what is two steps away is neither made nor decoding.
 TEST_F(CookAheadTest, TheDishsAtlasesComeWithTheStepShownOrTheNext) {
     struct Case {
         const char* shown;
@@ -348,10 +348,10 @@ TEST_F(CookAheadTest, TheDishsAtlasesComeWithTheStepShownOrTheNext) {
         {"A_1", {"A_2"}, {"Cook0", "Cut", "ToolR", "ToolS"}},
         {"A_2", {"A_1"}, {"Cook0", "ToolR", "ToolS", "Cut"}},
         {"A_2", {"A_3", "A_1"}, {"Cook0", "ToolR", "ToolS"}},
-        {"A_2", {}, {"Cook0", "ToolR", "ToolS", "Popup"}},
+        {"A_2", {}, {"Cook0", "ToolR", "ToolS", "Quest"}},
         // A board alone draws from none of the shop's pictures or tools.
-        {"A_1", {}, {"Cut", "Popup"}},
-        {"L_7", {}, {"Cook11", "Cut", "ToolR", "Popup"}},
+        {"A_1", {}, {"Cut", "Quest"}},
+        {"L_7", {}, {"Cook11", "Cut", "ToolR", "Quest"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.shown) + " then " + ::testing::PrintToString(c.rest));
@@ -367,14 +367,14 @@ TEST_F(CookAheadTest, TheDishsAtlasesComeWithTheStepShownOrTheNext) {
         return std::vector<std::string>{"A_2", "A_3", "A_1"};
     };
     openInterior(true);
-    ASSERT_FALSE(Assets::isResident("Popup"));
+    ASSERT_FALSE(Assets::isResident("Quest"));
     const std::string cutPicture = Assets::path(AssetEmbeds_1x::find("AtlasTextureCut")->file),
-                      popupPicture = Assets::path(AssetEmbeds_1x::find("AtlasTexturePopup")->file);
+                      rewardPicture = Assets::path(AssetEmbeds_1x::find("AtlasTextureQuest")->file);
     go("gameToCook", true);
     ASSERT_NE(cooking().ahead(), nullptr);
     {
         const auto queued = PicturePreload::queued(cooking().ahead()->batch());
-        for (const char* far : {"AtlasTextureCutXml", "AtlasTexturePopupXml"})
+        for (const char* far : {"AtlasTextureCutXml", "AtlasTextureQuestXml"})
             EXPECT_EQ(std::count(queued.begin(), queued.end(), Assets::atlasXmlPath(far)), 0)
                 << far << " is not the first steps'";
     }
@@ -383,12 +383,12 @@ TEST_F(CookAheadTest, TheDishsAtlasesComeWithTheStepShownOrTheNext) {
     ASSERT_EQ(cook.nowScene()->stepName(), "A_2");
     ASSERT_NE(cook.prefetch(), nullptr);
     EXPECT_TRUE(cook.prefetch()->has("ToolR"));
-    for (const char* name : {"Cut", "Popup"}) {
+    for (const char* name : {"Cut", "Quest"}) {
         EXPECT_FALSE(cook.prefetch()->has(name)) << name;
         EXPECT_FALSE(Assets::isResident(name)) << name;
     }
     EXPECT_FALSE(PicturePreload::has(cutPicture)) << "not decoding";
-    EXPECT_FALSE(PicturePreload::has(popupPicture));
+    EXPECT_FALSE(PicturePreload::has(rewardPicture));
 
     // Into the bowl before the board: the board's atlas is asked for, made while the bowl is
     // played.
@@ -397,14 +397,14 @@ TEST_F(CookAheadTest, TheDishsAtlasesComeWithTheStepShownOrTheNext) {
     ASSERT_EQ(cook.nowScene()->stepName(), "A_3");
     // Asked for (made as the decoder gets to it, whatever the machine's pace).
     EXPECT_TRUE(cook.prefetch()->has("Cut"));
-    EXPECT_FALSE(cook.prefetch()->has("Popup"));
-    EXPECT_FALSE(PicturePreload::has(popupPicture));
+    EXPECT_FALSE(cook.prefetch()->has("Quest"));
+    EXPECT_FALSE(PicturePreload::has(rewardPicture));
 
-    // The last step: the reward's popups come too, and the board draws its own pixels.
+    // The last step: the reward's popup comes too, and the board draws its own pixels.
     cook.nextScene();
     wait(cook::CookObj::CHANGE_TIME + 1.5);
     ASSERT_EQ(cook.nowScene()->stepName(), "A_1");
-    EXPECT_TRUE(cook.prefetch()->has("Popup"));
+    EXPECT_TRUE(cook.prefetch()->has("Quest"));
     // Each of its textures holds the rows of the picture file it stands for.
     auto file = engine::media::PictureCodec::decodeFile(cutPicture);
     ASSERT_TRUE(file);

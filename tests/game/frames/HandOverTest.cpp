@@ -1,14 +1,18 @@
 // Work moved out of the frames a player sees: the room handed between the shop interior and the
 // cooking screen instead of being built again, and the quest popup built ahead of the reward
-// that opens it.
+// that opens it, from its own small atlas.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/anim/WorldClock.h"
+#include "engine/render/TextureAtlas.h"
+#include "game/Assets.h"
 #include "game/cook/CookObj.h"
 #include "game/events/NavigationEvent.h"
 #include "game/manager/DecoMgr.h"
@@ -219,6 +223,26 @@ class QuestAheadTest : public HandOverTest {
                 if (img->frame().name.rfind("questTitle", 0) == 0) return img;
         return nullptr;
     }
+    // In shop 0's interior, one toast short of the toast quest; then the cook button, up to
+    // the dish's (only) step running: that step, or null.
+    cook::CookObj* cookTheLastToast() {
+        openInterior(0);
+        auto& q = QuestMgr::getInstance();
+        manager::QuestSaveObj saved;
+        saved.achieve.assign(QuestMgr::QUEST_MAX_NUM, 0);
+        saved.achieve[QuestMgr::QUEST_MAKE_TOAST] =
+            q.getQuestMission(QuestMgr::QUEST_MAKE_TOAST) - 1;
+        q.init(&saved);
+        if (onCookButton) onCookButton();
+        go("gameToCook");
+        for (int i = 0; i < 600; ++i) {
+            if (auto* c = cooking().cookObj(); c && c->state() == cook::CookObj::State::Running)
+                return c;
+            frames(1);
+        }
+        return nullptr;
+    }
+    std::function<void()> onCookButton;
 };
 
 TEST_F(QuestAheadTest, TheLastStepBuildsTheQuestPopupAheadHiddenAndClosed) {
@@ -284,20 +308,9 @@ TEST_F(QuestAheadTest, APopupPreparedAPartAFrameOpensAsOnePreparedAtOnce) {
 // A quest the dish completes waits for the cooking screen to be left: the reward flies over the
 // kitchen with nothing on top, and the quest opens, on its tab, over the interior.
 TEST_F(QuestAheadTest, AQuestTheDishCompletesOpensOverTheInteriorAfterTheReward) {
-    openInterior(0);
     auto& q = QuestMgr::getInstance();
-    manager::QuestSaveObj saved;
-    saved.achieve.assign(QuestMgr::QUEST_MAX_NUM, 0);
-    saved.achieve[QuestMgr::QUEST_MAKE_TOAST] = q.getQuestMission(QuestMgr::QUEST_MAKE_TOAST) - 1;
-    q.init(&saved);
-    go("gameToCook");
-    for (int i = 0; i < 600; ++i) {
-        if (auto* c = cooking().cookObj(); c && c->state() == cook::CookObj::State::Running) break;
-        frames(1);
-    }
-    auto* dish = cooking().cookObj();
+    auto* dish = cookTheLastToast();
     ASSERT_NE(dish, nullptr);
-    ASSERT_EQ(dish->state(), cook::CookObj::State::Running);
     // Drawn ahead on the hearts quest's tab while the last step is cooked, before the dish
     // completes the toast quest.
     wait(cook::CookObj::REWARD_AHEAD + 0.1);
@@ -450,6 +463,83 @@ TEST_F(QuestAheadTest, APopupBuiltAheadOpensWithTheQuestsAndTextsOfItsOpening) {
         EXPECT_FALSE(quest().isOpen());
     }
 }
+
+// The reward a dish opens draws from a small atlas of its own: from the cook button to the
+// reward's close nothing asks for the popups' whole page, and the reward still shows every
+// picture it names, in each language.
+// The language and the title picture of that language.
+struct LangTitle {
+    manager::Lang lang;
+    const char* title;
+};
+
+class RewardPicturesTest : public QuestAheadTest, public ::testing::WithParamInterface<LangTitle> {
+  protected:
+    void TearDown() override {
+        Assets::setAskHook(std::move(_oldHook));
+        QuestAheadTest::TearDown();
+    }
+    // The textures of every picture under `root` that is shown.
+    static void shownTextures(const engine::display::DisplayObject& root,
+                              std::vector<const engine::render::Texture*>& out) {
+        if (!root.visible()) return;
+        if (auto* img = dynamic_cast<const engine::display::Image*>(&root))
+            out.push_back(img->frame().texture.get());
+        if (auto* box = dynamic_cast<const engine::display::DisplayObjectContainer*>(&root))
+            for (const auto& c : box->children()) shownTextures(*c, out);
+    }
+    std::vector<std::string> asked;  // every atlas asked for, in the order asked
+    Assets::AskHook _oldHook;
+};
+
+TEST_P(RewardPicturesTest, ADishAndTheQuestItCompletesNeverAskForThePopupsPage) {
+    manager::LangSetting::set(GetParam().lang);
+    // From the cook button.
+    onCookButton = [this] {
+        ASSERT_FALSE(Assets::isResident("Popup"));
+        _oldHook = Assets::setAskHook([this](const std::string& atlas) { asked.push_back(atlas); });
+    };
+    auto* dish = cookTheLastToast();
+    ASSERT_NE(dish, nullptr);
+    wait(cook::CookObj::REWARD_AHEAD + 0.1);
+    ASSERT_TRUE(quest().prepared()) << "built ahead in the last step";
+    dish->clearScene();
+    wait(cook::CookObj::REWARD_WAIT + 2.5);  // the reward, the cover, the interior
+    ASSERT_FALSE(cooking().initialized());
+    ASSERT_TRUE(quest().isOpen());
+    EXPECT_EQ(quest().tab(), 1) << "the cooking quests' tab";
+    wait(0.4);  // popped in
+
+    // Every picture of the open popup is drawn from the reward's atlas, none missing.
+    std::vector<const engine::render::Texture*> shown;
+    shownTextures(quest(), shown);
+    ASSERT_GT(shown.size(), 10u);
+    std::set<const engine::render::Texture*> own;
+    for (const auto& t : Assets::getQuest()->textures()) own.insert(t.get());
+    EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [&](auto* t) { return !own.count(t); }), 0)
+        << "pictures from another atlas, of " << shown.size();
+    EXPECT_TRUE(engine::render::TextureAtlas::missingFrames().empty())
+        << ::testing::PrintToString(engine::render::TextureAtlas::missingFrames());
+    bool titled = false;
+    for (const auto& ch : quest().children())
+        if (auto* img = dynamic_cast<engine::display::Image*>(ch.get()))
+            titled = titled || img->frame().name == GetParam().title;
+    EXPECT_TRUE(titled) << GetParam().title;
+
+    // To the reward's close.
+    quest().close();
+    wait(0.6);
+    EXPECT_FALSE(quest().isOpen());
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), "Popup"), 0)
+        << ::testing::PrintToString(asked);
+    EXPECT_NE(std::count(asked.begin(), asked.end(), "Quest"), 0);
+    EXPECT_FALSE(Assets::isResident("Popup"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Langs, RewardPicturesTest,
+                         ::testing::Values(LangTitle{manager::Lang::EN, "questTitle0001"},
+                                           LangTitle{manager::Lang::KO, "questTitle0000"},
+                                           LangTitle{manager::Lang::JA, "questTitle0002"}));
 
 }  // namespace
 }  // namespace game::testing

@@ -63,11 +63,12 @@ TEST_F(SoundMgrTest, EffectsPlayOverlappingChannels) {
 class AssetsTest : public ShellFixture {};
 
 TEST_F(AssetsTest, TheTableNamesEveryEmbeddedAsset) {
-    EXPECT_EQ(AssetEmbeds_1x::entries().size(), 202u);
+    EXPECT_EQ(AssetEmbeds_1x::entries().size(), 204u);
     for (const char* n :
          {"Verdana", "logo32", "AtlasTextureLumi2", "AtlasTextureLumiXml2", "AtlasTextureHouse",
           "AtlasTextureHouseXml", "AtlasTextureCookXml12", "AtlasTextureDecoFood11", "CharTextureS",
-          "ParticleConfigWash2", "Wall24", "Floor25", "BitmapImg1", "AtlasTextureContestXml"})
+          "ParticleConfigWash2", "Wall24", "Floor25", "BitmapImg1", "AtlasTextureContestXml",
+          "AtlasTextureQuest", "AtlasTextureQuestXml"})
         EXPECT_NE(AssetEmbeds_1x::find(n), nullptr) << n;
 }
 

@@ -401,39 +401,65 @@ TEST(CookAtlasClipTest, PrefixClipsShowTheStepsFramesFirst) {
     game::Assets::removeTextureAtlas("cook");
 }
 
+// How many of an atlas's stored pictures keep a clear margin wider than the one texel that keeps
+// them drawn, turned or scaled, as whole, and the first of them; a wholly clear picture stays as
+// it is given.
+std::string widerMargins(const engine::render::TextureAtlas& atlas, int& wide) {
+    constexpr int KEPT = 1;  // clear texels kept round the paint
+    wide = 0;
+    std::string first;
+    for (const auto& name : atlas.names()) {
+        const auto f = atlas.getFrame(name);
+        float l = 1e9f, t = 1e9f, r = -1e9f, b = -1e9f;
+        if (!game::testing::pixels::eachPixel(atlas, f, [&](float x, float y, uint32_t rgba) {
+                if ((rgba & 0xff) == 0) return;
+                l = std::min(l, x), t = std::min(t, y);
+                r = std::max(r, x + 1), b = std::max(b, y + 1);
+            }))
+            return ++wide, "the page of " + name + " cannot be read";
+        if (r < l) continue;
+        const float margin = std::max({l - f.offsetX, t - f.offsetY, f.offsetX + f.region.width - r,
+                                       f.offsetY + f.region.height - b});
+        if (margin > KEPT && wide++ == 0)
+            first = name + " keeps " + std::to_string(int(margin)) + " px";
+    }
+    return first;
+}
+
 // A dish holds its shop's cook atlases resident while it cooks, so their pages keep no clear
 // margin a picture does not need: every stored picture reaches within a texel of each edge of
-// its region (the one clear texel that keeps it drawn, turned or scaled, as whole).
+// its region.
 TEST(CookAtlasTest, ADishsPicturesAreStoredWithoutClearMargins) {
-    constexpr int KEPT = 1;  // clear texels kept round the paint
     for (int n = 0; n <= 12; ++n) {
         auto atlas = game::Assets::getAtlasCook(n);
         ASSERT_GT(atlas->size(), 0u) << n;
         int wide = 0;
-        std::string first;
-        for (const auto& name : atlas->names()) {
-            const auto f = atlas->getFrame(name);
-            float l = 1e9f, t = 1e9f, r = -1e9f, b = -1e9f;
-            ASSERT_TRUE(game::testing::pixels::eachPixel(*atlas, f,
-                                                         [&](float x, float y, uint32_t rgba) {
-                                                             if ((rgba & 0xff) == 0) return;
-                                                             l = std::min(l, x), t = std::min(t, y);
-                                                             r = std::max(r, x + 1),
-                                                             b = std::max(b, y + 1);
-                                                         }))
-                << name;
-            if (r < l) continue;  // a wholly clear picture stays as it is given
-            const float margin =
-                std::max({l - f.offsetX, t - f.offsetY, f.offsetX + f.region.width - r,
-                          f.offsetY + f.region.height - b});
-            if (margin > KEPT) {
-                if (wide++ == 0) first = name + " keeps " + std::to_string(int(margin)) + " px";
-            }
-        }
+        const std::string first = widerMargins(*atlas, wide);
         EXPECT_EQ(wide, 0) << "cook" << n << ": " << wide << " pictures keep clear margins, "
                            << first;
     }
     game::Assets::removeTextureAtlas("cook");
+}
+
+// The heroine's parts and the top bar's pictures stay resident from the street through every
+// dish, the street's own pictures and its houses' and props' skeletal parts while the street
+// shows: their pages keep no clear margin a picture does not need either.
+TEST(CookAtlasTest, TheHeroinesAndTheStreetsPicturesAreStoredWithoutClearMargins) {
+    const std::pair<const char*, std::shared_ptr<engine::render::TextureAtlas>> atlases[] = {
+        {"heroine", game::Assets::makeAtlas("CharTextureX")},
+        {"street", game::Assets::getStreet()},
+        {"street skeletal parts", game::Assets::makeAtlas("StreetTextureX")},
+        {"top bar and shop", game::Assets::getAtlas()},
+    };
+    for (const auto& [what, atlas] : atlases) {
+        ASSERT_TRUE(atlas) << what;
+        ASSERT_GT(atlas->size(), 0u) << what;
+        int wide = 0;
+        const std::string first = widerMargins(*atlas, wide);
+        EXPECT_EQ(wide, 0) << what << ": " << wide << " pictures keep clear margins, " << first;
+    }
+    game::Assets::removeTextureAtlas("street");
+    game::Assets::removeAtlas("Game");
 }
 
 // The shared tools the steps name from the two tool atlases.

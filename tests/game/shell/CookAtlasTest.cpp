@@ -443,13 +443,16 @@ TEST(CookAtlasTest, ADishsPicturesAreStoredWithoutClearMargins) {
 
 // The heroine's parts and the top bar's pictures stay resident from the street through every
 // dish, the street's own pictures and its houses' and props' skeletal parts while the street
-// shows: their pages keep no clear margin a picture does not need either.
-TEST(CookAtlasTest, TheHeroinesAndTheStreetsPicturesAreStoredWithoutClearMargins) {
+// shows, the dish decoration's and the contest's while theirs do: their pages keep no clear
+// margin a picture does not need either.
+TEST(CookAtlasTest, TheScreensPicturesAreStoredWithoutClearMargins) {
     const std::pair<const char*, std::shared_ptr<engine::render::TextureAtlas>> atlases[] = {
         {"heroine", game::Assets::makeAtlas("CharTextureX")},
         {"street", game::Assets::getStreet()},
         {"street skeletal parts", game::Assets::makeAtlas("StreetTextureX")},
         {"top bar and shop", game::Assets::getAtlas()},
+        {"dish decoration", game::Assets::getAtlasDeco()},
+        {"contest", game::Assets::getContest()},
     };
     for (const auto& [what, atlas] : atlases) {
         ASSERT_TRUE(atlas) << what;
@@ -458,8 +461,8 @@ TEST(CookAtlasTest, TheHeroinesAndTheStreetsPicturesAreStoredWithoutClearMargins
         const std::string first = widerMargins(*atlas, wide);
         EXPECT_EQ(wide, 0) << what << ": " << wide << " pictures keep clear margins, " << first;
     }
-    game::Assets::removeTextureAtlas("street");
-    game::Assets::removeAtlas("Game");
+    for (const char* group : {"street", "deco"}) game::Assets::removeTextureAtlas(group);
+    for (const char* atlas : {"Game", "Contest"}) game::Assets::removeAtlas(atlas);
 }
 
 // The shared tools the steps name from the two tool atlases.

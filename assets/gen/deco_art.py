@@ -143,6 +143,9 @@ def deco():
                 {"shape": "text", "box": [43, 66, 12, 24], "text": "/", "color": "#ffffff", "size": 16, "bold": True},
             ])})
     fr.append({"name": "numObjWS", "count": 10, "size": [12, 18], "shape": "none", "label": "{i}", "labelColor": "#ffffff", "labelOutline": "#5a2a10", "labelSize": 18, "labelBold": True})
+    # Stored trimmed to their paint with one clear texel round it: they draw exactly as whole.
+    for f in fr:
+        f.setdefault("trim", 1)
     return {"padding": 2, "frames": fr}
 
 

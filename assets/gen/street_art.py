@@ -48,6 +48,9 @@ NAMES = [  # ko, en, ja, as the frame order of the localized pictures
     ("돈까스", "Cutlet", "カツレツ"), ("스무디", "Smoothie", "スムージー"),
     ("케이크", "Cake", "ケーキ"), ("중국집", "Chinese", "中華"), ("파이", "Pie", "パイ"),
 ]
+# The street's pictures are resident from the street through every dish: stored trimmed to
+# their paint with one clear texel round it, so they draw exactly as whole.
+STREET_DEFAULTS = {"outline": "#402000", "trim": 1}
 # Deco props: picture name -> (size, layers); pivots live in InStreet's DECO_ARR.
 TREE = lambda w, h, leaf: [
     {"shape": "rect", "box": [w // 2 - 5, h - 30, 10, 30], "fill": "#7a4a22", "outline": "#4a2a10"},
@@ -244,7 +247,7 @@ def street_atlas():
     fr.append(digits("numObjWM", [16, 22], "#ffffff", "#402000"))
     fr.append(digits("numObjYS", [14, 20], "#fff040", "#603000"))
     fr.append(digits("numObjYM", [16, 22], "#ffd020", "#603000"))
-    return {"padding": 2, "defaults": {"outline": "#402000"}, "frames": fr}
+    return {"padding": 2, "defaults": STREET_DEFAULTS, "frames": fr}
 
 
 def house_layers(s, grey):
@@ -321,7 +324,7 @@ def street_ani_atlas():
              "outline": "none"},
             {"shape": "ellipse", "box": [48 - 2 * i, 30, 14, 24], "fill": "#a8e0ffb0",
              "outline": "none"}]})
-    return {"padding": 2, "defaults": {"outline": "#402000"}, "frames": fr}
+    return {"padding": 2, "defaults": STREET_DEFAULTS, "frames": fr}
 
 
 def street_bg():

@@ -401,12 +401,13 @@ TEST(CookAtlasClipTest, PrefixClipsShowTheStepsFramesFirst) {
     game::Assets::removeTextureAtlas("cook");
 }
 
-// How many of `atlas`'s stored pictures keep more than one clear texel (the one that keeps a
-// picture drawn, turned or scaled, as whole) between their paint and an edge of their region;
-// `first` names the first of them. -1: a picture's pixels could not be read.
-int widePictures(const engine::render::TextureAtlas& atlas, std::string& first) {
-    constexpr int KEPT = 1;
-    int wide = 0;
+// How many of an atlas's stored pictures keep a clear margin wider than the one texel that keeps
+// them drawn, turned or scaled, as whole, and the first of them; a wholly clear picture stays as
+// it is given.
+std::string widerMargins(const engine::render::TextureAtlas& atlas, int& wide) {
+    constexpr int KEPT = 1;  // clear texels kept round the paint
+    wide = 0;
+    std::string first;
     for (const auto& name : atlas.names()) {
         const auto f = atlas.getFrame(name);
         float l = 1e9f, t = 1e9f, r = -1e9f, b = -1e9f;
@@ -414,37 +415,63 @@ int widePictures(const engine::render::TextureAtlas& atlas, std::string& first) 
                 if ((rgba & 0xff) == 0) return;
                 l = std::min(l, x), t = std::min(t, y);
                 r = std::max(r, x + 1), b = std::max(b, y + 1);
-            })) {
-            first = name + " unreadable";
-            return -1;
-        }
-        if (r < l) continue;  // a wholly clear picture stays as it is given
+            }))
+            return ++wide, "the page of " + name + " cannot be read";
+        if (r < l) continue;
         const float margin = std::max({l - f.offsetX, t - f.offsetY, f.offsetX + f.region.width - r,
                                        f.offsetY + f.region.height - b});
         if (margin > KEPT && wide++ == 0)
             first = name + " keeps " + std::to_string(int(margin)) + " px";
     }
-    return wide;
+    return first;
 }
 
 // A dish holds its shop's cook atlases resident while it cooks, so their pages keep no clear
-// margin a picture does not need.
+// margin a picture does not need: every stored picture reaches within a texel of each edge of
+// its region.
 TEST(CookAtlasTest, ADishsPicturesAreStoredWithoutClearMargins) {
     for (int n = 0; n <= 12; ++n) {
         auto atlas = game::Assets::getAtlasCook(n);
         ASSERT_GT(atlas->size(), 0u) << n;
-        std::string first;
-        EXPECT_EQ(widePictures(*atlas, first), 0) << "cook" << n << ": " << first;
+        int wide = 0;
+        const std::string first = widerMargins(*atlas, wide);
+        EXPECT_EQ(wide, 0) << "cook" << n << ": " << wide << " pictures keep clear margins, "
+                           << first;
     }
     game::Assets::removeTextureAtlas("cook");
+}
+
+// The heroine's parts and the top bar's pictures stay resident from the street through every
+// dish, the street's own pictures and its houses' and props' skeletal parts while the street
+// shows, the dish decoration's and the contest's while theirs do: their pages keep no clear
+// margin a picture does not need either.
+TEST(CookAtlasTest, TheScreensPicturesAreStoredWithoutClearMargins) {
+    const std::pair<const char*, std::shared_ptr<engine::render::TextureAtlas>> atlases[] = {
+        {"heroine", game::Assets::makeAtlas("CharTextureX")},
+        {"street", game::Assets::getStreet()},
+        {"street skeletal parts", game::Assets::makeAtlas("StreetTextureX")},
+        {"top bar and shop", game::Assets::getAtlas()},
+        {"dish decoration", game::Assets::getAtlasDeco()},
+        {"contest", game::Assets::getContest()},
+    };
+    for (const auto& [what, atlas] : atlases) {
+        ASSERT_TRUE(atlas) << what;
+        ASSERT_GT(atlas->size(), 0u) << what;
+        int wide = 0;
+        const std::string first = widerMargins(*atlas, wide);
+        EXPECT_EQ(wide, 0) << what << ": " << wide << " pictures keep clear margins, " << first;
+    }
+    for (const char* group : {"street", "deco"}) game::Assets::removeTextureAtlas(group);
+    for (const char* atlas : {"Game", "Contest"}) game::Assets::removeAtlas(atlas);
 }
 
 // The two tool atlases are resident through every step of every dish: the same holds for them.
 TEST(ToolAtlasTest, TheToolsAreStoredWithoutClearMargins) {
     for (auto atlas : {game::Assets::getAtlasToolR(), game::Assets::getAtlasToolS()}) {
         ASSERT_GT(atlas->size(), 0u);
-        std::string first;
-        EXPECT_EQ(widePictures(*atlas, first), 0) << first;
+        int wide = 0;
+        const std::string first = widerMargins(*atlas, wide);
+        EXPECT_EQ(wide, 0) << wide << " pictures keep clear margins, " << first;
     }
     game::Assets::removeTextureAtlas("cook");
 }

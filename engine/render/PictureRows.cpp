@@ -5,7 +5,6 @@
 #include <csetjmp>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 #include "engine/media/PictureCodec.h"
 #include "engine/media/PngRgba.h"
@@ -15,9 +14,8 @@ namespace engine::render {
 struct PngRowsAccess {
     static void readBytes(png_structp png, png_bytep out, png_size_t length) {
         auto* self = static_cast<PngRows*>(png_get_io_ptr(png));
-        if (length > self->_bytes.size() - self->_at) png_error(png, "truncated picture");
-        std::memcpy(out, self->_bytes.data() + self->_at, length);
-        self->_at += length;
+        self->_in.read(reinterpret_cast<char*>(out), std::streamsize(length));
+        if (std::size_t(self->_in.gcount()) != length) png_error(png, "truncated picture");
     }
 };
 
@@ -31,13 +29,8 @@ void warn(png_structp, png_const_charp) {}
 bool PngRows::open() {
     // Once only.
     if (_png || _failed) return false;
-    std::ifstream in(_path, std::ios::binary);
-    if (!in) {
-        _failed = true;
-        return false;
-    }
-    _bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    _failed = !start();
+    _in.open(_path, std::ios::binary);
+    _failed = !_in || !start();
     return !_failed;
 }
 
@@ -48,7 +41,10 @@ PngRows::~PngRows() {
 }
 
 bool PngRows::start() {
-    if (media::PictureCodec::sniff(_bytes) != media::PictureType::Png) return false;
+    uint8_t signature[8] = {};
+    _in.read(reinterpret_cast<char*>(signature), sizeof signature);
+    if (media::PictureCodec::sniff(signature, std::size_t(_in.gcount())) != media::PictureType::Png)
+        return false;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, fail, warn);
     if (!png) return false;
     _png = png;
@@ -57,6 +53,7 @@ bool PngRows::start() {
     _info = info;
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_read_fn(png, this, PngRowsAccess::readBytes);
+    png_set_sig_bytes(png, int(sizeof signature));
     png_read_info(png, info);
     const int w = static_cast<int>(png_get_image_width(png, info));
     const int h = static_cast<int>(png_get_image_height(png, info));

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -24,8 +25,8 @@ class RowSource {
     virtual bool read(uint8_t* rgba, int rows) = 0;
 };
 
-// The rows of a PNG file, inflated as they are read; the file is read by open(), which fails for
-// a file that is no PNG whose rows can come one at a time (interlaced, unreadable, too large).
+// The rows of a PNG file, inflated as they are read, the file with them; open() fails for a file
+// that is no PNG whose rows can come one at a time (interlaced, unreadable, too large).
 class PngRows : public RowSource {
   public:
     explicit PngRows(std::string path) : _path(std::move(path)) {}
@@ -43,8 +44,7 @@ class PngRows : public RowSource {
     bool start();
 
     std::string _path;
-    std::vector<uint8_t> _bytes;
-    std::size_t _at = 0;
+    std::ifstream _in;      // read as the rows need it: the file is never held whole
     void* _png = nullptr;   // png_structp
     void* _info = nullptr;  // png_infop
     int _width = 0, _height = 0, _rowsRead = 0;

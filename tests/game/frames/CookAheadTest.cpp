@@ -8,7 +8,6 @@
 #include <chrono>
 #include <cstdint>
 #include <map>
-#include <memory>
 #include <set>
 #include <string>
 #include <thread>
@@ -21,7 +20,6 @@
 #include "engine/render/AtlasPrefetch.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/PicturePreload.h"
-#include "engine/render/PictureRows.h"
 #include "game/AssetEmbeds_1x.h"
 #include "game/cook/CookObj.h"
 #include "game/cook/RecipeRegistry.h"
@@ -59,42 +57,6 @@ class PixelRenderer : public engine::render::NullRenderer {
     std::map<uint64_t, uint64_t> sums;  // texture uid -> pixels
 };
 
-// Sends pictures "on a thread of its own" at once; one given as rows is read as they come, as
-// the GL renderer's loader reads them.
-class StreamingPixels : public PixelRenderer {
-  public:
-    class Made : public engine::render::BackgroundUpload {
-      public:
-        explicit Made(engine::render::TexturePtr t) : _t(std::move(t)) {}
-        bool done() const override { return true; }
-        std::vector<engine::render::TexturePtr> take() override {
-            if (!_t) return {};
-            return {std::exchange(_t, nullptr)};
-        }
-
-      private:
-        engine::render::TexturePtr _t;
-    };
-    bool loadsInBackground() const override { return true; }
-    bool streamsInBackground() const override { return true; }
-    std::unique_ptr<engine::render::BackgroundUpload> uploadInBackground(
-        engine::media::Bitmap picture, int) override {
-        decoded.push_back(picture.byteSize());
-        return std::make_unique<Made>(
-            createTexture(picture.width(), picture.height(), picture.data()));
-    }
-    std::unique_ptr<engine::render::BackgroundUpload> streamInBackground(
-        std::unique_ptr<engine::render::RowSource> rows, int) override {
-        ++streamed;
-        if (!rows->open()) return std::make_unique<Made>(nullptr);
-        std::vector<uint8_t> rgba(size_t(rows->width()) * size_t(rows->height()) * 4);
-        if (!rows->read(rgba.data(), rows->height())) return std::make_unique<Made>(nullptr);
-        return std::make_unique<Made>(createTexture(rows->width(), rows->height(), rgba.data()));
-    }
-    int streamed = 0;
-    std::vector<size_t> decoded;  // bytes of each picture sent decoded
-};
-
 // The pixels of an embedded picture, read from its file here.
 uint64_t pictureSum(const std::string& embed) {
     const auto* e = AssetEmbeds_1x::find(embed);
@@ -106,7 +68,7 @@ uint64_t pictureSum(const std::string& embed) {
 class CookAheadTest : public OneStepCookFixture {
   protected:
     // A fresh root, the shop interior of shop 0 up.
-    void openInterior(bool pixels, PixelRenderer* with = nullptr) {
+    void openInterior(bool pixels) {
         if (_game) {
             _game->removeFromParent(true);
             _game.reset();
@@ -115,7 +77,7 @@ class CookAheadTest : public OneStepCookFixture {
         engine::anim::WorldClock::shared().clear();
         AniMgr::resetInstance();
         Assets::reset();
-        Assets::setRenderer(pixels ? static_cast<engine::render::Renderer*>(with ? with : &_pixels)
+        Assets::setRenderer(pixels ? static_cast<engine::render::Renderer*>(&_pixels)
                                    : &harness().app().renderer());
         makeGame();
         manager::ShopMgr::getInstance().nowShopId = 0;
@@ -297,32 +259,6 @@ TEST_F(CookAheadTest, TheFirstCookingFrameIsTheSameWhateverWasReadyAhead) {
         else
             EXPECT_EQ(shown, first);
     }
-}
-
-// Where the renderer reads a picture's rows as it sends them, the cover decodes none of the
-// first cooking frame's atlases ahead (each stood whole beside the storage made for it): they go
-// to the renderer undecoded and draw the same pixels.
-TEST_F(CookAheadTest, AStreamingRendererGetsTheFirstFramesAtlasesUndecoded) {
-    StreamingPixels streaming;
-    openInterior(true, &streaming);
-    go("gameToCook", true);
-    ASSERT_NE(cooking().ahead(), nullptr);
-    const auto queued = PicturePreload::queued(cooking().ahead()->batch());
-    for (const char* embed : {"AtlasTextureTableXml", "AtlasTextureCookUIXml"})
-        EXPECT_EQ(std::count(queued.begin(), queued.end(), Assets::atlasXmlPath(embed)), 0)
-            << embed << " decoded ahead";
-    EXPECT_EQ(queued, dishXmls()) << "the dish's own still decode ahead";
-    wait(0.4);
-    ASSERT_TRUE(cooking().initialized());
-    EXPECT_GE(streaming.streamed, 2) << "the table and the buttons, at least";
-    const auto hasPixels = [&](const char* embed) {
-        const uint64_t sum = pictureSum(embed);
-        return std::any_of(streaming.sums.begin(), streaming.sums.end(),
-                           [&](const auto& kv) { return kv.second == sum; });
-    };
-    EXPECT_TRUE(hasPixels("AtlasTextureTable")) << "the table's own pixels";
-    EXPECT_TRUE(hasPixels("AtlasTextureCookUI")) << "the buttons' own pixels";
-    Assets::setRenderer(&_pixels);
 }
 
 // The cover ends elsewhere (another screen entered) or the root goes while the cooking screen

@@ -50,10 +50,7 @@ CookAhead::CookAhead(int shopId) : _shop(shopId) {
     for (const auto& a : FIRST_ATLASES)
         if (!Assets::isResident(a.name)) first.emplace_back(a.name, a.embed);
     std::vector<std::string> embeds;
-    // A renderer that reads a picture's rows as it sends them gets these undecoded: decoded
-    // ahead, each stood whole beside the storage made for it.
-    if (!Assets::renderer().streamsInBackground())
-        for (const auto& a : first) embeds.push_back(a.second);
+    for (const auto& a : first) embeds.push_back(a.second);
     for (auto& embed : dishAtlases(shopId)) embeds.push_back(std::move(embed));
     _batch = Assets::preloadAhead(embeds);
     if (!first.empty()) _prefetch = Assets::prefetchAtlases(first);

@@ -14,8 +14,7 @@ namespace game::screens {
 
 // What the cooking screen needs for its first frame, made ready while the loading cover that
 // leads to it shows. From the first frame a worker decodes the pictures (the cooking
-// animations' atlas, the table, the cooking buttons, then the dish's own atlases; the first
-// three only where the renderer cannot read their rows as it sends them), and each
+// animations' atlas, the table, the cooking buttons, then the dish's own atlases), and each
 // later frame sends a share of the first three to the GPU (on the renderer's own thread where it
 // has one) and makes one part that is ready (the cooking animations' skeleton data, read on a
 // worker of its own, their atlas, the table, the cooking buttons, then has the cooking

@@ -264,9 +264,8 @@ bool PicturePreload::takeUndecoded(const std::string& atlasXmlPath) {
     std::lock_guard lock(w.mutex);
     for (auto it = w.pictures.begin(); it != w.pictures.end(); ++it) {
         if (it->job->xml != atlasXmlPath) continue;
-        auto q = std::find(w.queue.begin(), w.queue.end(), it->job);
-        if (!it->job->describeOnly && q == w.queue.end()) return false;
-        if (q != w.queue.end()) w.queue.erase(q);
+        // One queued to be decoded is left to the workers: they decode pictures side by side.
+        if (!it->job->describeOnly) return false;
         w.pictures.erase(it);
         w.taken.notify_all();
         return true;

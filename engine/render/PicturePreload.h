@@ -40,8 +40,8 @@ class PicturePreload {
     // there: read a few rows at a time by whoever sends them (takeUndecoded). A picture asked
     // for whole (take) is decoded by the caller.
     static void describe(std::vector<std::string> atlasXmlPaths);
-    // Forgets that queued atlas when no worker has begun decoding its picture, or none will;
-    // true when so: its picture is the caller's to read. Its description is to be taken first.
+    // Forgets that atlas when it was queued for its description only; true when so: its picture
+    // is the caller's to read. Its description is to be taken first.
     static bool takeUndecoded(const std::string& atlasXmlPath);
     // The decoded picture of that file, once: waits for a worker still at it, or decodes it here
     // when no worker has begun it; nullopt when no preload has it or it cannot be decoded.

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/media/PngRgba.h"
+
 // The stb implementations are private to this file (static), so other code may compile its own
 // copy without clashing symbols.
 #pragma GCC diagnostic push
@@ -98,15 +100,7 @@ bool readPng(png_structp png, png_infop info, PngDecoding& d) {
         d.why = "picture too large";
         return false;
     }
-    const int type = png_get_color_type(png, info);
-    png_set_strip_16(png);
-    png_set_packing(png);
-    if (type == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
-    if (type == PNG_COLOR_TYPE_GRAY && png_get_bit_depth(png, info) < 8)
-        png_set_expand_gray_1_2_4_to_8(png);
-    if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
-    if (type == PNG_COLOR_TYPE_GRAY || type == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
-    png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    readAsRgba(png, info);
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
     const std::size_t rowBytes = static_cast<std::size_t>(w) * 4;

@@ -1,9 +1,11 @@
 #include "engine/render/AtlasPrefetch.h"
 
+#include <climits>
 #include <filesystem>
 #include <utility>
 
 #include "engine/render/PicturePreload.h"
+#include "engine/render/PictureRows.h"
 
 namespace engine::render {
 
@@ -20,7 +22,12 @@ void AtlasPrefetch::add(std::vector<Want> atlases) {
         queue.push_back(want.xmlPath);
         _entries.push_back({std::move(want)});
     }
-    if (!queue.empty() && _rendererLife.alive() && _renderer.wantsPixels())
+    if (queue.empty() || !_rendererLife.alive() || !_renderer.wantsPixels()) return;
+    // Where the renderer reads a picture's rows as it sends them, only the descriptions are
+    // read ahead: a picture decoded whole stood beside the storage made for it.
+    if (streams())
+        PicturePreload::describe(std::move(queue));
+    else
         PicturePreload::start(std::move(queue));
 }
 
@@ -33,6 +40,13 @@ bool AtlasPrefetch::begin(Entry& e, bool wait) {
     if (!description) description = TextureAtlas::describeFile(e.want.xmlPath);
     const std::string path =
         description ? TextureAtlas::picturePathOf(e.want.xmlPath, *description) : std::string();
+    if (!path.empty() && streams() && PicturePreload::takeUndecoded(e.want.xmlPath)) {
+        e.description = std::move(description);
+        // Its bands whatever its height: a picture no taller than one is sent as one.
+        e.upload = std::make_unique<TextureUpload>(_renderer, std::make_unique<PngRows>(path),
+                                                   e.description->bandRows(INT_MAX));
+        return true;
+    }
     std::optional<media::Bitmap> picture;
     if (!path.empty()) picture = PicturePreload::take(path);
     if (!picture) {

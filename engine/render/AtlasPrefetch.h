@@ -15,10 +15,12 @@ namespace engine::render {
 
 // Atlases made ahead of the frame that first asks for them: their pictures decoded on the
 // preload's workers, then sent to the GPU a budget of bytes a frame, so no frame waits for a
-// decoder or pays for a whole upload. Each atlas is handed out only once complete (finished at
-// once when asked for before) and kept while this lives, however often it is asked for. On a
-// renderer that keeps no pixels, an atlas is loaded whole, one an advance. Owned by the screen
-// that needs the atlases: dropping it drops what it made and what it had still to send.
+// decoder or pays for a whole upload. Where the renderer reads a picture's rows as it sends them
+// on a thread of its own, only the descriptions are read ahead and the pictures go to it
+// undecoded (one a screen had decoded already goes as it is). Each atlas is handed out only once
+// complete (finished at once when asked for before) and kept while this lives, however often it is
+// asked for. On a renderer that keeps no pixels, an atlas is loaded whole, one an advance. Owned by
+// the screen that needs the atlases: dropping it drops what it made and what it had still to send.
 class AtlasPrefetch {
   public:
     // What a frame sends at most: a few milliseconds on a software rasteriser.
@@ -72,6 +74,10 @@ class AtlasPrefetch {
     // Takes the entry's picture from the preload (waiting when `wait`); false when it is not
     // decoded yet and may not wait.
     bool begin(Entry& e, bool wait);
+    // Whether pictures go to the renderer read a few rows at a time rather than decoded whole.
+    bool streams() const {
+        return _rendererLife.alive() && _renderer.wantsPixels() && _renderer.streamsInBackground();
+    }
     void complete(Entry& e);
 
     Renderer& _renderer;

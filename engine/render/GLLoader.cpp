@@ -53,6 +53,7 @@ void deleteBands(std::vector<GLLoader::Band>& bands) {
 struct GLLoader::Job {
     enum class State { Queued, Sending, Sent, Taken, Dropped };
     media::Bitmap picture;
+    std::unique_ptr<RowSource> rows;  // instead of the picture
     int bandRows = 0;
     State state = State::Queued;
     std::vector<Band> bands;  // once sent
@@ -128,6 +129,16 @@ GLLoader::~GLLoader() {
 GLLoader::JobPtr GLLoader::send(media::Bitmap picture, int bandRows) {
     auto job = std::make_shared<Job>();
     job->picture = std::move(picture);
+    return queue(std::move(job), bandRows);
+}
+
+GLLoader::JobPtr GLLoader::send(std::unique_ptr<RowSource> rows, int bandRows) {
+    auto job = std::make_shared<Job>();
+    job->rows = std::move(rows);
+    return queue(std::move(job), bandRows);
+}
+
+GLLoader::JobPtr GLLoader::queue(JobPtr job, int bandRows) {
     job->bandRows = bandRows;
     {
         std::lock_guard lock(_mutex);
@@ -222,8 +233,8 @@ void GLLoader::frameBegins() {
 }
 
 bool GLLoader::mayWork(const Job& job, std::size_t bytes, bool storage) {
-    const auto cost =
-        std::chrono::nanoseconds(int64_t(double(bytes) * (storage ? _storageNs : _rowsNs)));
+    const double nsPerByte = storage ? _storageNs : job.rows ? _readNs : _rowsNs;
+    const auto cost = std::chrono::nanoseconds(int64_t(double(bytes) * nsPerByte));
     std::unique_lock lock(_mutex);
     waitForRoom(lock, cost, &job);
     return !_stop && job.state != Job::State::Dropped;
@@ -268,11 +279,15 @@ bool GLLoader::runChore(std::unique_lock<std::mutex>& lock) {
 
 bool GLLoader::make(Job& job, std::vector<Band>& bands) {
     const media::Bitmap& p = job.picture;
-    const int w = std::max(1, p.width()), h = std::max(1, p.height());
+    // A source that cannot be opened leaves the picture without textures.
+    if (job.rows && !job.rows->open()) return true;
+    const int w = std::max(1, job.rows ? job.rows->width() : p.width());
+    const int h = std::max(1, job.rows ? job.rows->height() : p.height());
     const int bandRows = job.bandRows > 0 && job.bandRows < h ? job.bandRows : h;
     const std::size_t rowBytes = std::size_t(w) * 4;
     const int strip = int(std::clamp<std::size_t>(STRIP_BYTES / rowBytes, 1, std::size_t(h)));
     std::vector<uint8_t> buffer(rowBytes * std::size_t(strip));
+    std::vector<uint8_t> read(job.rows ? buffer.size() : 0);
     // The sent rows' pages go back a megabyte at a time (each call costs a system call).
     constexpr std::size_t LET_GO_BYTES = 1u << 20;
     uint8_t* sentFrom = job.picture.data();
@@ -306,12 +321,18 @@ bool GLLoader::make(Job& job, std::vector<Band>& bands) {
                 return !stopped();
             }
             const auto sent = Clock::now();
-            opaque = premultiplyInto(p.data() + rowBytes * std::size_t(top + row),
-                                     std::size_t(w) * std::size_t(n), buffer.data()) &&
-                     opaque;
+            const uint8_t* straight = read.data();
+            if (!job.rows)
+                straight = p.data() + rowBytes * std::size_t(top + row);
+            else if (!job.rows->read(read.data(), n)) {
+                deleteBands(bands);
+                return true;
+            }
+            opaque =
+                premultiplyInto(straight, std::size_t(w) * std::size_t(n), buffer.data()) && opaque;
             glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, w, n, GL_RGBA, GL_UNSIGNED_BYTE,
                             buffer.data());
-            learn(_rowsNs, sent, bytes);
+            learn(job.rows ? _readNs : _rowsNs, sent, bytes);
             if (!sentFrom) continue;
             uint8_t* sentEnd = job.picture.data() + rowBytes * std::size_t(top + row + n);
             if (std::size_t(sentEnd - sentFrom) >= LET_GO_BYTES) {
@@ -352,6 +373,7 @@ void GLLoader::run(std::promise<bool>* up) {
         const bool made = make(*job, bands);
         // The pixels are on the GPU: the picture's pages go back here, off the frame's thread.
         job->picture = media::Bitmap();
+        job->rows.reset();
         std::unique_lock lock(_mutex);
         --_pending;
         if (!made) break;

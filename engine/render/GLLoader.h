@@ -15,6 +15,7 @@
 
 #include "engine/media/Bitmap.h"
 #include "engine/render/GLContext.h"
+#include "engine/render/PictureRows.h"
 
 namespace engine::render {
 
@@ -48,6 +49,10 @@ class GLLoader {
 
     // Queues a picture, in bands of `bandRows` rows (0: one texture).
     JobPtr send(media::Bitmap picture, int bandRows);
+    // Queues a picture read a few rows at a time as they are sent, opened on the thread: no
+    // whole decoded copy of it stands beside its textures. One whose rows cannot be read
+    // comes out with no textures.
+    JobPtr send(std::unique_ptr<RowSource> rows, int bandRows);
     // Whether take() would not wait.
     bool done(const Job& job) const;
     // Its textures, top band first, waiting for them if need be; once.
@@ -73,6 +78,7 @@ class GLLoader {
   private:
     GLLoader(std::unique_ptr<GLContext::Shared> context, int maxTextureSize);
     void run(std::promise<bool>* up);
+    JobPtr queue(JobPtr job, int bandRows);
     // Waits until the thread may make a storage (`storage`) or send rows, of `bytes`; false once
     // stopped or the job dropped.
     bool mayWork(const Job& job, std::size_t bytes, bool storage);
@@ -103,6 +109,7 @@ class GLLoader {
     std::chrono::steady_clock::time_point _betweenSince, _nextFrame;
     // What a byte of storage made and of rows sent took (the thread's own), the longest lately.
     double _storageNs = 1.0, _rowsNs = 1.0;
+    double _readNs = 4.0;   // a byte of rows read from a row source and sent
     double _choreNs = 5e6;  // a chore's, the longest lately
     int _waitedFor = 0;     // take() calls waiting: the frame's thread draws nothing meanwhile
     std::thread _thread;

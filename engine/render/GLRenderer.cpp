@@ -823,6 +823,13 @@ std::unique_ptr<BackgroundUpload> GLRenderer::uploadInBackground(media::Bitmap p
                                           _alive, _freed);
 }
 
+std::unique_ptr<BackgroundUpload> GLRenderer::streamInBackground(std::unique_ptr<RowSource> rows,
+                                                                 int bandRows) {
+    if (!_loader) return nullptr;
+    return std::make_unique<LoaderUpload>(*_loader, _loader->send(std::move(rows), bandRows),
+                                          _alive, _freed);
+}
+
 void GLRenderer::updateTexture(Texture& texture, const uint8_t* rgba) {
     if (!rgba) return;
     // Quads already batched from this texture must see its old pixels.

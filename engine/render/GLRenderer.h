@@ -77,6 +77,9 @@ class GLRenderer : public Renderer {
     bool runBetweenFrames(std::function<void()> work) override;
     std::unique_ptr<BackgroundUpload> uploadInBackground(media::Bitmap picture,
                                                          int bandRows) override;
+    bool streamsInBackground() const override { return _loader != nullptr; }
+    std::unique_ptr<BackgroundUpload> streamInBackground(std::unique_ptr<RowSource> rows,
+                                                         int bandRows) override;
     // Pictures given to uploadInBackground go to the GPU on a thread of their own from now on,
     // through a context sharing this one's; false (and the frame's thread sends them) where the
     // driver cannot share.

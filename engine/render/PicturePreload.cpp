@@ -42,7 +42,8 @@ struct Job {
     // Read from the description by a worker, or by a caller that needs it first; guarded by
     // the work's mutex.
     bool resolved = false;
-    bool reading = false;  // a worker is reading it
+    bool reading = false;       // a worker is reading it
+    bool describeOnly = false;  // no worker decodes its picture
     std::string picture;
     std::size_t bytes = 0;  // decoded, as its file's header tells (0: unknown)
     // What the worker read, for the atlas's loader to take (the frame then parses nothing).
@@ -80,7 +81,7 @@ Work& work() {
 }
 
 bool begun(const Work& w, const std::shared_ptr<Job>& job) {
-    return std::find(w.queue.begin(), w.queue.end(), job) == w.queue.end();
+    return !job->describeOnly && std::find(w.queue.begin(), w.queue.end(), job) == w.queue.end();
 }
 
 // Under the lock: the pictures a worker began (decoding, or decoded) that nobody took yet.
@@ -212,7 +213,7 @@ void resolveUnlessKnown(Work& w, const std::string& picture) {
     resolveAll(w);
 }
 
-uint64_t queue(std::vector<std::string> atlasXmlPaths, bool ownBatch) {
+uint64_t queue(std::vector<std::string> atlasXmlPaths, bool ownBatch, bool decode = true) {
     Work& w = work();
     std::lock_guard lock(w.mutex);
     const uint64_t batch = ownBatch ? w.nextBatch : 0;
@@ -224,14 +225,19 @@ uint64_t queue(std::vector<std::string> atlasXmlPaths, bool ownBatch) {
         auto job = std::make_shared<Job>();
         job->xml = std::move(xml);
         job->batch = batch;
+        job->describeOnly = !decode;
         w.pictures.push_back({job, job->promise.get_future()});
-        w.queue.push_back(std::move(job));
+        if (decode) w.queue.push_back(std::move(job));
         queued = true;
     }
     w.taken.notify_all();
     // Threads that saw the queue empty have ended or are about to: joined before new ones.
     if (w.running == 0) w.workers.clear();
-    while (w.running < PicturePreload::WORKERS && size_t(w.running) < w.queue.size()) {
+    const auto unread =
+        std::size_t(std::count_if(w.pictures.begin(), w.pictures.end(), [](const Work::Entry& e) {
+            return e.job->describeOnly && !e.job->resolved;
+        }));
+    while (w.running < PicturePreload::WORKERS && size_t(w.running) < w.queue.size() + unread) {
         ++w.running;
         w.workers.emplace_back(runWorker);
     }
@@ -247,6 +253,24 @@ void PicturePreload::start(std::vector<std::string> atlasXmlPaths) {
 
 uint64_t PicturePreload::begin(std::vector<std::string> atlasXmlPaths) {
     return queue(std::move(atlasXmlPaths), true);
+}
+
+void PicturePreload::describe(std::vector<std::string> atlasXmlPaths) {
+    queue(std::move(atlasXmlPaths), false, false);
+}
+
+bool PicturePreload::takeUndecoded(const std::string& atlasXmlPath) {
+    Work& w = work();
+    std::lock_guard lock(w.mutex);
+    for (auto it = w.pictures.begin(); it != w.pictures.end(); ++it) {
+        if (it->job->xml != atlasXmlPath) continue;
+        // One queued to be decoded is left to the workers: they decode pictures side by side.
+        if (!it->job->describeOnly) return false;
+        w.pictures.erase(it);
+        w.taken.notify_all();
+        return true;
+    }
+    return false;
 }
 
 std::optional<media::Bitmap> PicturePreload::take(const std::string& picturePath) {
@@ -268,6 +292,7 @@ std::optional<media::Bitmap> PicturePreload::take(const std::string& picturePath
             w.queue.erase(q);
             begun = false;
         }
+        if (job->describeOnly) begun = false;
         last = w.pictures.empty();
     }
     Picture p = begun ? future.get() : decode(job->picture);
@@ -310,7 +335,9 @@ bool PicturePreload::atlasReady(const std::string& atlasXmlPath) {
     std::lock_guard lock(w.mutex);
     for (const auto& e : w.pictures)
         if (e.job->xml == atlasXmlPath)
-            return e.picture.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+            return e.job->describeOnly
+                       ? e.job->resolved
+                       : e.picture.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     return true;
 }
 

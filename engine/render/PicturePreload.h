@@ -36,6 +36,13 @@ class PicturePreload {
     static void start(std::vector<std::string> atlasXmlPaths);
     // The same as a batch of its own: its id, 0 when none of them was queued.
     static uint64_t begin(std::vector<std::string> atlasXmlPaths);
+    // Queues these atlas descriptions to be read by the workers, their pictures never decoded
+    // there: read a few rows at a time by whoever sends them (takeUndecoded). A picture asked
+    // for whole (take) is decoded by the caller.
+    static void describe(std::vector<std::string> atlasXmlPaths);
+    // Forgets that atlas when it was queued for its description only; true when so: its picture
+    // is the caller's to read. Its description is to be taken first.
+    static bool takeUndecoded(const std::string& atlasXmlPath);
     // The decoded picture of that file, once: waits for a worker still at it, or decodes it here
     // when no worker has begun it; nullopt when no preload has it or it cannot be decoded.
     static std::optional<media::Bitmap> take(const std::string& picturePath);

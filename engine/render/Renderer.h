@@ -17,6 +17,8 @@
 
 namespace engine::render {
 
+class RowSource;
+
 enum class BlendMode : uint8_t {
     Auto,    // inherit the parent's mode (Normal at the root)
     None,    // overwrite, alpha included
@@ -110,6 +112,16 @@ class Renderer {
     virtual bool runBetweenFrames(std::function<void()> work) {
         (void)work;
         return false;
+    }
+    // Whether pictures can be sent there read a few rows at a time as they go (streamInBackground).
+    virtual bool streamsInBackground() const { return false; }
+    // Sends the rows of `rows` there as they are read, one texture per band of `bandRows` rows
+    // (0: one for all of it); null where the renderer cannot. No textures when the rows cannot
+    // be read.
+    virtual std::unique_ptr<BackgroundUpload> streamInBackground(std::unique_ptr<RowSource> rows,
+                                                                 int bandRows) {
+        (void)rows, (void)bandRows;
+        return nullptr;
     }
     // Whether pictures can be sent on a thread of the renderer's own (uploadInBackground).
     virtual bool loadsInBackground() const { return false; }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/render/PicturePreload.h"
+#include "engine/render/PictureRows.h"
 
 namespace engine::render {
 
@@ -15,6 +16,13 @@ TextureUpload::TextureUpload(Renderer& renderer, media::Bitmap picture, int band
                                                              : std::max(1, _picture.height())) {
     if (!_picture.empty() && renderer.wantsPixels() && renderer.loadsInBackground())
         _background = renderer.uploadInBackground(std::move(_picture), bandRows);
+}
+
+TextureUpload::TextureUpload(Renderer& renderer, std::unique_ptr<RowSource> rows, int bandRows)
+    : _renderer(renderer), _rendererLife(renderer.lifeToken()), _bandRows(std::max(0, bandRows)) {
+    if (rows && renderer.streamsInBackground())
+        _background = renderer.streamInBackground(std::move(rows), bandRows);
+    _done = !_background;
 }
 
 std::vector<TexturePtr> TextureUpload::atOnce(Renderer& renderer, int width, int height,

@@ -21,6 +21,9 @@ namespace engine::render {
 class TextureUpload {
   public:
     TextureUpload(Renderer& renderer, media::Bitmap picture, int bandRows = 0);
+    // Rows read as they are sent, on the renderer's own thread (streamsInBackground); complete
+    // at once with no textures where the renderer cannot.
+    TextureUpload(Renderer& renderer, std::unique_ptr<RowSource> rows, int bandRows);
     // A picture's textures made at once: one per band of `bandRows` rows, or one for the whole
     // picture (0, or no fewer rows than it has); no pixels leaves them clear.
     static std::vector<TexturePtr> atOnce(Renderer& renderer, int width, int height,

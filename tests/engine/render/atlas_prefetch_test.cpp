@@ -3,6 +3,7 @@
 // or the prefetch is gone nothing is sent.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "engine/render/AtlasPrefetch.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/PicturePreload.h"
+#include "engine/render/PictureRows.h"
 
 namespace {
 
@@ -72,6 +74,50 @@ class BackgroundRenderer : public PixelRenderer {
         return std::make_unique<Upload>(*this, sent.size() - 1);
     }
     std::vector<Sent> sent;  // in the order sent
+};
+
+// Reads each picture's rows as it sends them, "on its own thread" (when the test takes it).
+class StreamingRenderer : public BackgroundRenderer {
+  public:
+    struct Streamed {
+        std::unique_ptr<render::RowSource> rows;
+        int bandRows = 0;
+        int width = 0, height = 0;
+        std::vector<uint8_t> rgba;  // what was read
+        bool ok = false;
+    };
+    class Upload : public render::BackgroundUpload {
+      public:
+        Upload(StreamingRenderer& r, std::size_t i) : _r(r), _i(i) {}
+        bool done() const override { return _r.streamed[_i].ok; }
+        std::vector<render::TexturePtr> take() override {
+            Streamed& s = _r.streamed[_i];
+            if (!s.ok) _r.send(s);
+            if (!s.ok) return {};
+            return {_r.NullRenderer::createTexture(s.width, s.height, nullptr)};
+        }
+
+      private:
+        StreamingRenderer& _r;
+        std::size_t _i;
+    };
+    // What the thread does with a picture: reads its rows, once.
+    void send(Streamed& s) {
+        if (s.ok || !s.rows->open()) return;
+        s.width = s.rows->width();
+        s.height = s.rows->height();
+        s.rgba.resize(std::size_t(s.width) * s.height * 4);
+        for (int y = 0; y < s.height; ++y)
+            if (!s.rows->read(s.rgba.data() + std::size_t(y) * s.width * 4, 1)) return;
+        s.ok = true;
+    }
+    bool streamsInBackground() const override { return true; }
+    std::unique_ptr<render::BackgroundUpload> streamInBackground(
+        std::unique_ptr<render::RowSource> rows, int bandRows) override {
+        streamed.push_back({std::move(rows), bandRows});
+        return std::make_unique<Upload>(*this, streamed.size() - 1);
+    }
+    std::deque<Streamed> streamed;  // in the order sent
 };
 
 class AtlasPrefetchTest : public ::testing::Test {
@@ -275,6 +321,42 @@ TEST_F(AtlasPrefetchTest, NothingGoesToARendererOrFromAPrefetchThatIsGone) {
     auto b = render::TextureAtlas::load(r2, xml("b"));
     ASSERT_TRUE(b);
     EXPECT_EQ(b->texture()->height(), 64);
+}
+
+// Where the renderer reads a picture's rows as it sends them, no picture is decoded whole beside
+// the storage made for it: the workers only read the descriptions, and each atlas's rows go to
+// the renderer straight from its file. A picture a screen had decoded already goes as it is.
+TEST_F(AtlasPrefetchTest, AStreamingRendererGetsRowsNeverAWholeDecodedPicture) {
+    StreamingRenderer r;
+    // Decoded ahead for a screen before the prefetch asks for it.
+    PicturePreload::start({xml("b")});
+    while (!PicturePreload::ready((dir / "b.png").string())) std::this_thread::yield();
+    AtlasPrefetch p(r, {{"A", xml("a")}, {"B", xml("b")}});
+    for (int i = 0; i < 100000 && !p.idle(); ++i) {
+        EXPECT_LE(PicturePreload::bytesAhead(), std::size_t(16 * 64 * 4))
+            << "nothing decoded ahead but the picture decoded before";
+        p.advance();
+        // "The thread" sends what it was given.
+        for (auto& streamed : r.streamed) r.send(streamed);
+        for (auto& s : r.sent) s.done = true;
+    }
+    ASSERT_TRUE(p.idle());
+    ASSERT_EQ(r.streamed.size(), 1u) << "a's rows, read from its file";
+    const auto& a = r.streamed.front();
+    EXPECT_EQ(a.width, 40);
+    EXPECT_EQ(a.height, 30);
+    const auto whole = media::PictureCodec::decodeFile((dir / "a.png").string());
+    ASSERT_TRUE(whole);
+    EXPECT_TRUE(std::equal(a.rgba.begin(), a.rgba.end(), whole->data())) << "the picture's rows";
+    ASSERT_EQ(r.sent.size(), 1u) << "b went decoded, as it was";
+    EXPECT_EQ(r.sent.front().height, 64);
+    auto atlasA = p.get("A");
+    ASSERT_TRUE(atlasA);
+    EXPECT_EQ(atlasA->getFrame("a0000").region.y, 3);
+    EXPECT_EQ(atlasA->texture()->width(), 40);
+    ASSERT_TRUE(p.get("B"));
+    EXPECT_FALSE(PicturePreload::pending()) << "every picture taken or read";
+    EXPECT_EQ(PicturePreload::bytesAhead(), 0u);
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 // or the renderer, at any moment leaves the rest working.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <memory>
 #include <thread>
 #include <utility>
@@ -13,6 +15,7 @@
 
 #include "GLTestSupport.h"
 #include "engine/media/Bitmap.h"
+#include "engine/render/PictureRows.h"
 #include "engine/render/TextureUpload.h"
 
 namespace {
@@ -94,6 +97,69 @@ TEST_F(GLLoaderTest, APictureSentOnTheLoaderDrawsAsOneSentAtOnce) {
             EXPECT_TRUE(up.textures().empty()) << c.name << ": handed out before complete";
             return false;
         })) << c.name;
+        expectBands(up.textures(), src, c.bandRows, c.name);
+    }
+    EXPECT_EQ(renderer->loaderPending(), 0);
+}
+
+// The rows of a picture, served a few at a time as a decoder would; it may fail at a row.
+class Rows : public engine::render::RowSource {
+  public:
+    Rows(Bitmap src, std::atomic<int>& biggestRead, int failAt = -1)
+        : _src(std::move(src)), _biggest(biggestRead), _failAt(failAt) {}
+    bool open() override {
+        _opened = true;
+        return true;
+    }
+    int width() const override { return _opened ? _src.width() : 0; }
+    int height() const override { return _opened ? _src.height() : 0; }
+    bool read(uint8_t* rgba, int rows) override {
+        if (!_opened || _next + rows > _src.height()) return false;
+        if (_failAt >= 0 && _next + rows > _failAt) return false;
+        const std::size_t row = std::size_t(_src.width()) * 4;
+        std::memcpy(rgba, _src.data() + row * std::size_t(_next), row * std::size_t(rows));
+        _next += rows;
+        _biggest = std::max(_biggest.load(), rows);
+        return true;
+    }
+
+  private:
+    Bitmap _src;
+    std::atomic<int>& _biggest;
+    int _failAt;
+    bool _opened = false;
+    int _next = 0;
+};
+
+// Rows read as they are sent: the texture is the picture's, in its bands, and no more than a
+// strip's rows (256 KB) are ever held; rows that cannot be read give no textures, and the
+// pictures after them go on.
+TEST_F(GLLoaderTest, RowsReadAsTheyAreSentDrawAsThePictureSentAtOnce) {
+    struct Case {
+        const char* name;
+        int w, h;
+        int bandRows;
+        int failAt;  // -1: every row reads
+    };
+    const Case cases[] = {
+        {"one texture", 61, 50, 0, -1},
+        {"bands that do not divide the height", 61, 50, 16, -1},
+        {"many strips in bands", 640, 720, 256, -1},
+        {"a fault in the first band", 61, 50, 16, 3},
+        {"a fault in the last band", 640, 720, 256, 700},
+    };
+    for (const auto& c : cases) {
+        const Bitmap src = patterned(c.w, c.h, false);
+        std::atomic<int> biggest{0};
+        TextureUpload up(*renderer, std::make_unique<Rows>(src, biggest, c.failAt), c.bandRows);
+        ASSERT_TRUE(up.inBackground()) << c.name;
+        ASSERT_TRUE(eventually([&] { return up.advance(1); })) << c.name;
+        const int strip = std::max(1, int((256 * 1024) / (std::size_t(c.w) * 4)));
+        EXPECT_LE(biggest.load(), strip) << c.name << ": more than a strip's rows held";
+        if (c.failAt >= 0) {
+            EXPECT_TRUE(up.textures().empty()) << c.name << ": textures of rows never read";
+            continue;
+        }
         expectBands(up.textures(), src, c.bandRows, c.name);
     }
     EXPECT_EQ(renderer->loaderPending(), 0);
